@@ -1,0 +1,99 @@
+#pragma once
+// Everything the program asks of the machine it runs on: message boxes, the
+// input box, file dialogs, the printer, the pointer, the beep, the clock,
+// files, starting another program and the program's own identity. The Qt
+// layer implements it for real; tests use ScriptedPlatform.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/surface.h"
+
+namespace merivane {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;            // "Description|*.ext|Other|*.*" pairs, as the forms write them
+    std::string defaultExtension;  // without the dot, e.g. "mvd"
+    std::string initialFolder;
+    std::string fileName;          // proposed name
+};
+
+struct ClockTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+};
+
+struct ProgramInfo {
+    std::string title;
+    std::string description;
+    int major = 0, minor = 0, revision = 0;
+};
+
+// The printer: a surface of one page (its paper size in twips) plus what
+// printing text and documents needs. Nothing is printed until something is
+// drawn; endDoc sends the document, abortDoc throws it away.
+class Printer : public Surface {
+public:
+    virtual double currentX() const = 0;
+    virtual double currentY() const = 0;
+    virtual void setCurrentX(double twips) = 0;
+    virtual void setCurrentY(double twips) = 0;
+    // Prints one line of text in the printer's own font at the current
+    // position, then moves to the start of the next line.
+    virtual void printLine(const std::string& utf8) = 0;
+    virtual void newPage() = 0;
+    virtual void endDoc() = 0;
+    virtual void abortDoc() = 0;
+    // 0 before anything is printed in the current document, then 1, 2, ...
+    virtual int page() const = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal dialogs. A title of "" shows the program's title.
+    virtual MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                             const std::string& title) = 0;
+    // Cancel gives nothing; OK gives the text, possibly empty.
+    virtual std::optional<std::string> inputBox(const std::string& prompt,
+                                                const std::string& title,
+                                                const std::string& defaultText) = 0;
+    // Cancel gives nothing.
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
+
+    virtual Printer& printer() = 0;
+
+    virtual void setBusyPointer(bool busy) = 0;
+    virtual void beep() = 0;
+    // Lets pending window events run once.
+    virtual void doEvents() = 0;
+    virtual ClockTime now() = 0;
+    // The decimal separator of the user's number settings ("a number joined
+    // to a text" uses it).
+    virtual char decimalSeparator() const = 0;
+
+    // Files: paths are as the program names them, relative ones to the working
+    // folder (the process's current folder).
+    virtual bool fileExists(const std::string& path) = 0;
+    virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+    virtual bool deleteFile(const std::string& path) = 0;
+    virtual bool makeFolder(const std::string& path) = 0;
+    // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
+    virtual std::string homeFolder() const = 0;
+
+    // Starts a program directly (no shell); false when it could not start.
+    virtual bool startProgram(const std::string& program,
+                              const std::vector<std::string>& arguments) = 0;
+
+    virtual ProgramInfo programInfo() const = 0;
+};
+
+}  // namespace merivane
