@@ -19,12 +19,31 @@ enum class RunTimeErrorKind {
 };
 
 class RunTimeError : public std::runtime_error {
-public:
+  public:
     RunTimeError(RunTimeErrorKind kind, const std::string& what)
         : std::runtime_error(what), kind_(kind) {}
+    explicit RunTimeError(RunTimeErrorKind kind) : RunTimeError(kind, DefaultText(kind)) {}
     RunTimeErrorKind kind() const { return kind_; }
 
-private:
+  private:
+    static std::string DefaultText(RunTimeErrorKind kind) {
+        switch (kind) {
+            case RunTimeErrorKind::DivisionByZero:
+                return "Division by zero";
+            case RunTimeErrorKind::Overflow:
+                return "Overflow";
+            case RunTimeErrorKind::InvalidArgument:
+                return "Invalid procedure call or argument";
+            case RunTimeErrorKind::TypeMismatch:
+                return "Type mismatch";
+            case RunTimeErrorKind::FileError:
+                return "File error";
+            case RunTimeErrorKind::Other:
+                break;
+        }
+        return "Run-time error";
+    }
+
     RunTimeErrorKind kind_;
 };
 

@@ -4,13 +4,11 @@
 // use a recording surface. Every call carries its own colour and width so a
 // surface keeps no drawing state but the text position.
 
-#include <cstdint>
 #include <string>
 
-namespace merivane {
+#include "runtime/colour.h"
 
-// 24-bit colour, red in the lowest byte, green in the middle, blue highest.
-using Rgb = std::uint32_t;
+namespace merivane {
 
 enum class DrawStyle { Solid, Dot };
 

@@ -1,0 +1,18 @@
+#pragma once
+// Arithmetic that fails where the original run-time failed. C++ division and
+// square roots give infinities and NaN silently; these throw RunTimeError instead,
+// so that a statement guarded by Attempt() is skipped whole.
+
+namespace merivane {
+
+// x itself when finite; Overflow when x is an infinity or NaN.
+double Checked(double x);
+
+// a / b. DivisionByZero when b is 0 and a is not, Overflow for 0 / 0 and for a
+// quotient beyond double range.
+double Div(double a, double b);
+
+// The square root of x; InvalidArgument when x is negative.
+double Sqr(double x);
+
+}  // namespace merivane
