@@ -1,0 +1,161 @@
+#include "qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
+
+#include "qt/file_dialog_support.h"
+#include "qt/message_box_setup.h"
+
+namespace merivane {
+
+namespace {
+
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, QString::fromStdString(request.title),
+                       initialDialogPath(request.initialFolder, request.fileName),
+                       toQtFileFilter(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave) {
+        // Lets the dialog ask about overwriting the name that will be used.
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const std::string chosen = dialog.selectedFiles().constFirst().toStdString();
+    if (chosen.empty()) {
+        return std::nullopt;
+    }
+    return mode == QFileDialog::AcceptSave ? withDefaultExtension(chosen, request.defaultExtension)
+                                           : chosen;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() {
+    setBusyPointer(false);
+}
+
+MsgResult QtPlatform::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                             const std::string& title) {
+    QMessageBox box(dialogParent_.data());
+    setUpMessageBox(box, text, buttons, icon, title, programInfo().title);
+    box.exec();
+    return messageBoxResult(box, buttons);
+}
+
+std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(
+        dialogParent_.data(), QString::fromStdString(title.empty() ? programInfo().title : title),
+        QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultText),
+        &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text.toStdString();
+}
+
+std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(dialogParent_.data(), request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    return runFileDialog(dialogParent_.data(), request, QFileDialog::AcceptSave);
+}
+
+void QtPlatform::setBusyPointer(bool busy) {
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+void QtPlatform::doEvents() {
+    QCoreApplication::processEvents();
+}
+
+ClockTime QtPlatform::now() {
+    const QDateTime current = QDateTime::currentDateTime();
+    const QDate date = current.date();
+    const QTime time = current.time();
+    return ClockTime{date.year(), date.month(),  date.day(),
+                     time.hour(), time.minute(), time.second()};
+}
+
+char QtPlatform::decimalSeparator() const {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.isEmpty() || point.front().unicode() > 0x7F) {
+        return '.';
+    }
+    return static_cast<char>(point.front().unicode());
+}
+
+bool QtPlatform::fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool QtPlatform::copyFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
+                                      error);
+}
+
+bool QtPlatform::deleteFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
+        return false;
+    }
+    return std::filesystem::remove(path, error);
+}
+
+bool QtPlatform::makeFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::create_directory(path, error);
+}
+
+std::string QtPlatform::homeFolder() const {
+    return QDir::homePath().toStdString();
+}
+
+bool QtPlatform::startProgram(const std::string& program,
+                              const std::vector<std::string>& arguments) {
+    QStringList qtArguments;
+    for (const std::string& argument : arguments) {
+        qtArguments << QString::fromStdString(argument);
+    }
+    return QProcess::startDetached(QString::fromStdString(program), qtArguments);
+}
+
+ProgramInfo QtPlatform::programInfo() const {
+    return ProgramInfo{MERIVANE_TITLE, MERIVANE_DESCRIPTION, MERIVANE_VERSION_MAJOR,
+                       MERIVANE_VERSION_MINOR, MERIVANE_VERSION_PATCH};
+}
+
+}  // namespace merivane

@@ -1,0 +1,63 @@
+#pragma once
+// The Platform on a real desktop through Qt: dialogs, the printer, the
+// pointer, the clock, files and starting other programs.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "qt/qt_printer.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+class QtPlatform : public Platform {
+  public:
+    QtPlatform();
+    // Puts the normal pointer back when it was left busy.
+    ~QtPlatform() override;
+
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // The window that dialogs are centred on and modal to (none: the screen).
+    void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                     const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    // The default extension is added to a name typed without one.
+    std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
+
+    Printer& printer() override { return printer_; }
+
+    // A state, not a count: busy twice and normal once gives the normal pointer.
+    void setBusyPointer(bool busy) override;
+    void beep() override;
+    void doEvents() override;
+    ClockTime now() override;
+    // The first character of the system's decimal point, '.' when it is not ASCII.
+    char decimalSeparator() const override;
+
+    bool fileExists(const std::string& path) override;
+    // Overwrites an existing target.
+    bool copyFile(const std::string& from, const std::string& to) override;
+    // Deletes files only; false when there is no such file.
+    bool deleteFile(const std::string& path) override;
+    // Makes one folder; false when it exists already or cannot be made.
+    bool makeFolder(const std::string& path) override;
+    std::string homeFolder() const override;
+
+    bool startProgram(const std::string& program,
+                      const std::vector<std::string>& arguments) override;
+
+    ProgramInfo programInfo() const override;
+
+  private:
+    QPointer<QWidget> dialogParent_;
+    QtPrinter printer_{*this};
+    bool busy_ = false;
+};
+
+}  // namespace merivane

@@ -1,0 +1,187 @@
+#include "qt/qt_printer.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <cmath>
+
+#include "runtime/run_time_error.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+constexpr Rgb kBlack = 0;
+
+QSizeF paperMillimetres(const std::optional<QPrinter>& printer, bool useSystemPrinter) {
+    if (printer) {
+        return printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    }
+    if (useSystemPrinter) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull() && info.defaultPageSize().isValid()) {
+            return info.defaultPageSize().size(QPageSize::Millimeter);
+        }
+    }
+    return QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+}
+
+// The text font at one pixel a twip: its metrics read in twips, the same
+// before a document starts as while it is drawn.
+QFontMetricsF twipMetrics() {
+    return QFontMetricsF(QtSurface::textFont(1.0));
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(Platform& platform, bool useSystemPrinter)
+    : platform_(platform), useSystemPrinter_(useSystemPrinter) {}
+
+double QtPrinter::widthTwips() const {
+    return std::round(paperMillimetres(printer_, useSystemPrinter_).width() * kTwipsPerMillimetre);
+}
+
+double QtPrinter::heightTwips() const {
+    return std::round(paperMillimetres(printer_, useSystemPrinter_).height() * kTwipsPerMillimetre);
+}
+
+void QtPrinter::startDocument() {
+    const QPrinterInfo system = useSystemPrinter_ ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
+    if (!system.isNull()) {
+        printer_.emplace(system, QPrinter::HighResolution);
+        pdfFile_.clear();
+    } else {
+        const std::optional<std::string> name = platform_.saveFileDialog(
+            FileDialogRequest{"Print to PDF", "PDF|*.pdf", "pdf", "", "Merivane.pdf"});
+        if (!name || name->empty()) {
+            throw RunTimeError(RunTimeErrorKind::FileError,
+                               "Printing cancelled: no PDF file named");
+        }
+        pdfFile_ = QString::fromStdString(*name);
+        printer_.emplace(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfFile_);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        // A PDF has no unprintable border: the printable area is the paper.
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    printer_->setDocName(QString::fromStdString(platform_.programInfo().title));
+    pages_.emplace_back();
+}
+
+void QtPrinter::record(Drawing drawing) {
+    if (pages_.empty()) {
+        startDocument();
+    }
+    pages_.back().push_back(std::move(drawing));
+}
+
+void QtPrinter::closeDocument() {
+    pages_.clear();
+    printer_.reset();
+    pdfFile_.clear();
+    currentX_ = 0.0;
+    currentY_ = 0.0;
+}
+
+void QtPrinter::clear(Rgb background) {
+    if (pages_.empty()) {
+        return;
+    }
+    record([=](QtSurface& surface) { surface.clear(background); });
+}
+
+void QtPrinter::line(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                     DrawStyle style) {
+    record([=](QtSurface& surface) { surface.line(x1, y1, x2, y2, colour, width, style); });
+}
+
+void QtPrinter::point(double x, double y, Rgb colour) {
+    record([=](QtSurface& surface) { surface.point(x, y, colour); });
+}
+
+void QtPrinter::circle(double cx, double cy, double radius, Rgb colour, int width, double startRad,
+                       double endRad, double aspect) {
+    record([=](QtSurface& surface) {
+        surface.circle(cx, cy, radius, colour, width, startRad, endRad, aspect);
+    });
+}
+
+void QtPrinter::box(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                    bool filled) {
+    record([=](QtSurface& surface) { surface.box(x1, y1, x2, y2, colour, width, filled); });
+}
+
+void QtPrinter::text(double x, double y, const std::string& utf8, Rgb colour) {
+    record([=](QtSurface& surface) { surface.text(x, y, utf8, colour); });
+}
+
+double QtPrinter::textWidth(const std::string& utf8) const {
+    return twipMetrics().horizontalAdvance(QString::fromStdString(utf8));
+}
+
+double QtPrinter::textHeight(const std::string&) const {
+    return twipMetrics().lineSpacing();
+}
+
+void QtPrinter::printLine(const std::string& utf8) {
+    text(currentX_, currentY_, utf8, kBlack);
+    currentX_ = 0.0;
+    currentY_ += textHeight(utf8);
+}
+
+void QtPrinter::newPage() {
+    currentX_ = 0.0;
+    currentY_ = 0.0;
+    if (!pages_.empty()) {
+        pages_.emplace_back();
+    }
+}
+
+void QtPrinter::endDoc() {
+    if (pages_.empty()) {
+        closeDocument();
+        return;
+    }
+    if (pages_.size() > 1 && pages_.back().empty()) {
+        pages_.pop_back();
+    }
+    const std::string target =
+        pdfFile_.isEmpty() ? printer_->printerName().toStdString() : pdfFile_.toStdString();
+    const QString pdfFile = pdfFile_;
+
+    QPainter painter;
+    const bool begun = painter.begin(&*printer_);
+    bool printed = begun;
+    if (begun) {
+        QtSurface surface(painter, printer_->resolution() / 1440.0);
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            if (i > 0 && !printer_->newPage()) {
+                printed = false;
+                break;
+            }
+            for (const Drawing& drawing : pages_[i]) {
+                drawing(surface);
+            }
+        }
+        printed = painter.end() && printed;
+    }
+    closeDocument();
+    if (!printed) {
+        if (begun && !pdfFile.isEmpty()) {
+            QFile::remove(pdfFile);
+        }
+        throw RunTimeError(RunTimeErrorKind::FileError, "Cannot print to " + target);
+    }
+}
+
+void QtPrinter::abortDoc() {
+    closeDocument();
+}
+
+}  // namespace merivane

@@ -1,0 +1,160 @@
+#include "qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace merivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class PlatformFiles : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(temp_.isValid()); }
+    fs::path at(const std::string& name) const {
+        return fs::path(temp_.path().toStdString()) / name;
+    }
+
+    QTemporaryDir temp_;
+    QtPlatform platform_;
+};
+
+TEST_F(PlatformFiles, FileExistsOnlyForFiles) {
+    writeFile(at("Merivane.dat"), "x");
+    fs::create_directory(at("folder"));
+    EXPECT_TRUE(platform_.fileExists(at("Merivane.dat")));
+    EXPECT_FALSE(platform_.fileExists(at("missing.dat")));
+    EXPECT_FALSE(platform_.fileExists(at("folder")));
+}
+
+TEST_F(PlatformFiles, CopyOverwritesTheTarget) {
+    writeFile(at("from.txt"), "new");
+    writeFile(at("to.txt"), "old and longer");
+    EXPECT_TRUE(platform_.copyFile(at("from.txt"), at("to.txt")));
+    EXPECT_EQ(readAll(at("to.txt")), "new");
+    EXPECT_EQ(readAll(at("from.txt")), "new");
+}
+
+TEST_F(PlatformFiles, CopyOfAMissingFileFails) {
+    EXPECT_FALSE(platform_.copyFile(at("missing.txt"), at("to.txt")));
+    EXPECT_FALSE(fs::exists(at("to.txt")));
+}
+
+TEST_F(PlatformFiles, DeleteRemovesFilesOnly) {
+    writeFile(at("old.txt"), "x");
+    fs::create_directory(at("folder"));
+    EXPECT_TRUE(platform_.deleteFile(at("old.txt")));
+    EXPECT_FALSE(fs::exists(at("old.txt")));
+    EXPECT_FALSE(platform_.deleteFile(at("old.txt")));
+    EXPECT_FALSE(platform_.deleteFile(at("folder")));
+    EXPECT_TRUE(fs::is_directory(at("folder")));
+}
+
+TEST_F(PlatformFiles, MakeFolderMakesOneNewFolder) {
+    EXPECT_TRUE(platform_.makeFolder(at("MVDXF")));
+    EXPECT_TRUE(fs::is_directory(at("MVDXF")));
+    EXPECT_FALSE(platform_.makeFolder(at("MVDXF")));
+    EXPECT_FALSE(platform_.makeFolder(at("missing/inner")));
+    EXPECT_FALSE(fs::exists(at("missing")));
+}
+
+TEST_F(PlatformFiles, RelativePathsAreInTheCurrentFolder) {
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(temp_.path()));
+    writeFile(at("DBC2008.txt"), "x");
+    const bool exists = platform_.fileExists("DBC2008.txt");
+    const bool copied = platform_.copyFile("DBC2008.txt", "copy.txt");
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(exists);
+    EXPECT_TRUE(copied);
+    EXPECT_TRUE(fs::exists(at("copy.txt")));
+}
+
+TEST_F(PlatformFiles, StartProgramPassesEachArgumentWhole) {
+    const fs::path target = at("name with blanks.dxf");
+    ASSERT_TRUE(platform_.startProgram("/usr/bin/touch", {target.string()}));
+    QElapsedTimer waited;
+    waited.start();
+    while (!fs::exists(target) && waited.elapsed() < 5000) {
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_FALSE(fs::exists(at("name")));
+}
+
+TEST(QtPlatform, StartProgramFailsForAMissingProgram) {
+    QtPlatform platform;
+    EXPECT_FALSE(platform.startProgram("/nonexistent/viewer", {"a.dxf"}));
+}
+
+TEST(QtPlatform, ProgramInfo) {
+    const ProgramInfo info = QtPlatform().programInfo();
+    EXPECT_EQ(info.title, "Merivane");
+    EXPECT_EQ(info.description, MERIVANE_DESCRIPTION);
+    EXPECT_FALSE(info.description.empty());
+    EXPECT_EQ(info.major, MERIVANE_VERSION_MAJOR);
+    EXPECT_EQ(info.minor, MERIVANE_VERSION_MINOR);
+    EXPECT_EQ(info.revision, MERIVANE_VERSION_PATCH);
+}
+
+TEST(QtPlatform, HomeFolderIsTheUsersHome) {
+    const std::string home = QtPlatform().homeFolder();
+    EXPECT_FALSE(home.empty());
+    EXPECT_TRUE(fs::is_directory(home));
+}
+
+TEST(QtPlatform, ClockIsLocalTime) {
+    QtPlatform platform;
+    const std::time_t before = std::time(nullptr);
+    const ClockTime now = platform.now();
+    const std::time_t after = std::time(nullptr);
+    std::tm local{};
+    local.tm_year = now.year - 1900;
+    local.tm_mon = now.month - 1;
+    local.tm_mday = now.day;
+    local.tm_hour = now.hour;
+    local.tm_min = now.minute;
+    local.tm_sec = now.second;
+    local.tm_isdst = -1;
+    const std::time_t read = std::mktime(&local);
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, after);
+}
+
+TEST(QtPlatform, BusyPointerIsAStateNotACount) {
+    {
+        QtPlatform platform;
+        platform.setBusyPointer(true);
+        platform.setBusyPointer(true);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        platform.setBusyPointer(false);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        platform.setBusyPointer(false);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        platform.setBusyPointer(true);
+    }
+    // A platform that goes away busy gives the normal pointer back.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace merivane
