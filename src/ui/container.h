@@ -1,0 +1,62 @@
+#pragma once
+// Controls that hold other controls: the frame and the picture box. Option
+// buttons that share a container form one group.
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace merivane {
+
+enum class BorderStyle { None, FixedSingle };
+
+class Container : public Control {
+public:
+    ~Container() override;
+
+    // The controls placed in it, in the order they were placed.
+    const std::vector<Control*>& children() const { return children_; }
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style);
+
+protected:
+    Container(Form& owner, ControlKind kind, std::string name);
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    friend class Control;
+    std::vector<Control*> children_;
+    BorderStyle borderStyle_ = BorderStyle::FixedSingle;
+    BorderStyle designBorderStyle_ = BorderStyle::FixedSingle;
+};
+
+// A captioned frame around a group of controls.
+class Frame : public Container {
+public:
+    Frame(Form& owner, std::string name);
+};
+
+// Where a picture box docks in its form: along a whole edge, or nowhere.
+enum class DockEdge { None, Top, Bottom, Left, Right };
+
+// A plain rectangle with a background colour that holds controls.
+class PictureBox : public Container {
+public:
+    PictureBox(Form& owner, std::string name);
+
+    DockEdge dock() const { return dock_; }
+    void setDock(DockEdge edge);
+
+protected:
+    void captureDesign() override;
+    void restoreDesign() override;
+
+private:
+    DockEdge dock_ = DockEdge::None;
+    DockEdge designDock_ = DockEdge::None;
+};
+
+}  // namespace merivane
