@@ -10,7 +10,7 @@ namespace merivane {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     // The client area at design size: 14010 x 10710 twips, at 15 twips a pixel.
     static constexpr int kDesignWidthPixels = 14010 / 15;
     static constexpr int kDesignHeightPixels = 10710 / 15;
@@ -19,7 +19,7 @@ class MainWindow : public QMainWindow {
 
     QMdiArea& mdiArea() { return mdiArea_; }
 
-  private:
+private:
     QMdiArea mdiArea_;
 };
 

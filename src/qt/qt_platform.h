@@ -11,7 +11,7 @@
 namespace merivane {
 
 class QtPlatform : public Platform {
-  public:
+public:
     QtPlatform();
     // Puts the normal pointer back when it was left busy.
     ~QtPlatform() override;
@@ -54,7 +54,7 @@ class QtPlatform : public Platform {
 
     ProgramInfo programInfo() const override;
 
-  private:
+private:
     QPointer<QWidget> dialogParent_;
     QtPrinter printer_{*this};
     bool busy_ = false;

@@ -18,7 +18,7 @@
 namespace merivane {
 
 class QtPrinter : public Printer {
-  public:
+public:
     // With useSystemPrinter false every document goes to a PDF file named
     // through platform's save dialog, even when the system has a printer.
     explicit QtPrinter(Platform& platform, bool useSystemPrinter = true);
@@ -60,7 +60,7 @@ class QtPrinter : public Printer {
     void abortDoc() override;
     int page() const override { return static_cast<int>(pages_.size()); }
 
-  private:
+private:
     using Drawing = std::function<void(QtSurface&)>;
 
     void record(Drawing drawing);

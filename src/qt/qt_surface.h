@@ -11,7 +11,7 @@
 namespace merivane {
 
 class QtSurface : public Surface {
-  public:
+public:
     // Device pixels per twip on a 96-dpi screen (15 twips a pixel).
     static constexpr double kScreenPixelsPerTwip = 1.0 / 15.0;
     // Line widths and points are counted in screen pixels, so a drawing keeps
@@ -45,7 +45,7 @@ class QtSurface : public Surface {
     double textWidth(const std::string& utf8) const override;
     double textHeight(const std::string& utf8) const override;
 
-  private:
+private:
     QPen pen(Rgb colour, int width, Qt::PenStyle style) const;
 
     QPainter& painter_;

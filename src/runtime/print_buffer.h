@@ -56,7 +56,7 @@ inline PrintSpaces Spc(int count) {
 }  // namespace print
 
 class PrintBuffer {
-  public:
+public:
     static constexpr int kZoneWidth = 14;
 
     // A stretch of text that starts at a given column of its line.
@@ -86,7 +86,7 @@ class PrintBuffer {
 
     void Clear();
 
-  private:
+private:
     template <class Items>
     void PrintStatement(const Items& items);
     void Write(const std::string& text);

@@ -19,13 +19,13 @@ enum class RunTimeErrorKind {
 };
 
 class RunTimeError : public std::runtime_error {
-  public:
+public:
     RunTimeError(RunTimeErrorKind kind, const std::string& what)
         : std::runtime_error(what), kind_(kind) {}
     explicit RunTimeError(RunTimeErrorKind kind) : RunTimeError(kind, DefaultText(kind)) {}
     RunTimeErrorKind kind() const { return kind_; }
 
-  private:
+private:
     static std::string DefaultText(RunTimeErrorKind kind) {
         switch (kind) {
             case RunTimeErrorKind::DivisionByZero:

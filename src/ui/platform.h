@@ -21,7 +21,7 @@ struct FileDialogRequest {
     std::string filter;            // "Description|*.ext|Other|*.*" pairs, as the forms write them
     std::string defaultExtension;  // without the dot, e.g. "mvd"
     std::string initialFolder;
-    std::string fileName;          // proposed name
+    std::string fileName;  // proposed name
 };
 
 struct ClockTime {
@@ -62,8 +62,7 @@ public:
     virtual MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title) = 0;
     // Cancel gives nothing; OK gives the text, possibly empty.
-    virtual std::optional<std::string> inputBox(const std::string& prompt,
-                                                const std::string& title,
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
     // Cancel gives nothing.
     virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;

@@ -27,8 +27,8 @@ public:
     // A full circle when startRad == endRad == 0, else the counterclockwise arc
     // from startRad to endRad (radians, 0 towards +x, y up as on paper).
     // aspect is height / width of an ellipse (1 for a circle).
-    virtual void circle(double cx, double cy, double radius, Rgb colour, int width,
-                        double startRad, double endRad, double aspect) = 0;
+    virtual void circle(double cx, double cy, double radius, Rgb colour, int width, double startRad,
+                        double endRad, double aspect) = 0;
     virtual void box(double x1, double y1, double x2, double y2, Rgb colour, int width,
                      bool filled) = 0;
     // Text with its top-left corner at (x, y).

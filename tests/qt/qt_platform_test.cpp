@@ -27,7 +27,7 @@ void writeFile(const fs::path& path, const std::string& content) {
 }
 
 class PlatformFiles : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(temp_.isValid()); }
     fs::path at(const std::string& name) const {
         return fs::path(temp_.path().toStdString()) / name;

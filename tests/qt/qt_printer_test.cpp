@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Answers the PDF save dialog from a queue instead of showing it.
 class PdfNamingPlatform : public QtPlatform {
-  public:
+public:
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override {
         requests.push_back(request);
         if (answers.empty()) {
@@ -50,7 +50,7 @@ int pdfPageCount(const fs::path& path) {
 }
 
 class PrinterToPdf : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(temp_.isValid()); }
     std::string pdf(const std::string& name) const {
         return (fs::path(temp_.path().toStdString()) / name).string();

@@ -16,7 +16,7 @@ constexpr double kPi = std::numbers::pi;
 
 // A 100 x 100 pixel picture (1500 x 1500 twips on the screen scale), white.
 class SurfaceOnImage : public ::testing::Test {
-  protected:
+protected:
     SurfaceOnImage() : image_(100, 100, QImage::Format_RGB32), painter_(&image_) {
         surface_.clear(kWhite);
     }

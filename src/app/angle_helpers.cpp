@@ -1,0 +1,50 @@
+#include "app/angle_helpers.h"
+
+#include <cmath>
+
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+
+namespace merivane {
+
+double Atn2(double y, double x) {
+    const double r = Div(y, x);
+    double result;
+    if (r > 0) {
+        result = y > 0 ? std::atan(r) : std::atan(r) + Pi;
+    } else {
+        result = y > 0 ? std::atan(r) + Pi : std::atan(r) + TwoPi;
+    }
+    if (y == 0) {
+        result = x > 0 ? 0.0 : Pi;
+    }
+    return result;
+}
+
+double ArcSin(double x) {
+    return std::atan(Div(x, Sqr(-x * x + 1)));
+}
+
+double ArcCos(double x) {
+    return HalfPi - ArcSin(x);
+}
+
+// With a finite angle no step of these two can fail, so the error handler
+// they are given has nothing to contain.
+double GradiToOre(double degrees, double& minutes, double& seconds) {
+    const double hours = degrees / 15;
+    const double fraction = hours - std::floor(hours);
+    minutes = std::floor(60 * fraction);
+    const double minutesWithFraction = 60 * fraction;
+    seconds = 60 * (minutesWithFraction - std::floor(minutesWithFraction));
+    return std::floor(hours);
+}
+
+double NormalizzaGradi(double degrees) {
+    if (degrees > 0) {
+        return degrees - 360 * std::floor(degrees / 360);
+    }
+    return degrees + 360 * (1 + std::floor(std::fabs(degrees / 360)));
+}
+
+}  // namespace merivane

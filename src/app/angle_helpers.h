@@ -1,0 +1,28 @@
+#pragma once
+// The shared angle and time helpers. They use the program's truncated pi
+// (3.141592654), which fixes the exact numbers the dials and reports show,
+// and they fail where the original arithmetic failed: the caller's statement
+// guard decides what a failure means.
+
+namespace merivane {
+
+// Direction of the point (x, y) counterclockwise from +x, radians in [0, 2 pi).
+// Fails (RunTimeError) when x is 0, as the division y / x it starts with does.
+double Atn2(double y, double x);
+
+// arctan(x / sqrt(1 - x x)): fails for |x| >= 1 (division by zero at +-1, an
+// invalid square root beyond).
+double ArcSin(double x);
+
+// pi/2 - ArcSin(x): fails exactly where ArcSin fails, so ArcCos(1) is an error.
+double ArcCos(double x);
+
+// Splits an angle in degrees into whole hours (the result, rounded down) and
+// minutes and seconds (positive, seconds not rounded).
+double GradiToOre(double degrees, double& minutes, double& seconds);
+
+// Reduces an angle in degrees into one turn: [0, 360) for a positive angle,
+// (0, 360] for zero or a negative one.
+double NormalizzaGradi(double degrees);
+
+}  // namespace merivane

@@ -1,0 +1,95 @@
+#pragma once
+// DatiQuadrante: the one record of shared dial state for the whole run. It
+// holds the inputs as last read from the main window, the quantities the
+// generators and reports derive from them, the unit factor, a few flags, the
+// dial as first entered (QuadranteIniziale) and the working copies of the
+// sheet size and drawing origin. Every field starts at 0.
+//
+// Units: fields ending in Gradi and all longitudes are degrees, fields ending
+// in Rad are radians; lengths are in the typed unit (metres, or millimetres
+// with "mm" ticked) unless a comment says otherwise. Latitude is north
+// positive; longitude and wall declination west positive.
+
+#include <cstdint>
+
+namespace merivane {
+
+struct DatiQuadrante {
+    // --- Inputs, written by every input snapshot ---
+    double LatitudineGradi = 0;      // degrees, north +, as typed in txtLAT
+    double LatitudineRad = 0;        // rad; the snapshot stores |latitude|
+    double DeclinazioneGradi = 0;    // degrees, west +, wall declination (txtDec)
+    double DeclinazioneRad = 0;      // rad, west +; 0 for a horizontal plane
+    double InclinazioneGradi = 0;    // degrees: 0 vertical, 90 horizontal (txtInc)
+    double InclinazioneRad = 0;      // rad
+    double Longitudine = 0;          // degrees, west +; some routines overwrite it
+    double LongitudineDigitata = 0;  // degrees, west +, as typed
+    double LongitudineFuso = 0;      // degrees: Longitudine + 15 (zone meridian 15 E)
+    double Ortostilo = 0;            // length of the orthostyle
+    double RettaX0 = 0;              // chosen line x = x0; also working storage
+    double RettaY0 = 0;              // chosen line y = y0; also working storage
+    double RettaX1 = 0;              // chosen line x = x1; also working storage
+    double RettaY1 = 0;              // chosen line y = y1; also working storage
+    double X2Equinoziale = 0;        // line x = x2 met with the equinoctial line
+    double Y2Equinoziale = 0;        // line y = y2 met with the equinoctial line
+    double X3Sustilare = 0;          // line x = x3 met with the substyle
+    double Y3Sustilare = 0;          // line y = y3 met with the substyle
+    double OrdinataOrizzonte = 0;    // horizon ordinate (typed, or computed x unit factor)
+    double FrazioneOra = 0;          // parts of an hour: 1, 2 or 4
+    double DeclinazioneSole = 0;     // sun declination, degrees (rad in the declination board)
+    double Densita = 0;              // sampling step of curves drawn point by point
+    double AscissaMinima = 0;        // first abscissa of the day-line table
+    double AscissaMassima = 0;       // last abscissa of the day-line table
+    int OraVeraFuso = 0;             // 1: true time of the zone meridian (ck_Etna ticked)
+    std::int32_t ContaLetture = 0;   // snapshots taken since start, never reset
+
+    // --- QuadranteIniziale: the dial as first entered ---
+    double LatitudineIniziale = 0;         // rad
+    double DeclinazioneIniziale = 0;       // rad
+    double InclinazioneIniziale = 0;       // rad; pi/2 marks a horizontal plane
+    double LongitudineIniziale = 0;        // degrees
+    double InclinazioneInizialeGradi = 0;  // degrees; 90 marks a horizontal plane
+
+    // --- Hemisphere and signs (+1 stored where the number is 0) ---
+    double LatitudineDigitata = 0;     // degrees, sign kept, taken by "Esegui"
+    int SegnoEmisfero = 0;             // -1 or +1; 0 until the first "Esegui"
+    std::int16_t SegnoLatitudine = 0;  // -1 selects the southern layouts
+    int SegnoDeclinazione = 0;         // -1, 0 or +1
+    int SegnoLongitudine = 0;          // +1 when the longitude is east
+    double DeclinazioneDigitata = 0;   // degrees, west +
+    double DeclinazioneDecimale = 0;   // degrees, west +
+
+    // --- Derived by the generators and reports ---
+    double ElevazioneStilo = 0;        // rad, polar style over the plane
+    double AngoloSustilare = 0;        // rad, substyle from the vertical
+    double AngoloOrarioSustilare = 0;  // rad
+    double DifferenzaLongitudine = 0;  // rad, added to every hour angle
+    double CentroX = 0, CentroY = 0;   // dial centre
+    double PiedeX = 0, PiedeY = 0;     // foot of the orthostyle
+    double DistanzaCM = 0, DistanzaMS = 0, DistanzaCP = 0, DistanzaCG = 0;
+    double Assostilo = 0;               // length of the polar style
+    double InclinazioneCopia = 0;       // rad
+    double CorrezioneLongitudine = 0;   // rad (degrees in the hour numerals)
+    double CorrezioneFuso = 0;          // rad (degrees in the hour numerals)
+    double PassoOrario = 0;             // degrees
+    double AngoloOrarioNumero = 0;      // rad
+    double LongitudineEquivalente = 0;  // degrees
+
+    // --- Unit, flags and working copies ---
+    double FattoreUnita = 0;                // 1, or 0.001 when lengths are typed in mm
+    int QuadranteTrasformato = 0;           // 1 while the dial is the equivalent vertical one
+    int TrasformatoOrizzontale = 0;         // 1 when the transformed plane was horizontal
+    double DivisoreOrigineY = 0;            // sheet height divisor for the origin
+    double PlotShiftX = 0, PlotShiftY = 0;  // metres, copies of the origin
+    double AltezzaFoglio = 0, LarghezzaFoglio = 0;  // metres, sheet size at start-up
+
+    // What the transformation into the equivalent vertical dial wrote into the
+    // boxes (degrees, as the snapshot reads them back). A snapshot that reads
+    // anything else is looking at a new dial, which ends the transformed state.
+    struct WrittenDial {
+        double latitude = 0, declination = 0, inclination = 0, longitude = 0;
+    };
+    WrittenDial TrasformazioneScritta;
+};
+
+}  // namespace merivane

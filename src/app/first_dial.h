@@ -1,0 +1,25 @@
+#pragma once
+// The dial as first entered (QuadranteIniziale) and the transformed state.
+//
+// Computations made after an inclined dial was replaced by its equivalent
+// vertical dial must still see the dial the user entered: its horizon, the
+// horizontal-plane test, the unequal hours. So every snapshot refreshes the
+// kept dial while the dial is not a transformed one, and a snapshot that finds
+// a new dial in the boxes (typed, opened or loaded) ends the transformed state.
+
+namespace merivane {
+
+class Application;
+
+// Run by every input snapshot once the input fields are read: ends the
+// transformed state when the boxes no longer hold the dial the transformation
+// wrote (re-enabling the boxes it disabled), then, unless the dial is a
+// transformed one, copies latitude, declination, inclination and longitude
+// into QuadranteIniziale and sets DifferenzaLongitudine to 0.
+void KeepFirstDial(Application& app);
+
+// Run by the transformation once it has written the equivalent vertical dial
+// into the boxes: remembers what it wrote, as a snapshot reads it back.
+void RememberTransformedDial(Application& app);
+
+}  // namespace merivane
