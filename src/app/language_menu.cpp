@@ -1,0 +1,45 @@
+#include "app/language_menu.h"
+
+#include <string>
+
+#include "ui/menu_item.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr const char* kActiveDictionary = "DBC2008.txt";
+
+void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) {
+    platform.msgBox(message, MsgButtons::Ok, MsgIcon::None, "");
+    mnuLang.setEnabled(false);
+}
+
+void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& source,
+              const std::string& message) {
+    if (platform.copyFile(source, kActiveDictionary)) {
+        Confirm(platform, mnuLang, message);
+    }
+}
+
+}  // namespace
+
+void mnuItalian_Click(Platform& platform, MenuItem& mnuLang) {
+    // A dictionary that was not there is as good as one removed.
+    platform.deleteFile(kActiveDictionary);
+    if (!platform.fileExists(kActiveDictionary)) {
+        Confirm(platform, mnuLang, "Riavviare Merivane!!");
+    }
+}
+
+void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang) {
+    SwitchTo(platform, mnuLang, "DBFranceseC2008.txt",
+             "Il faut sortir avant d'exécuter Merivane!!");
+}
+
+void mnuInglese_Click(Platform& platform, MenuItem& mnuLang) {
+    SwitchTo(platform, mnuLang, "DBIngleseC2008.txt", "You must restart Merivane!!");
+}
+
+}  // namespace merivane

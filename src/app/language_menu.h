@@ -1,0 +1,22 @@
+#pragma once
+// The Lingua menu of the main window: chooses the language of the next start
+// by replacing the active dictionary "DBC2008.txt" with a language source (or
+// removing it for Italian), asks for a restart, and greys the menu for the rest
+// of the run. The running program's texts do not change. Only a switch that
+// took effect asks for the restart and greys the menu: when the source is
+// missing or the file cannot be replaced, nothing is shown and the menu stays
+// available.
+
+namespace merivane {
+
+class MenuItem;
+class Platform;
+
+// Removes the active dictionary, so the next start shows the Italian texts.
+void mnuItalian_Click(Platform& platform, MenuItem& mnuLang);
+// Copies "DBFranceseC2008.txt" over the active dictionary.
+void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang);
+// Copies "DBIngleseC2008.txt" over the active dictionary.
+void mnuInglese_Click(Platform& platform, MenuItem& mnuLang);
+
+}  // namespace merivane

@@ -1,0 +1,84 @@
+#pragma once
+// The base of the report windows: a window with no controls but its one print
+// menu ("Stampa"), whose text is what the report writers print into it with
+// the print statement (print zones of 14 columns). A window that reloads empty
+// starts each report on a clean window; the others take each report below the
+// last. The window translates itself as it loads.
+//
+// A window is never closed while one of its own handlers runs (its print menu
+// may run a printer dialog or let pending events in): a close asked for then
+// is refused and carried out when the handler returns.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "runtime/print_buffer.h"
+#include "ui/form.h"
+#include "ui/observers.h"
+
+namespace merivane {
+
+class Dizionario;
+
+class ReportWindow : public Form {
+public:
+    // Whether the window's screen writer closes it before each report.
+    enum class Start { ReloadEmpty, PrintBelow };
+
+    // The caption of every print menu.
+    static constexpr const char* kPrintMenuCaption = "Stampa";
+
+    Start start() const { return start_; }
+    // Opens at the centre of the screen instead of the windowing system's
+    // default place.
+    bool startsCentred() const { return centred_; }
+
+    // The start of a screen writer's report: closes the window first when it
+    // reloads empty (inside one of its own handlers it is emptied in place
+    // instead), then loads and shows it.
+    void beginReport();
+
+    // One print statement at the window's print position; loads the window
+    // when it is not loaded, as any use of a window does.
+    void Print(std::initializer_list<PrintItem> items = {});
+    void Print(const std::vector<PrintItem>& items);
+
+    // What the window shows.
+    const PrintBuffer& output() const { return output_; }
+    std::string text() const { return output_.text(); }
+
+    // Told whenever the text changes.
+    int subscribeText(std::function<void()> callback) {
+        return textObservers_.subscribe(std::move(callback));
+    }
+    void unsubscribeText(int id) { textObservers_.unsubscribe(id); }
+
+    // True while one of the window's own handlers runs.
+    bool handlerRunning() const { return handlersRunning_ > 0; }
+
+protected:
+    ReportWindow(Dizionario& dizionario, std::string name, std::string caption, int clientWidth,
+                 int clientHeight, Start start, bool centred = false);
+
+    // Runs body as a handler of this window: a close asked for meanwhile waits
+    // until it returns.
+    void runOwnHandler(const std::function<void()>& body);
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void clearText();
+
+    Dizionario& dizionario_;
+    Start start_;
+    bool centred_;
+    PrintBuffer output_;
+    Observers textObservers_;
+    int handlersRunning_ = 0;
+    bool unloadPending_ = false;
+};
+
+}  // namespace merivane

@@ -1,0 +1,80 @@
+#include "app/sequential_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/run_time_error.h"
+
+namespace merivane {
+
+std::string SequentialInput::readField() {
+    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) {
+        ++pos_;
+    }
+    if (atEnd()) {
+        throw RunTimeError(RunTimeErrorKind::FileError, "Input past end of file");
+    }
+    std::string field;
+    if (bytes_[pos_] == '"') {
+        const std::size_t close = bytes_.find('"', pos_ + 1);
+        const std::size_t end = close == std::string::npos ? bytes_.size() : close;
+        field = bytes_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = close == std::string::npos ? bytes_.size() : close + 1;
+        pos_ = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
+    } else {
+        const std::size_t end = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
+        field = bytes_.substr(pos_, end - pos_);
+        field.erase(field.find_last_not_of(' ') + 1);
+        pos_ = end;
+    }
+    skipDelimiter();
+    return field;
+}
+
+void SequentialInput::skipDelimiter() {
+    if (atEnd()) {
+        return;
+    }
+    if (bytes_[pos_] == ',' || bytes_[pos_] == '\n') {
+        ++pos_;
+    } else if (bytes_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') {
+            ++pos_;
+        }
+    }
+}
+
+std::string WrittenField(std::string_view text) {
+    std::string field;
+    field.reserve(text.size() + 4);
+    field += '"';
+    field += text;
+    field += "\"\r\n";
+    return field;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        throw RunTimeError(RunTimeErrorKind::FileError, "Path/File access error: " + path);
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        throw RunTimeError(RunTimeErrorKind::FileError, "Cannot write " + path);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,47 @@
+#pragma once
+// Text fields of a sequential file, as the program's dictionary and caption-list
+// files hold them. A field is either a text in double quotes, which may span
+// lines, or an unquoted text that ends at the next comma or line end; writing a
+// field puts it in double quotes and ends the line with CR LF. The functions
+// work on the file's bytes; the caller converts the code page.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace merivane {
+
+class SequentialInput {
+public:
+    explicit SequentialInput(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    // Reads the next field: blanks and tabs before it are skipped; a quoted
+    // field is the text between its quotes (line breaks included), after which
+    // the rest up to the next comma or line end is skipped; an unquoted field
+    // is the text up to the next comma or line end, trailing blanks dropped.
+    // The comma or line end (CR LF, CR or LF) that ends it is consumed.
+    // Throws RunTimeError (FileError, "Input past end of file") at the end.
+    std::string readField();
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+private:
+    // Consumes a comma or line end at pos_ when there is one.
+    void skipDelimiter();
+
+    std::string bytes_;
+    std::size_t pos_ = 0;
+};
+
+// The bytes one written field puts in a file: the text in double quotes, CR LF.
+std::string WrittenField(std::string_view text);
+
+// The whole content of a file, as bytes; nothing when it cannot be opened.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Creates or empties the file and writes the bytes. Throws RunTimeError
+// (FileError) when the file cannot be opened or written.
+void WriteFileBytes(const std::string& path, std::string_view bytes);
+
+}  // namespace merivane

@@ -1,0 +1,129 @@
+// The Lingua menu: the active dictionary is replaced for the next start, the
+// restart is asked for and the menu greyed, only when the switch took effect.
+
+#include "app/language_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/dizionario.h"
+#include "dictionary_fixture.h"
+#include "support/scripted_platform.h"
+#include "ui/check_box.h"
+#include "ui/form.h"
+#include "ui/menu_item.h"
+
+namespace merivane::testing {
+namespace {
+
+class LanguageForm : public Form {
+public:
+    LanguageForm() : Form("frmLang", "Merivane") {
+        mnuLang.setCaption("Lingua");
+        ckAsr.setCaption("Asr");
+        cmdRun.setCaption("Esegui");
+    }
+    MenuItem mnuLang{*this, "mnuLang"};
+    MenuItem mnuItalian{mnuLang, "mnuItalian"};
+    CheckBox ckAsr{*this, "ckAsr"};
+    MenuItem cmdRun{*this, "cmdRun"};
+};
+
+void WriteSources(const ScriptedPlatform& platform) {
+    WriteDictionary(platform, "DBFranceseC2008.txt", {"Esegui|Exécuter", "Lingua|Langue"});
+    WriteDictionary(platform, "DBIngleseC2008.txt", {"Esegui|Run", "Lingua|Language"});
+}
+
+TEST(LanguageMenu, SwitchTakesEffectAtTheNextStart) {
+    struct Case {
+        const char* what;
+        void (*handler)(Platform&, MenuItem&);
+        const char* source;  // nullptr: the active dictionary is removed
+        const char* message;
+        const char* esegui;  // the caption after the next start
+    } cases[] = {
+        {"Francese", mnuFrancais_Click, "DBFranceseC2008.txt",
+         "Il faut sortir avant d'exécuter Merivane!!", "Exécuter"},
+        {"Inglese", mnuInglese_Click, "DBIngleseC2008.txt", "You must restart Merivane!!", "Run"},
+        {"Italiano", mnuItalian_Click, nullptr, "Riavviare Merivane!!", "Esegui"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        WriteSources(platform);
+        WriteDictionary(platform, "DBC2008.txt", {"Esegui|Ausführen"});
+
+        // The running program's dictionary is loaded and stays as it is.
+        Dizionario running;
+        running.NomeDizionario = Dizionario::kNomeAvvio;
+        LanguageForm main;
+        running.TraduciForm(main, running.NomeDizionario);
+        EXPECT_EQ(main.cmdRun.caption(), "Ausführen");
+
+        c.handler(platform, main.mnuLang);
+
+        ASSERT_EQ(platform.msgBoxes().size(), 1u);
+        EXPECT_EQ(platform.msgBoxes()[0],
+                  (MsgBoxCall{c.message, MsgButtons::Ok, MsgIcon::None, ""}));
+        EXPECT_FALSE(main.mnuLang.enabled());
+        EXPECT_EQ(main.cmdRun.caption(), "Ausführen");
+        EXPECT_EQ(running.Traduci("Esegui"), "Ausführen");
+        if (c.source != nullptr) {
+            EXPECT_EQ(platform.readFile("DBC2008.txt"), platform.readFile(c.source));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(platform.pathOf("DBC2008.txt")));
+        }
+
+        // The next start.
+        Dizionario next;
+        next.NomeDizionario = Dizionario::kNomeAvvio;
+        LanguageForm restarted;
+        next.TraduciForm(restarted, next.NomeDizionario);
+        EXPECT_EQ(restarted.cmdRun.caption(), c.esegui);
+        EXPECT_EQ(restarted.ckAsr.caption(), "Asr");
+    }
+}
+
+TEST(LanguageMenu, MissingSourceChangesNothingAndLeavesTheMenuAvailable) {
+    struct Case {
+        const char* what;
+        void (*handler)(Platform&, MenuItem&);
+    } cases[] = {{"Francese", mnuFrancais_Click}, {"Inglese", mnuInglese_Click}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        const std::string active = DictionaryBytes({"Esegui|Ausführen"});
+        platform.writeFile("DBC2008.txt", active);
+        LanguageForm main;
+
+        c.handler(platform, main.mnuLang);
+
+        EXPECT_TRUE(platform.msgBoxes().empty());
+        EXPECT_TRUE(main.mnuLang.enabled());
+        EXPECT_EQ(platform.readFile("DBC2008.txt"), active);
+    }
+}
+
+TEST(LanguageMenu, ItalianWithoutAnActiveDictionaryStillAsksForTheRestart) {
+    ScriptedPlatform platform;
+    LanguageForm main;
+    mnuItalian_Click(platform, main.mnuLang);
+    ASSERT_EQ(platform.msgBoxes().size(), 1u);
+    EXPECT_EQ(platform.msgBoxes()[0].text, "Riavviare Merivane!!");
+    EXPECT_FALSE(main.mnuLang.enabled());
+}
+
+TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsNotReportedAsSwitched) {
+    ScriptedPlatform platform;
+    WriteSources(platform);
+    // A folder in the way cannot be overwritten by a file.
+    std::filesystem::create_directory(platform.pathOf("DBC2008.txt"));
+    LanguageForm main;
+    mnuInglese_Click(platform, main.mnuLang);
+    EXPECT_TRUE(platform.msgBoxes().empty());
+    EXPECT_TRUE(main.mnuLang.enabled());
+}
+
+}  // namespace
+}  // namespace merivane::testing
