@@ -31,6 +31,8 @@ frmAbout::frmAbout(Dizionario& dizionario, Platform& platform)
     cmdOK.setCaption("OK");
     cmdOK.move(4245, 2625, 1260, 345);
     cmdOK.onClick = [this] { cmdOK_Click(); };
+    cmdOK.setDefault(true);
+    cmdOK.setCancel(true);
 }
 
 void frmAbout::cmdOK_Click() {

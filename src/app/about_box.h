@@ -35,11 +35,6 @@ public:
     // Closes the box; the next show loads it afresh.
     void cmdOK_Click();
 
-    // cmdOK is both the default and the cancel button: the user's Enter and
-    // Escape press it.
-    void userPressEnter() { cmdOK.userClick(); }
-    void userPressEscape() { cmdOK.userClick(); }
-
 protected:
     void Form_Load() override;
 

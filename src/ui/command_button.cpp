@@ -17,4 +17,12 @@ void CommandButton::userClick() {
     }
 }
 
+void CommandButton::setDefault(bool isDefault) {
+    assign(default_, isDefault);
+}
+
+void CommandButton::setCancel(bool isCancel) {
+    assign(cancel_, isCancel);
+}
+
 }  // namespace merivane

@@ -18,7 +18,18 @@ public:
     // The user's click: Click runs when the button takes user input.
     void userClick();
 
+    // The default button is pressed by the user's Enter anywhere in its form,
+    // the cancel button by Escape (Form::userPressEnter, userPressEscape).
+    bool isDefault() const { return default_; }
+    void setDefault(bool isDefault);
+    bool isCancel() const { return cancel_; }
+    void setCancel(bool isCancel);
+
     std::function<void()> onClick;
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 }  // namespace merivane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ui/command_button.h"
 #include "ui/event_entry.h"
 #include "ui/menu_item.h"
 
@@ -95,6 +96,36 @@ void Form::show(bool modal) {
         runEventHandler([this] { Form_Resize(); });
     }
     observers_.notify();
+}
+
+namespace {
+
+CommandButton* findButton(const std::vector<Control*>& controls,
+                          bool (CommandButton::*role)() const) {
+    for (Control* control : controls) {
+        if (control->kind() != ControlKind::CommandButton) {
+            continue;
+        }
+        auto* button = static_cast<CommandButton*>(control);
+        if ((button->*role)()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Form::userPressEnter() {
+    if (CommandButton* button = findButton(controls_, &CommandButton::isDefault)) {
+        button->userClick();
+    }
+}
+
+void Form::userPressEscape() {
+    if (CommandButton* button = findButton(controls_, &CommandButton::isCancel)) {
+        button->userClick();
+    }
 }
 
 void Form::hide() {

@@ -54,6 +54,11 @@ public:
     // after a load runs Form_Resize.
     void show(bool modal = false);
     void hide();
+    // The user pressed Enter or Escape in the window: presses the default or
+    // the cancel button, when the form has one that takes user input.
+    void userPressEnter();
+    void userPressEscape();
+
     // The user closed the window: the same as unload.
     bool userClose() { return unload(); }
 

@@ -6,6 +6,7 @@
 
 #include "runtime/run_time_error.h"
 #include "ui/check_box.h"
+#include "ui/command_button.h"
 #include "ui/container.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -244,3 +245,36 @@ TEST(FormFocus, MovingTheFocusRunsLostFocusThenGotFocus) {
 
 }  // namespace
 }  // namespace merivane::testing
+
+namespace merivane {
+namespace {
+
+class ButtonsForm : public Form {
+public:
+    ButtonsForm() : Form("ButtonsForm", "Buttons") {
+        ok.setDefault(true);
+        cancel.setCancel(true);
+        ok.onClick = [this] { pressed += "ok;"; };
+        cancel.onClick = [this] { pressed += "cancel;"; };
+        other.onClick = [this] { pressed += "other;"; };
+    }
+    CommandButton other{*this, "other"};
+    CommandButton ok{*this, "ok"};
+    CommandButton cancel{*this, "cancel"};
+    std::string pressed;
+};
+
+TEST(FormKeys, EnterPressesTheDefaultButtonEscapeTheCancelButton) {
+    ButtonsForm form;
+    form.show();
+    form.userPressEnter();
+    form.userPressEscape();
+    EXPECT_EQ(form.pressed, "ok;cancel;");
+
+    form.ok.setEnabled(false);
+    form.userPressEnter();  // a disabled default button is not pressed
+    EXPECT_EQ(form.pressed, "ok;cancel;");
+}
+
+}  // namespace
+}  // namespace merivane
