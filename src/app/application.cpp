@@ -1,7 +1,11 @@
 #include "app/application.h"
 
+#include "app/main_window_events.h"
+
 namespace merivane {
 
-Application::Application(Platform& platform) : platform_(platform), mdiForm1(platform) {}
+Application::Application(Platform& platform) : platform_(platform), mdiForm1(platform) {
+    ConnectMainWindow(*this);
+}
 
 }  // namespace merivane

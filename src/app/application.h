@@ -1,11 +1,12 @@
 #pragma once
-// The application object: owns the run's state (the forms, the dial state)
-// and reaches the machine through the Platform. The program's routines take
-// it by reference, so tests can run as many independent applications as they
-// like.
+// The application object: owns the run's state (the forms, the dial state,
+// the services of the other subsystems) and reaches the machine through the
+// Platform. The program's routines take it by reference, so tests can run as
+// many independent applications as they like.
 
 #include "app/dati_quadrante.h"
 #include "app/mdi_form1.h"
+#include "app/services.h"
 
 namespace merivane {
 
@@ -25,6 +26,7 @@ private:
 public:
     DatiQuadrante dati;
     MDIForm1 mdiForm1;
+    Services services;
 };
 
 }  // namespace merivane

@@ -1,74 +1,106 @@
 #include "app/mdi_form1.h"
 
-#include <string>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/key_filter.h"
+#include "runtime/palette.h"
+#include "runtime/run_time_error.h"
 
 namespace merivane {
 
 namespace {
 
-void setBox(TextBox& box, std::string text, std::string toolTip = {}) {
-    box.setText(std::move(text));
-    box.setToolTip(std::move(toolTip));
-}
-
-void setCheck(CheckBox& box, std::string caption, std::string toolTip, int value) {
-    box.setCaption(std::move(caption));
-    box.setToolTip(std::move(toolTip));
-    box.setValue(value);
-}
+// Width of the input panel docked at the left edge, twips.
+constexpr int kPanelWidth = 2295;
+// Where the inert controls sit: below the panel's design height.
+constexpr int kInertTop = 10815;
 
 }  // namespace
 
 MDIForm1::MDIForm1(Platform& platform) : Form("MDIForm1", "Merivane"), platform_(platform) {
-    setStartState();
+    buildPanel();
+    buildInputList();
+    buildMenus();
     filterNumericKeys();
+    VScroll1.onScroll = [this] { VScroll1_Scroll(); };
+    VScroll1.onKeyPress = [this](int& keyAscii) { VScroll1_KeyPress(keyAscii); };
+    VScroll1.onChange = [this] { VScroll1_Change(); };
+    setClientSize(kDesignWidth, kDesignHeight);
+    MDIForm_Resize();
+    followScrollBar();
 }
 
-void MDIForm1::setStartState() {
-    setBox(txtLAT, "45.74805", "usa i gradi più decimali");
-    setBox(txtDec, "-20", "usa i gradi più decimali");
-    setBox(txtInc, "25.2", "degrees from vertical line ");
-    setBox(txtLonG, "0", "la longitudine posiziona la lemniscata del tempo medio sulle ore 12 TME");
-    setBox(TxtStilo, ".195", "usare l'unità scelta (m o mm) con decimali");
-    setBox(TxtFraz, "2", "1 per le ore, 2 per le mezze, 4 per i quarti");
-    setBox(txtX0, "-0.5", "x0");
-    setBox(txtY0, "0.4", "y0");
-    setBox(txtX1, "0.6", "x1");
-    setBox(txtY1, "-0.8", "y1");
-    setBox(txtEqx, "0.6", "x2");
-    setBox(txtEqy, "0", "y2");
-    setBox(txtSusx, "-0.5", "x3");
-    setBox(txtSusy, "-0.8", "y3");
-    setBox(txtOriz, "0", "y");
-    setBox(txtMinus, "-1", "x4");
-    setBox(txtMax, "1", "x5");
-    setBox(txtAO, "-15");
-    setBox(txtDelta, "23.445");
-    setBox(txtNumbersize, ".03", "altezza del carattere");
-    setBox(txtArabi, ".03", "altezza del carattere");
-    setBox(txtDensity, ".005", "più è piccolo meglio definisce - the lower the better");
-    setBox(txtZodiacsize, "0.02", "altezza del simbolo");
-    setBox(txtQlat, "21.42527");
-    setBox(txtQlon, "-39.81638");
-    setBox(TxtInizio, "6.5", "adeguare il valore al tipo di ora: italica o babilonica");
-    setBox(TxtFine, "17.5", "adeguare il valore al tipo di ora: italica o babilonica");
-    setBox(Filtertxt, ".2", "filter, filtro, filtre");
-    setBox(txtEAST, "50", "limite est- min 0");
-    setBox(txtWest, "150", "limite ovest - max 163");
-    setBox(txtSUBSTYLE, "0");
-    setBox(txtH, "0", "Angolo orario, Hour Angle, Angle Horaire");
-    setBox(textDelta, "0", "declinazione, declination,déclinaison");
+void MDIForm1::buildPanel() {
+    Panel3D1.setDock(DockEdge::Left);
+    Panel3D1.move(0, 0, kPanelWidth, kDesignHeight);
 
-    setCheck(ck_Etna, "Ora vera del fuso orario", "Ora vera del meridiano dell'Europa Centrale",
-             CheckBox::kUnticked);
-    setCheck(ckAsr, "Asr", "Asr, ora della preghiera islamica omonima", CheckBox::kUnticked);
-    setCheck(CkQibla, "Q",
-             "Qibla : i valori inseriti sono quelli della Mecca, centro spirituale dell'Islam: "
-             "verde brillante",
-             CheckBox::kTicked);
-    setCheck(ckAlt, "Almucantarat", "", CheckBox::kUnticked);
+    // The command strip.
+    Picture2.setContainer(&Panel3D1);
+    Picture2.move(15, 0, 2265, 420);
+    Picture2.setBackColour(QBColor(1));  // dark blue
+    cmdRun.setContainer(&Picture2);
+    cmdRun.setCaption("Esegui");
+    cmdRun.move(60, 60, 870, 330);
+    cmdData.setContainer(&Picture2);
+    cmdData.setCaption("Dati");
+    cmdData.setToolTip("Technical data of sundial");
+    cmdData.move(1452, 60, 792, 330);
+    Line1.setContainer(&Picture2);
+    Line1.setEnds(975, 225, 1410, 225);
+    Line1.setColour(QBColor(15));
+
+    // The header strip.
+    Picture3.setContainer(&Panel3D1);
+    Picture3.move(0, 420, 2340, 270);
+    Label2.setContainer(&Picture3);
+    Label2.setCaption("Lista degli inputs");
+    Label2.setAlignment(Alignment::Center);
+    Label2.setBackColour(RGB(255, 128, 0));  // orange
+    Label2.move(30, 15, 1950, 225);
+    cmdSave.setContainer(&Picture3);
+    cmdSave.setCaption("!");
+    cmdSave.setToolTip("Save default parameters for new sundials");
+    cmdSave.move(1995, 15, 270, 225);
+
+    Option_P.setContainer(&Panel3D1);
+    Option_P.setCaption("Punto");
+    Option_P.setToolTip(
+        "Posizione sole o luna, Sun's or Moon's position, Position du Soleil ou "
+        "de la Lune");
+    Option_P.move(60, kInertTop, 855, 255);
+    txtH.setContainer(&Panel3D1);
+    txtH.setText("0");
+    txtH.setToolTip("Angolo orario, Hour Angle, Angle Horaire");
+    txtH.move(960, kInertTop, 555, 285);
+    textDelta.setContainer(&Panel3D1);
+    textDelta.setText("0");
+    textDelta.setToolTip("declinazione, declination,déclinaison");
+    textDelta.move(1560, kInertTop, 555, 285);
+
+    PicScroll.setContainer(&Panel3D1);
+    PicScroll.move(60, kListTop, 1980, 15000);
+
+    VScroll1.setContainer(&Panel3D1);
+    VScroll1.move(2010, kListTop, 255, kDesignHeight - kListTop);
+    VScroll1.setMin(0);
+    VScroll1.setSmallChange(330);  // about one row of the list
+}
+
+void MDIForm1::buildMenus() {
+    mnuFile.setCaption("File");
+    mnuApri.setCaption("Apri");
+    mnuSalva.setCaption("Salva");
+    mnuAus.setCaption("Ausiliaria");
+    mnuAusiliaria.setCaption("Converti");
+    M_help.setCaption("?");
+    M_about.setCaption("su Merivane");
+    mnuAvviso.setCaption("Avviso");
+    mnuLang.setCaption("Lingua");
+    mnuItalian.setCaption("Italiano");
+    mnuFrancais.setCaption("Francese");
+    mnuInglese.setCaption("Inglese");
 }
 
 // txtLAT_KeyPress, txtDec_KeyPress, ... txtQlon_KeyPress: the 21 numeric
@@ -82,6 +114,42 @@ void MDIForm1::filterNumericKeys() {
     for (TextBox* box : filtered) {
         box->onKeyPress = [this](int& keyAscii) { keyAscii = SoloNumeriKey(keyAscii, platform_); };
     }
+}
+
+void MDIForm1::MDIForm_Resize() {
+    Panel3D1.setHeight(clientHeight());
+    const int h = clientHeight() - VScroll1.top();
+    if (h <= 1) {
+        return;
+    }
+    VScroll1.setHeight(h);
+    // The last value shows the bottom of the list at the bottom of the
+    // window. Narrowing the range may move the value, and the list with it.
+    VScroll1.setLargeChange(h);
+    VScroll1.setMax(std::max(0, PicScroll.height() - h));
+}
+
+void MDIForm1::VScroll1_Scroll() {
+    followScrollBar();
+}
+
+void MDIForm1::VScroll1_KeyPress(int& keyAscii) {
+    (void)keyAscii;
+    followScrollBar();
+}
+
+void MDIForm1::VScroll1_Change() {
+    followScrollBar();
+}
+
+// The top is a 16-bit integer of twips, as the window system keeps it.
+void MDIForm1::followScrollBar() {
+    const int top = kListTop - VScroll1.value();
+    if (top < std::numeric_limits<std::int16_t>::min() ||
+        top > std::numeric_limits<std::int16_t>::max()) {
+        throw RunTimeError(RunTimeErrorKind::Overflow);
+    }
+    PicScroll.setTop(top);
 }
 
 }  // namespace merivane

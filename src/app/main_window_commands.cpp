@@ -1,0 +1,121 @@
+#include "app/main_window_commands.h"
+
+#include "app/application.h"
+#include "app/first_dial.h"
+#include "app/reentry_guard.h"
+#include "app/services.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+bool verticalPlane(const MDIForm1& f) {
+    return Val(f.txtInc.text()) == 0;
+}
+
+}  // namespace
+
+bool HemisphereStep(Application& app) {
+    MDIForm1& f = app.mdiForm1;
+    const double latitude = Val(f.txtLAT.text());  // degrees, north +
+    app.dati.LatitudineDigitata = latitude;
+    app.dati.SegnoEmisfero = latitude < 0 ? -1 : 1;
+    if (latitude >= 0) {
+        return false;
+    }
+    app.platform().msgBox(Translate(app, "A grafico ottenuto usare il tasto InvertX"),
+                          MsgButtons::Ok, MsgIcon::None, "");
+    f.txtLAT.setText(Str(-latitude));
+    return true;
+}
+
+void cmdRun_Click(Application& app) {
+    const MDIForm1& f = app.mdiForm1;
+    if (HemisphereStep(app)) {
+        Run(app, app.services.GraficaDiretta);
+    } else if (verticalPlane(f) && f.CkUNI.value() == CheckBox::kTicked) {
+        Run(app, app.services.Piana_Esegui);
+    } else {
+        Run(app, app.services.GraficaDiretta);
+    }
+}
+
+void cmdEqui_Click(Application& app) {
+    // The origin at half the sheet width and the sheet height / 3.33333.
+    app.dati.DivisoreOrigineY = 3.33333;
+    Run(app, app.services.placePlotOrigin);
+    HemisphereStep(app);
+    if (verticalPlane(app.mdiForm1)) {
+        Run(app, app.services.GraficaAnalitica);
+    }
+}
+
+void cmdData_Click(Application& app) {
+    if (app.dati.QuadranteTrasformato == 1) {
+        Run(app, app.services.DatiQuadranteEquivalente);
+    } else {
+        Run(app, app.services.DatiFondamentali);
+    }
+}
+
+void cmdTrasforma_Click(Application& app) {
+    MDIForm1& f = app.mdiForm1;
+    DatiQuadrante& d = app.dati;
+    Run(app, app.services.TrasformaVerticaleEquivalente);
+    // What the transformation wrote is the transformed dial; a later snapshot
+    // that reads anything else ends the transformed state.
+    RememberTransformedDial(app);
+    d.Longitudine = d.LongitudineEquivalente;
+    d.QuadranteTrasformato = 1;
+    // These curves need the real plane, which the equivalent dial is not.
+    f.CkQibla.setEnabled(false);
+    f.ckAlt.setEnabled(false);
+    f.CkQibla.setValue(CheckBox::kUnticked);
+    f.ckAlt.setValue(CheckBox::kUnticked);
+    f.ckAsr.setEnabled(false);
+    f.ckAsr.setValue(CheckBox::kUnticked);
+}
+
+void cmdSave_Click(Application& app) {
+    Run(app, app.services.SalvaParametri);
+}
+
+void cmdStati_Click(Application& app) {
+    Run(app, app.services.CaricaMondo);
+    app.mdiForm1.cmbStati.setEnabled(true);
+    app.mdiForm1.cmdPlot.setEnabled(true);
+}
+
+void cmdPlot_Click(Application& app) {
+    Run(app, app.services.DisegnaMondo);
+}
+
+void punto_Click(Application& app) {
+    MDIForm1& f = app.mdiForm1;
+    if (f.puntoRunning) {
+        return;
+    }
+    ReentryGuard running(f.puntoRunning);
+    if (f.ckFunzione.value() == CheckBox::kTicked) {
+        Run(app, app.services.CittaSulQuadrante);
+    } else {
+        Run(app, app.services.PosizioneOpzionale);
+    }
+}
+
+void M_about_Click(Application& app) {
+    Run(app, app.services.showAbout);
+}
+
+void mnuAusiliaria_Click(Application& app) {
+    Run(app, app.services.showDeclinationBoard);
+}
+
+void mnuAvviso_Click(Application& app) {
+    Run(app, app.services.showNotice);
+}
+
+}  // namespace merivane

@@ -1,0 +1,48 @@
+#pragma once
+// The command buttons and menu entries of the main window: each reads a few
+// controls, may write back into the controls or the dial state, and starts a
+// routine of the application's services (app.services).
+
+namespace merivane {
+
+class Application;
+
+// The first part of "Esegui" and "Grafica analitica": keeps the typed
+// latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0);
+// a southern latitude is told to be mirrored with InvertX once drawn and is
+// written back positive into txtLAT, so the dial is computed as the northern
+// dial of the same latitude. Returns true when the latitude was southern.
+bool HemisphereStep(Application& app);
+
+// "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)
+// latitude, a vertical plane and CkUNI ticked; GraficaDiretta otherwise.
+void cmdRun_Click(Application& app);
+// "Grafica analitica": DivisoreOrigineY := 3.33333, the plot origin moved,
+// the hemisphere step, then GraficaAnalitica for a vertical plane.
+void cmdEqui_Click(Application& app);
+// "Dati": the equivalent-dial report once the dial was transformed, else the
+// fundamental data.
+void cmdData_Click(Application& app);
+// The transform button: the equivalent vertical dial replaces the inclined
+// one in the boxes; the Qibla, almucantar and Asr boxes are unticked and
+// disabled while the dial stays the transformed one.
+void cmdTrasforma_Click(Application& app);
+// "!": the current inputs become the keyed defaults.
+void cmdSave_Click(Application& app);
+// "Load..": loads the world outlines, then enables the country list and
+// "Plot" whether or not the file could be read.
+void cmdStati_Click(Application& app);
+// "Plot": draws the chosen country.
+void cmdPlot_Click(Application& app);
+// "P", on every change of punto: the cities with "F" ticked, else the
+// optional sun or moon position. The routine unticks punto when it has
+// drawn; that change does not run the routine a second time.
+void punto_Click(Application& app);
+// "su Merivane": the About box, modal.
+void M_about_Click(Application& app);
+// "Converti": the wall-declination board, modal.
+void mnuAusiliaria_Click(Application& app);
+// "Avviso": the notice window, modeless.
+void mnuAvviso_Click(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,44 @@
+#include "app/main_window_events.h"
+
+#include "app/application.h"
+#include "app/line_options.h"
+#include "app/main_window_commands.h"
+#include "app/report_choices.h"
+
+namespace merivane {
+
+void ConnectMainWindow(Application& app) {
+    MDIForm1& f = app.mdiForm1;
+    auto handler = [&app](void (*routine)(Application&)) {
+        return [&app, routine] { routine(app); };
+    };
+
+    f.cmdRun.onClick = handler(cmdRun_Click);
+    f.cmdEqui.onClick = handler(cmdEqui_Click);
+    f.cmdData.onClick = handler(cmdData_Click);
+    f.cmdTrasforma.onClick = handler(cmdTrasforma_Click);
+    f.cmdSave.onClick = handler(cmdSave_Click);
+    f.cmdStati.onClick = handler(cmdStati_Click);
+    f.cmdPlot.onClick = handler(cmdPlot_Click);
+    f.punto.onClick = handler(punto_Click);
+    f.M_about.onClick = handler(M_about_Click);
+    f.mnuAusiliaria.onClick = handler(mnuAusiliaria_Click);
+    f.mnuAvviso.onClick = handler(mnuAvviso_Click);
+
+    f.ck_babiloniche.onClick = handler(ck_babiloniche_Click);
+    f.ck_Italiche.onClick = handler(ck_Italiche_Click);
+    f.ckTemp.onClick = handler(ckTemp_Click);
+    f.ckRomani.onClick = handler(ckRomani_Click);
+    f.ckArabi.onClick = handler(ckArabi_Click);
+    f.CkUNI.onClick = handler(CkUNI_Click);
+    f.txtInc.onChange = handler(txtInc_Change);
+
+    f.optHorae.onClick = handler(optHorae_Click);
+    f.OptInter.onClick = handler(OptInter_Click);
+    f.Option1.onClick = handler(Option1_Click);
+    f.OptIta.onClick = handler(OptIta_Click);
+    f.OptBab.onClick = handler(OptBab_Click);
+    f.OptTEMP.onClick = handler(OptTEMP_Click);
+}
+
+}  // namespace merivane

@@ -1,0 +1,13 @@
+#pragma once
+// Connects the main window's controls to their handlers: every command,
+// menu entry, option box and the inclination box. A handler runs through the
+// event entry of its control, so a run-time error inside it stops that
+// handler only.
+
+namespace merivane {
+
+class Application;
+
+void ConnectMainWindow(Application& app);
+
+}  // namespace merivane

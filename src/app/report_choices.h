@@ -1,0 +1,27 @@
+#pragma once
+// The report choices of the input list: each option button starts its
+// numeric report when it becomes selected. A choice the latitude does not
+// allow only deselects its button; each report writer deselects its own
+// button, so that the same report can be chosen again.
+
+namespace merivane {
+
+class Application;
+
+// Hour-line table: refused (deselected) south of the equator; the
+// latitude-zero table at 0; north of it the table of an inclined or of a
+// vertical plane.
+void optHorae_Click(Application& app);
+// Intercept tables, refused south of the equator: the analytic-geometry table
+// for a vertical plane while "F" is not ticked, else the
+// spherical-trigonometry table.
+void OptInter_Click(Application& app);
+// Day-line table, for a vertical plane only (otherwise the choice stays
+// selected and nothing happens).
+void Option1_Click(Application& app);
+// Italic, Babylonian and temporary hour tables, north of the equator only.
+void OptIta_Click(Application& app);
+void OptBab_Click(Application& app);
+void OptTEMP_Click(Application& app);
+
+}  // namespace merivane

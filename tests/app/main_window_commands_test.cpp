@@ -1,0 +1,307 @@
+#include "app/main_window_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "recording_services.h"
+#include "runtime/run_time_error.h"
+#include "support/scripted_platform.h"
+
+namespace merivane {
+namespace {
+
+using testing::ScriptedPlatform;
+using testing::ServiceLog;
+using Calls = std::vector<std::string>;
+
+const char* const kSouthNotice = "A grafico ottenuto usare il tasto InvertX";
+
+class CommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { log.record(app); }
+
+    ScriptedPlatform platform;
+    Application app{platform};
+    MDIForm1& f = app.mdiForm1;
+    DatiQuadrante& d = app.dati;
+    ServiceLog log;
+};
+
+TEST_F(CommandTest, HemisphereStepOfEsegui) {
+    struct Case {
+        const char* latitude;
+        bool notice;
+        const char* latitudeAfter;
+        double typed;  // LatitudineDigitata
+        int hemisphere;
+    };
+    const Case cases[] = {
+        {"-45.5", true, " 45.5", -45.5, -1}, {"-0.25", true, " .25", -0.25, -1},
+        {"-.5abc", true, " .5", -0.5, -1},   {"0", false, "0", 0, 1},
+        {"abc", false, "abc", 0, 1},         {"45.74805", false, "45.74805", 45.74805, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        f.txtLAT.setText(c.latitude);
+        platform.forgetCalls();
+        f.cmdRun.userClick();
+        EXPECT_EQ(platform.callsOf("msgBox").size(), c.notice ? 1u : 0u);
+        EXPECT_EQ(f.txtLAT.text(), c.latitudeAfter);
+        EXPECT_EQ(d.LatitudineDigitata, c.typed);
+        EXPECT_EQ(d.SegnoEmisfero, c.hemisphere);
+    }
+    const testing::MsgBoxCall& notice = platform.msgBoxes().front();
+    EXPECT_EQ(notice.text, kSouthNotice);
+    EXPECT_EQ(notice.buttons, MsgButtons::Ok);
+    EXPECT_EQ(notice.title, "");  // the program's title
+}
+
+TEST_F(CommandTest, TheSouthernNoticePassesThroughTheDictionary) {
+    app.services.Traduci = [](Application&, const std::string& text) { return "[en] " + text; };
+    f.txtLAT.setText("-10");
+    f.cmdRun.userClick();
+    ASSERT_EQ(platform.msgBoxes().size(), 1u);
+    EXPECT_EQ(platform.msgBoxes()[0].text, std::string("[en] ") + kSouthNotice);
+}
+
+TEST_F(CommandTest, EseguiRunsTheGeneratorThatSuitsThePlane) {
+    struct Case {
+        const char* latitude;
+        const char* inclination;
+        int universal;  // CkUNI
+        const char* generator;
+    };
+    const Case cases[] = {
+        {"45", "0", 1, "Piana_Esegui"},      {"0", "0", 1, "Piana_Esegui"},
+        {"45", "0.0", 1, "Piana_Esegui"},    {"45", "x", 1, "Piana_Esegui"},
+        {"45", "0", 0, "GraficaDiretta"},    {"45", "10", 1, "GraficaDiretta"},
+        {"-45.5", "0", 1, "GraficaDiretta"}, {"45", "90", 0, "GraficaDiretta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.inclination + " " +
+                     std::to_string(c.universal));
+        f.CkUNI.setValue(c.universal);  // its click writes "0": the inclination follows
+        f.txtInc.setText(c.inclination);
+        f.txtLAT.setText(c.latitude);
+        log.calls.clear();
+        f.cmdRun.userClick();
+        EXPECT_EQ(log.calls, Calls{c.generator});
+    }
+}
+
+TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
+    f.txtLAT.setText("-30");
+    f.txtInc.setText("0");
+    app.services.placePlotOrigin = [this](Application&) {
+        log.log("placePlotOrigin");
+        EXPECT_EQ(d.DivisoreOrigineY, 3.33333);
+        EXPECT_EQ(f.txtLAT.text(), "-30");
+        EXPECT_EQ(platform.callsOf("msgBox").size(), 0u);
+        EXPECT_EQ(d.SegnoEmisfero, 0);
+    };
+    app.services.GraficaAnalitica = [this](Application&) {
+        log.log("GraficaAnalitica");
+        EXPECT_EQ(f.txtLAT.text(), " 30");  // the engine sees the latitude made positive
+    };
+    f.cmdEqui.click();
+    EXPECT_EQ(log.calls, (Calls{"placePlotOrigin", "GraficaAnalitica"}));
+    EXPECT_EQ(platform.callsOf("msgBox").size(), 1u);
+    EXPECT_EQ(d.SegnoEmisfero, -1);
+    EXPECT_EQ(d.LatitudineDigitata, -30);
+
+    // An inclined plane: the origin moves and nothing is drawn.
+    log.record(app);
+    log.calls.clear();
+    f.txtInc.setText("12");
+    f.cmdEqui.click();
+    EXPECT_EQ(log.calls, Calls{"placePlotOrigin"});
+    EXPECT_EQ(d.SegnoEmisfero, 1);
+}
+
+TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
+    f.txtInc.setText("0");
+    f.cmdData.userClick();
+    d.QuadranteTrasformato = 1;
+    f.cmdData.userClick();
+    EXPECT_EQ(log.calls, (Calls{"DatiFondamentali", "DatiQuadranteEquivalente"}));
+}
+
+// A stand-in for the transformation: its snapshot first, then the
+// equivalent vertical dial written into the boxes.
+void writeEquivalentDial(Application& app) {
+    LeggiDati(app);
+    MDIForm1& f = app.mdiForm1;
+    f.txtLAT.setText(" 38.12345");
+    f.txtDec.setText("-31.5");
+    f.txtInc.setText("0");
+    f.txtLonG.setText(" 4.25");
+    f.txtOriz.setText(" .33");
+    f.ck_Etna.setValue(CheckBox::kTicked);
+    app.dati.DifferenzaLongitudine = -0.07417649;  // rad
+    app.dati.LongitudineEquivalente = 4.25;
+}
+
+TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
+    app.services.TrasformaVerticaleEquivalente = writeEquivalentDial;
+    f.ckAlt.setValue(CheckBox::kTicked);
+    f.ckAsr.setValue(CheckBox::kTicked);
+    ASSERT_EQ(f.CkQibla.value(), CheckBox::kTicked);
+    d.Longitudine = 99;
+
+    f.cmdTrasforma.userClick();
+
+    EXPECT_EQ(d.QuadranteTrasformato, 1);
+    EXPECT_EQ(d.Longitudine, 4.25);
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr}) {
+        EXPECT_EQ(box->value(), CheckBox::kUnticked) << box->name();
+        EXPECT_FALSE(box->enabled()) << box->name();
+        box->userClick();
+        EXPECT_EQ(box->value(), CheckBox::kUnticked) << box->name();
+    }
+    // The inclination 0 switched the window to the vertical plane.
+    EXPECT_FALSE(f.cmdTrasforma.visible());
+    EXPECT_TRUE(f.cmdEqui.visible());
+    EXPECT_TRUE(f.Option1.enabled());
+
+    // Later snapshots keep the inclined dial as the dial first entered.
+    LeggiDati(app);
+    EXPECT_EQ(d.QuadranteTrasformato, 1);
+    EXPECT_DOUBLE_EQ(d.InclinazioneInizialeGradi, 25.2);
+    EXPECT_DOUBLE_EQ(d.LatitudineIniziale, 45.74805 * 3.141592654 / 180);
+    EXPECT_DOUBLE_EQ(d.DifferenzaLongitudine, -0.07417649);
+    f.cmdData.userClick();
+    EXPECT_EQ(log.calls.back(), "DatiQuadranteEquivalente");
+
+    // A new dial typed in ends the transformed state.
+    f.txtLAT.setText("40");
+    LeggiDati(app);
+    EXPECT_EQ(d.QuadranteTrasformato, 0);
+    EXPECT_EQ(d.InclinazioneInizialeGradi, 0);
+    EXPECT_EQ(d.DifferenzaLongitudine, 0);
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr}) {
+        EXPECT_TRUE(box->enabled()) << box->name();
+    }
+    f.cmdData.userClick();
+    EXPECT_EQ(log.calls.back(), "DatiFondamentali");
+}
+
+TEST_F(CommandTest, WorldButtons) {
+    f.cmdStati.userClick();
+    EXPECT_EQ(log.calls, Calls{"CaricaMondo"});
+    EXPECT_TRUE(f.cmbStati.enabled());
+    EXPECT_TRUE(f.cmdPlot.enabled());
+    f.cmdPlot.userClick();
+    EXPECT_EQ(log.calls, (Calls{"CaricaMondo", "DisegnaMondo"}));
+}
+
+TEST_F(CommandTest, SaveButtonAndMenus) {
+    f.cmdSave.userClick();
+    f.M_about.userClick();
+    f.mnuAusiliaria.userClick();
+    f.mnuAvviso.userClick();
+    EXPECT_EQ(log.calls,
+              (Calls{"SalvaParametri", "showAbout", "showDeclinationBoard", "showNotice"}));
+}
+
+// Both routines of "P" untick punto when they have drawn.
+TEST_F(CommandTest, PRunsItsRoutineOncePerClick) {
+    for (auto member : {&Services::PosizioneOpzionale, &Services::CittaSulQuadrante}) {
+        app.services.*member = [this](Application&) {
+            log.log("drawn");
+            f.punto.setValue(CheckBox::kUnticked);
+        };
+    }
+    f.punto.userClick();
+    EXPECT_EQ(log.calls, Calls{"drawn"});
+    EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+
+    log.record(app);
+    log.calls.clear();
+    f.ckFunzione.setValue(CheckBox::kTicked);
+    f.punto.userClick();
+    f.punto.userClick();
+    EXPECT_EQ(log.calls, (Calls{"CittaSulQuadrante", "CittaSulQuadrante"}));
+    EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);  // nothing unticked it this time
+}
+
+// The optional position has no error handler: an error stops it before it
+// unticks punto, and the program goes on.
+TEST_F(CommandTest, AnErrorInsidePLeavesItTickedAndTheNextClickRunsAgain) {
+    app.services.PosizioneOpzionale = [this](Application&) {
+        log.log("PosizioneOpzionale");
+        throw RunTimeError(RunTimeErrorKind::DivisionByZero);
+    };
+    EXPECT_NO_THROW(f.punto.userClick());
+    EXPECT_EQ(f.punto.value(), CheckBox::kTicked);
+    EXPECT_NO_THROW(f.punto.userClick());
+    EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+    EXPECT_EQ(log.calls, (Calls{"PosizioneOpzionale", "PosizioneOpzionale"}));
+}
+
+TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
+    app.services.GraficaDiretta = [](Application&) {
+        throw RunTimeError(RunTimeErrorKind::Overflow);
+    };
+    app.services.CaricaMondo = [](Application&) {
+        throw RunTimeError(RunTimeErrorKind::FileError);
+    };
+    f.txtLAT.setText("-20");
+    EXPECT_NO_THROW(f.cmdRun.userClick());
+    EXPECT_EQ(f.txtLAT.text(), " 20");  // what ran before the error stays done
+    EXPECT_NO_THROW(f.cmdStati.userClick());
+    EXPECT_FALSE(f.cmbStati.enabled());  // the handler stopped there
+    f.cmdData.userClick();
+    EXPECT_EQ(log.calls, Calls{"DatiFondamentali"});
+}
+
+TEST_F(CommandTest, UnconnectedServicesDoNothing) {
+    Application bare(platform);
+    bare.mdiForm1.txtLAT.setText("-1");
+    for (Control* c : bare.mdiForm1.controls()) {
+        if (auto* button = dynamic_cast<CommandButton*>(c)) {
+            EXPECT_NO_THROW(button->click()) << c->name();
+        } else if (auto* menu = dynamic_cast<MenuItem*>(c)) {
+            EXPECT_NO_THROW(menu->click()) << c->name();
+        }
+    }
+    EXPECT_EQ(bare.mdiForm1.txtLAT.text(), " 1");
+    EXPECT_EQ(bare.dati.QuadranteTrasformato, 1);
+    EXPECT_TRUE(bare.mdiForm1.cmdPlot.enabled());
+    EXPECT_TRUE(log.calls.empty());
+}
+
+// No text in any box ends the program, whatever command or choice follows.
+TEST_F(CommandTest, AnyTextInAnyBoxIsSurvived) {
+    const char* texts[] = {"",       "abc",    "-",    ".",    "1e999",
+                           "-1e999", "1e-999", "1-.2", "  -7", "99999999999999999999999",
+                           "-0",     "1,5",    "°"};
+    std::vector<TextBox*> boxes;
+    for (Control* c : f.controls()) {
+        if (auto* box = dynamic_cast<TextBox*>(c)) {
+            boxes.push_back(box);
+        }
+    }
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        for (TextBox* box : boxes) {
+            EXPECT_NO_THROW(box->setText(text)) << box->name();
+        }
+        for (Control* c : f.controls()) {
+            if (auto* button = dynamic_cast<CommandButton*>(c)) {
+                EXPECT_NO_THROW(button->click()) << c->name();
+            } else if (auto* option = dynamic_cast<OptionButton*>(c)) {
+                EXPECT_NO_THROW(option->setValue(false));
+                EXPECT_NO_THROW(option->setValue(true)) << c->name();
+            } else if (auto* box = dynamic_cast<CheckBox*>(c)) {
+                EXPECT_NO_THROW(box->setValue(1 - box->value() % 2)) << c->name();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merivane

@@ -1,0 +1,64 @@
+#pragma once
+// Plugs a recording function into every routine of an application's
+// services, so a test can see which routines a command ran, and in what order.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/application.h"
+#include "app/services.h"
+
+namespace merivane::testing {
+
+struct NamedRoutine {
+    const char* name;
+    Services::Routine Services::*member;
+};
+
+inline constexpr NamedRoutine kEveryRoutine[] = {
+    {"GraficaDiretta", &Services::GraficaDiretta},
+    {"Piana_Esegui", &Services::Piana_Esegui},
+    {"GraficaAnalitica", &Services::GraficaAnalitica},
+    {"PosizioneOpzionale", &Services::PosizioneOpzionale},
+    {"NumeriRomani", &Services::NumeriRomani},
+    {"NumeriArabi", &Services::NumeriArabi},
+    {"placePlotOrigin", &Services::placePlotOrigin},
+    {"TrasformaVerticaleEquivalente", &Services::TrasformaVerticaleEquivalente},
+    {"DatiFondamentali", &Services::DatiFondamentali},
+    {"DatiQuadranteEquivalente", &Services::DatiQuadranteEquivalente},
+    {"TabellaOrarieInclinato", &Services::TabellaOrarieInclinato},
+    {"TabellaOrarieVerticale", &Services::TabellaOrarieVerticale},
+    {"TabellaOrarieLatZero", &Services::TabellaOrarieLatZero},
+    {"TabellaTrigonometriaSferica", &Services::TabellaTrigonometriaSferica},
+    {"TabellaGeometriaAnalitica", &Services::TabellaGeometriaAnalitica},
+    {"CoordinateLineeDiurne", &Services::CoordinateLineeDiurne},
+    {"CoordinateItaliche", &Services::CoordinateItaliche},
+    {"CoordinateBabiloniche", &Services::CoordinateBabiloniche},
+    {"CoordinateTemporarie", &Services::CoordinateTemporarie},
+    {"CaricaMondo", &Services::CaricaMondo},
+    {"DisegnaMondo", &Services::DisegnaMondo},
+    {"CittaSulQuadrante", &Services::CittaSulQuadrante},
+    {"showAbout", &Services::showAbout},
+    {"showDeclinationBoard", &Services::showDeclinationBoard},
+    {"showNotice", &Services::showNotice},
+    {"CaricaParametri", &Services::CaricaParametri},
+    {"SalvaParametri", &Services::SalvaParametri},
+};
+
+// The names of the routines run, in order. A test may replace one routine
+// after record() to give it behaviour; calling `log` keeps it in the record.
+class ServiceLog {
+public:
+    void record(Application& app) {
+        for (const NamedRoutine& routine : kEveryRoutine) {
+            const std::string name = routine.name;
+            app.services.*routine.member = [this, name](Application&) { calls.push_back(name); };
+        }
+    }
+    void log(std::string name) { calls.push_back(std::move(name)); }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace merivane::testing
