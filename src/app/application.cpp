@@ -6,6 +6,7 @@ namespace merivane {
 
 Application::Application(Platform& platform) : platform_(platform), mdiForm1(platform) {
     ConnectMainWindow(*this);
+    ConnectShellServices(*this);
 }
 
 }  // namespace merivane

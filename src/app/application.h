@@ -4,8 +4,12 @@
 // Platform. The program's routines take it by reference, so tests can run as
 // many independent applications as they like.
 
+#include "app/about_box.h"
 #include "app/dati_quadrante.h"
+#include "app/dizionario.h"
 #include "app/mdi_form1.h"
+#include "app/notice_window.h"
+#include "app/report_forms.h"
 #include "app/services.h"
 
 namespace merivane {
@@ -25,8 +29,22 @@ private:
 
 public:
     DatiQuadrante dati;
-    MDIForm1 mdiForm1;
+    // Declared before every window: each translates itself on load.
+    Dizionario dizionario;
     Services services;
+    MDIForm1 mdiForm1;
+    // The report windows (5 is the notice window) and the About box.
+    Form1 form1{dizionario};
+    Form2 form2{dizionario, dati};
+    Form3 form3{dizionario};
+    Form4 form4{dizionario};
+    Form5 form5{dizionario};
+    Form6 form6{dizionario};
+    Form7 form7{dizionario};
+    Form8 form8{dizionario};
+    Form9 form9{dizionario};
+    Form10 form10{dizionario, dati};
+    frmAbout about{dizionario, platform_};
 };
 
 }  // namespace merivane

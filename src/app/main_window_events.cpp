@@ -1,6 +1,7 @@
 #include "app/main_window_events.h"
 
 #include "app/application.h"
+#include "app/language_menu.h"
 #include "app/line_options.h"
 #include "app/main_window_commands.h"
 #include "app/report_choices.h"
@@ -39,6 +40,17 @@ void ConnectMainWindow(Application& app) {
     f.OptIta.onClick = handler(OptIta_Click);
     f.OptBab.onClick = handler(OptBab_Click);
     f.OptTEMP.onClick = handler(OptTEMP_Click);
+
+    f.mnuItalian.onClick = [&app] { mnuItalian_Click(app.platform(), app.mdiForm1.mnuLang); };
+    f.mnuFrancais.onClick = [&app] { mnuFrancais_Click(app.platform(), app.mdiForm1.mnuLang); };
+    f.mnuInglese.onClick = [&app] { mnuInglese_Click(app.platform(), app.mdiForm1.mnuLang); };
+}
+
+void ConnectShellServices(Application& app) {
+    Services& s = app.services;
+    s.Traduci = [](Application& a, const std::string& text) { return a.dizionario.Traduci(text); };
+    s.showAbout = [](Application& a) { a.about.show(true); };
+    s.showNotice = [](Application& a) { a.form5.show(); };
 }
 
 }  // namespace merivane

@@ -10,4 +10,8 @@ class Application;
 
 void ConnectMainWindow(Application& app);
 
+// Connects the services the shell itself provides: the dictionary lookup,
+// the About box and the notice window.
+void ConnectShellServices(Application& app);
+
 }  // namespace merivane
