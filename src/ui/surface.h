@@ -29,6 +29,15 @@ public:
     // aspect is height / width of an ellipse (1 for a circle).
     virtual void circle(double cx, double cy, double radius, Rgb colour, int width, double startRad,
                         double endRad, double aspect) = 0;
+    // As circle, with the closed figure painted inside in fill: a whole circle
+    // or ellipse, or the pie of an arc whose two ends are drawn as radii (both
+    // angles negative); an open arc is not filled. A surface that cannot fill
+    // draws the outline alone.
+    virtual void filledCircle(double cx, double cy, double radius, Rgb colour, int width,
+                              double startRad, double endRad, double aspect, Rgb fill) {
+        (void)fill;
+        circle(cx, cy, radius, colour, width, startRad, endRad, aspect);
+    }
     virtual void box(double x1, double y1, double x2, double y2, Rgb colour, int width,
                      bool filled) = 0;
     // Text with its top-left corner at (x, y).

@@ -1,0 +1,303 @@
+#pragma once
+// daZoza, the plot control: the one drawing surface of the program. Callers
+// draw in world metres (y downwards); the control keeps each stored item in
+// its display lists, maps it to twips through the invert factors, the origin
+// (ShiftX, ShiftY) and the scale, and draws it on the output target: the
+// plot picture, or the printer while a print runs. It also owns the sheet
+// size, the scale list and the parts of its header bar and panels, which are
+// controls of the window that hosts it.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "plot/display_lists.h"
+#include "plot/picture.h"
+#include "plot/segment_clipping.h"
+#include "plot/store_flag.h"
+#include "ui/combo_box.h"
+#include "ui/command_button.h"
+#include "ui/container.h"
+#include "ui/label.h"
+#include "ui/option_button.h"
+#include "ui/scroll_bar.h"
+#include "ui/text_box.h"
+
+namespace merivane {
+
+class Form;
+class Platform;
+
+// Fill styles of the output (as the picture's FillStyle property reads them);
+// 2 to 7 are hatches, which fill like solid here.
+inline constexpr std::int16_t kFillSolid = 0;
+inline constexpr std::int16_t kFillTransparent = 1;
+
+class daZoza {
+private:
+    Form& host_;
+    Platform& platform_;
+
+public:
+    // Creates the control in the host window with its creation state
+    // (UserControl_Initialize). Without a picture it draws on a BlankPicture
+    // until a view gives it one.
+    daZoza(Form& host, Platform& platform, std::unique_ptr<Picture> picture = nullptr,
+           std::string name = "daZoza1");
+    daZoza(const daZoza&) = delete;
+    daZoza& operator=(const daZoza&) = delete;
+
+    // The creation sequence: empty lists, invert factors 1, the printable page
+    // from the printer, the sheet set to one page, the scale list from its
+    // minimum with 1:1 chosen, origin (0, 0), scale 1, output to the picture.
+    // The host runs it again to re-create the control.
+    void UserControl_Initialize();
+
+    // The plot picture. A picture given later takes the present sheet size
+    // and background, blank.
+    Picture& picture() { return *picture_; }
+    void setPicture(std::unique_ptr<Picture> picture);
+
+    // The control's place in its host (twips); a new size runs
+    // UserControl_Resize.
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+
+    const DisplayLists& lists() const { return s_.lists; }
+
+    // --- Primitives. Coordinates in world metres; a non-finite number makes
+    // the call store and draw nothing. ---
+
+    // A box between two corners, filled in Color when Pieno, else outlined.
+    // Not clipped.
+    void xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pieno,
+              StoreFlag vntSalvadati = true, const std::string& Layer = "Box");
+    // Polylines: a start record, vertex records, and an end record that draws
+    // the segments (clipped, not inverted) in colour 4.
+    void xPlineStart(const std::string& Name);
+    void xPLineVertex(double x1, double y1, Rgb Color, const std::string& Name);
+    void xPlineEnd(const std::string& Name);
+    // A line, inverted (except on the layers "AssiXY" and "sys:page") and
+    // clipped to the sheet. DrawWidth acts on the printer only; 0 keeps its
+    // width.
+    void xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth = 0,
+               StoreFlag vntSalvadati = true, const std::string& Layer = "Line");
+    // A point; one that lies off the sheet once inverted is neither stored nor
+    // drawn.
+    void xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati = true,
+               const std::string& Layer = "Point");
+    // A circle, ellipse (Aspetto: vertical over horizontal semi-axis) or arc
+    // (FineArco not 0; radians counterclockwise on paper, a negative angle
+    // also draws its radius), filled in FillColor when that is 0 or more.
+    // Only the centre is inverted, and an inverted arc is mirrored whole.
+    void xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor = -1,
+                 double Aspetto = 1, double InizioArco = 0, double FineArco = 0,
+                 StoreFlag vntSalvadati = true, const std::string& Layer = "Circle");
+    // Writes a text at (x, y), or at the current position where they are not
+    // given, in ForeColor; the next text alone goes one line lower at the left
+    // edge of the output. Never inverted or clipped; stored cut or padded to
+    // 100 characters.
+    void Dati(const std::string& strTesto, std::optional<double> x = std::nullopt,
+              std::optional<double> y = std::nullopt, StoreFlag vntSalvadati = true);
+    // The status line.
+    void Messaggio(const std::string& strMess);
+    // The current position of the output in world metres (no invert factor).
+    double xCurrentX() const;
+    double xCurrentY() const;
+
+    // --- Properties. ---
+
+    // True while a print runs: the primitives draw on the printer (width 2).
+    bool OutputToPRN() const { return s_.OutputToPRN; }
+    void setOutputToPRN(bool blnNewValue);
+    // The world origin's distance from the sheet's left and top edges
+    // (metres), shown in txtX and txtY. Nothing is redrawn.
+    double ShiftX() const { return s_.ShiftX; }
+    void setShiftX(double vNewValue);
+    double ShiftY() const { return s_.ShiftY; }
+    void setShiftY(double vNewValue);
+    // The sheet's height and width in metres, at most 15; a negative size is
+    // refused and the previous one kept. Nothing is redrawn.
+    double QuadranteH() const { return s_.QuadranteH; }
+    void setQuadranteH(double vNewValue);
+    double QuadranteL() const { return s_.QuadranteL; }
+    void setQuadranteL(double vNewValue);
+    // The smallest scale denominator for the present sheet.
+    std::int16_t ScalaMinima() const;
+    // The scale denominator n of 1:n. A value below the minimum (below 0
+    // while printing) is ignored.
+    std::int16_t Scala() const { return s_.Scala; }
+    void setScala(std::int16_t vNewValue);
+    // Fills cmbScala with the scales from intScalaMinima on and shows
+    // intDefault's entry (nothing when it is not listed).
+    void CaricaComboScala(int intScalaMinima, int intDefault);
+    // See segment_clipping.h.
+    bool IntersezioneDueRette(double x1, double y1, double x2, double y2, double x3, double y3,
+                              double x4, double y4, double& x, double& y) const;
+    // Background, fill and text colour and fill style of the picture
+    // (whatever the output is).
+    Rgb BackColor() const { return s_.backColour; }
+    void setBackColor(Rgb oleBackcolor);
+    Rgb FillColor() const { return s_.picture.fillColour; }
+    void setFillColor(Rgb vNewValue);
+    std::int16_t FillStyle() const { return s_.picture.fillStyle; }
+    // 0 to 7; another value throws RunTimeError (invalid property value).
+    void setFillStyle(int vNewValue);
+    Rgb ForeColor() const { return s_.picture.foreColour; }
+    void setForeColor(Rgb vNewValue);
+    // The heading printed above a printed drawing.
+    const std::string& Marchio() const { return s_.Marchio; }
+    void setMarchio(std::string vNewValue) { s_.Marchio = std::move(vNewValue); }
+    // A replay on the printer keeps the colours (true) or prints black.
+    bool PrintMultiColor() const { return s_.PrintMultiColor; }
+    void setPrintMultiColor(bool vNewValue) { s_.PrintMultiColor = vNewValue; }
+    // The numeric key filter of the control's boxes.
+    int InputSoloNumeri(int KeyAscii);
+
+    // --- State read by the redraw, the printing and the DXF writer. ---
+
+    // +1, or -1 while the drawing is mirrored about the world's y (x) axis.
+    double FattoreInvX() const { return s_.FattoreInvX; }
+    void setFattoreInvX(double factor) { s_.FattoreInvX = factor; }
+    double FattoreInvY() const { return s_.FattoreInvY; }
+    void setFattoreInvY(double factor) { s_.FattoreInvY = factor; }
+    // Twips per world metre at the present scale.
+    double FattoreScala() const { return s_.FattoreScala; }
+    // The printable page (metres): one page cell.
+    double PaginaL() const { return s_.PaginaL; }
+    double PaginaH() const { return s_.PaginaH; }
+
+    // --- Event handlers. ---
+
+    void UserControl_Resize();
+    void cmbScala_Click();
+    void cmdDim_Click();
+    void cmdQAggiorna_Click();
+    void cmdQAnnulla_Click();
+    void HScroll1_Change();
+    void HScroll1_Scroll();
+    void VScroll1_Change();
+    void VScroll1_Scroll();
+    void cmdSave_Click();
+
+    // --- Parts, declared bottom to top: the plot picture lies under the
+    // header bar, the scroll bars and the panels. ---
+
+    // The control itself, as its host places it.
+    PictureBox UserControl;
+
+    PictureBox picPlot{host_, "picPlot"};
+    Label p_mess{host_, "p_mess"};
+
+    PictureBox picHead{host_, "picHead"};
+    Label lblScala{host_, "lblScala"};
+    ComboBox cmbScala{host_, "cmbScala"};
+    Label Label1{host_, "Label1"};
+    Label lblXYval{host_, "lblXYval"};
+    Label lblDim{host_, "lblDim"};
+    Label lblDimVal{host_, "lblDimVal"};
+    CommandButton cmdDim{host_, "cmdDim"};
+    CommandButton cmdAssi{host_, "cmdAssi"};
+    CommandButton CmdGriglia{host_, "CmdGriglia"};
+    CommandButton cmdPulisci{host_, "cmdPulisci"};
+    CommandButton cmdStampa{host_, "cmdStampa"};
+    CommandButton cmdSave{host_, "cmdSave"};
+    CommandButton cmdDxf{host_, "cmdDxf"};
+    CommandButton cmdInvX{host_, "cmdInvX"};
+    CommandButton cmdInvY{host_, "cmdInvY"};
+
+    ScrollBar VScroll1{host_, "VScroll1", Orientation::Vertical};
+    ScrollBar HScroll1{host_, "HScroll1", Orientation::Horizontal};
+
+    // Sheet-size panel.
+    PictureBox picDimensioni{host_, "picDimensioni"};
+    Label lblDimensioni{host_, "lblDimensioni"};
+    Label lblAltezza{host_, "lblAltezza"};
+    TextBox txtQH{host_, "txtQH"};
+    Label lblLarghezza{host_, "lblLarghezza"};
+    TextBox txtQL{host_, "txtQL"};
+    CommandButton cmdQAnnulla{host_, "cmdQAnnulla"};
+    CommandButton cmdQAggiorna{host_, "cmdQAggiorna"};
+
+    // Axes panel: the origin.
+    PictureBox PicAssi{host_, "PicAssi"};
+    Label lblAssi{host_, "lblAssi"};
+    Label lblX{host_, "lblX"};
+    TextBox txtX{host_, "txtX"};
+    Label LblY{host_, "LblY"};
+    TextBox txtY{host_, "txtY"};
+    CommandButton cmdAssiChiudi{host_, "cmdAssiChiudi"};
+    CommandButton cmdAssiAgg{host_, "cmdAssiAgg"};
+
+    // Print options panel.
+    PictureBox picPrint{host_, "picPrint"};
+    Label lblPrint{host_, "lblPrint"};
+    OptionButton optAll{host_, "optAll"};
+    OptionButton optSelected{host_, "optSelected"};
+    CommandButton cmdPCancel{host_, "cmdPCancel"};
+    CommandButton cmdPOk{host_, "cmdPOk"};
+
+private:
+    // What the primitives use of an output target besides its surface.
+    struct OutputState {
+        int drawWidth = 1;
+        std::int16_t fillStyle = kFillTransparent;
+        Rgb fillColour = 0;
+        Rgb foreColour = 0;
+        DrawStyle drawStyle = DrawStyle::Solid;
+    };
+
+    // Everything that lives as long as the control; creation starts afresh.
+    struct State {
+        double FattoreInvY = 1;
+        double FattoreInvX = 1;
+        bool PrintMultiColor = false;
+        double FattoreScala = 0;
+        bool OutputToPRN = false;
+        double ShiftX = 0;
+        double ShiftY = 0;
+        std::string Marchio;
+        double QuadranteH = 0;
+        double QuadranteL = 0;
+        std::int16_t Scala = 0;
+        double PaginaL = 0;
+        double PaginaH = 0;
+        DisplayLists lists;
+        // The "Backcolor" the host stores for the control: black.
+        Rgb backColour = 0;
+        OutputState picture{.foreColour = 0xFFFFFF};
+        OutputState printer;
+        // The picture's current text position (twips); the printer keeps its
+        // own.
+        double pictureX = 0;
+        double pictureY = 0;
+    };
+
+    void layOutParts();
+    void connectHandlers();
+    void showSheetSize();
+    void ImpostaArea();
+    void RegistraOrdine(const std::string& kind) { s_.lists.ListaOrdine.push_back(kind); }
+    void setFattoreScala(double k) { s_.FattoreScala = k <= 0 ? 1 : k; }
+    SheetRect sheet() const;
+    int TagliaSegmento(double& x1, double& y1, double& x2, double& y2) const;
+
+    // The output target (Uscita) and its state.
+    Surface& Uscita();
+    OutputState& uscitaState();
+    double currentX() const;
+    double currentY() const;
+    void setCurrentX(double twips);
+    void setCurrentY(double twips);
+    // World to twips on the output: (world + shift) * k.
+    double deviceX(double x) const { return (x + s_.ShiftX) * s_.FattoreScala; }
+    double deviceY(double y) const { return (y + s_.ShiftY) * s_.FattoreScala; }
+
+    std::unique_ptr<Picture> picture_;
+    State s_;
+};
+
+}  // namespace merivane

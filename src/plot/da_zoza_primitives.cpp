@@ -1,0 +1,264 @@
+// The plot control's drawing primitives: each stores its item (unless told
+// not to) and draws it on the output target. Drawing failures (a printer that
+// refuses) are ignored, so a caller's sequence of calls always runs to its end.
+
+#include <cmath>
+#include <initializer_list>
+
+#include "plot/arc_mirror.h"
+#include "plot/da_zoza.h"
+#include "runtime/statement_guard.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+// No NaN or infinity may reach a display list or a surface.
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holdsText(const Tagged& value, const std::string& text) {
+    const auto* held = std::get_if<std::string>(&value);
+    return held != nullptr && *held == text;
+}
+
+bool isPolylineRecord(const RecordFigura& record, const std::string& name) {
+    return record.Tipo == "V" && record.Layer == name;
+}
+
+// The layers whose lines are never inverted: the axes and the page outlines.
+bool keepsOrientation(const std::string& layer) {
+    return layer == "AssiXY" || layer == "sys:page";
+}
+
+// The printer width of a polyline segment.
+constexpr int kPolylineWidth = 1;
+// The colour of polyline segments and of the start and end records.
+constexpr Rgb kPolylineColour = 4;
+
+}  // namespace
+
+SheetRect daZoza::sheet() const {
+    return SheetRect{-s_.ShiftX, -s_.ShiftY, s_.QuadranteL - s_.ShiftX, s_.QuadranteH - s_.ShiftY};
+}
+
+int daZoza::TagliaSegmento(double& x1, double& y1, double& x2, double& y2) const {
+    return merivane::TagliaSegmento(sheet(), x1, y1, x2, y2);
+}
+
+bool daZoza::IntersezioneDueRette(double x1, double y1, double x2, double y2, double x3, double y3,
+                                  double x4, double y4, double& x, double& y) const {
+    return merivane::IntersezioneDueRette(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+}
+
+void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pieno,
+                  StoreFlag vntSalvadati, const std::string& Layer) {
+    if (!allFinite({x1, y1, x2, Y2})) {
+        return;
+    }
+    if (vntSalvadati) {
+        s_.lists.ListaFigure.push_back(RecordFigura{"B", x1, y1, x2, Y2, Color, 0, Pieno,
+                                                    std::int32_t{0}, std::int32_t{0}, Layer});
+        RegistraOrdine("B");
+    }
+    x1 *= s_.FattoreInvX;
+    x2 *= s_.FattoreInvX;
+    y1 *= s_.FattoreInvY;
+    Y2 *= s_.FattoreInvY;
+    // A filled box is painted in its own colour, an outline leaves the inside
+    // alone, whatever the output's fill style.
+    const int width = uscitaState().drawWidth;
+    Attempt([&] {
+        Uscita().box(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(Y2), Color, width, Pieno);
+    });
+}
+
+void daZoza::xPlineStart(const std::string& Name) {
+    s_.lists.ListaFigure.push_back(
+        RecordFigura{"V", 0, 0, 0, 0, kPolylineColour, 0, std::string("START"), {}, {}, Name});
+    RegistraOrdine("V");
+}
+
+void daZoza::xPLineVertex(double x1, double y1, Rgb Color, const std::string& Name) {
+    if (!allFinite({x1, y1})) {
+        return;
+    }
+    s_.lists.ListaFigure.push_back(
+        RecordFigura{"V", x1, y1, 0, 0, Color, 0, std::string("VERTEX"), {}, {}, Name});
+}
+
+void daZoza::xPlineEnd(const std::string& Name) {
+    auto& figures = s_.lists.ListaFigure;
+    figures.push_back(
+        RecordFigura{"V", 0, 0, 0, 0, kPolylineColour, 0, std::string("END"), {}, {}, Name});
+
+    // The walk starts at the polyline's last start record (element 0 when
+    // there is none) and ends at the first end record of its name.
+    std::size_t start = 0;
+    for (std::size_t i = figures.size() - 1; i >= 1; --i) {
+        if (isPolylineRecord(figures[i], Name) && holdsText(figures[i].Valore1, "START")) {
+            start = i;
+            break;
+        }
+    }
+    const int width = s_.OutputToPRN ? kPolylineWidth : uscitaState().drawWidth;
+    const DrawStyle style = uscitaState().drawStyle;
+    bool haveFirst = false;
+    double px = 0, py = 0;
+    for (std::size_t i = start; i < figures.size(); ++i) {
+        const RecordFigura& record = figures[i];
+        if (!isPolylineRecord(record, Name)) {
+            continue;
+        }
+        if (holdsText(record.Valore1, "END")) {
+            break;
+        }
+        if (!holdsText(record.Valore1, "VERTEX")) {
+            continue;
+        }
+        if (haveFirst) {
+            double x1 = px, y1 = py, x2 = record.R1, y2 = record.R2;
+            if (TagliaSegmento(x1, y1, x2, y2) > 0) {
+                Attempt([&] {
+                    Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2),
+                                  kPolylineColour, width, style);
+                });
+            }
+        }
+        px = record.R1;
+        py = record.R2;
+        haveFirst = true;
+    }
+}
+
+void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth,
+                   StoreFlag vntSalvadati, const std::string& Layer) {
+    if (!allFinite({x1, y1, x2, Y2})) {
+        return;
+    }
+    if (vntSalvadati) {
+        s_.lists.ListaLinee.push_back(RecordLinea{"L", x1, y1, x2, Y2, Color, DrawWidth, Layer});
+        RegistraOrdine("L");
+    }
+    if (!keepsOrientation(Layer)) {
+        x1 *= s_.FattoreInvX;
+        x2 *= s_.FattoreInvX;
+        y1 *= s_.FattoreInvY;
+        Y2 *= s_.FattoreInvY;
+    }
+    if (TagliaSegmento(x1, y1, x2, Y2) == 0) {
+        return;
+    }
+    // On the screen a line takes the picture's width; the caller's width
+    // acts on the printer only, where 0 leaves the printer's own width.
+    const OutputState& out = uscitaState();
+    const int width = s_.OutputToPRN && DrawWidth >= 1 ? DrawWidth : out.drawWidth;
+    Attempt([&] {
+        Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(Y2), Color, width,
+                      out.drawStyle);
+    });
+}
+
+void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
+                   const std::string& Layer) {
+    if (!allFinite({x1, y1})) {
+        return;
+    }
+    // The point is kept or dropped by where it is drawn, after the inversion.
+    const double x = x1 * s_.FattoreInvX;
+    const double y = y1 * s_.FattoreInvY;
+    const SheetRect on = sheet();
+    if (x < on.XL || x >= on.XR || y < on.YT || y >= on.YB) {
+        return;
+    }
+    if (vntSalvadati) {
+        s_.lists.ListaPunti.push_back(RecordPunto{"P", x1, y1, Color, Layer});
+        RegistraOrdine("P");
+    }
+    Attempt([&] { Uscita().point(deviceX(x), deviceY(y), Color); });
+}
+
+void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor,
+                     double Aspetto, double InizioArco, double FineArco, StoreFlag vntSalvadati,
+                     const std::string& Layer) {
+    if (!allFinite({x1, y1, radius, Aspetto, InizioArco, FineArco})) {
+        return;
+    }
+    if (vntSalvadati) {
+        s_.lists.ListaFigure.push_back(RecordFigura{"C", x1, y1, radius, Aspetto, Color, FillColor,
+                                                    InizioArco, FineArco, std::int32_t{0}, Layer});
+        RegistraOrdine("C");
+    }
+    OutputState& out = uscitaState();
+    if (FillColor >= 0) {
+        out.fillStyle = kFillSolid;
+        out.fillColour = static_cast<Rgb>(FillColor);
+    }
+    // An end angle of 0 is a whole circle, whatever the start.
+    const ArcAngles arc = FineArco == 0
+                              ? ArcAngles{0, 0}
+                              : MirroredArc(InizioArco, FineArco, s_.FattoreInvX, s_.FattoreInvY);
+    const double cx = deviceX(x1 * s_.FattoreInvX);
+    const double cy = deviceY(y1 * s_.FattoreInvY);
+    const double r = radius * s_.FattoreScala;
+    Attempt([&] {
+        if (out.fillStyle != kFillTransparent) {
+            Uscita().filledCircle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto,
+                                  out.fillColour);
+        } else {
+            Uscita().circle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto);
+        }
+    });
+    out.fillStyle = kFillTransparent;
+}
+
+void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::optional<double> y,
+                  StoreFlag vntSalvadati) {
+    if ((x && !std::isfinite(*x)) || (y && !std::isfinite(*y))) {
+        return;
+    }
+    if (x) {
+        setCurrentX(deviceX(*x));
+    } else {
+        x = xCurrentX();
+    }
+    if (y) {
+        setCurrentY(deviceY(*y));
+    } else {
+        y = xCurrentY();
+    }
+    if (vntSalvadati) {
+        s_.lists.ListaTesti.push_back(RecordTesto{"T", *x, *y, FixedTesto(strTesto)});
+    }
+    // Written at the current position; the next text alone goes one line
+    // lower, at the left edge of the output.
+    Surface& out = Uscita();
+    const double top = currentY();
+    const Rgb colour = uscitaState().foreColour;
+    Attempt([&] { out.text(currentX(), top, strTesto, colour); });
+    double lineHeight = 0;
+    Attempt([&] { lineHeight = out.textHeight(strTesto); });
+    setCurrentX(0);
+    setCurrentY(top + lineHeight);
+}
+
+void daZoza::Messaggio(const std::string& strMess) {
+    p_mess.setCaption(strMess);
+}
+
+double daZoza::xCurrentX() const {
+    return currentX() / s_.FattoreScala - s_.ShiftX;
+}
+
+double daZoza::xCurrentY() const {
+    return currentY() / s_.FattoreScala - s_.ShiftY;
+}
+
+}  // namespace merivane

@@ -1,0 +1,36 @@
+#pragma once
+// frmIX, the plot window: a child of the main window that holds the plot
+// control daZoza1, keeps it filling its inner area, puts the drawing origin
+// back at a fixed place of the sheet whenever its size changes, and asks
+// before it closes while a dial document is open (its caption is then the
+// document's title).
+
+#include <memory>
+
+#include "plot/da_zoza.h"
+#include "ui/form.h"
+
+namespace merivane {
+
+class Platform;
+
+class frmIX : public Form {
+private:
+    Platform& platform_;
+
+public:
+    // Without a picture the control draws on a BlankPicture until a view
+    // gives it one (daZoza::setPicture).
+    explicit frmIX(Platform& platform, std::unique_ptr<Picture> picture = nullptr);
+
+    daZoza daZoza1;
+
+protected:
+    void Form_Resize() override;
+    // With a document open (a caption) asks whether to close it; No keeps
+    // the window open. A window that closes discards its drawing: the
+    // control is created anew.
+    void Form_Unload(int& cancel) override;
+};
+
+}  // namespace merivane

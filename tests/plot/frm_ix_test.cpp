@@ -1,0 +1,119 @@
+// The plot window: layout and origin on resize, the question on closing an
+// open document, re-creation of the control, and the bitmap button.
+
+#include "plot/frm_ix.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/recording_picture.h"
+#include "support/scripted_platform.h"
+
+namespace merivane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PlotWindow : public ::testing::Test {
+protected:
+    std::unique_ptr<Picture> makePicture() {
+        auto made = std::make_unique<RecordingPicture>();
+        picture = made.get();
+        return made;
+    }
+
+    ScriptedPlatform platform;
+    RecordingPicture* picture = nullptr;
+    frmIX window{platform, makePicture()};
+    daZoza& zoza = window.daZoza1;
+};
+
+TEST_F(PlotWindow, ResizingFillsTheWindowAndResetsTheOrigin) {
+    EXPECT_EQ(window.caption(), "");
+    EXPECT_TRUE(window.mdiChild());
+    window.show();
+    EXPECT_EQ(zoza.UserControl.left(), 0);
+    EXPECT_EQ(zoza.UserControl.top(), 0);
+    EXPECT_EQ(zoza.UserControl.width(), 8625);
+    EXPECT_EQ(zoza.UserControl.height(), 6075);
+    EXPECT_DOUBLE_EQ(zoza.ShiftX(), zoza.QuadranteL() / 2);
+
+    zoza.setQuadranteH(2);
+    zoza.setQuadranteL(1);
+    zoza.setShiftX(0.1);
+    window.setClientSize(10000, 7000);
+    EXPECT_EQ(zoza.ShiftX(), 0.5);
+    EXPECT_DOUBLE_EQ(zoza.ShiftY(), 0.600000006);
+    EXPECT_EQ(zoza.txtX.text(), " .5");
+    EXPECT_EQ(zoza.txtY.text(), " .6");
+    EXPECT_EQ(zoza.UserControl.width(), 10000);
+    EXPECT_EQ(zoza.HScroll1.top(), 7000 - 225);
+}
+
+TEST_F(PlotWindow, ClosesWithoutAQuestionWhenNoDocumentIsOpen) {
+    window.show();
+    EXPECT_TRUE(window.unload());
+    EXPECT_TRUE(platform.msgBoxes().empty());
+}
+
+TEST_F(PlotWindow, AsksBeforeClosingAnOpenDocument) {
+    window.show();
+    window.setCaption("meridiana.mvd");
+    platform.queueMsgBox(MsgResult::No);
+    EXPECT_FALSE(window.unload());
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_THAT(platform.msgBoxes(),
+                ElementsAre(MsgBoxCall{"Attenzione! desideri chiudere il file meridiana.mvd?",
+                                       MsgButtons::YesNo, MsgIcon::Question, ""}));
+
+    platform.queueMsgBox(MsgResult::Yes);
+    EXPECT_TRUE(window.unload());
+    EXPECT_FALSE(window.isLoaded());
+}
+
+TEST_F(PlotWindow, ClosingDiscardsTheDrawing) {
+    window.show();
+    zoza.setQuadranteH(3);
+    zoza.xLine(0, 0, 0.1, 0.1, 12);
+    zoza.Dati("x", 0, 0);
+    zoza.setFattoreInvX(-1);
+    ASSERT_TRUE(window.unload());
+
+    EXPECT_EQ(zoza.lists(), DisplayLists{});
+    EXPECT_EQ(zoza.FattoreInvX(), 1);
+    EXPECT_EQ(zoza.QuadranteH(), zoza.PaginaH());
+    EXPECT_EQ(zoza.Scala(), 1);
+    EXPECT_EQ(zoza.txtQH.text(), " .28");
+    EXPECT_EQ(picture->callsOf<ClearCall>().back(), ClearCall{0});
+
+    window.show();
+    EXPECT_DOUBLE_EQ(zoza.ShiftY(), zoza.QuadranteH() / 3.3333333);
+}
+
+TEST_F(PlotWindow, SavesThePictureAsABitmap) {
+    platform.queueSaveFile("dial.bmp");
+    zoza.cmdSave.userClick();
+    EXPECT_THAT(picture->savedBitmaps(), ElementsAre("dial.bmp"));
+    ASSERT_EQ(platform.saveRequests().size(), 1u);
+    const FileDialogRequest& request = platform.saveRequests()[0];
+    EXPECT_EQ(request.fileName, "Image.bmp");
+    EXPECT_EQ(request.defaultExtension, "bmp");
+    EXPECT_EQ(request.filter, "*.bmp");
+}
+
+TEST_F(PlotWindow, CancelOrAnEmptyNameSavesNothingAndAFailureIsSilent) {
+    platform.queueSaveFile(std::nullopt);
+    platform.queueSaveFile("");
+    zoza.cmdSave.userClick();
+    zoza.cmdSave.userClick();
+    EXPECT_TRUE(picture->savedBitmaps().empty());
+
+    picture->setSaveResult(false);
+    platform.queueSaveFile("/no/such/folder/x.bmp");
+    zoza.cmdSave.userClick();
+    EXPECT_EQ(picture->savedBitmaps().size(), 1u);
+    EXPECT_TRUE(platform.msgBoxes().empty());
+}
+
+}  // namespace
+}  // namespace merivane::testing
