@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/key_filter.h"
+#include "ui/key_filter.h"
 #include "runtime/palette.h"
 #include "runtime/run_time_error.h"
 

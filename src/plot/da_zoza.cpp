@@ -2,7 +2,7 @@
 
 #include "plot/da_zoza.h"
 
-#include "app/key_filter.h"
+#include "ui/key_filter.h"
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"

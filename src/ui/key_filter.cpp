@@ -1,4 +1,4 @@
-#include "app/key_filter.h"
+#include "ui/key_filter.h"
 
 #include <string_view>
 
