@@ -1,12 +1,16 @@
 #include "app/application.h"
 
 #include "app/main_window_events.h"
+#include "app/startup.h"
 
 namespace merivane {
 
-Application::Application(Platform& platform) : platform_(platform), mdiForm1(platform) {
+Application::Application(Platform& platform)
+    : platform_(platform), mdiForm1(platform), frmIX(platform) {
     ConnectMainWindow(*this);
     ConnectShellServices(*this);
+    mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
+    frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }
 
 }  // namespace merivane

@@ -11,6 +11,7 @@
 #include "app/notice_window.h"
 #include "app/report_forms.h"
 #include "app/services.h"
+#include "plot/frm_ix.h"
 
 namespace merivane {
 
@@ -33,6 +34,8 @@ public:
     Dizionario dizionario;
     Services services;
     MDIForm1 mdiForm1;
+    // The plot window with the plot control daZoza1.
+    merivane::frmIX frmIX;
     // The report windows (5 is the notice window) and the About box.
     Form1 form1{dizionario};
     Form2 form2{dizionario, dati};

@@ -4,6 +4,7 @@
 #include "app/first_dial.h"
 #include "app/reentry_guard.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "ui/platform.h"
@@ -46,7 +47,7 @@ void cmdRun_Click(Application& app) {
 void cmdEqui_Click(Application& app) {
     // The origin at half the sheet width and the sheet height / 3.33333.
     app.dati.DivisoreOrigineY = 3.33333;
-    Run(app, app.services.placePlotOrigin);
+    PlacePlotOrigin(app);
     HemisphereStep(app);
     if (verticalPlane(app.mdiForm1)) {
         Run(app, app.services.GraficaAnalitica);

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "ui/key_filter.h"
 #include "runtime/palette.h"
 #include "runtime/run_time_error.h"
+#include "ui/key_filter.h"
 
 namespace merivane {
 

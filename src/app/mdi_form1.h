@@ -181,14 +181,7 @@ public:
     // boxes it unticks must not overwrite the hour range it set.
     bool hourSystemRunning = false;
 
-    // MDIForm_Load: needs the whole application (the plot window, the
-    // defaults, the dictionary), which connects it here.
-    std::function<void()> onLoad;
-
 protected:
-    void Form_Load() override {
-        if (onLoad) onLoad();
-    }
     void Form_Resize() override { MDIForm_Resize(); }
 
 private:

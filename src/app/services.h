@@ -23,10 +23,6 @@ struct Services {
     Routine PosizioneOpzionale;  // marks the optional sun or moon position; unticks punto
     Routine NumeriRomani;        // hour numbers along the day line of txtDelta (Roman)
     Routine NumeriArabi;         // the same with Arabic numbers
-    // Puts the drawing origin of daZoza1 for "Grafica analitica":
-    // ShiftX := QuadranteL / 2, then ShiftY := QuadranteH / DivisoreOrigineY
-    // (metres, read from the plot control), DivisoreOrigineY already set.
-    Routine placePlotOrigin;
 
     // --- Dial data and the equivalent vertical dial ---
     // Takes a snapshot, then writes the vertical wall with the same dial into

@@ -60,7 +60,12 @@ void Form::load() {
     loaded_ = true;
     shownSinceLoad_ = false;
     observers_.notify();
-    runEventHandler([this] { Form_Load(); });
+    runEventHandler([this] {
+        Form_Load();
+        if (onLoad) {
+            onLoad();
+        }
+    });
 }
 
 bool Form::unload() {

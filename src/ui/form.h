@@ -89,6 +89,11 @@ public:
     }
     void unsubscribe(int id) { observers_.unsubscribe(id); }
 
+    // Runs at every load, after Form_Load, in the same event: the part of a
+    // window's load that needs the application around it (translating the
+    // window, the main window's start-up steps).
+    std::function<void()> onLoad;
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }

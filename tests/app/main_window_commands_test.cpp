@@ -94,21 +94,18 @@ TEST_F(CommandTest, EseguiRunsTheGeneratorThatSuitsThePlane) {
 }
 
 TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
+    daZoza& plot = app.frmIX.daZoza1;
     f.txtLAT.setText("-30");
     f.txtInc.setText("0");
-    app.services.placePlotOrigin = [this](Application&) {
-        log.log("placePlotOrigin");
-        EXPECT_EQ(d.DivisoreOrigineY, 3.33333);
-        EXPECT_EQ(f.txtLAT.text(), "-30");
-        EXPECT_EQ(platform.callsOf("msgBox").size(), 0u);
-        EXPECT_EQ(d.SegnoEmisfero, 0);
-    };
-    app.services.GraficaAnalitica = [this](Application&) {
+    app.services.GraficaAnalitica = [&](Application&) {
         log.log("GraficaAnalitica");
         EXPECT_EQ(f.txtLAT.text(), " 30");  // the engine sees the latitude made positive
+        EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
+        EXPECT_DOUBLE_EQ(plot.ShiftY(), plot.QuadranteH() / 3.33333);
     };
     f.cmdEqui.click();
-    EXPECT_EQ(log.calls, (Calls{"placePlotOrigin", "GraficaAnalitica"}));
+    EXPECT_EQ(log.calls, Calls{"GraficaAnalitica"});
+    EXPECT_EQ(d.DivisoreOrigineY, 3.33333);
     EXPECT_EQ(platform.callsOf("msgBox").size(), 1u);
     EXPECT_EQ(d.SegnoEmisfero, -1);
     EXPECT_EQ(d.LatitudineDigitata, -30);
@@ -116,9 +113,11 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     // An inclined plane: the origin moves and nothing is drawn.
     log.record(app);
     log.calls.clear();
+    plot.setShiftX(0);
     f.txtInc.setText("12");
     f.cmdEqui.click();
-    EXPECT_EQ(log.calls, Calls{"placePlotOrigin"});
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
     EXPECT_EQ(d.SegnoEmisfero, 1);
 }
 

@@ -23,7 +23,6 @@ inline constexpr NamedRoutine kEveryRoutine[] = {
     {"PosizioneOpzionale", &Services::PosizioneOpzionale},
     {"NumeriRomani", &Services::NumeriRomani},
     {"NumeriArabi", &Services::NumeriArabi},
-    {"placePlotOrigin", &Services::placePlotOrigin},
     {"TrasformaVerticaleEquivalente", &Services::TrasformaVerticaleEquivalente},
     {"DatiFondamentali", &Services::DatiFondamentali},
     {"DatiQuadranteEquivalente", &Services::DatiQuadranteEquivalente},

@@ -1,0 +1,73 @@
+#include "app/startup.h"
+
+#include "app/application.h"
+#include "app/line_options.h"
+#include "runtime/number_reader.h"
+#include "ui/drive_path.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+// Where the input list sits when it is not scrolled: below the command strip
+// and the header strip (twips).
+constexpr int kInputListTop = 690;
+
+void writeSheetBack(Application& app) {
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.setQuadranteH(app.dati.AltezzaFoglio);
+    plot.setQuadranteL(app.dati.LarghezzaFoglio);
+}
+
+}  // namespace
+
+void Main(Application& app) {
+    Platform& platform = app.platform();
+    platform.doEvents();
+    app.dizionario.NomeDizionario = Dizionario::kNomeAvvio;
+    // The original counted to 100000 here with nothing shown; that pause is
+    // left out. The folder below is made for the DXF files; an existing one
+    // is no error.
+    platform.makeFolder(MapDrivePath(platform, "c:\\MVDXF"));
+    app.dati.PlotShiftX = 0;
+    app.dati.PlotShiftY = 0;
+
+    app.mdiForm1.load();
+    app.mdiForm1.show();
+    Run(app, app.services.CaricaParametri);
+    app.frmIX.show();
+
+    daZoza& plot = app.frmIX.daZoza1;
+    app.dati.AltezzaFoglio = plot.QuadranteH();
+    app.dati.LarghezzaFoglio = plot.QuadranteL();
+    if (Val(app.mdiForm1.txtLAT.text()) < 0) {
+        // A southern dial is drawn downwards from a higher origin: more paper.
+        app.dati.AltezzaFoglio = plot.QuadranteH() * 1.5;
+    }
+    writeSheetBack(app);
+    plot.setShiftX(plot.QuadranteL() / 2);
+    plot.setShiftY(plot.QuadranteH() / 3.333333);
+}
+
+void MDIForm_Load(Application& app) {
+    app.frmIX.load();
+    daZoza& plot = app.frmIX.daZoza1;
+    app.dati.AltezzaFoglio = plot.QuadranteH() * 10;
+    app.dati.LarghezzaFoglio = plot.QuadranteL() * 10;
+    if (app.dati.AltezzaFoglio + app.dati.LarghezzaFoglio > 0) {
+        writeSheetBack(app);
+    }
+    app.mdiForm1.PicScroll.setTop(kInputListTop);
+    Run(app, app.services.CaricaParametri);
+    app.dizionario.TraduciForm(app.mdiForm1, app.dizionario.NomeDizionario);
+    ApplyLoadedInclination(app);
+}
+
+void PlacePlotOrigin(Application& app) {
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.setShiftX(plot.QuadranteL() / 2);
+    plot.setShiftY(plot.QuadranteH() / app.dati.DivisoreOrigineY);
+}
+
+}  // namespace merivane

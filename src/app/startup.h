@@ -1,0 +1,22 @@
+#pragma once
+// Start-up: Main and the main window's load, and the placing of the drawing
+// origin that "Grafica analitica" shares with them.
+
+namespace merivane {
+
+class Application;
+
+// The program's start: loads and shows the main window, loads the defaults a
+// second time, shows the plot window and sizes the sheet for the latitude.
+void Main(Application& app);
+
+// The main window's load: the plot window with a tenfold sheet, the input
+// list at its top, the defaults, the translation, and the states that the
+// loaded inclination sets.
+void MDIForm_Load(Application& app);
+
+// The drawing origin at half the sheet width and at the sheet height divided
+// by DivisoreOrigineY (metres, read back from the plot control).
+void PlacePlotOrigin(Application& app);
+
+}  // namespace merivane
