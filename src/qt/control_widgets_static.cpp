@@ -1,0 +1,324 @@
+// Labels, frames, picture boxes, lines and images: controls the user reads
+// but does not edit.
+
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+#include "qt/control_widgets_kinds.h"
+#include "qt/qt_surface.h"
+
+namespace merivane {
+
+namespace {
+
+// A fixed single border of a picture box: a sunken panel two pixels wide.
+constexpr int kPictureBorderPixels = 2;
+// Room the group box keeps beside its title.
+constexpr int kFrameTitleMargin = 8;
+
+Qt::Alignment labelAlignment(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+class LabelBinding final : public ControlBinding {
+public:
+    LabelBinding(Label& label, ControlHost& host)
+        : ControlBinding(label, host, std::make_unique<QLabel>()), label_(label) {
+        // Captions are plain text: a "<" must not switch to rich text.
+        shown().setTextFormat(Qt::PlainText);
+    }
+
+private:
+    QLabel& shown() const { return static_cast<QLabel&>(widget()); }
+
+    void refreshKind() override {
+        const Qt::Alignment alignment = labelAlignment(label_.alignment());
+        if (shown().alignment() != alignment) {
+            shown().setAlignment(alignment);
+        }
+    }
+
+    QString fittedText() const override {
+        return withoutMnemonics(QString::fromStdString(label_.caption()))
+            .replace(QStringLiteral("\r\n"), "\n");
+    }
+
+    // A label tall enough for two lines wraps its caption at word breaks.
+    static bool wraps(const QString& text, const QFontMetricsF& metrics, QSize size) {
+        return text.contains(u'\n') || size.height() >= 2 * metrics.lineSpacing();
+    }
+
+    bool textFits(const QFont& font, QSize size) const override {
+        const QString text = fittedText();
+        const QFontMetricsF metrics(font);
+        if (text.isEmpty()) {
+            return metrics.height() <= size.height();
+        }
+        if (wraps(text, metrics, size)) {
+            const QRectF used =
+                metrics.boundingRect(QRectF(0, 0, size.width(), 1e6), Qt::TextWordWrap, text);
+            return used.width() <= size.width() && used.height() <= size.height();
+        }
+        return metrics.horizontalAdvance(text) <= size.width() && metrics.height() <= size.height();
+    }
+
+    void fontChosen(const QFont& font, bool fits) override {
+        ControlBinding::fontChosen(font, fits);
+        const QString text = fittedText();
+        const QFontMetricsF metrics(font);
+        const QSize size = widget().size();
+        const bool wrap = wraps(text, metrics, size);
+        QString display = text;
+        if (!fits && !wrap) {
+            display = metrics.elidedText(text, Qt::ElideRight, size.width());
+        }
+        elided_ = display != text;
+        if (shown().wordWrap() != wrap) {
+            shown().setWordWrap(wrap);
+        }
+        if (shown().text() != display) {
+            shown().setText(display);
+        }
+    }
+
+    // An elided caption can still be read in full in its tool tip.
+    QString shownToolTip() const override {
+        QString toolTip = ControlBinding::shownToolTip();
+        if (toolTip.isEmpty() && elided_) {
+            toolTip = fittedText();
+        }
+        return toolTip;
+    }
+
+    bool fillsBackground(bool hasBackColour) const override { return hasBackColour; }
+
+    Label& label_;
+    bool elided_ = false;
+};
+
+class FrameBinding final : public ControlBinding {
+public:
+    FrameBinding(Frame& frame, ControlHost& host)
+        : ControlBinding(frame, host, std::make_unique<QGroupBox>()), frame_(frame) {}
+
+    QWidget* childParent() override { return &widget(); }
+
+private:
+    QGroupBox& box() const { return static_cast<QGroupBox&>(widget()); }
+
+    void refreshKind() override {
+        const QString title = QString::fromStdString(frame_.caption());
+        if (box().title() != title) {
+            box().setTitle(title);
+        }
+        const bool flat = frame_.borderStyle() == BorderStyle::None;
+        if (box().isFlat() != flat) {
+            box().setFlat(flat);
+        }
+    }
+    QString fittedText() const override {
+        return withoutMnemonics(QString::fromStdString(frame_.caption()));
+    }
+    bool textFits(const QFont& font, QSize size) const override {
+        return QFontMetricsF(font).horizontalAdvance(fittedText()) <=
+               size.width() - 2 * kFrameTitleMargin;
+    }
+    bool fillsBackground(bool hasBackColour) const override { return hasBackColour; }
+
+    Frame& frame_;
+};
+
+class PictureBoxBinding final : public ControlBinding {
+public:
+    PictureBoxBinding(PictureBox& picture, ControlHost& host)
+        : ControlBinding(picture, host, std::make_unique<QFrame>()), picture_(picture) {}
+
+    QWidget* childParent() override { return &widget(); }
+    // Contained controls count from inside the border.
+    QPoint childOrigin() const override {
+        const int border = hasBorder() ? kPictureBorderPixels : 0;
+        return {border, border};
+    }
+
+private:
+    QFrame& frame() const { return static_cast<QFrame&>(widget()); }
+    bool hasBorder() const { return picture_.borderStyle() == BorderStyle::FixedSingle; }
+
+    void refreshKind() override {
+        const int style = hasBorder() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+        if (frame().frameStyle() != style) {
+            frame().setFrameStyle(style);
+            frame().setLineWidth(kPictureBorderPixels);
+            // The contained controls move with the border.
+            for (const Control* child : picture_.children()) {
+                if (ControlBinding* binding = host().bindingFor(*child)) {
+                    binding->refresh();
+                }
+            }
+        }
+    }
+
+    // A docked box spans its edge of the form's client area.
+    QRect placement() const override {
+        const QSize area = host().clientArea().size();
+        const QRect place = ControlBinding::placement();
+        switch (picture_.dock()) {
+            case DockEdge::Top:
+                return {0, 0, area.width(), place.height()};
+            case DockEdge::Bottom:
+                return {0, area.height() - place.height(), area.width(), place.height()};
+            case DockEdge::Left:
+                return {0, 0, place.width(), area.height()};
+            case DockEdge::Right:
+                return {area.width() - place.width(), 0, place.width(), area.height()};
+            case DockEdge::None:
+                break;
+        }
+        return place;
+    }
+
+    // A picture box is opaque: the form's colour when the model gives none.
+    bool fillsBackground(bool) const override { return true; }
+
+    PictureBox& picture_;
+};
+
+class LineWidget final : public QWidget {
+public:
+    void setLine(QPoint from, QPoint to, QColor colour, int width) {
+        if (from == from_ && to == to_ && colour == colour_ && width == width_) {
+            return;
+        }
+        from_ = from;
+        to_ = to;
+        colour_ = colour;
+        width_ = width;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(colour_, width_));
+        painter.drawLine(from_, to_);
+    }
+
+private:
+    QPoint from_;
+    QPoint to_;
+    QColor colour_;
+    int width_ = 1;
+};
+
+// The widget covers the line's ends plus its width; clicks pass through it.
+class LineBinding final : public ControlBinding {
+public:
+    LineBinding(Line& line, ControlHost& host)
+        : ControlBinding(line, host, std::make_unique<LineWidget>()), line_(line) {
+        widget().setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+private:
+    LineWidget& shown() const { return static_cast<LineWidget&>(widget()); }
+
+    QPoint from() const { return {twipsToPixels(line_.x1()), twipsToPixels(line_.y1())}; }
+    QPoint to() const { return {twipsToPixels(line_.x2()), twipsToPixels(line_.y2())}; }
+    int margin() const { return std::max(line_.borderWidth(), 1); }
+
+    QRect placement() const override {
+        QRect place =
+            QRect(from(), to()).normalized().adjusted(-margin(), -margin(), margin(), margin());
+        if (const Container* container = line_.container()) {
+            if (const ControlBinding* holder = host().bindingFor(*container)) {
+                place.translate(holder->childOrigin());
+            }
+        }
+        return place;
+    }
+
+    void refreshKind() override {
+        const QPoint corner =
+            QRect(from(), to()).normalized().topLeft() - QPoint(margin(), margin());
+        shown().setLine(from() - corner, to() - corner, toQColor(line_.colour()),
+                        std::max(line_.borderWidth(), 1));
+    }
+
+    Line& line_;
+};
+
+class ImageBinding final : public ControlBinding {
+public:
+    ImageBinding(Image& image, ControlHost& host)
+        : ControlBinding(image, host, std::make_unique<QLabel>()), image_(image) {}
+
+private:
+    QLabel& shown() const { return static_cast<QLabel&>(widget()); }
+
+    // Loaded when the model names another file; a missing file shows nothing.
+    const QPixmap& picture() const {
+        if (!loaded_ || loadedFile_ != image_.picture()) {
+            loadedFile_ = image_.picture();
+            picture_ =
+                loadedFile_.empty() ? QPixmap() : QPixmap(QString::fromStdString(loadedFile_));
+            loaded_ = true;
+        }
+        return picture_;
+    }
+
+    // The picture at its natural size; the model's size while there is none.
+    QRect placement() const override {
+        QRect place = ControlBinding::placement();
+        if (!picture().isNull()) {
+            place.setSize(picture().deviceIndependentSize().toSize());
+        }
+        return place;
+    }
+
+    void refreshKind() override {
+        if (shown().pixmap().cacheKey() != picture().cacheKey()) {
+            shown().setPixmap(picture());
+        }
+    }
+
+    Image& image_;
+    mutable bool loaded_ = false;
+    mutable std::string loadedFile_;
+    mutable QPixmap picture_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> makeLabelBinding(Label& label, ControlHost& host) {
+    return std::make_unique<LabelBinding>(label, host);
+}
+
+std::unique_ptr<ControlBinding> makeFrameBinding(Frame& frame, ControlHost& host) {
+    return std::make_unique<FrameBinding>(frame, host);
+}
+
+std::unique_ptr<ControlBinding> makePictureBoxBinding(PictureBox& box, ControlHost& host) {
+    return std::make_unique<PictureBoxBinding>(box, host);
+}
+
+std::unique_ptr<ControlBinding> makeLineBinding(Line& line, ControlHost& host) {
+    return std::make_unique<LineBinding>(line, host);
+}
+
+std::unique_ptr<ControlBinding> makeImageBinding(Image& image, ControlHost& host) {
+    return std::make_unique<ImageBinding>(image, host);
+}
+
+}  // namespace merivane

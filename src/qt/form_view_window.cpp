@@ -1,0 +1,128 @@
+#include "qt/form_view_window.h"
+
+#include <QCloseEvent>
+
+namespace merivane {
+
+FormWindow::FormWindow(Form& form, QMdiArea* mdiArea)
+    : form_(form), view_(std::make_unique<FormView>(form)) {
+    // The area deletes its sub-windows, and the view in one, when it goes
+    // first.
+    QObject::connect(view_.get(), &QObject::destroyed, this, [this] { (void)view_.release(); });
+    if (form_.mdiChild() && mdiArea != nullptr) {
+        area_ = mdiArea;
+        subWindow_ = mdiArea->addSubWindow(view_.get());
+        subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        subWindow_->hide();
+    }
+    window().installEventFilter(this);
+    subscription_ = form_.subscribe([this] { follow(); });
+    follow();
+}
+
+FormWindow::~FormWindow() {
+    form_.unsubscribe(subscription_);
+    if (modalLoop_ != nullptr) {
+        modalLoop_->quit();
+    }
+    if (view_) {
+        QObject::disconnect(view_.get(), nullptr, this, nullptr);
+        view_.reset();
+    }
+    if (subWindow_ && area_) {
+        area_->removeSubWindow(subWindow_);
+        // No longer the area's: this window is its only owner now.
+        const std::unique_ptr<QMdiSubWindow> emptied(subWindow_.data());
+    }
+}
+
+QWidget& FormWindow::window() {
+    if (subWindow_) {
+        return *subWindow_;
+    }
+    return *view_;
+}
+
+void FormWindow::follow() {
+    if (!view_) {
+        return;
+    }
+    QWidget& shown = window();
+    const QString title = QString::fromStdString(form_.caption());
+    if (view_->windowTitle() != title) {
+        view_->setWindowTitle(title);
+        shown.setWindowTitle(title);
+    }
+    fitToForm();
+    if (!form_.isLoaded() || !form_.visible()) {
+        if (modalLoop_ != nullptr) {
+            modalLoop_->quit();
+        }
+        if (!shown.isHidden()) {
+            shown.hide();
+        }
+        return;
+    }
+    if (!shown.isHidden()) {
+        return;
+    }
+    if (form_.modal() && !subWindow_) {
+        if (modalLoop_ == nullptr) {
+            runModal();
+        }
+        return;
+    }
+    shown.show();
+    if (subWindow_ && area_) {
+        area_->setActiveSubWindow(subWindow_);
+    } else {
+        shown.raise();
+        shown.activateWindow();
+    }
+}
+
+void FormWindow::fitToForm() {
+    const QSize client(form_.clientWidth(), form_.clientHeight());
+    if (client == fitted_ || client.isEmpty()) {
+        return;
+    }
+    fitted_ = client;
+    view_->updateGeometry();
+    if (subWindow_) {
+        // The view's hint plus the sub-window's title bar and border.
+        subWindow_->resize(subWindow_->size() - view_->size() + view_->sizeHint());
+    } else {
+        view_->resize(view_->sizeHint());
+    }
+}
+
+void FormWindow::runModal() {
+    view_->setWindowModality(Qt::ApplicationModal);
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    const QPointer<FormWindow> alive(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive) {
+        return;
+    }
+    modalLoop_ = nullptr;
+    if (view_ && view_->isHidden()) {
+        view_->setWindowModality(Qt::NonModal);
+    }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && view_ && watched == &window()) {
+        // The form decides: a refused unload keeps the window; an unload
+        // hides it through follow().
+        event->ignore();
+        form_.userClose();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace merivane

@@ -1,0 +1,58 @@
+#pragma once
+// Puts a form's view in a window that follows the form: a sub-window of the
+// main window's MDI area for an MDI child, else a top-level window. The
+// window shows while the form is loaded and visible, hides when it is hidden
+// or unloaded, carries the form's caption and takes its client size. The
+// user closing the window asks the form (Form::userClose); a refused close
+// keeps it open. A top-level form shown modal runs as an application-modal
+// window inside the form's show notification, so Form::show(true) returns
+// when the form is hidden or unloaded.
+
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "qt/form_view.h"
+#include "ui/form.h"
+
+namespace merivane {
+
+class FormWindow : public QObject {
+public:
+    // mdiArea: where an MDI child lives. A form that is not an MDI child, or
+    // no area, gets a top-level window.
+    explicit FormWindow(Form& form, QMdiArea* mdiArea = nullptr);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    // Valid until an MDI area destroyed before this window takes the view
+    // with it; the window then follows nothing.
+    FormView& view() { return *view_; }
+    // What the user sees as the window: the sub-window, or the view itself.
+    QWidget& window();
+    // The sub-window of an MDI child; nullptr for a top-level window.
+    QMdiSubWindow* subWindow() const { return subWindow_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow();
+    void fitToForm();
+    void runModal();
+
+    Form& form_;
+    std::unique_ptr<FormView> view_;
+    QPointer<QMdiArea> area_;
+    QPointer<QMdiSubWindow> subWindow_;
+    int subscription_ = 0;
+    QEventLoop* modalLoop_ = nullptr;
+    // The form's client size (twips) the window was last fitted to.
+    QSize fitted_;
+};
+
+}  // namespace merivane
