@@ -6,7 +6,7 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 WORKDIR    ?= $(HOME)/Merivane
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb
+PACKAGES   := cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-liberation
 
 .PHONY: setup configure build run test test-asan clean
 

@@ -1,23 +1,33 @@
 // Starts the program: the Qt application, the platform services, the
-// application's state and the main window. The working folder is the folder the program was started
-// in.
+// application's state and its windows, then Main. The working folder is the
+// folder the program was started in.
 
 #include <QApplication>
+#include <QFont>
+#include <memory>
 
 #include "app/application.h"
+#include "app/startup.h"
 #include "qt/main_window.h"
+#include "qt/plot_picture.h"
 #include "qt/qt_platform.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     merivane::QtPlatform platform;
     QApplication::setApplicationName(QString::fromStdString(platform.programInfo().title));
+    // The windows are laid out in twips for an 8-point sans-serif font of
+    // Arial's metrics; Liberation Sans has them.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
-    merivane::Application application(platform);
+    auto picture = std::make_unique<merivane::QtPicture>();
+    merivane::QtPicture& screenPicture = *picture;
+    merivane::Application app(platform);
+    app.frmIX.daZoza1.setPicture(std::move(picture));
 
-    merivane::MainWindow window;
-    window.setWindowTitle(QString::fromStdString(application.mdiForm1.caption()));
+    merivane::MainWindow window(app, screenPicture);
     platform.setDialogParent(&window);
+    merivane::Main(app);
     window.show();
     return QApplication::exec();
 }

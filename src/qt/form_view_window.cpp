@@ -73,6 +73,9 @@ void FormWindow::follow() {
         return;
     }
     shown.show();
+    // Frame sizes are known only once the window is shown: fit again.
+    fitted_ = QSize();
+    fitToForm();
     if (subWindow_ && area_) {
         area_->setActiveSubWindow(subWindow_);
     } else {

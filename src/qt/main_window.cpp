@@ -1,12 +1,62 @@
 #include "qt/main_window.h"
 
+#include <QCloseEvent>
+#include <QEvent>
+
+#include "app/application.h"
+#include "qt/control_widgets.h"
+#include "qt/plot_canvas.h"
+#include "qt/plot_picture.h"
+
 namespace merivane {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral(MERIVANE_TITLE));
-    // A member: it is destroyed before the frame, so the frame never deletes it.
-    setCentralWidget(&mdiArea_);
-    resize(kDesignWidthPixels, kDesignHeightPixels);
+MainWindow::MainWindow(Application& app, QtPicture& picture)
+    : app_(app), view_(app.mdiForm1), mdiArea_(&view_.clientArea()) {
+    setWindowTitle(QString::fromStdString(app.mdiForm1.caption()));
+    setCentralWidget(&view_);
+    view_.clientArea().installEventFilter(this);
+    mdiArea_.setBackground(QColor(0x80, 0x80, 0x80));
+
+    plotWindow_ = std::make_unique<FormWindow>(app.frmIX, &mdiArea_);
+    daZoza& plot = app.frmIX.daZoza1;
+    if (QWidget* picPlot = plotWindow_->view().widgetFor(plot.picPlot)) {
+        // Clicks on the drawing are the control's; until it handles them
+        // they only take the focus.
+        new PlotCanvas(picture, nullptr, *picPlot);
+    }
+
+    Form* topLevel[] = {&app.form1, &app.form2, &app.form3, &app.form4,  &app.form5, &app.form6,
+                        &app.form7, &app.form8, &app.form9, &app.form10, &app.about};
+    for (Form* form : topLevel) {
+        otherWindows_.push_back(std::make_unique<FormWindow>(*form));
+    }
+    resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+// The MDI area fills the client area right of the input panel.
+void MainWindow::placeMdiArea() {
+    const int panelWidth = twipsToPixels(app_.mdiForm1.Panel3D1.width());
+    const QRect client = view_.clientArea().rect();
+    mdiArea_.setGeometry(panelWidth, 0, std::max(0, client.width() - panelWidth), client.height());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &view_.clientArea() && event->type() == QEvent::Resize) {
+        placeMdiArea();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Closing the main window first closes the plot window, which may refuse
+// while a document is open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (app_.frmIX.isLoaded() && !app_.frmIX.userClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace merivane

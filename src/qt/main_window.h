@@ -1,26 +1,48 @@
 #pragma once
-// The program's main window: a frame titled with the program's name whose
-// client area is the multiple-document area the other windows live in.
+// The program's main window: the view of MDIForm1 (its menus and its input
+// panel on the left) with the multiple-document area beside the panel, where
+// the plot window lives; the report windows, the notice window and the About
+// box are top-level windows that follow their forms.
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <memory>
+#include <vector>
+
+#include "qt/form_view.h"
+#include "qt/form_view_window.h"
 
 namespace merivane {
 
-class MainWindow : public QMainWindow {
-    Q_OBJECT
+class Application;
+class QtPicture;
 
+class MainWindow : public QMainWindow {
 public:
     // The client area at design size: 14010 x 10710 twips, at 15 twips a pixel.
     static constexpr int kDesignWidthPixels = 14010 / 15;
     static constexpr int kDesignHeightPixels = 10710 / 15;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // picture: the plot control's screen picture, which the plot window shows.
+    MainWindow(Application& app, QtPicture& picture);
+    ~MainWindow() override;
 
     QMdiArea& mdiArea() { return mdiArea_; }
+    FormView& mainView() { return view_; }
+    FormWindow& plotWindow() { return *plotWindow_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeMdiArea();
+
+    Application& app_;
+    FormView view_;
     QMdiArea mdiArea_;
+    std::unique_ptr<FormWindow> plotWindow_;
+    std::vector<std::unique_ptr<FormWindow>> otherWindows_;
 };
 
 }  // namespace merivane
