@@ -4,6 +4,8 @@
 // Platform. The program's routines take it by reference, so tests can run as
 // many independent applications as they like.
 
+#include <string>
+
 #include "app/about_box.h"
 #include "app/dati_quadrante.h"
 #include "app/dizionario.h"
@@ -29,6 +31,9 @@ private:
     Platform& platform_;
 
 public:
+    // The folder of the program's executable, where the document dialogs
+    // open (empty: the working folder). Set by main().
+    std::string programFolder;
     DatiQuadrante dati;
     // Declared before every window: each translates itself on load.
     Dizionario dizionario;

@@ -1,6 +1,8 @@
 #include "app/main_window_events.h"
 
 #include "app/application.h"
+#include "app/carica_parametri.h"
+#include "app/document_menu.h"
 #include "app/language_menu.h"
 #include "app/line_options.h"
 #include "app/main_window_commands.h"
@@ -25,6 +27,8 @@ void ConnectMainWindow(Application& app) {
     f.M_about.onClick = handler(M_about_Click);
     f.mnuAusiliaria.onClick = handler(mnuAusiliaria_Click);
     f.mnuAvviso.onClick = handler(mnuAvviso_Click);
+    f.mnuApri.onClick = handler(mnuApri_Click);
+    f.mnuSalva.onClick = handler(mnuSalva_Click);
 
     f.ck_babiloniche.onClick = handler(ck_babiloniche_Click);
     f.ck_Italiche.onClick = handler(ck_Italiche_Click);
@@ -51,6 +55,8 @@ void ConnectShellServices(Application& app) {
     s.Traduci = [](Application& a, const std::string& text) { return a.dizionario.Traduci(text); };
     s.showAbout = [](Application& a) { a.about.show(true); };
     s.showNotice = [](Application& a) { a.form5.show(); };
+    s.CaricaParametri = CaricaParametri;
+    s.SalvaParametri = SalvaParametri;
 }
 
 }  // namespace merivane

@@ -11,7 +11,7 @@ class Application;
 void ConnectMainWindow(Application& app);
 
 // Connects the services the shell itself provides: the dictionary lookup,
-// the About box and the notice window.
+// the About box, the notice window and the defaults file.
 void ConnectShellServices(Application& app);
 
 }  // namespace merivane

@@ -1,9 +1,10 @@
 #pragma once
-// Text fields of a sequential file, as the program's dictionary and caption-list
-// files hold them. A field is either a text in double quotes, which may span
-// lines, or an unquoted text that ends at the next comma or line end; writing a
-// field puts it in double quotes and ends the line with CR LF. The functions
-// work on the file's bytes; the caller converts the code page.
+// Text fields of a sequential file, as the program's dictionary, caption-list,
+// defaults and document files hold them. A field is either a text in double
+// quotes, which may span lines, or an unquoted text that ends at the next comma
+// or line end; writing a field puts it in double quotes and ends the line with
+// CR LF. The functions work on the file's bytes; the caller converts the code
+// page.
 
 #include <cstddef>
 #include <optional>
@@ -11,6 +12,21 @@
 #include <string_view>
 
 namespace merivane {
+
+// Where a quoted field ends. Nothing inside a written field is escaped, so a
+// text that held a double quote ends the field early under the platform's own
+// rule; the other two rules read such files whole.
+enum class QuoteEnd {
+    // At the next double quote: the platform's own rule.
+    NextQuote,
+    // At the first double quote followed, blanks aside, by a line end or the
+    // end of the file: quotes and commas inside the text stay in it. For files
+    // that hold one field.
+    LastBeforeLineEnd,
+    // At the first double quote followed, blanks aside, by a comma, a line end
+    // or the end of the file. For files of several fields a line.
+    LastBeforeDelimiter,
+};
 
 class SequentialInput {
 public:
@@ -22,13 +38,18 @@ public:
     // is the text up to the next comma or line end, trailing blanks dropped.
     // The comma or line end (CR LF, CR or LF) that ends it is consumed.
     // Throws RunTimeError (FileError, "Input past end of file") at the end.
-    std::string readField();
+    // With the two Last rules a quoted field whose quotes never meet the rule
+    // ends at its last quote.
+    std::string readField(QuoteEnd end = QuoteEnd::NextQuote);
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
 
 private:
     // Consumes a comma or line end at pos_ when there is one.
     void skipDelimiter();
+    // The closing quote of the quoted field whose opening quote is at open,
+    // or npos when the field runs to the end of the bytes.
+    std::size_t closingQuote(std::size_t open, QuoteEnd end) const;
 
     std::string bytes_;
     std::size_t pos_ = 0;
@@ -36,6 +57,11 @@ private:
 
 // The bytes one written field puts in a file: the text in double quotes, CR LF.
 std::string WrittenField(std::string_view text);
+
+// The text without its double quotes and line breaks (CR, LF): what the
+// defaults and document writers store of a text, since nothing inside a
+// written field is escaped and such a character would end the field early.
+std::string StorableText(std::string_view text);
 
 // The whole content of a file, as bytes; nothing when it cannot be opened.
 std::optional<std::string> ReadFileBytes(const std::string& path);

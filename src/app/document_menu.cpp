@@ -1,0 +1,51 @@
+#include "app/document_menu.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "app/salvataggio.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+FileDialogRequest DocumentDialog(const Application& app) {
+    FileDialogRequest request;
+    request.defaultExtension = "mvd";
+    request.filter = "*.mvd";
+    request.fileName = "*.mvd";
+    request.initialFolder = app.programFolder;
+    return request;
+}
+
+}  // namespace
+
+void mnuApri_Click(Application& app) {
+    Platform& platform = app.platform();
+    const std::string aperto = app.frmIX.caption();
+    if (!aperto.empty() &&
+        platform.msgBox("Attenzione! Vuoi chiudere il file " + aperto + "?", MsgButtons::YesNo,
+                        MsgIcon::Question, "") == MsgResult::No) {
+        return;
+    }
+    const std::optional<std::string> file = platform.openFileDialog(DocumentDialog(app));
+    if (!file || file->empty()) {
+        return;
+    }
+    if (ApriQuadrante(app, *file)) {
+        app.mdiForm1.cmdRun.click();
+        app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
+    }
+}
+
+void mnuSalva_Click(Application& app) {
+    const std::optional<std::string> file = app.platform().saveFileDialog(DocumentDialog(app));
+    if (file && !file->empty()) {
+        SalvaQuadrante(app, *file);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,21 @@
+#pragma once
+// The File menu of the main window: "Apri" opens a dial document, draws it and
+// names the plot window after it; "Salva" saves the present dial. Both use the
+// platform's file dialogs for "*.mvd", opening in the program's folder.
+
+namespace merivane {
+
+class Application;
+
+// With a document open (the plot window's caption), asks first whether to
+// close it; No ends the command. Then the open dialog; Cancel ends it. A
+// document that is applied is drawn ("Esegui") and its file name, without
+// the folder, becomes the plot window's caption; a refused file changes
+// nothing.
+void mnuApri_Click(Application& app);
+
+// The save dialog, then the document written to the chosen file (an existing
+// one is replaced without a question). Cancel writes nothing.
+void mnuSalva_Click(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,72 @@
+#include "app/parametri.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/sequential_file.h"
+#include "app/windows1252.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+std::string DefaultsLine(const std::string& key, const std::string& value) {
+    return '"' + StorableText(key) + "\",\"" + StorableText(value) + "\"\r\n";
+}
+
+std::string Parametri::Leggi(const std::string& Chiave) {
+    if (ElencoVoci_.empty()) {
+        LeggiFile();
+    }
+    const auto row = find(Chiave);
+    return row == ElencoVoci_.end() ? std::string() : row->second;
+}
+
+void Parametri::Scrivi(const std::string& Chiave, const std::string& Valore) {
+    if (ElencoVoci_.empty()) {
+        LeggiFile();
+    }
+    const auto row = find(Chiave);
+    if (row != ElencoVoci_.end()) {
+        row->second = Valore;
+    } else {
+        ElencoVoci_.emplace_back(Chiave, Valore);
+    }
+    ScriviFile();
+}
+
+void Parametri::LeggiFile() {
+    const std::optional<std::string> bytes = ReadFileBytes(nomeFile_);
+    if (!bytes) {
+        return;
+    }
+    ElencoVoci_.clear();
+    SequentialInput input(*bytes);
+    while (!input.atEnd()) {
+        // A key with no value after it (an odd number of fields) keeps an
+        // empty value, which no lookup applies.
+        std::string key;
+        std::string value;
+        Attempt([&] { key = Windows1252ToUtf8(input.readField(QuoteEnd::LastBeforeDelimiter)); });
+        Attempt([&] { value = Windows1252ToUtf8(input.readField(QuoteEnd::LastBeforeDelimiter)); });
+        // A blank line reads as an empty pair: nothing to keep.
+        if (!key.empty() || !value.empty()) {
+            ElencoVoci_.emplace_back(std::move(key), std::move(value));
+        }
+    }
+}
+
+void Parametri::ScriviFile() const {
+    std::string text;
+    for (const auto& [key, value] : ElencoVoci_) {
+        text += DefaultsLine(key, value);
+    }
+    Attempt([&] { WriteFileBytes(nomeFile_, Utf8ToWindows1252(text)); });
+}
+
+std::vector<std::pair<std::string, std::string>>::iterator Parametri::find(
+    const std::string& Chiave) {
+    return std::find_if(ElencoVoci_.begin(), ElencoVoci_.end(),
+                        [&](const auto& row) { return row.first == Chiave; });
+}
+
+}  // namespace merivane

@@ -1,0 +1,50 @@
+#pragma once
+// Parametri: the defaults file "Merivane.dat" in the working folder, a table
+// of key and value pairs in file order. Each user makes its own instance; the
+// file is read at the first lookup or store and rewritten whole at each store.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace merivane {
+
+class Parametri {
+public:
+    static constexpr const char* kNomeFile = "Merivane.dat";
+
+    // The value stored under Chiave (compared exactly, case included; the
+    // first of several equal keys wins), or "" when there is none.
+    std::string Leggi(const std::string& Chiave);
+    // Stores Valore under Chiave, replacing the first equal key's value or
+    // appending the pair, then rewrites the whole file. Pairs of the file that
+    // no caller knows are kept in their place.
+    void Scrivi(const std::string& Chiave, const std::string& Valore);
+
+    const std::string& NomeFile() const { return nomeFile_; }
+    void setNomeFile(std::string nome) { nomeFile_ = std::move(nome); }
+
+    // The pairs in use, in file order, then the keys appended since.
+    const std::vector<std::pair<std::string, std::string>>& ElencoVoci() const {
+        return ElencoVoci_;
+    }
+
+private:
+    // Fills the table from the file; a missing or unreadable file leaves it
+    // empty, so the next lookup tries again.
+    void LeggiFile();
+    // Writes the table to the file; a file that cannot be written is left as
+    // it was.
+    void ScriviFile() const;
+    std::vector<std::pair<std::string, std::string>>::iterator find(const std::string& Chiave);
+
+    std::string nomeFile_ = kNomeFile;
+    std::vector<std::pair<std::string, std::string>> ElencoVoci_;
+};
+
+// One line of the defaults file: the key and the value in double quotes, a
+// comma between them, CR LF. Double quotes and line breaks are dropped from
+// both, as nothing in the file is escaped; the texts stay in UTF-8.
+std::string DefaultsLine(const std::string& key, const std::string& value);
+
+}  // namespace merivane

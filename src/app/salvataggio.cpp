@@ -1,0 +1,242 @@
+#include "app/salvataggio.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "app/application.h"
+#include "app/sequential_file.h"
+#include "app/windows1252.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/run_time_error.h"
+#include "runtime/statement_guard.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+// The property elements, in the order the writer appends them. The reader
+// asks for "ShiftX", which finds "Shiftx" as tags ignore case.
+constexpr std::array<const char*, 4> kProprieta = {"QuadranteH", "QuadranteL", "Shiftx", "Shifty"};
+
+bool Stored(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::Label:
+        case ControlKind::MenuItem:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Tags are ASCII names, so lowering ASCII letters keeps every byte's place.
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+const char* TrueFalse(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string Valore(const Control& control) {
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+            return StorableText(static_cast<const TextBox&>(control).text());
+        case ControlKind::Label:
+            return StorableText(control.caption());
+        case ControlKind::CheckBox:
+            return Str(static_cast<const CheckBox&>(control).value());
+        case ControlKind::OptionButton:
+            return static_cast<const OptionButton&>(control).value() ? "-1" : " 0";
+        case ControlKind::MenuItem:
+            return static_cast<const MenuItem&>(control).checked() ? "-1" : " 0";
+        default:
+            return {};
+    }
+}
+
+std::string Elemento(const Control& control) {
+    const std::string name = TrimBlanks(control.name());
+    std::string element = "<" + name + " visible=" + TrueFalse(control.visible());
+    if (control.kind() != ControlKind::Label) {
+        element += std::string(" enabled=") + TrueFalse(control.enabled());
+    }
+    return element + ">" + Valore(control) + "</" + name + ">\r\n";
+}
+
+std::string Estrai(const std::string& testo, const std::string& apre, const std::string& chiude,
+                   const std::string& nome) {
+    const std::string lower = LowerAscii(testo);
+    const std::string name = LowerAscii(TrimBlanks(nome));
+    const std::size_t start = lower.find(apre + name);
+    const std::size_t end = lower.find(chiude + name);
+    if (start == std::string::npos || end == std::string::npos || end <= start) {
+        return {};
+    }
+    return testo.substr(start, end - start);
+}
+
+// A check box's state from the leading number of a value, rounded half to
+// even as the state is a whole number.
+int CheckState(const std::string& valore) {
+    const double state = RoundHalfEven(Val(valore), 0);
+    if (state < std::numeric_limits<std::int16_t>::min() ||
+        state > std::numeric_limits<std::int16_t>::max()) {
+        throw RunTimeError(RunTimeErrorKind::Overflow);
+    }
+    return static_cast<int>(state);
+}
+
+// Visibility and availability come from the open tag only, so a text that
+// spells "visible=false" changes nothing.
+void ApplicaAttributi(Control& control, const std::string& elemento) {
+    const std::string tag = elemento.substr(0, elemento.find('>'));
+    if (tag.find("visible=true") != std::string::npos) {
+        control.setVisible(true);
+    } else if (tag.find("visible=false") != std::string::npos) {
+        control.setVisible(false);
+    }
+    if (tag.find("enabled=true") != std::string::npos) {
+        control.setEnabled(true);
+    } else if (tag.find("enabled=false") != std::string::npos) {
+        control.setEnabled(false);
+    }
+}
+
+void ApplicaValore(Control& control, const std::string& valore) {
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+            static_cast<TextBox&>(control).setText(valore);
+            break;
+        case ControlKind::Label:
+            control.setCaption(valore);
+            break;
+        case ControlKind::CheckBox:
+            static_cast<CheckBox&>(control).setValue(CheckState(valore));
+            break;
+        case ControlKind::OptionButton:
+            static_cast<OptionButton&>(control).setValue(Val(valore) != 0);
+            break;
+        case ControlKind::MenuItem:
+            static_cast<MenuItem&>(control).setChecked(Val(valore) != 0);
+            break;
+        default:
+            break;
+    }
+}
+
+// A document names at least one control or property of its own.
+bool Riconosciuto(const MDIForm1& form, const std::string& testo) {
+    for (const Control* control : form.controls()) {
+        if (Stored(*control) && !EstraiElemento(testo, control->name()).empty()) {
+            return true;
+        }
+    }
+    for (const char* nome : kProprieta) {
+        if (!EstraiElementoProprieta(testo, nome).empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ControlliToTesto(const MDIForm1& form) {
+    std::string testo;
+    for (const Control* control : form.controls()) {
+        if (Stored(*control)) {
+            testo += Elemento(*control);
+        }
+    }
+    return testo;
+}
+
+std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
+                               const std::string& valore) {
+    const std::string name = TrimBlanks(nome);
+    testo += "<_" + name + ">" + valore + "</_" + name + ">";
+    return testo;
+}
+
+void SalvaQuadrante(Application& app, const std::string& fileName) {
+    const daZoza& plot = app.frmIX.daZoza1;
+    std::string testo = ControlliToTesto(app.mdiForm1);
+    const double valori[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
+    for (std::size_t i = 0; i < kProprieta.size(); ++i) {
+        AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
+    }
+    Attempt([&] { WriteFileBytes(fileName, Utf8ToWindows1252(WrittenField(testo))); });
+}
+
+bool ApriQuadrante(Application& app, const std::string& fileName) {
+    std::string testo;
+    if (const std::optional<std::string> bytes = ReadFileBytes(fileName)) {
+        // Older documents may hold a double quote inside a text: the field
+        // runs to the quote that ends its last line.
+        Attempt([&] {
+            testo =
+                Windows1252ToUtf8(SequentialInput(*bytes).readField(QuoteEnd::LastBeforeLineEnd));
+        });
+    }
+    if (!Riconosciuto(app.mdiForm1, testo)) {
+        app.platform().msgBox("File non riconosciuto!", MsgButtons::Ok, MsgIcon::None, "");
+        return false;
+    }
+    daZoza& plot = app.frmIX.daZoza1;
+    Attempt([&] { plot.setQuadranteH(Val(LeggiProprieta(testo, "QuadranteH"))); });
+    Attempt([&] { plot.setQuadranteL(Val(LeggiProprieta(testo, "QuadranteL"))); });
+    Attempt([&] { plot.setShiftX(Val(LeggiProprieta(testo, "ShiftX"))); });
+    Attempt([&] { plot.setShiftY(Val(LeggiProprieta(testo, "Shifty"))); });
+    TestoToControlli(app.mdiForm1, testo);
+    return true;
+}
+
+void TestoToControlli(MDIForm1& form, const std::string& testo) {
+    for (Control* control : form.controls()) {
+        if (!Stored(*control)) {
+            continue;
+        }
+        const std::string elemento = EstraiElemento(testo, control->name());
+        ApplicaAttributi(*control, elemento);
+        Attempt([&] { ApplicaValore(*control, ValoreElemento(elemento)); });
+    }
+}
+
+std::string EstraiElemento(const std::string& testo, const std::string& nome) {
+    return Estrai(testo, "<", "</", nome);
+}
+
+std::string EstraiElementoProprieta(const std::string& testo, const std::string& nome) {
+    return Estrai(testo, "<_", "</_", nome);
+}
+
+std::string ValoreElemento(const std::string& elemento) {
+    const std::size_t close = elemento.find('>');
+    return close == std::string::npos ? elemento : elemento.substr(close + 1);
+}
+
+std::string LeggiProprieta(const std::string& testo, const std::string& nome) {
+    return ValoreElemento(EstraiElementoProprieta(testo, nome));
+}
+
+}  // namespace merivane

@@ -1,0 +1,359 @@
+#include "app/salvataggio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/sequential_file.h"
+#include "app/startup.h"
+#include "document_state.h"
+#include "recording_services.h"
+#include "support/scripted_platform.h"
+
+namespace merivane {
+namespace {
+
+using testing::DocumentState;
+using testing::ScriptedPlatform;
+using testing::ServiceLog;
+using Calls = std::vector<std::string>;
+
+std::string Fixture(const std::string& name) {
+    return std::string(MERIVANE_FIXTURES_DIR) + "/" + name;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Main(app);
+        log.record(app);
+    }
+
+    void setSheet(double h, double l, double x, double y) {
+        plot.setQuadranteH(h);
+        plot.setQuadranteL(l);
+        plot.setShiftX(x);
+        plot.setShiftY(y);
+    }
+
+    ScriptedPlatform platform;
+    Application app{platform};
+    MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+    ServiceLog log;
+};
+
+TEST_F(DocumentTest, TheDefaultDialIsWrittenByteForByte) {
+    setSheet(3, 2.1, 1.05, 0.9);
+    SalvaQuadrante(app, "default.mvd");
+    EXPECT_EQ(platform.readFile("default.mvd"), ReadFileBytes(Fixture("default_dial.mvd")));
+}
+
+TEST_F(DocumentTest, TheDefaultDialDocumentRestoresTheStartState) {
+    const std::vector<std::string> start = DocumentState(f);
+    f.txtLAT.setText("10");
+    f.ckAsr.setValue(CheckBox::kGreyed);
+    f.lblX0.setCaption("x");
+    f.mnuAvviso.setEnabled(false);
+    f.OptIta.setValue(true);
+    EXPECT_TRUE(ApriQuadrante(app, Fixture("default_dial.mvd")));
+    EXPECT_EQ(DocumentState(f), start);
+    EXPECT_EQ(plot.QuadranteH(), 3);
+    EXPECT_EQ(plot.QuadranteL(), 2.1);
+    EXPECT_EQ(plot.ShiftX(), 1.05);
+    EXPECT_EQ(plot.ShiftY(), 0.9);
+}
+
+// Every stored control is saved, changed and read back, through the menus.
+// The handlers that reading sets off run in the window's order.
+TEST_F(DocumentTest, EveryStoredControlRoundTrips) {
+    int n = 0;
+    for (Control* c : f.controls()) {
+        if (auto* box = dynamic_cast<TextBox*>(c)) {
+            box->setText(std::to_string(++n) + ".25");
+        }
+    }
+    f.txtInc.setText("0");
+    f.Filtertxt.setText(" 7 \xC3\xA8");  // blanks and a letter of the code page
+    n = 0;
+    for (Control* c : f.controls()) {
+        if (auto* box = dynamic_cast<CheckBox*>(c)) {
+            box->setValue(n++ % 3);
+        }
+    }
+    f.CkUNI.setValue(CheckBox::kTicked);
+    f.punto.setValue(CheckBox::kTicked);
+    f.ckFunzione.setValue(CheckBox::kUnticked);
+    f.ckArabi.setValue(CheckBox::kTicked);
+    f.ckRomani.setValue(CheckBox::kGreyed);
+    f.ck_Italiche.setValue(CheckBox::kTicked);  // 13 to 24, the other two unticked
+    f.Option_P.setValue(true);
+    f.OptIta.setValue(true);
+    f.mnuItalian.setChecked(true);
+    f.lblX0.setCaption("Perch\xC3\xA9 x0");
+    f.lblQlat.setVisible(false);
+    f.ck_inv.setVisible(false);
+    f.Filtertxt.setVisible(false);
+    f.Filtertxt.setEnabled(false);
+    f.txtLAT.setEnabled(false);
+    f.mnuAvviso.setEnabled(false);
+    f.mnuLang.setVisible(false);
+    setSheet(4.5, 3.25, -0.25, 1e-5);
+    const std::vector<std::string> saved = DocumentState(f);
+    ASSERT_EQ(f.TxtInizio.text(), "13");
+
+    platform.queueSaveFile(platform.pathOf("dial.mvd").string());
+    f.mnuSalva.click();
+    const std::string bytes = platform.readFile("dial.mvd");
+    EXPECT_NE(bytes.find("<ckRomani visible=true enabled=true> 2</ckRomani>\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("<Option_P visible=true enabled=true>-1</Option_P>\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("<mnuItalian visible=true enabled=true>-1</mnuItalian>\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("<lblQlat visible=false>Lat.</lblQlat>\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("<lblX0 visible=true>Perch\xE9 x0</lblX0>"), std::string::npos);
+    EXPECT_NE(bytes.find("<_Shiftx>-.25</_Shiftx><_Shifty> 1E-05</_Shifty>\"\r\n"),
+              std::string::npos);
+
+    // Change everything. The hour-system boxes end as a user leaves them: only
+    // the Babylonian one ticked.
+    for (Control* c : f.controls()) {
+        if (auto* box = dynamic_cast<CheckBox*>(c)) {
+            box->setValue(box->value() == CheckBox::kUnticked ? CheckBox::kTicked
+                                                              : CheckBox::kUnticked);
+        }
+    }
+    f.ck_Italiche.setValue(CheckBox::kUnticked);
+    f.ckTemp.setValue(CheckBox::kUnticked);
+    f.ck_babiloniche.setValue(CheckBox::kTicked);
+    f.Option_P.setValue(false);
+    f.OptBab.setValue(true);
+    for (Control* c : f.controls()) {
+        if (auto* box = dynamic_cast<TextBox*>(c)) {
+            box->setText("c" + c->name());
+        } else if (auto* label = dynamic_cast<Label*>(c)) {
+            label->setCaption("changed");
+        } else if (auto* menu = dynamic_cast<MenuItem*>(c)) {
+            menu->setChecked(!menu->checked());
+        }
+    }
+    f.txtLAT.setText("33");  // the report choices run for a northern latitude
+    f.txtInc.setText("7");
+    for (Control* c : f.controls()) {
+        c->setVisible(!c->visible());
+        c->setEnabled(!c->enabled());
+    }
+    // A label's element says nothing of its availability, so a label keeps it.
+    for (Control* c : f.controls()) {
+        if (c->kind() == ControlKind::Label) {
+            c->setEnabled(true);
+        }
+    }
+    f.lblAO.setEnabled(false);
+    setSheet(2, 2, 0, 0);
+    const std::vector<std::string> changed = DocumentState(f);
+    ASSERT_EQ(changed.size(), 104u);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_NE(changed[i], saved[i]);
+    }
+
+    log.calls.clear();
+    platform.queueOpenFile(platform.pathOf("dial.mvd").string());
+    f.mnuApri.click();
+    EXPECT_FALSE(f.lblAO.enabled());
+    f.lblAO.setEnabled(true);
+    EXPECT_EQ(DocumentState(f), saved);
+    EXPECT_EQ(plot.QuadranteH(), 4.5);
+    EXPECT_EQ(plot.QuadranteL(), 3.25);
+    EXPECT_EQ(plot.ShiftX(), -0.25);
+    EXPECT_EQ(plot.ShiftY(), 1e-5);
+    EXPECT_TRUE(f.cmdEqui.visible());  // the inclination's handler ran with "0"
+    EXPECT_EQ(log.calls, (Calls{"CittaSulQuadrante", "NumeriArabi", "CoordinateItaliche",
+                                "NumeriRomani", "Piana_Esegui"}));
+    EXPECT_EQ(app.frmIX.caption(), "dial.mvd");
+}
+
+// The hour-system boxes come after the start and end hour: a box that the
+// document ticks writes its own hours over the document's.
+TEST_F(DocumentTest, ATickedItalicBoxReplacesTheStoredHours) {
+    f.ck_Italiche.setValue(CheckBox::kTicked);
+    f.TxtInizio.setText("14");
+    SalvaQuadrante(app, "ita.mvd");
+    f.ck_Italiche.setValue(CheckBox::kUnticked);
+    EXPECT_TRUE(ApriQuadrante(app, "ita.mvd"));
+    EXPECT_EQ(f.ck_Italiche.value(), CheckBox::kTicked);
+    EXPECT_EQ(f.TxtInizio.text(), "13");
+    EXPECT_EQ(f.TxtFine.text(), "24");
+}
+
+// D11: the writer drops double quotes and line breaks; the rest of the text
+// and every later control are kept.
+TEST_F(DocumentTest, AQuoteTypedIntoABoxIsDroppedAndTheRestKept) {
+    f.txtEAST.setText("");
+    for (char key : std::string("1\"5")) {
+        f.txtEAST.typeKey(key);
+    }
+    ASSERT_EQ(f.txtEAST.text(), "1\"5");
+    f.LabSUS.setCaption("Sotto\r\nstilo \"x\"");
+    f.txtQlat.setText("21");
+    SalvaQuadrante(app, "quote.mvd");
+    EXPECT_NE(platform.readFile("quote.mvd").find(">15</txtEAST>\r\n"), std::string::npos);
+
+    f.txtEAST.setText("0");
+    f.LabSUS.setCaption("");
+    f.txtQlat.setText("0");
+    ASSERT_TRUE(ApriQuadrante(app, "quote.mvd"));
+    EXPECT_EQ(f.txtEAST.text(), "15");
+    EXPECT_EQ(f.LabSUS.caption(), "Sottostilo x");
+    EXPECT_EQ(f.txtQlat.text(), "21");
+    EXPECT_EQ(f.txtQlon.text(), "-39.81638");
+}
+
+// Older documents hold quotes unescaped: the field runs to the quote that
+// ends its last line.
+TEST_F(DocumentTest, AnOlderDocumentWithQuotesReadsWhole) {
+    platform.writeFile("old.mvd",
+                       "\"<txtQlat visible=true enabled=true>2\"1</txtQlat>\r\n"
+                       "<txtQlon visible=true enabled=true>-3, \"x\"</txtQlon>\r\n"
+                       "<txtLAT visible=true enabled=true>12</txtLAT>\r\n\"\r\n");
+    ASSERT_TRUE(ApriQuadrante(app, "old.mvd"));
+    EXPECT_EQ(f.txtQlat.text(), "2\"1");
+    EXPECT_EQ(f.txtQlon.text(), "-3, \"x\"");
+    EXPECT_EQ(f.txtLAT.text(), "12");
+}
+
+TEST_F(DocumentTest, TagsAreReadWhateverTheirCase) {
+    platform.writeFile("case.mvd",
+                       "\"<TXTLAT visible=true enabled=false>12</TxtLat>\r\n"
+                       "<txtDEC VISIBLE=FALSE ENABLED=FALSE>5</TXTdec>\r\n"
+                       "<CKASR visible=true enabled=true>1</ckasr>\r\n"
+                       "<_SHIFTX> 2</_shiftx><_quadranteh>2.5</_QUADRANTEH>\"\r\n");
+    ASSERT_TRUE(ApriQuadrante(app, "case.mvd"));
+    EXPECT_EQ(f.txtLAT.text(), "12");
+    EXPECT_FALSE(f.txtLAT.enabled());
+    EXPECT_EQ(f.txtDec.text(), "5");
+    EXPECT_TRUE(f.txtDec.visible());  // attribute words count in lower case only
+    EXPECT_TRUE(f.txtDec.enabled());
+    EXPECT_EQ(f.ckAsr.value(), CheckBox::kTicked);
+    EXPECT_EQ(plot.ShiftX(), 2);
+    EXPECT_EQ(plot.QuadranteH(), 2.5);
+    // What the document does not name is emptied, and a missing property is 0.
+    EXPECT_EQ(f.txtInc.text(), "");
+    EXPECT_EQ(f.chkOreAstronomiche.value(), CheckBox::kUnticked);
+    EXPECT_EQ(f.lblQlat.caption(), "");
+    EXPECT_EQ(plot.ShiftY(), 0);
+}
+
+TEST_F(DocumentTest, ValuesAreReadByTheirLeadingNumber) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* state;  // the last word of the control's DocumentState line
+    };
+    const Case cases[] = {
+        {"ckAsr", " 1", "1"},           {"ckAsr", "1", "1"},     {"ckAsr", " 2", "2"},
+        {"ckAsr", "1.5x", "2"},         {"ckAsr", "abc", "0"},   {"Option_P", "-1", "selected"},
+        {"Option_P", " 7", "selected"}, {"Option_P", " 0", "-"}, {"mnuItalian", "-1", "checked"},
+        {"mnuItalian", "x", "-"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        const std::string element = "<" + name + ">" + c.value + "</" + name + ">";
+        SCOPED_TRACE(element);
+        platform.writeFile("v.mvd", "\"" + element + "\"\r\n");
+        ASSERT_TRUE(ApriQuadrante(app, "v.mvd"));
+        std::string state;
+        for (const std::string& line : DocumentState(f)) {
+            if (line.rfind(name + " ", 0) == 0) {
+                state = line.substr(line.rfind(' ') + 1);
+            }
+        }
+        EXPECT_EQ(state, c.state);
+    }
+}
+
+// A check-box value the box refuses leaves that box as it is; the controls
+// after it are still applied.
+TEST_F(DocumentTest, ARefusedValueSkipsOnlyItsControl) {
+    f.ckAsr.setValue(CheckBox::kTicked);
+    platform.writeFile("bad.mvd",
+                       "\"<ckAsr visible=false enabled=true> 3</ckAsr>\r\n"
+                       "<txtLAT visible=true enabled=true>12</txtLAT>\r\n\"\r\n");
+    ASSERT_TRUE(ApriQuadrante(app, "bad.mvd"));
+    EXPECT_EQ(f.ckAsr.value(), CheckBox::kTicked);
+    EXPECT_FALSE(f.ckAsr.visible());
+    EXPECT_EQ(f.txtLAT.text(), "12");
+}
+
+// D11: a file that is not a document changes nothing at all.
+TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
+    struct Case {
+        const char* what;
+        const char* bytes;  // nullptr: no such file
+    };
+    const Case cases[] = {
+        {"no file", nullptr},
+        {"empty", ""},
+        {"unquoted", "LAT,45\r\n<txtLAT>1</txtLAT>\r\n"},
+        {"quoted text", "\"just some words\r\nover two lines\"\r\n"},
+        {"unknown tags", "\"<txtFoo visible=true>1</txtFoo><_Bar>2</_Bar>\"\r\n"},
+        {"open tag only", "\"<txtLAT visible=true enabled=true>12\"\r\n"},
+    };
+    f.txtLAT.setText("10");
+    setSheet(3, 2, 1, 1);
+    app.frmIX.setCaption("");
+    const std::vector<std::string> before = DocumentState(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes) {
+            platform.writeFile("other.mvd", c.bytes);
+        } else {
+            platform.deleteFile("other.mvd");
+        }
+        platform.forgetCalls();
+        log.calls.clear();
+        platform.queueOpenFile(platform.pathOf("other.mvd").string());
+        f.mnuApri.click();
+        ASSERT_EQ(platform.callsOf("msgBox").size(), 1u);
+        const testing::MsgBoxCall& box = platform.msgBoxes().back();
+        EXPECT_EQ(box.text, "File non riconosciuto!");
+        EXPECT_EQ(box.buttons, MsgButtons::Ok);
+        EXPECT_EQ(box.icon, MsgIcon::None);
+        EXPECT_EQ(box.title, "");
+        EXPECT_EQ(DocumentState(f), before);
+        EXPECT_EQ(plot.QuadranteH(), 3);
+        EXPECT_EQ(plot.ShiftY(), 1);
+        EXPECT_TRUE(log.calls.empty());  // no "Esegui"
+        EXPECT_EQ(app.frmIX.caption(), "");
+    }
+}
+
+TEST(DocumentElements, ElementsAreFoundFromTheStartWithoutRegardToCase) {
+    const std::string text =
+        "<mnuAus visible=true enabled=true> 0</mnuAus>\r\n"
+        "<mnuAusiliaria visible=true enabled=true>-1</mnuAusiliaria>\r\n"
+        "<Lbl visible=true>A>b</lbl>\r\n"
+        "<_QuadranteH> 2</_QuadranteH><_Shiftx>-.5</_Shiftx>";
+    EXPECT_EQ(EstraiElemento(text, "mnuAus"), "<mnuAus visible=true enabled=true> 0");
+    EXPECT_EQ(EstraiElemento(text, " MNUAUSILIARIA "),
+              "<mnuAusiliaria visible=true enabled=true>-1");
+    EXPECT_EQ(ValoreElemento(EstraiElemento(text, "lbl")), "A>b");
+    EXPECT_EQ(EstraiElemento(text, "txtLAT"), "");
+    EXPECT_EQ(EstraiElemento("</x><x>1", "x"), "");  // the end before the start
+    EXPECT_EQ(EstraiElementoProprieta(text, "quadranteh"), "<_QuadranteH> 2");
+    EXPECT_EQ(LeggiProprieta(text, "ShiftX"), "-.5");
+    EXPECT_EQ(LeggiProprieta(text, "Shifty"), "");
+    EXPECT_EQ(ValoreElemento(""), "");
+    EXPECT_EQ(ValoreElemento("<abc"), "<abc");
+
+    std::string doc = "x";
+    std::string& same = AggiungiProprieta(doc, "  Shifty ", " 1");
+    EXPECT_EQ(&same, &doc);
+    EXPECT_EQ(doc, "x<_Shifty> 1</_Shifty>");
+}
+
+}  // namespace
+}  // namespace merivane

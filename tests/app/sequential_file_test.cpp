@@ -1,0 +1,56 @@
+#include "app/sequential_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace merivane {
+namespace {
+
+std::vector<std::string> Fields(const std::string& bytes, QuoteEnd end) {
+    SequentialInput input(bytes);
+    std::vector<std::string> fields;
+    while (!input.atEnd()) {
+        fields.push_back(input.readField(end));
+    }
+    return fields;
+}
+
+using Strings = std::vector<std::string>;
+
+// Where a quoted field ends under each rule, for texts that hold quotes.
+TEST(QuoteEnd, QuotedFieldsEndByTheirRule) {
+    struct Case {
+        const char* bytes;
+        Strings nextQuote;
+        Strings lineEnd;
+        Strings delimiter;
+    };
+    const Case cases[] = {
+        {"\"a\",\"b\"\r\n", {"a", "b"}, {"a\",\"b"}, {"a", "b"}},
+        {"\"LAT\",\"4\"5\"\r\n", {"LAT", "4"}, {"LAT\",\"4\"5"}, {"LAT", "4\"5"}},
+        {"\"<x>1\"2</x>\r\n<y>\"</y>\r\n\"\r\n",
+         {"<x>1", "<y>\"</y>", "\r\n"},
+         {"<x>1\"2</x>\r\n<y>\"</y>\r\n"},
+         {"<x>1\"2</x>\r\n<y>\"</y>\r\n"}},
+        {"\"a\"  \r\nb", {"a", "b"}, {"a", "b"}, {"a", "b"}},  // blanks after the quote
+        {"\"a\"b\"c", {"a"}, {"a\"b"}, {"a\"b"}},              // no quote meets the rule
+        {"\"abc", {"abc"}, {"abc"}, {"abc"}},                  // no closing quote
+        {"\"\"\r\n", {""}, {""}, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(Fields(c.bytes, QuoteEnd::NextQuote), c.nextQuote);
+        EXPECT_EQ(Fields(c.bytes, QuoteEnd::LastBeforeLineEnd), c.lineEnd);
+        EXPECT_EQ(Fields(c.bytes, QuoteEnd::LastBeforeDelimiter), c.delimiter);
+    }
+}
+
+TEST(StorableText, DropsQuotesAndLineBreaksOnly) {
+    EXPECT_EQ(StorableText("a\"b\r\nc\rd\ne, f\t<g>"), "abcde, f\t<g>");
+    EXPECT_EQ(StorableText("\"\""), "");
+}
+
+}  // namespace
+}  // namespace merivane
