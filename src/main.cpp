@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/data_files.h"
 #include "app/startup.h"
 #include "qt/main_window.h"
 #include "qt/plot_picture.h"
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
     // The windows are laid out in twips for an 8-point sans-serif font of
     // Arial's metrics; Liberation Sans has them.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+
+    // The shipped defaults, dictionaries and world outline lie beside the
+    // executable; a new working folder gets its own copies.
+    merivane::CopyMissingDataFiles(platform, QCoreApplication::applicationDirPath().toStdString());
 
     auto picture = std::make_unique<merivane::QtPicture>();
     merivane::QtPicture& screenPicture = *picture;

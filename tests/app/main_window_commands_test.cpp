@@ -260,6 +260,9 @@ TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
 TEST_F(CommandTest, UnconnectedServicesDoNothing) {
     Application bare(platform);
     bare.mdiForm1.txtLAT.setText("-1");
+    // The shell's own menus answer: Apri and Salva are cancelled.
+    platform.queueOpenFile(std::nullopt);
+    platform.queueSaveFile(std::nullopt);
     for (Control* c : bare.mdiForm1.controls()) {
         if (auto* button = dynamic_cast<CommandButton*>(c)) {
             EXPECT_NO_THROW(button->click()) << c->name();
