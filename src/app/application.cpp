@@ -2,6 +2,7 @@
 
 #include "app/main_window_events.h"
 #include "app/startup.h"
+#include "engines/general/connect.h"
 
 namespace merivane {
 
@@ -9,6 +10,7 @@ Application::Application(Platform& platform)
     : platform_(platform), mdiForm1(platform), frmIX(platform) {
     ConnectMainWindow(*this);
     ConnectShellServices(*this);
+    ConnectGeneralGenerator(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }

@@ -12,9 +12,12 @@
 namespace merivane {
 
 class Application;
+struct GeneralRun;
 
 struct Services {
     using Routine = std::function<void(Application&)>;
+    // A step of the general generator that shares the run's working data.
+    using RunStep = std::function<void(Application&, GeneralRun&)>;
 
     // --- Drawings on the plot control ---
     Routine GraficaDiretta;      // general generator: any declining and inclining plane
@@ -23,6 +26,22 @@ struct Services {
     Routine PosizioneOpzionale;  // marks the optional sun or moon position; unticks punto
     Routine NumeriRomani;        // hour numbers along the day line of txtDelta (Roman)
     Routine NumeriArabi;         // the same with Arabic numbers
+
+    // --- What GraficaDiretta runs, each at its place in the run ---
+    Routine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines
+    Routine EquinozialeDiretta;     // ck_Equinoziale: equinoctial line
+    Routine OreItalicheDiretta;     // ck_Italiche: Italic hours
+    Routine OreBabilonicheDiretta;  // ck_babiloniche: Babylonian hours
+    Routine OreTemporarieDiretta;   // ckTemp: temporary hours
+    Routine OreSustilariDiretta;    // ck_Sustilare: substyle hours
+    Routine TriangoloStiloDiretta;  // ck_Triangolo: style triangle
+    Routine ZodiacoDiretta;         // ckZodiac: takes its own input snapshot
+    Routine Almucantarat;           // ckAlt: almucantars as points
+    Routine LemniscataDiretta;      // ck_Lemniscate, northern dial: analemma
+    Routine LemniscataSudDiretta;   // ck_Lemniscate, southern dial
+    RunStep AsrCurve;               // ckAsr
+    RunStep QiblaCurve;             // CkQibla, latitude not 0
+    Routine RetteAzimutaliDiretta;  // every run: azimuth lines when ckAz, unticks ckAz
 
     // --- Dial data and the equivalent vertical dial ---
     // Takes a snapshot, then writes the vertical wall with the same dial into

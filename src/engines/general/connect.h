@@ -1,0 +1,11 @@
+#pragma once
+// Connects the general generator to the application: "Esegui" reaches
+// GraficaDiretta through the application's services.
+
+namespace merivane {
+
+class Application;
+
+void ConnectGeneralGenerator(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,91 @@
+#include "engines/general/data_text.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/general/general_run.h"
+#include "engines/general/text_forms.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_text.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+void ComputeDialCentre(Application& app, GeneralRun& run) {
+    const DatiQuadrante& d = app.dati;
+    const double phi = d.LatitudineRad;
+    const double D = d.DeclinazioneRad;
+    const double i = d.InclinazioneRad;
+    const double a = d.Ortostilo;
+    const double s1 = std::sin(phi) * std::sin(i) - std::cos(phi) * std::cos(i) * std::cos(D);
+    run.centre.reset();
+    if (s1 == 0) {
+        run.centre = PlanePoint{0, 0};
+        return;
+    }
+    const double z = HalfPi - i;
+    Attempt([&] {
+        const double x = Checked(std::sin(D) * std::cos(phi) * a / s1);
+        const double y =
+            Checked((std::sin(phi) * std::sin(z) + std::cos(phi) * std::cos(z) * std::cos(D)) *
+                    Checked(-a / s1));
+        run.centre = PlanePoint{x, y};
+    });
+}
+
+void ComputeNoonAltitudes(Application& app, GeneralRun& run) {
+    const double phi = app.dati.LatitudineRad;
+    Attempt([&] {
+        run.noonSummer = ArcSin(std::sin(phi) * std::sin(23.445 * Pi / 180) +
+                                std::cos(phi) * std::cos(23.45 * Pi / 180)) *
+                         180 / Pi;
+    });
+    Attempt([&] {
+        run.noonWinter = ArcSin(std::sin(phi) * std::sin(-23.445 * Pi / 180) +
+                                std::cos(phi) * std::cos(-23.45 * Pi / 180)) *
+                         180 / Pi;
+    });
+}
+
+void WriteDialData(Application& app, const GeneralRun& run) {
+    const DatiQuadrante& d = app.dati;
+    daZoza& plot = app.frmIX.daZoza1;
+    const double a = d.Ortostilo;
+    // Each row is one statement: its value is computed, then written.
+    auto row = [&](const std::string& label, const std::function<std::string()>& value) {
+        Attempt([&] { plot.Dati(Translate(app, label) + value()); });
+    };
+    auto cut = [&](double x, const std::string& ending) {
+        return [&app, x, ending] { return Plain(app, T5(x)) + ending; };
+    };
+    const std::string& unit = run.unitText;
+
+    plot.Dati("");
+    row("DATI QUADRANTE ", [] { return std::string(); });
+    row("latitudine  = ", cut(d.LatitudineDigitata, " °"));
+    row("declinazione  = ", cut(d.DeclinazioneGradi, " °"));
+    row("inclinazione = ", cut(d.InclinazioneGradi, " °"));
+    row("longitudine = ",
+        [&] { return Plain(app, RoundHalfEven(d.LongitudineDigitata, 5)) + " °"; });
+    row("ortostilo = ", [&] { return Plain(app, a) + unit; });
+    row("assostilo = ", [&] { return Plain(app, std::fabs(T5(Div(a, run.s0)))) + unit; });
+    if (run.centre) {
+        row("ascissa centro = ", cut(run.centre->X, unit));
+        row("ordinata centro = ", cut(run.centre->Y, unit));
+    }
+    row("ordinata orizzonte = ",
+        [&] { return Plain(app, T5(Checked(a * std::tan(d.InclinazioneIniziale)))) + unit; });
+    if (run.qibla) {
+        row("Quibla = ", cut(*run.qibla, " °"));
+    }
+    row("Altezza del sole alle 12 d'estate = ", cut(run.noonSummer, " °"));
+    row("Altezza del sole alle 12 d'inverno = ", cut(run.noonWinter, " °"));
+    // Minutes of time from the zone meridian 15 degrees east.
+    row("Costante locale = ", [&] { return Plain(app, 4 * (d.LongitudineDigitata + 15)) + " p"; });
+}
+
+}  // namespace merivane

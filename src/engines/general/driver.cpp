@@ -1,0 +1,209 @@
+#include "engines/general/driver.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "engines/general/data_text.h"
+#include "engines/general/frame.h"
+#include "engines/general/general_run.h"
+#include "engines/general/hour_lines.h"
+#include "engines/general/qibla.h"
+#include "engines/general/reference_lines.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+bool ticked(const CheckBox& box) {
+    return box.value() == CheckBox::kTicked;
+}
+
+// A routine of another subsystem; it contains its own errors, and whatever
+// escapes it stops that routine only.
+void runHook(Application& app, const Services::Routine& routine) {
+    Attempt([&] { Run(app, routine); });
+}
+
+void runStep(Application& app, const Services::RunStep& step, GeneralRun& run) {
+    if (step) {
+        Attempt([&] { step(app, run); });
+    }
+}
+
+// The zodiac takes an input snapshot of its own; the driver's horizon (in
+// metres), latitude, declination, inclination and orthostyle must survive it.
+void runZodiac(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const double horizon = d.OrdinataOrizzonte;
+    const double latitude = d.LatitudineRad;
+    const double declination = d.DeclinazioneRad;
+    const double inclination = d.InclinazioneRad;
+    const double orthostyle = d.Ortostilo;
+    runHook(app, app.services.ZodiacoDiretta);
+    d.OrdinataOrizzonte = horizon;
+    d.LatitudineRad = latitude;
+    d.DeclinazioneRad = declination;
+    d.InclinazioneRad = inclination;
+    d.Ortostilo = orthostyle;
+}
+
+// The line families in the order they are drawn, each when its box is ticked
+// at the moment it is reached.
+void drawLineFamilies(Application& app) {
+    MDIForm1& f = app.mdiForm1;
+    Services& s = app.services;
+    if (ticked(f.chkOreAstronomiche)) {
+        Attempt([&] { RetteOrarieDiretta(app); });
+    }
+    const std::pair<const CheckBox*, const Services::Routine*> families[] = {
+        {&f.Ck_DayLightCurves, &s.LineeDiurneDiretta},
+        {&f.ck_Equinoziale, &s.EquinozialeDiretta},
+        {&f.ck_Italiche, &s.OreItalicheDiretta},
+        {&f.ck_babiloniche, &s.OreBabilonicheDiretta},
+        {&f.ckTemp, &s.OreTemporarieDiretta},
+        {&f.ck_Sustilare, &s.OreSustilariDiretta},
+        {&f.ck_Triangolo, &s.TriangoloStiloDiretta},
+    };
+    for (const auto& [box, routine] : families) {
+        if (ticked(*box)) {
+            runHook(app, *routine);
+        }
+    }
+    if (ticked(f.ckZodiac)) {
+        runZodiac(app);
+    }
+    if (ticked(f.ckAlt)) {
+        runHook(app, s.Almucantarat);
+    }
+    if (ticked(f.ck_Lemniscate)) {
+        runHook(app, app.dati.SegnoEmisfero == -1 ? s.LemniscataSudDiretta : s.LemniscataDiretta);
+    }
+}
+
+void drawHorizon(Application& app) {
+    const DatiQuadrante& d = app.dati;
+    app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
+                            QBColor(14));
+}
+
+}  // namespace
+
+void GraficaDiretta(Application& app) {
+    DatiQuadrante& d = app.dati;
+    MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+
+    // A horizontal dial that has been transformed into its equivalent
+    // vertical dial cannot be drawn from the transformed inputs.
+    if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
+        app.platform().msgBox("Funzione disabilitata", MsgButtons::Ok, MsgIcon::None, "");
+        return;
+    }
+    plot.Messaggio("I_Graf_diretta per ogni tipo di os comunque orientato ");
+
+    // From here on every statement is guarded: a failure abandons it and the
+    // run goes on with the next.
+    double typedLatitude = 0;
+    if (Attempt([&] { typedLatitude = Val(f.txtLAT.text()); }) && typedLatitude < 0) {
+        return;
+    }
+
+    GeneralRun run;
+    d.FattoreUnita = 1;
+    if (ticked(f.ChCentimetro)) {
+        d.FattoreUnita = 0.001;
+        run.unitText = " mm";
+    }
+    run.frame = ReadFrame(app);
+    LeggiDati(app);  // the latitude is now |latitude|
+    d.SegnoLatitudine = d.LatitudineRad < 0 ? -1 : 1;
+    app.platform().setBusyPointer(true);
+
+    const double i0 = d.InclinazioneIniziale;  // radians, the dial as first entered
+    if (std::fabs(i0) == HalfPi) {
+        d.DeclinazioneRad = 0;
+        run.flat = true;
+        f.txtDec.setText("0");
+    }
+    run.s0 = std::sin(d.LatitudineRad) * std::sin(d.InclinazioneRad) -
+             std::cos(d.LatitudineRad) * std::cos(d.InclinazioneRad) * std::cos(d.DeclinazioneRad);
+
+    // The origin (the foot of the orthostyle) goes halfway across the sheet
+    // and a 3.33333th of its height down (half for a horizontal dial), only
+    // while no origin has been set.
+    d.DivisoreOrigineY = d.InclinazioneInizialeGradi == 90 ? 2 : 3.33333;
+    if (plot.ShiftX() == 0 && plot.ShiftY() == 0) {
+        plot.setShiftX(plot.QuadranteL() / 2);
+        plot.setShiftY(plot.QuadranteH() / d.DivisoreOrigineY);
+    }
+    d.PlotShiftX = plot.ShiftX();
+    d.PlotShiftY = plot.ShiftY();
+
+    if (ticked(f.ckAssi)) {
+        plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
+        plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
+    }
+    app.frmIX.show();
+
+    // The horizon: where the horizontal plane through the tip meets the dial
+    // plane, in the typed unit in txtOriz and in metres in the dial state. A
+    // horizontal dial has none on its plane.
+    if (i0 != HalfPi) {
+        double horizon = 0;  // typed unit
+        if (Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); })) {
+            f.txtOriz.setText(Str(horizon));
+            d.OrdinataOrizzonte = horizon * d.FattoreUnita;
+        }
+    } else {
+        d.OrdinataOrizzonte = -1;
+    }
+
+    drawLineFamilies(app);
+    if (ticked(f.ckAsr)) {
+        runStep(app, app.services.AsrCurve, run);
+    }
+
+    // The Qibla step and the data read the place and plane again: the
+    // latitude signed as typed, the orthostyle, the longitude, the inclination.
+    Attempt([&] { d.LatitudineRad = Val(f.txtLAT.text()) * Pi / 180; });
+    d.DeclinazioneRad = d.SegnoLatitudine * d.DeclinazioneRad;
+    plot.Dati("");
+    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    ReadQiblaPlace(app, run);
+    Attempt([&] { d.LongitudineDigitata = Val(f.txtLonG.text()); });
+    Attempt([&] { d.InclinazioneRad = Val(f.txtInc.text()) * Pi / 180; });
+
+    ComputeQiblaDirection(app, run);
+    if (d.LatitudineRad != 0 && ticked(f.CkQibla)) {
+        runStep(app, app.services.QiblaCurve, run);
+    }
+    WriteQiblaTexts(app, run);
+
+    ComputeDialCentre(app, run);
+    if (!run.flat && ticked(f.ck_Orizzonte)) {
+        drawHorizon(app);
+    }
+    ComputeNoonAltitudes(app, run);
+    WriteDialData(app, run);
+    if (ticked(f.ck_Orizzonte)) {
+        drawHorizon(app);
+    }
+
+    const ReferenceLines lines = DrawReferenceLines(app);
+    DisegnaCornice(app);
+    LabelReferenceLines(app, lines);
+
+    runHook(app, app.services.RetteAzimutaliDiretta);
+    app.platform().setBusyPointer(false);
+}
+
+}  // namespace merivane

@@ -1,0 +1,86 @@
+#include "engines/general/hour_lines.h"
+
+#include <string>
+
+#include "app/application.h"
+#include "engines/general/frame.h"
+#include "engines/general/line_tracing.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Palette colours of the full hours: noon red, the six o'clock lines light
+// blue, the others yellow.
+int hourColour(double T) {
+    if (T == 0) {
+        return 12;
+    }
+    return T == -90 || T == 90 ? 9 : 14;
+}
+
+// One pass over the hour angles T of one hour subdivision, degrees, with
+// the palette colour of each line and the layer of the pass.
+struct HourPass {
+    double first;
+    double last;
+    double step;
+    int (*colour)(double T);
+    const char* layer;
+};
+
+constexpr HourPass kHours{-90, 90, 15, hourColour, "hour"};
+constexpr HourPass kHalves{-97.5, 97.5, 15, [](double) { return 13; }, "half"};
+constexpr HourPass kQuarters{-97.5, 97.5, 30.0 / 8, [](double) { return 3; }, "quarter"};
+
+// Traces every line of one pass. c (radians) turns the hour angle at the
+// zone meridian into the hour angle at the place.
+void tracePass(Application& app, const DialFrame& frame, const HourPass& pass, double c) {
+    DatiQuadrante& d = app.dati;
+    LineState line;
+    // The loops advance by repeated addition, so each ends where the sums
+    // of its step first pass its end: 938 samples a line, the last at 23.405.
+    for (double T = pass.first; T <= pass.last; T += pass.step) {
+        const int colour = pass.colour(T);
+        const double t = T * Pi / 180 - c;
+        for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
+             d.DeclinazioneSole += 0.05) {
+            line.TracciaCampione(app, frame, d.DeclinazioneSole * Pi / 180, t, colour, pass.layer,
+                                 HorizonRule::Full);
+        }
+        line.endLine();
+    }
+}
+
+}  // namespace
+
+void RetteOrarieDiretta(Application& app) {
+    DatiQuadrante& d = app.dati;
+    d.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    const DialFrame frame = ReadFrame(app);
+    DisegnaCornice(app);
+
+    const double k = d.LatitudineRad < 0 ? -1 : 1;
+    double c = 0;  // radians
+    // Without the correction every line would lie at a wrong hour angle: no
+    // line is drawn then.
+    if (Attempt([&] { c = Checked(k * d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
+        tracePass(app, frame, kHours, c);
+        if (d.FrazioneOra > 1) {
+            tracePass(app, frame, kHalves, c);
+        }
+        if (d.FrazioneOra == 4) {
+            tracePass(app, frame, kQuarters, c);
+        }
+    }
+
+    // Drawn on every call, whether or not the horizon box is ticked.
+    app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
+                            QBColor(14));
+}
+
+}  // namespace merivane

@@ -1,0 +1,23 @@
+#pragma once
+// RetteOrarieDiretta: the astronomical (equal) hour lines of the general
+// generator, each the path of the tip's shadow over the year at one hour
+// angle.
+
+namespace merivane {
+
+class Application;
+
+// Draws the frame of the chosen lines, then the 13 full-hour lines from 6 to
+// 18 (layer "hour"), with TxtFraz above 1 the 14 half-hour lines from 5:30
+// to 18:30 ("half"), with TxtFraz 4 the 53 quarter-hour lines ("quarter"),
+// each traced over the sun's declination from -23.445 to 23.445 degrees in
+// steps of 0.05, and last a horizon line at OrdinataOrizzonte across the
+// sheet. Hours are local apparent time, or apparent time of the zone
+// meridian 15 degrees east when ck_Etna is ticked.
+//
+// Sets FattoreUnita from ChCentimetro and leaves DeclinazioneSole, its loop
+// variable, at the first value past the last loop's end. A run-time error
+// abandons the statement it occurs in and the routine goes on.
+void RetteOrarieDiretta(Application& app);
+
+}  // namespace merivane

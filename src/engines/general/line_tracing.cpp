@@ -1,0 +1,45 @@
+#include "engines/general/line_tracing.h"
+
+#include "app/application.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+bool PassesHorizonRule(HorizonRule rule, double Y, double i, double H) {
+    // H is where the horizontal plane through the tip meets the dial plane;
+    // the shadow of the tip falls on this side of it while the sun is up.
+    switch (rule) {
+        case HorizonRule::Full:
+            return i < HalfPi ? Y <= H : Y >= H;
+        case HorizonRule::FirstCaseOnly:
+            return i < HalfPi ? Y <= H : true;
+        case HorizonRule::None:
+            return true;
+    }
+    return true;
+}
+
+void LineState::TracciaCampione(Application& app, const DialFrame& frame, double d, double t,
+                                int colour, const std::string& layer, HorizonRule rule) {
+    j_ += 1;
+    if (j_ > kLastIndex) {
+        // Past the end of the lists: nothing is stored or drawn.
+        return;
+    }
+    Sample& latest = samples_[j_];
+    latest.valid = Attempt([&] { latest.point = ProiezioneSole(app.dati, d, t); });
+    if (j_ == 1 || !latest.valid || !samples_[j_ - 1].valid) {
+        return;
+    }
+    const PlanePoint& p = latest.point;
+    const PlanePoint& previous = samples_[j_ - 1].point;
+    if (!frame.contains(p.X, p.Y) ||
+        !PassesHorizonRule(rule, p.Y, app.dati.InclinazioneRad, app.dati.OrdinataOrizzonte)) {
+        return;
+    }
+    app.frmIX.daZoza1.xLine(p.X, -p.Y, previous.X, -previous.Y, QBColor(colour), 1, true, layer);
+}
+
+}  // namespace merivane

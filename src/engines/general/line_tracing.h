@@ -1,0 +1,66 @@
+#pragma once
+// How the general generator's line routines trace a line: each sample of the
+// sun's position is projected onto the plane and joined to the sample before
+// it by a stored segment when the new sample lies inside the frame of the
+// chosen lines and on the shadow's side of the horizon.
+
+#include <string>
+#include <vector>
+
+#include "engines/general/frame.h"
+#include "engines/general/projection.h"
+
+namespace merivane {
+
+class Application;
+
+// The forms of the horizon rule a line family chooses.
+enum class HorizonRule {
+    Full,           // below the horizon ordinate on a plane short of horizontal, above it otherwise
+    FirstCaseOnly,  // the first case only: below it on a plane short of horizontal
+    None,           // no test
+};
+
+// The horizon rule for a sample at ordinate Y (metres) on a plane of
+// inclination i (radians) whose horizon lies at ordinate H (metres). A sample
+// exactly on the horizon passes. Horizontal means i >= pi/2 with the
+// program's pi, which 90 degrees converted with the same pi equals exactly.
+bool PassesHorizonRule(HorizonRule rule, double Y, double i, double H);
+
+// The line state of one call of a line routine: the samples of the line being
+// traced (indices 1 to 10 000; no line has more than 3 653) and the counter of
+// the last one.
+class LineState {
+public:
+    static constexpr int kLastIndex = 10000;
+
+    // Stores the projection of the sun at (d, t) (radians) as the line's next
+    // sample and, from the second sample on, draws the segment from it back
+    // to the sample before when it passes the frame rule and the horizon rule
+    // (the earlier sample is not tested). The segment goes to the plot
+    // control's xLine, new end first, in palette colour `colour`, width 1,
+    // stored on `layer`. The rules read InclinazioneRad and
+    // OrdinataOrizzonte from the dial state at every sample.
+    //
+    // A sample whose projection fails (the sun's rays parallel to the plane)
+    // is kept as missing: neither its segment nor the next one, which would
+    // end on it, is drawn.
+    void TracciaCampione(Application& app, const DialFrame& frame, double d, double t, int colour,
+                         const std::string& layer, HorizonRule rule);
+
+    // Ends the current line: the next sample starts a new one.
+    void endLine() { j_ = 0; }
+
+    // The index of the last sample of the current line (0 before the first).
+    int j() const { return j_; }
+
+private:
+    struct Sample {
+        PlanePoint point;
+        bool valid = false;  // projected in the current line
+    };
+    std::vector<Sample> samples_ = std::vector<Sample>(kLastIndex + 1);
+    int j_ = 0;
+};
+
+}  // namespace merivane

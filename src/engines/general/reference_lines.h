@@ -1,0 +1,27 @@
+#pragma once
+// The four chosen lines x = x0, y = y0, x = x1, y = y1 drawn across the sheet
+// by the general generator, and their labels.
+
+#include <optional>
+
+namespace merivane {
+
+class Application;
+
+// The chosen lines in metres as the reference lines read them; a box that
+// cannot be read has no line and no label.
+struct ReferenceLines {
+    std::optional<double> y0, y1, x0, x1;
+};
+
+// Draws y = y0 (bright red), y = y1 (dark red) across the sheet's width
+// about the origin and x = x0 (bright red), x = x1 (dark red) from
+// -PlotShiftY to 2 PlotShiftY on the canvas, in that order, each box read
+// just before its line, times the unit factor of the dial state.
+ReferenceLines DrawReferenceLines(Application& app);
+
+// Writes each line's typed number (the number-to-text rule: " .5", "-.8")
+// where the line meets the other axis, in the present text colour, stored.
+void LabelReferenceLines(Application& app, const ReferenceLines& lines);
+
+}  // namespace merivane

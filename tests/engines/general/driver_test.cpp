@@ -1,0 +1,511 @@
+#include "engines/general/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/leggi_dati.h"
+#include "engines/general/general_run.h"
+#include "general_fixture.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+namespace {
+
+using testing::GeneralDialTest;
+
+constexpr Rgb kWhite = 0xFFFFFF;
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The texts from the first one equal to `first` on.
+std::vector<std::string> from(const std::vector<std::string>& texts, const std::string& first) {
+    auto start = std::find(texts.begin(), texts.end(), first);
+    return {start, texts.end()};
+}
+
+class GraficaDirettaTest : public GeneralDialTest {};
+
+TEST_F(GraficaDirettaTest, EseguiDrawsTheDefaultDial) {
+    // Defaults: latitude 45.74805, declination -20, inclination 25.2,
+    // orthostyle .195 m, halves, frame x0 -0.5 y0 0.4 x1 0.6 y1 -0.8, axes.
+    esegui();
+
+    EXPECT_EQ(plot.p_mess.caption(), "I_Graf_diretta per ogni tipo di os comunque orientato ");
+    EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
+    EXPECT_GT(linesOn("hour").size(), 100u);
+    EXPECT_GT(linesOn("half").size(), 100u);
+    EXPECT_TRUE(linesOn("quarter").empty());
+
+    // The frame: drawn by the hour lines and again at the end of the run.
+    const RecordFigura frame{
+        "B", -0.5, -0.4, 0.6, 0.8, kWhite, 0, false, std::int32_t{0}, std::int32_t{0}, "Cornice"};
+    EXPECT_EQ(frames(), (std::vector<RecordFigura>{frame, frame}));
+
+    // The axes, first of all the lines.
+    const double sx = plot.ShiftX(), sy = plot.ShiftY();
+    EXPECT_EQ(lists().ListaLinee[1], (RecordLinea{"L", -sx, 0, sx, 0, kWhite, 0, "Line"}));
+    EXPECT_EQ(lists().ListaLinee[2], (RecordLinea{"L", 0, -2 * sy, 0, 2 * sy, kWhite, 0, "Line"}));
+
+    // The horizon, a tan(25.2 degrees) above the foot, in the box and drawn
+    // by the hour lines.
+    const double horizon = std::tan(25.2 * Pi / 180) * 0.195;
+    EXPECT_EQ(f.txtOriz.text(), Str(horizon));
+    EXPECT_EQ(dati.OrdinataOrizzonte, horizon);
+    EXPECT_EQ(acrossAt(-horizon).size(), 1u);
+
+    // The reference lines and their labels, last.
+    EXPECT_EQ(acrossAt(-0.4).size(), 1u);
+    EXPECT_EQ(acrossAt(0.8).size(), 1u);
+    const std::vector<std::string> all = texts();
+    const std::vector<std::string> labels(all.end() - 4, all.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"-.5", " .6", " .4", "-.8"}));
+
+    // The data text.
+    const std::vector<std::string> data = from(all, "DATI QUADRANTE");
+    ASSERT_GE(data.size(), 14u);
+    EXPECT_EQ(data[1], "latitudine  = 45.74805 °");
+    EXPECT_EQ(data[2], "declinazione  = -20 °");
+    EXPECT_EQ(data[3], "inclinazione = 25.2 °");
+    EXPECT_EQ(data[5], "ortostilo = 0.195 m");
+    EXPECT_EQ(data[13], "Costante locale = 60 p");
+}
+
+TEST_F(GraficaDirettaTest, DataTextOfASouthWallAtLatitude45) {
+    southWallAt45();
+    esegui();
+    const std::vector<std::string> all = texts();
+    const std::vector<std::string> expected = {
+        // The Qibla texts: the place, then the direction from south and north.
+        "",
+        "",
+        "latitude  = 21.42527 °",
+        "longitude  = -39.81638 °",
+        "Qibla from South = -67.46763° azimuth",
+        "Qibla from North = 112.53237° azimuth",
+        // The dial's data.
+        "",
+        "DATI QUADRANTE",
+        "latitudine  = 45 °",
+        "declinazione  = 0 °",
+        "inclinazione = 0 °",
+        "longitudine = 0 °",
+        "ortostilo = 1 m",
+        "assostilo = 1.41422 m",
+        "ascissa centro = 0 m",
+        "ordinata centro = 1 m",
+        "ordinata orizzonte = 0 m",
+        "Quibla = -67.46763 °",
+        "Altezza del sole alle 12 d'estate = 68.44117 °",
+        "Altezza del sole alle 12 d'inverno = 21.55348 °",
+        "Costante locale = 60 p",
+        // The labels of the reference lines.
+        "-.5",
+        " .6",
+        " .4",
+        "-.8",
+    };
+    EXPECT_EQ(all, expected);
+    // The Qibla texts start at the left edge of the sheet, 0.75 m below the
+    // origin.
+    EXPECT_EQ(lists().ListaTesti[2].X, -plot.ShiftX());
+    EXPECT_EQ(lists().ListaTesti[2].Y, 0.75);
+    // The labels sit where their lines cross the axes.
+    const RecordTesto& x0 = lists().ListaTesti[lists().ListaTesti.size() - 4];
+    EXPECT_EQ(x0.X, -0.5);
+    EXPECT_EQ(x0.Y, 0);
+    const RecordTesto& y1 = lists().ListaTesti.back();
+    EXPECT_EQ(y1.X, 0);
+    EXPECT_EQ(y1.Y, 0.8);
+}
+
+TEST_F(GraficaDirettaTest, QiblaTextsFollowTheLatitudeAndTheSignOfTheDirection) {
+    struct Case {
+        const char *latitude, *longitude;
+        std::vector<std::string> lines;  // the two direction lines, then the data row
+    };
+    const Case cases[] = {
+        {"45.74805",
+         "-9.19",
+         {"Qibla from South = -56.0838° azimuth", "Qibla from North = 123.9162° azimuth",
+          "Quibla = -56.0838 °"}},
+        {"30",
+         "100",
+         {"Qibla from South = 41.79362° azimuth", "Qibla from North = -138.20638° azimuth",
+          "Quibla = 41.79362 °"}},
+        {"0",
+         "0",
+         {"Qibla from North = -58.49934° azimuth", "Qibla from South = 121.50066° azimuth",
+          "Quibla = 58.49933 °"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        const std::size_t first = lists().ListaTesti.size() - 1;
+        type({{&f.txtLAT, c.latitude}, {&f.txtLonG, c.longitude}});
+        esegui();
+        std::vector<std::string> run = texts();
+        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(first));
+        ASSERT_GE(run.size(), 20u);
+        EXPECT_EQ(run[4], c.lines[0]);
+        EXPECT_EQ(run[5], c.lines[1]);
+        EXPECT_TRUE(contains(run, c.lines[2]));
+    }
+}
+
+TEST_F(GraficaDirettaTest, NoQiblaDirectionIsPrintedAtTheQiblaPlaceItself) {
+    type({{&f.txtLAT, "21.42527"}, {&f.txtLonG, "-39.81638"}});
+    esegui();
+    const std::vector<std::string> all = texts();
+    for (const std::string& text : all) {
+        EXPECT_EQ(text.find("Qibla from"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Quibla"), std::string::npos) << text;
+    }
+    // The other rows move up: the noon altitude follows the horizon row.
+    const std::vector<std::string> data = from(all, "DATI QUADRANTE");
+    ASSERT_GE(data.size(), 11u);
+    EXPECT_EQ(data[10].rfind("Altezza del sole alle 12 d'estate = ", 0), 0u);
+}
+
+TEST_F(GraficaDirettaTest, ATransformedHorizontalDialIsRefused) {
+    dati.QuadranteTrasformato = 1;
+    dati.InclinazioneInizialeGradi = 90;
+    const DisplayLists before = lists();
+    GraficaDiretta(app);
+    ASSERT_EQ(platform.msgBoxes().size(), 1u);
+    EXPECT_EQ(platform.msgBoxes()[0].text, "Funzione disabilitata");
+    EXPECT_EQ(lists(), before);
+    EXPECT_TRUE(platform.callsOf("busy").empty());
+}
+
+TEST_F(GraficaDirettaTest, ANegativeLatitudeEndsTheRunAfterTheStatusText) {
+    f.txtLAT.setText("-40");
+    const DisplayLists before = lists();
+    GraficaDiretta(app);
+    EXPECT_EQ(plot.p_mess.caption(), "I_Graf_diretta per ogni tipo di os comunque orientato ");
+    EXPECT_EQ(lists(), before);
+    EXPECT_TRUE(platform.callsOf("busy").empty());
+}
+
+TEST_F(GraficaDirettaTest, ASouthernLatitudeIsDrawnForItsAbsoluteValueAndPrintedAsTyped) {
+    f.txtLAT.setText("-40");
+    esegui();
+    EXPECT_EQ(f.txtLAT.text(), " 40");
+    EXPECT_TRUE(contains(texts(), "latitudine  = -40 °"));
+    EXPECT_GT(linesOn("hour").size(), 0u);
+}
+
+TEST_F(GraficaDirettaTest, TheOriginIsPlacedOnlyWhileBothOffsetsAreZero) {
+    struct Case {
+        const char* inclination;
+        double divisor;
+    };
+    for (const Case& c : {Case{"25.2", 3.33333}, Case{"90", 2}}) {
+        SCOPED_TRACE(c.inclination);
+        f.txtInc.setText(c.inclination);
+        plot.setShiftX(0);
+        plot.setShiftY(0);
+        esegui();
+        EXPECT_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
+        EXPECT_EQ(plot.ShiftY(), plot.QuadranteH() / c.divisor);
+        EXPECT_EQ(dati.PlotShiftX, plot.ShiftX());
+        EXPECT_EQ(dati.PlotShiftY, plot.ShiftY());
+        EXPECT_EQ(dati.DivisoreOrigineY, c.divisor);
+    }
+    plot.setShiftX(0.3);
+    plot.setShiftY(0.2);
+    esegui();
+    EXPECT_EQ(plot.ShiftX(), 0.3);
+    EXPECT_EQ(plot.ShiftY(), 0.2);
+    EXPECT_EQ(dati.PlotShiftX, 0.3);
+}
+
+TEST_F(GraficaDirettaTest, AHorizontalPlaneHasDeclinationZeroAndOneHorizonLine) {
+    tick(f.ck_Orizzonte);
+    f.txtOriz.setText("0.5");
+    f.txtInc.setText("90");
+    esegui();
+    EXPECT_EQ(f.txtDec.text(), "0");
+    EXPECT_EQ(dati.OrdinataOrizzonte, -1);
+    EXPECT_EQ(f.txtOriz.text(), "0.5");
+    // The hour lines' horizon and the second horizon line, at canvas +1.
+    EXPECT_EQ(acrossAt(1).size(), 2u);
+    EXPECT_TRUE(contains(texts(), "ordinata orizzonte = -950739836.05021 m"));
+}
+
+TEST_F(GraficaDirettaTest, AnInclinedPlaneWithTheHorizonTickedStoresItTwice) {
+    tick(f.ck_Orizzonte);
+    esegui();
+    const double horizon = std::tan(25.2 * Pi / 180) * 0.195;
+    const std::vector<RecordLinea> lines = acrossAt(-horizon);
+    ASSERT_EQ(lines.size(), 3u);  // the hour lines' and the driver's two
+    EXPECT_EQ(lines[1], lines[2]);
+    EXPECT_EQ(lines[1].Color, QBColor(14));
+}
+
+TEST_F(GraficaDirettaTest, MillimetresEndTheRowsAndTheHorizonIsKeptInMetres) {
+    tick(f.ChCentimetro);
+    type({{&f.TxtStilo, "195"},
+          {&f.txtX0, "-500"},
+          {&f.txtY0, "400"},
+          {&f.txtX1, "600"},
+          {&f.txtY1, "-800"}});
+    esegui();
+    const double horizon = std::tan(25.2 * Pi / 180) * 195;  // millimetres
+    EXPECT_EQ(f.txtOriz.text(), Str(horizon));
+    EXPECT_EQ(dati.OrdinataOrizzonte, horizon * 0.001);
+    const std::vector<std::string> all = texts();
+    EXPECT_TRUE(contains(all, "ortostilo = 195 mm"));
+    const std::vector<std::string> labels(all.end() - 4, all.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"-500", " 600", " 400", "-800"}));
+    EXPECT_EQ(frames().back().R1, -500 * 0.001);
+}
+
+// A later dial is drawn as entered, not as the first one of the run.
+TEST_F(GraficaDirettaTest, ASecondDialWithAnotherInclinationGetsItsOwnHorizon) {
+    esegui();
+    f.txtInc.setText("40");
+    const std::size_t second = nextLine();
+    esegui();
+    const double horizon = std::tan(40 * Pi / 180) * 0.195;
+    EXPECT_EQ(f.txtOriz.text(), Str(horizon));
+    EXPECT_EQ(dati.OrdinataOrizzonte, horizon);
+    bool found = false;
+    for (const RecordLinea& line : linesOn("Line", second)) {
+        found = found || (line.Y1 == -horizon && line.Y2 == -horizon);
+    }
+    EXPECT_TRUE(found);
+
+    // A horizontal dial, then a vertical one: the second is not flat.
+    f.txtInc.setText("90");
+    esegui();
+    EXPECT_EQ(dati.DivisoreOrigineY, 2);
+    type({{&f.txtInc, "0"}, {&f.txtDec, "-20"}});
+    esegui();
+    EXPECT_EQ(f.txtDec.text(), "-20");
+    EXPECT_EQ(dati.DivisoreOrigineY, 3.33333);
+    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
+}
+
+TEST_F(GraficaDirettaTest, TrueTimeOnTheZoneMeridianDrawsTheSameHourLines) {
+    f.txtLonG.setText("-15");
+    const std::size_t local = nextLine();
+    esegui();
+    const std::vector<RecordLinea> localHours = linesOn("hour", local);
+    const std::vector<RecordLinea> localHalves = linesOn("half", local);
+
+    tick(f.ck_Etna);
+    const std::size_t zone = nextLine();
+    esegui();
+    std::vector<RecordLinea> zoneHours = linesOn("hour", zone);
+    EXPECT_EQ(zoneHours, localHours);
+    EXPECT_EQ(linesOn("half", zone), localHalves);
+
+    // Off the zone meridian the lines move.
+    f.txtLonG.setText("0");
+    const std::size_t moved = nextLine();
+    esegui();
+    EXPECT_NE(linesOn("hour", moved), localHours);
+}
+
+// Plugs recording routines into every step the driver hands to another
+// routine, in the order they run.
+class GeneralHooksTest : public GeneralDialTest {
+protected:
+    void SetUp() override {
+        GeneralDialTest::SetUp();
+        Services& s = app.services;
+        const std::pair<const char*, Services::Routine*> routines[] = {
+            {"LineeDiurneDiretta", &s.LineeDiurneDiretta},
+            {"EquinozialeDiretta", &s.EquinozialeDiretta},
+            {"OreItalicheDiretta", &s.OreItalicheDiretta},
+            {"OreBabilonicheDiretta", &s.OreBabilonicheDiretta},
+            {"OreTemporarieDiretta", &s.OreTemporarieDiretta},
+            {"OreSustilariDiretta", &s.OreSustilariDiretta},
+            {"TriangoloStiloDiretta", &s.TriangoloStiloDiretta},
+            {"ZodiacoDiretta", &s.ZodiacoDiretta},
+            {"Almucantarat", &s.Almucantarat},
+            {"LemniscataDiretta", &s.LemniscataDiretta},
+            {"LemniscataSudDiretta", &s.LemniscataSudDiretta},
+            {"RetteAzimutaliDiretta", &s.RetteAzimutaliDiretta},
+        };
+        for (const auto& [name, routine] : routines) {
+            *routine = [this, name = std::string(name)](Application&) { calls.push_back(name); };
+        }
+        s.AsrCurve = [this](Application&, GeneralRun&) { calls.push_back("AsrCurve"); };
+        s.QiblaCurve = [this](Application&, GeneralRun& run) {
+            calls.push_back("QiblaCurve");
+            qiblaAngleKnown = run.qiblaAngle.has_value();
+        };
+    }
+    void tickEveryFamily() {
+        for (CheckBox* box :
+             {&f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_Italiche, &f.ckTemp, &f.ck_Sustilare,
+              &f.ck_Triangolo, &f.ckZodiac, &f.ckAlt, &f.ck_Lemniscate, &f.ckAsr, &f.CkQibla}) {
+            tick(*box);
+        }
+    }
+    void untickEveryFamily() {
+        for (CheckBox* box :
+             {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_Italiche,
+              &f.ck_babiloniche, &f.ckTemp, &f.ck_Sustilare, &f.ck_Triangolo, &f.ckZodiac, &f.ckAlt,
+              &f.ck_Lemniscate, &f.ckAsr, &f.CkQibla}) {
+            tick(*box, false);
+        }
+    }
+
+    std::vector<std::string> calls;
+    bool qiblaAngleKnown = false;
+};
+
+TEST_F(GeneralHooksTest, TickedFamiliesRunInTheirFixedOrderAfterTheHourLines) {
+    tickEveryFamily();
+    std::size_t hourSegmentsBeforeDayLines = 0;
+    app.services.LineeDiurneDiretta = [&](Application&) {
+        calls.push_back("LineeDiurneDiretta");
+        hourSegmentsBeforeDayLines = linesOn("hour").size();
+    };
+    esegui();
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "LineeDiurneDiretta", "EquinozialeDiretta", "OreItalicheDiretta",
+                         "OreTemporarieDiretta", "OreSustilariDiretta", "TriangoloStiloDiretta",
+                         "ZodiacoDiretta", "Almucantarat", "LemniscataDiretta", "AsrCurve",
+                         "QiblaCurve", "RetteAzimutaliDiretta"}));
+    EXPECT_GT(hourSegmentsBeforeDayLines, 0u);
+    EXPECT_TRUE(qiblaAngleKnown);
+
+    // The Babylonian box clears the Italic one; with the temporary hours the
+    // two run in table order.
+    calls.clear();
+    tick(f.ck_babiloniche);
+    tick(f.ckTemp);
+    esegui();
+    const auto at = [&](const std::string& name) {
+        return std::find(calls.begin(), calls.end(), name) - calls.begin();
+    };
+    EXPECT_EQ(at("OreBabilonicheDiretta") + 1, at("OreTemporarieDiretta"));
+    EXPECT_EQ(at("OreItalicheDiretta"), static_cast<std::ptrdiff_t>(calls.size()));
+}
+
+TEST_F(GeneralHooksTest, OnlyTheAzimuthLinesRunWhenNothingIsTicked) {
+    untickEveryFamily();
+    esegui();
+    EXPECT_EQ(calls, (std::vector<std::string>{"RetteAzimutaliDiretta"}));
+    EXPECT_TRUE(linesOn("hour").empty());
+    EXPECT_EQ(frames().size(), 1u);
+}
+
+TEST_F(GeneralHooksTest, TheSouthernAnalemmaAndNoQiblaCurveAtLatitudeZero) {
+    untickEveryFamily();
+    tick(f.ck_Lemniscate);
+    tick(f.CkQibla);
+    f.txtLAT.setText("-40");
+    esegui();
+    EXPECT_EQ(calls, (std::vector<std::string>{"LemniscataSudDiretta", "QiblaCurve",
+                                               "RetteAzimutaliDiretta"}));
+    calls.clear();
+    f.txtLAT.setText("0");
+    esegui();
+    EXPECT_EQ(calls, (std::vector<std::string>{"LemniscataDiretta", "RetteAzimutaliDiretta"}));
+}
+
+// The zodiac's own snapshot must not change the dial the driver draws.
+TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
+    untickEveryFamily();
+    tick(f.ckZodiac);
+    tick(f.ckAsr);
+    tick(f.ChCentimetro);
+    tick(f.ck_Orizzonte);
+    type({{&f.TxtStilo, "195"}});
+    app.services.ZodiacoDiretta = [](Application& a) {
+        LeggiDati(a);  // the horizon becomes the typed millimetres of txtOriz
+        a.dati.LatitudineRad = 0.1;
+        a.dati.DeclinazioneRad = 0.2;
+        a.dati.InclinazioneRad = 0.3;
+        a.dati.Ortostilo = 4;
+    };
+    DatiQuadrante seen;
+    app.services.AsrCurve = [&](Application& a, GeneralRun&) { seen = a.dati; };
+    esegui();
+    const double horizon = std::tan(25.2 * Pi / 180) * 195 * 0.001;  // metres
+    EXPECT_EQ(seen.OrdinataOrizzonte, horizon);
+    EXPECT_EQ(seen.LatitudineRad, 45.74805 * Pi / 180);
+    EXPECT_EQ(seen.DeclinazioneRad, -20 * Pi / 180);
+    EXPECT_EQ(seen.InclinazioneRad, 25.2 * Pi / 180);
+    EXPECT_EQ(seen.Ortostilo, 195);
+    EXPECT_EQ(acrossAt(-horizon).size(), 2u);
+}
+
+// Inputs a user may type that have no sensible dial: the run still ends,
+// writes its data and frame, and keeps every segment's new end in the frame.
+TEST(GraficaDirettaBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
+    struct Case {
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"txtLAT", "90"},     {"txtLAT", "0"},       {"txtLAT", "-90"},  {"txtDec", "180"},
+        {"txtInc", "90"},     {"txtInc", "-90"},     {"TxtStilo", "0"},  {"TxtStilo", "-0.195"},
+        {"txtLAT", ""},       {"txtDec", ""},        {"txtInc", ""},     {"txtLonG", ""},
+        {"TxtStilo", ""},     {"TxtFraz", ""},       {"txtX0", ""},      {"txtX1", ""},
+        {"txtY0", ""},        {"txtY1", ""},         {"txtQlat", ""},    {"txtQlon", ""},
+        {"txtQlat", "1e999"}, {"TxtStilo", "1e999"}, {"txtX0", "1e999"}, {"TxtStilo", "1e308"},
+        {"txtLonG", "1e308"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.box << " = \"" << c.text << "\"");
+        testing::ScriptedPlatform platform;
+        Application app(platform);
+        Main(app);
+        MDIForm1& f = app.mdiForm1;
+        f.TxtFraz.setText("4");
+        auto* box = dynamic_cast<TextBox*>(f.find(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(c.text);
+        f.cmdRun.click();
+
+        EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
+        const DisplayLists& lists = app.frmIX.daZoza1.lists();
+        bool dataWritten = false;
+        for (const RecordTesto& text : lists.ListaTesti) {
+            dataWritten = dataWritten || text.Testo.rfind("DATI QUADRANTE", 0) == 0;
+        }
+        EXPECT_TRUE(dataWritten);
+
+        // A bound that cannot be read is 0, as the line routines take it.
+        const auto bound = [&](const TextBox& box) {
+            double v = 0;
+            Attempt([&] { v = Val(box.text()) * app.dati.FattoreUnita; });
+            return v;
+        };
+        const DialFrame frame{bound(f.txtX0), bound(f.txtX1), bound(f.txtY0), bound(f.txtY1)};
+        for (const RecordLinea& line : lists.ListaLinee) {
+            if (line.Layer == "hour" || line.Layer == "half" || line.Layer == "quarter") {
+                ASSERT_TRUE(frame.contains(line.X1, -line.Y1));
+                ASSERT_TRUE(std::isfinite(line.X2) && std::isfinite(line.Y2));
+            }
+        }
+    }
+}
+
+TEST_F(GraficaDirettaTest, AZeroOrthostyleCollapsesEveryPointOntoTheFoot) {
+    f.TxtStilo.setText("0");
+    esegui();
+    const std::vector<RecordLinea> hours = linesOn("hour");
+    ASSERT_FALSE(hours.empty());
+    for (const RecordLinea& line : hours) {
+        EXPECT_EQ(std::fabs(line.X1) + std::fabs(line.Y1) + std::fabs(line.X2) + std::fabs(line.Y2),
+                  0);
+    }
+}
+
+}  // namespace
+}  // namespace merivane

@@ -1,0 +1,172 @@
+#include "engines/general/line_tracing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/application.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "support/scripted_platform.h"
+
+namespace merivane {
+namespace {
+
+using testing::ScriptedPlatform;
+
+TEST(FrameRule, IsStrictOnAllFourSides) {
+    const DialFrame frame{-0.5, 0.6, 0.4, -0.8};  // x0, x1, y0, y1
+    struct Case {
+        double X, Y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {0, 0, true},        {-0.5, 0, false}, {0.6, 0, false},
+        {0, 0.4, false},     {0, -0.8, false}, {-0.49, 0.39, true},
+        {0.59, -0.79, true}, {0.7, 0, false},  {0, -0.9, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frame.contains(c.X, c.Y), c.inside) << c.X << ", " << c.Y;
+    }
+    // Bounds in the wrong order contain nothing.
+    EXPECT_FALSE((DialFrame{0.6, -0.5, 0.4, -0.8}).contains(0, 0));
+    EXPECT_FALSE((DialFrame{-0.5, 0.6, -0.8, 0.4}).contains(0, 0));
+}
+
+TEST(HorizonRule, KeepsTheShadowSideOfTheHorizon) {
+    const double vertical = 0;
+    const double horizontal = 90 * Pi / 180;  // equals pi/2 exactly
+    const double pastHorizontal = 100 * Pi / 180;
+    struct Case {
+        HorizonRule rule;
+        double i, Y, H;
+        bool passes;
+    };
+    const Case cases[] = {
+        {HorizonRule::Full, vertical, -0.1, 0, true},
+        {HorizonRule::Full, vertical, 0, 0, true},  // on the horizon
+        {HorizonRule::Full, vertical, 0.1, 0, false},
+        {HorizonRule::Full, horizontal, 0.1, -1, true},
+        {HorizonRule::Full, horizontal, -1, -1, true},
+        {HorizonRule::Full, horizontal, -1.1, -1, false},
+        {HorizonRule::Full, pastHorizontal, -2, -1, false},
+        {HorizonRule::FirstCaseOnly, vertical, 0.1, 0, false},
+        {HorizonRule::FirstCaseOnly, vertical, -0.1, 0, true},
+        {HorizonRule::FirstCaseOnly, horizontal, -5, -1, true},
+        {HorizonRule::None, vertical, 5, 0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PassesHorizonRule(c.rule, c.Y, c.i, c.H), c.passes)
+            << static_cast<int>(c.rule) << " i=" << c.i << " Y=" << c.Y << " H=" << c.H;
+    }
+}
+
+// A vertical wall facing south at latitude 45 with an orthostyle of 1 m:
+// the sun on the meridian at declination d projects to (0, -1 - ...), the
+// equinox to (0, -1).
+class TracciaCampioneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.dati.LatitudineRad = 45 * Pi / 180;
+        app.dati.Ortostilo = 1;
+        app.dati.FattoreUnita = 1;
+        app.dati.OrdinataOrizzonte = 0;
+    }
+    static double rad(double degrees) { return degrees * Pi / 180; }
+    const std::vector<RecordLinea>& lines() const { return app.frmIX.daZoza1.lists().ListaLinee; }
+    std::size_t segments() const { return lines().size() - 1; }
+
+    ScriptedPlatform platform;
+    Application app{platform};
+    LineState line;
+    DialFrame wide{-10, 10, 10, -10};
+};
+
+TEST_F(TracciaCampioneTest, JoinsEachNewSampleToThePreviousOneNewEndFirst) {
+    line.TracciaCampione(app, wide, 0, 0, 12, "hour", HorizonRule::Full);
+    EXPECT_EQ(segments(), 0u);  // the first sample draws nothing
+    line.TracciaCampione(app, wide, 0, rad(15), 12, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, rad(23.445), rad(15), 12, "hour", HorizonRule::Full);
+    ASSERT_EQ(segments(), 2u);
+    const RecordLinea& first = lines()[1];
+    EXPECT_NEAR(first.X1, 0.378937, 5e-7);  // the new sample, y negated
+    EXPECT_NEAR(first.Y1, 1, 5e-7);
+    EXPECT_NEAR(first.X2, 0, 1e-12);
+    EXPECT_NEAR(first.Y2, 1, 5e-7);
+    EXPECT_EQ(first.Color, QBColor(12));
+    EXPECT_EQ(first.DrawWidth, 1);
+    EXPECT_EQ(first.Layer, "hour");
+    // The second segment starts where the first one's new end was.
+    EXPECT_EQ(lines()[2].X2, first.X1);
+    EXPECT_EQ(lines()[2].Y2, first.Y1);
+    EXPECT_EQ(line.j(), 3);
+}
+
+TEST_F(TracciaCampioneTest, OnlyTheNewSampleIsTested) {
+    const DialFrame frame{-10, 10, 10, -2};  // y1 = -2: the summer noon (Y -2.53) is out
+    const auto trace = [&](double ds) {
+        line.TracciaCampione(app, frame, rad(ds), 0, 14, "hour", HorizonRule::Full);
+    };
+    trace(0);       // Y -1
+    trace(23.445);  // Y -2.53: out, no segment
+    EXPECT_EQ(segments(), 0u);
+    trace(0);  // back in: drawn whole, back to the sample outside
+    ASSERT_EQ(segments(), 1u);
+    EXPECT_NEAR(lines()[1].Y2, 2.531519, 5e-7);
+}
+
+TEST_F(TracciaCampioneTest, SamplesAboveTheHorizonOfAWallDrawNothing) {
+    app.dati.OrdinataOrizzonte = -1.5;  // between the equinox (-1) and the summer noon
+    line.TracciaCampione(app, wide, rad(23.445), 0, 14, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, 0, 0, 14, "hour", HorizonRule::Full);
+    EXPECT_EQ(segments(), 0u);
+    line.TracciaCampione(app, wide, rad(23.445), 0, 14, "hour", HorizonRule::Full);
+    EXPECT_EQ(segments(), 1u);
+    // Without the horizon rule the sample above it draws too.
+    line.TracciaCampione(app, wide, 0, 0, 14, "hour", HorizonRule::None);
+    EXPECT_EQ(segments(), 2u);
+}
+
+TEST_F(TracciaCampioneTest, ANewLineStartsAfterFineLinea) {
+    line.TracciaCampione(app, wide, 0, 0, 12, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, rad(10), 0, 12, "hour", HorizonRule::Full);
+    line.endLine();
+    EXPECT_EQ(line.j(), 0);
+    line.TracciaCampione(app, wide, 0, rad(15), 12, "hour", HorizonRule::Full);
+    EXPECT_EQ(segments(), 1u);  // no segment from the old line to the new
+}
+
+TEST_F(TracciaCampioneTest, NoSegmentEndsOnASampleWhoseProjectionFailed) {
+    // With an orthostyle of 1e308 the sun behind the wall at 100 degrees
+    // projects beyond double range: that sample fails, the others do not.
+    app.dati.Ortostilo = 1e308;
+    const DialFrame huge{-1.7e308, 1.7e308, 1.7e308, -1.7e308};
+    const auto trace = [&](double t) {
+        line.TracciaCampione(app, huge, 0, rad(t), 14, "hour", HorizonRule::None);
+    };
+    trace(0);
+    trace(100);  // fails
+    trace(0);    // would end on the failed sample
+    EXPECT_EQ(segments(), 0u);
+    trace(10);
+    ASSERT_EQ(segments(), 1u);
+    EXPECT_EQ(lines()[1].X2, 0);  // from the third sample, t = 0
+    EXPECT_GT(lines()[1].X1, 0);
+}
+
+TEST_F(TracciaCampioneTest, ALineWhoseSamplesAllPassDrawsOneSegmentFewer) {
+    for (int n = 0; n < 50; ++n) {
+        line.TracciaCampione(app, wide, rad(-20 + n * 0.5), rad(30), 14, "hour", HorizonRule::Full);
+    }
+    EXPECT_EQ(segments(), 49u);
+}
+
+TEST_F(TracciaCampioneTest, ALineLongerThanTheListsStopsDrawingAtTheirEnd) {
+    for (int n = 0; n < LineState::kLastIndex + 5; ++n) {
+        line.TracciaCampione(app, wide, 0, rad(30), 14, "hour", HorizonRule::Full);
+    }
+    EXPECT_EQ(segments(), static_cast<std::size_t>(LineState::kLastIndex - 1));
+}
+
+}  // namespace
+}  // namespace merivane
