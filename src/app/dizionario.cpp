@@ -1,8 +1,8 @@
 #include "app/dizionario.h"
 
 #include "app/sequential_file.h"
-#include "app/windows1252.h"
 #include "runtime/statement_guard.h"
+#include "runtime/windows1252.h"
 #include "ui/control.h"
 #include "ui/form.h"
 

@@ -1,23 +1,5 @@
 #pragma once
-// The Windows-1252 code page of the program's own files (dictionaries, caption
-// lists): conversion to and from the UTF-8 texts the program works with, and
-// the upper-case rule that the code page's letters follow.
+// The code page converter moved to runtime/ so the plot control can write
+// Windows-1252 files too; this name stays for the application's includes.
 
-#include <string>
-#include <string_view>
-
-namespace merivane {
-
-// Every byte becomes its character; the five bytes the code page leaves
-// undefined become the control characters of the same number.
-std::string Windows1252ToUtf8(std::string_view bytes);
-
-// Characters the code page cannot hold, and broken UTF-8 sequences, become
-// "?".
-std::string Utf8ToWindows1252(std::string_view utf8);
-
-// The text with every letter of the code page in capitals: a-z, the accented
-// letters (à to þ, ÿ) and š, œ, ž. Other characters are kept as they are.
-std::string UpperCase1252(std::string_view utf8);
-
-}  // namespace merivane
+#include "runtime/windows1252.h"

@@ -2,12 +2,12 @@
 
 #include "plot/da_zoza.h"
 
-#include "ui/key_filter.h"
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
 #include "ui/form.h"
+#include "ui/key_filter.h"
 #include "ui/platform.h"
 
 namespace merivane {

@@ -8,6 +8,7 @@
 // controls of the window that hosts it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "plot/picture.h"
 #include "plot/segment_clipping.h"
 #include "plot/store_flag.h"
+#include "runtime/run_time_error.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"
 #include "ui/container.h"
@@ -33,6 +35,14 @@ class Platform;
 // 2 to 7 are hatches, which fill like solid here.
 inline constexpr std::int16_t kFillSolid = 0;
 inline constexpr std::int16_t kFillTransparent = 1;
+
+// The light yellow (red 255, green 255, blue 128) of an invert button while
+// its factor is -1.
+inline constexpr Rgb kInvertedButtonColour = 8454143;
+
+// Where the DXF viewer is looked for; a drive path lives in the home folder.
+inline constexpr const char* kDefaultDxfViewer =
+    "C:\\Programmi\\Soft Gold\\ABViewer 7\\ABViewer.exe";
 
 class daZoza {
 private:
@@ -108,6 +118,54 @@ public:
     double xCurrentX() const;
     double xCurrentY() const;
 
+    // --- Redraw, invert, clear and axes. ---
+
+    // Replays the stored drawing through the primitives with the present
+    // invert factors, origin and scale. On the picture it clears it and
+    // writes the stored texts again first; on the printer it writes no text
+    // and draws black unless PrintMultiColor.
+    void Refresh();
+    // Clears the picture, hides the print panel, empties every list and sets
+    // both invert factors back to 1. Origin, sheet and scale stay.
+    void Clear();
+    // Draws and stores the axes through the world origin across the sheet
+    // (layer "AssiXY") and the labels O, y and x.
+    void Assi();
+
+    // --- Printing. A printer failure aborts the document, puts back the
+    // output, sheet, scale and origin and is reported once. ---
+
+    // The whole drawing on one page at the present scale: the heading
+    // (Marchio), the stored texts a line each, then the drawing.
+    void PrintAll();
+    // Each chosen page cell at 1:1 on a page of its own, its number and the
+    // heading on top; sheet, scale and origin are put back afterwards. User
+    // input to the host window is blocked meanwhile. With no cell chosen it
+    // says "Nessuna area selezionata".
+    void PrintArea();
+    // Draws the grid of page cells over the sheet, dotted, without storing.
+    void xPlotA4();
+    // Chooses the page cell under (x, y), metres across and down from the
+    // sheet's top-left corner: outlines it (stored, layer "sys:page"),
+    // writes its number in it and adds it to ListaPagine.
+    void xTrovaA4(double x, double y);
+    // Told true when page cells start printing and false when they end, so
+    // the application can keep user input from its other windows meanwhile
+    // (pending events run between cells).
+    std::function<void(bool blocked)> onPrintBusy;
+
+    // --- DXF export. ---
+
+    // Asks for a file name (the proposed one is "c:\DXF" and the date and
+    // time, in the home folder) and writes the stored drawing to it with
+    // ".dxf" added. The name written, or "" when the user cancelled, gave
+    // no name or the file could not be written ("Impossibile scrivere il
+    // file " and the name is shown; no file is left).
+    std::string DXF_Generate();
+    // The DXF viewer started after an export when it is found there.
+    const std::string& dxfViewerPath() const { return dxfViewerPath_; }
+    void setDxfViewerPath(std::string path) { dxfViewerPath_ = std::move(path); }
+
     // --- Properties. ---
 
     // True while a print runs: the primitives draw on the printer (width 2).
@@ -182,6 +240,23 @@ public:
     void VScroll1_Change();
     void VScroll1_Scroll();
     void cmdSave_Click();
+    void cmdInvX_Click();
+    void cmdInvY_Click();
+    void cmdPulisci_Click();
+    void cmdAssi_Click();
+    void cmdAssiAgg_Click();
+    void cmdAssiChiudi_Click();
+    void cmdStampa_Click();
+    void cmdPOk_Click();
+    void cmdPCancel_Click();
+    void CmdGriglia_Click();
+    void cmdDxf_Click();
+    // A mouse button pressed on the plot picture at (X, Y) twips inside it:
+    // shows the world position in millimetres and chooses the page cell.
+    void picPlot_MouseDown(double X, double Y);
+    // The user's press on the plot picture: picPlot_MouseDown, unless the
+    // host takes no user input (while page cells print).
+    void userMouseDown(double X, double Y);
 
     // --- Parts, declared bottom to top: the plot picture lies under the
     // header bar, the scroll bars and the panels. ---
@@ -274,9 +349,43 @@ private:
         // own.
         double pictureX = 0;
         double pictureY = 0;
+        // The first failure of the printer while a print runs.
+        std::optional<std::string> printerFailure;
+    };
+
+    // What PrintArea changes and puts back.
+    struct PrintPlace {
+        double ShiftX, ShiftY, QuadranteH, QuadranteL;
+        std::int16_t Scala;
     };
 
     void layOutParts();
+    void AggiornaBottoneInvX();
+    void AggiornaBottoneInvY();
+    // The colour a replay draws an item in.
+    Rgb replayColour(Rgb stored) const;
+    // Runs one drawing step of a primitive. A failure is ignored, so the
+    // caller's sequence of calls runs on; one of the printer is remembered so
+    // that the print running aborts.
+    template <typename Draw>
+    void drawOnOutput(Draw&& draw) {
+        try {
+            draw();
+        } catch (const RunTimeError& error) {
+            if (s_.OutputToPRN && !s_.printerFailure) {
+                s_.printerFailure = error.what();
+            }
+        }
+    }
+    // Throws the remembered printer failure.
+    void checkPrinter() const;
+    // Aborts the document, puts back the output (and the place, for page
+    // cells) and reports the failure.
+    void abandonPrint(const RunTimeError& error, const std::optional<PrintPlace>& place);
+    void restorePlace(const PrintPlace& place);
+    // The picture's size in metres at the scale: the room for page cells.
+    double plotWidthMetres();
+    double plotHeightMetres();
     void connectHandlers();
     void showSheetSize();
     void ImpostaArea();
@@ -298,6 +407,7 @@ private:
 
     std::unique_ptr<Picture> picture_;
     State s_;
+    std::string dxfViewerPath_ = kDefaultDxfViewer;
 };
 
 }  // namespace merivane

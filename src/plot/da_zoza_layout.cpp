@@ -127,6 +127,17 @@ void daZoza::connectHandlers() {
     cmdQAggiorna.onClick = [this] { cmdQAggiorna_Click(); };
     cmdQAnnulla.onClick = [this] { cmdQAnnulla_Click(); };
     cmdSave.onClick = [this] { cmdSave_Click(); };
+    cmdInvX.onClick = [this] { cmdInvX_Click(); };
+    cmdInvY.onClick = [this] { cmdInvY_Click(); };
+    cmdPulisci.onClick = [this] { cmdPulisci_Click(); };
+    cmdAssi.onClick = [this] { cmdAssi_Click(); };
+    cmdAssiAgg.onClick = [this] { cmdAssiAgg_Click(); };
+    cmdAssiChiudi.onClick = [this] { cmdAssiChiudi_Click(); };
+    cmdStampa.onClick = [this] { cmdStampa_Click(); };
+    cmdPOk.onClick = [this] { cmdPOk_Click(); };
+    cmdPCancel.onClick = [this] { cmdPCancel_Click(); };
+    CmdGriglia.onClick = [this] { CmdGriglia_Click(); };
+    cmdDxf.onClick = [this] { cmdDxf_Click(); };
     HScroll1.onChange = [this] { HScroll1_Change(); };
     HScroll1.onScroll = [this] { HScroll1_Scroll(); };
     VScroll1.onChange = [this] { VScroll1_Change(); };

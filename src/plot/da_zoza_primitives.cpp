@@ -7,7 +7,6 @@
 
 #include "plot/arc_mirror.h"
 #include "plot/da_zoza.h"
-#include "runtime/statement_guard.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -22,15 +21,6 @@ bool allFinite(std::initializer_list<double> values) {
         }
     }
     return true;
-}
-
-bool holdsText(const Tagged& value, const std::string& text) {
-    const auto* held = std::get_if<std::string>(&value);
-    return held != nullptr && *held == text;
-}
-
-bool isPolylineRecord(const RecordFigura& record, const std::string& name) {
-    return record.Tipo == "V" && record.Layer == name;
 }
 
 // The layers whose lines are never inverted: the axes and the page outlines.
@@ -75,7 +65,7 @@ void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pi
     // A filled box is painted in its own colour, an outline leaves the inside
     // alone, whatever the output's fill style.
     const int width = uscitaState().drawWidth;
-    Attempt([&] {
+    drawOnOutput([&] {
         Uscita().box(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(Y2), Color, width, Pieno);
     });
 }
@@ -101,41 +91,17 @@ void daZoza::xPlineEnd(const std::string& Name) {
 
     // The walk starts at the polyline's last start record (element 0 when
     // there is none) and ends at the first end record of its name.
-    std::size_t start = 0;
-    for (std::size_t i = figures.size() - 1; i >= 1; --i) {
-        if (isPolylineRecord(figures[i], Name) && holdsText(figures[i].Valore1, "START")) {
-            start = i;
-            break;
-        }
-    }
+    const std::size_t start = LastPolylineStart(figures, Name).value_or(0);
     const int width = s_.OutputToPRN ? kPolylineWidth : uscitaState().drawWidth;
     const DrawStyle style = uscitaState().drawStyle;
-    bool haveFirst = false;
-    double px = 0, py = 0;
-    for (std::size_t i = start; i < figures.size(); ++i) {
-        const RecordFigura& record = figures[i];
-        if (!isPolylineRecord(record, Name)) {
-            continue;
+    WalkPolyline(figures, start, Name, [&](double x1, double y1, double x2, double y2) {
+        if (TagliaSegmento(x1, y1, x2, y2) > 0) {
+            drawOnOutput([&] {
+                Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2), kPolylineColour,
+                              width, style);
+            });
         }
-        if (holdsText(record.Valore1, "END")) {
-            break;
-        }
-        if (!holdsText(record.Valore1, "VERTEX")) {
-            continue;
-        }
-        if (haveFirst) {
-            double x1 = px, y1 = py, x2 = record.R1, y2 = record.R2;
-            if (TagliaSegmento(x1, y1, x2, y2) > 0) {
-                Attempt([&] {
-                    Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2),
-                                  kPolylineColour, width, style);
-                });
-            }
-        }
-        px = record.R1;
-        py = record.R2;
-        haveFirst = true;
-    }
+    });
 }
 
 void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth,
@@ -160,7 +126,7 @@ void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int Dr
     // acts on the printer only, where 0 leaves the printer's own width.
     const OutputState& out = uscitaState();
     const int width = s_.OutputToPRN && DrawWidth >= 1 ? DrawWidth : out.drawWidth;
-    Attempt([&] {
+    drawOnOutput([&] {
         Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(Y2), Color, width,
                       out.drawStyle);
     });
@@ -182,7 +148,7 @@ void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
         s_.lists.ListaPunti.push_back(RecordPunto{"P", x1, y1, Color, Layer});
         RegistraOrdine("P");
     }
-    Attempt([&] { Uscita().point(deviceX(x), deviceY(y), Color); });
+    drawOnOutput([&] { Uscita().point(deviceX(x), deviceY(y), Color); });
 }
 
 void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor,
@@ -208,7 +174,7 @@ void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_
     const double cx = deviceX(x1 * s_.FattoreInvX);
     const double cy = deviceY(y1 * s_.FattoreInvY);
     const double r = radius * s_.FattoreScala;
-    Attempt([&] {
+    drawOnOutput([&] {
         if (out.fillStyle != kFillTransparent) {
             Uscita().filledCircle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto,
                                   out.fillColour);
@@ -242,9 +208,9 @@ void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::opt
     Surface& out = Uscita();
     const double top = currentY();
     const Rgb colour = uscitaState().foreColour;
-    Attempt([&] { out.text(currentX(), top, strTesto, colour); });
+    drawOnOutput([&] { out.text(currentX(), top, strTesto, colour); });
     double lineHeight = 0;
-    Attempt([&] { lineHeight = out.textHeight(strTesto); });
+    drawOnOutput([&] { lineHeight = out.textHeight(strTesto); });
     setCurrentX(0);
     setCurrentY(top + lineHeight);
 }

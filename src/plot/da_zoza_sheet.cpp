@@ -159,6 +159,7 @@ void daZoza::VScroll1_Scroll() {
 
 void daZoza::cmbScala_Click() {
     setScala(static_cast<std::int16_t>(cmbScala.itemData(cmbScala.listIndex())));
+    Refresh();
 }
 
 void daZoza::cmdDim_Click() {

@@ -7,7 +7,10 @@
 // list, never an item: a list of n items holds the elements 0 to n.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,6 +21,12 @@ namespace merivane {
 // A field that may hold nothing, a whole number, a real, a truth value or a
 // text. Compared with a text, anything but an equal text is simply unequal.
 using Tagged = std::variant<std::monostate, std::int32_t, double, bool, std::string>;
+
+// True when the field holds exactly this text.
+bool HoldsText(const Tagged& value, std::string_view text);
+// The field as a number: nothing is 0, a truth value -1 (true) or 0. A text
+// throws RunTimeError (TypeMismatch).
+double TaggedNumber(const Tagged& value);
 
 // A stored point, world metres as passed (before the invert factors).
 struct RecordPunto {
@@ -94,6 +103,20 @@ struct DisplayLists {
     std::vector<RecordTesto> ListaTesti{RecordTesto{}};
     bool operator==(const DisplayLists&) const = default;
 };
+
+// The last start record of the polyline `name` in figures, searched from the
+// end down to item 1; nothing when there is none.
+std::optional<std::size_t> LastPolylineStart(const std::vector<RecordFigura>& figures,
+                                             const std::string& name);
+
+// Walks the polyline `name` from element `from`, passing over every record
+// that is not one of its "V" records: each vertex after the first gives the
+// segment from the vertex before it, handed to `segment` as stored (x1, y1,
+// x2, y2). Stops at its first end record and returns that record's index, or
+// the size of the list when there is none.
+std::size_t WalkPolyline(const std::vector<RecordFigura>& figures, std::size_t from,
+                         const std::string& name,
+                         const std::function<void(double, double, double, double)>& segment);
 
 // text cut after kTestoLength characters or padded with blanks to it.
 std::string FixedTesto(const std::string& text);

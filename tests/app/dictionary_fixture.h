@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/windows1252.h"
+#include "runtime/windows1252.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {

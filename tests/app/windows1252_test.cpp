@@ -1,6 +1,6 @@
 // The code page of the program's files, and the fields of sequential files.
 
-#include "app/windows1252.h"
+#include "runtime/windows1252.h"
 
 #include <gtest/gtest.h>
 

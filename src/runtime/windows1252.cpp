@@ -1,4 +1,4 @@
-#include "app/windows1252.h"
+#include "runtime/windows1252.h"
 
 #include <array>
 #include <optional>

@@ -1,0 +1,84 @@
+// The "DXF" button: the stored drawing exported to a file the user names,
+// then shown in the DXF viewer when it is installed.
+
+#include <filesystem>
+#include <fstream>
+
+#include "plot/busy_pointer.h"
+#include "plot/da_zoza.h"
+#include "plot/dxf_writer.h"
+#include "runtime/statement_guard.h"
+#include "ui/drive_path.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+// The proposed name: "c:\DXF" and the date and time, each part without
+// leading zeros or separators (8:05:03 on 9 July 2013 is "c:\DXF201379853").
+std::string proposedName(const ClockTime& now) {
+    std::string name = "c:\\DXF";
+    for (int part : {now.year, now.month, now.day, now.hour, now.minute, now.second}) {
+        name += std::to_string(part);
+    }
+    return name;
+}
+
+// Replaces the file with bytes; false, with nothing left of it, when it
+// cannot be written.
+bool writeWhole(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string daZoza::DXF_Generate() {
+    std::string fileName;
+    {
+        BusyPointer busy(platform_);
+        // The clock is read once, so the stamp cannot mix two seconds.
+        const std::string proposed = MapDrivePath(platform_, proposedName(platform_.now()));
+        const std::optional<std::string> answer =
+            platform_.inputBox("Nome del file DXF", "Export to DXF", proposed);
+        if (!answer || answer->empty()) {
+            return "";
+        }
+        // ".dxf" is added even to a name that ends with it.
+        fileName = MapDrivePath(platform_, *answer + ".dxf");
+        const DxfDrawing drawing{s_.lists,      s_.FattoreInvX, s_.FattoreInvY,
+                                 s_.QuadranteL, s_.QuadranteH,  sheet()};
+        std::string bytes;
+        if (Attempt([&] { bytes = DxfFileBytes(drawing); }) && writeWhole(fileName, bytes)) {
+            return fileName;
+        }
+    }
+    platform_.msgBox("Impossibile scrivere il file " + fileName, MsgButtons::Ok,
+                     MsgIcon::Exclamation, "");
+    return "";
+}
+
+void daZoza::cmdDxf_Click() {
+    const std::string name = DXF_Generate();
+    if (name.empty()) {
+        return;
+    }
+    // Started directly, the file's name one argument however it is spelt.
+    const std::string viewer = MapDrivePath(platform_, dxfViewerPath_);
+    if (platform_.fileExists(viewer)) {
+        platform_.startProgram(viewer, {name});
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,368 @@
+#include "plot/dxf_writer.h"
+
+#include <cmath>
+
+#include "plot/arc_mirror.h"
+#include "runtime/constants.h"
+#include "runtime/decimal_digits.h"
+#include "runtime/run_time_error.h"
+#include "runtime/statement_guard.h"
+#include "runtime/windows1252.h"
+
+namespace merivane {
+
+namespace {
+
+// World metres to the file's millimetres.
+constexpr double kMillimetres = 1000;
+
+// Radians to degrees with the program's pi.
+double degrees(double radians) {
+    return radians * 180 / Pi;
+}
+
+// An item of a display list; one past the list's end (after a polyline
+// without an end record) fails like a subscript out of range.
+template <typename Record>
+const Record& item(const std::vector<Record>& list, std::size_t index) {
+    if (index >= list.size()) {
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "Subscript out of range");
+    }
+    return list[index];
+}
+
+std::int32_t converted(Rgb colour) {
+    return DxfWriter::DXF_QbColorConverter(static_cast<std::int32_t>(colour));
+}
+
+}  // namespace
+
+std::string DxfValue(double number) {
+    if (!std::isfinite(number)) {
+        throw RunTimeError(RunTimeErrorKind::Overflow, "Number is not finite");
+    }
+    const DecimalDigits d = ToDecimal(number);
+    if (d.digits.empty()) {
+        return "0";
+    }
+    std::string text = d.negative ? "-" : "";
+    const auto digits = static_cast<int>(d.digits.size());
+    if (d.pointPosition <= 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
+    } else if (d.pointPosition >= digits) {
+        text += d.digits + std::string(static_cast<std::size_t>(d.pointPosition - digits), '0');
+    } else {
+        const auto point = static_cast<std::size_t>(d.pointPosition);
+        text += d.digits.substr(0, point) + "." + d.digits.substr(point);
+    }
+    return text;
+}
+
+DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
+
+std::string DxfWriter::text() const {
+    return committed_ + pending_.text();
+}
+
+void DxfWriter::commit() {
+    committed_ += pending_.text();
+    pending_.Clear();
+}
+
+void DxfWriter::discard() {
+    pending_.Clear();
+}
+
+void DxfWriter::code(int groupCode) {
+    pending_.Print({print::Number(groupCode)});
+}
+
+void DxfWriter::name(const std::string& text) {
+    pending_.Print({text});
+}
+
+void DxfWriter::value(double number) {
+    pending_.Print({DxfValue(number)});
+}
+
+void DxfWriter::colour(std::int32_t colore) {
+    code(62);
+    code(colore > 255 ? 1 : colore);
+}
+
+std::int32_t DxfWriter::DXF_QbColorConverter(std::int32_t QbColorNumber) {
+    switch (QbColorNumber) {
+        case 128:  // dark red
+        case 255:  // red
+            return 1;
+        case 32768:  // dark green
+            return 3;
+        case 65280:  // green: 7, not 3
+            return 7;
+        case 32896:  // dark yellow
+        case 65535:  // yellow
+            return 2;
+        case 8388608:   // dark blue
+        case 16711680:  // blue
+            return 5;
+        case 8388736:   // dark magenta
+        case 16711935:  // magenta
+            return 6;
+        case 8421376:   // dark cyan
+        case 16776960:  // cyan
+            return 4;
+        case 8421504:  // grey
+            return 8;
+        case 12632256:  // light grey
+        case 16777215:  // white
+            return 7;
+        default:
+            return QbColorNumber;
+    }
+}
+
+void DxfWriter::DXF_CreaHeader() {
+    code(999);
+    name("DXF creato da DaZoza TOLV production");
+    code(0);
+    name("SECTION");
+    code(2);
+    name("HEADER");
+    // The sheet's width and height in metres, not millimetres.
+    code(9);
+    name("$EXTMAX");
+    code(10);
+    value(drawing_.QuadranteL);
+    code(20);
+    value(drawing_.QuadranteH);
+    code(30);
+    value(0);
+    code(9);
+    name("$EXTMIN");
+    code(10);
+    value(0);
+    code(20);
+    value(0);
+    code(30);
+    value(0);
+    code(0);
+    name("ENDSEC");
+}
+
+void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
+                          std::int32_t colore) {
+    code(0);
+    name("POINT");
+    code(8);
+    name(Layer);
+    colour(colore);
+    code(10);
+    value(x * drawing_.FattoreInvX * kMillimetres);
+    code(20);
+    value(y * drawing_.FattoreInvY * kMillimetres);
+    code(30);
+    value(0);
+}
+
+void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
+                         std::int32_t colore) {
+    code(0);
+    name("LINE");
+    code(8);
+    name(Layer);
+    colour(colore);
+    code(10);
+    value(x * drawing_.FattoreInvX * kMillimetres);
+    code(20);
+    value(y * drawing_.FattoreInvY * kMillimetres);
+    code(30);
+    value(0);
+    code(11);
+    value(x1 * drawing_.FattoreInvX * kMillimetres);
+    code(21);
+    value(y1 * drawing_.FattoreInvY * kMillimetres);
+    code(31);
+    value(0);
+}
+
+void DxfWriter::DXF_Box(double x, double y, double, double xLen, double yLen,
+                        const std::string& Layer, std::int32_t colore) {
+    DXF_Line(x, y, xLen, y, Layer, colore);
+    DXF_Line(xLen, y, xLen, yLen, Layer, colore);
+    DXF_Line(xLen, yLen, x, yLen, Layer, colore);
+    DXF_Line(x, yLen, x, y, Layer, colore);
+}
+
+void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std::string& Layer,
+                           std::int32_t colore) {
+    code(0);
+    name("CIRCLE");
+    code(8);
+    name(Layer);
+    colour(colore);
+    code(10);
+    value(x * drawing_.FattoreInvX * kMillimetres);
+    code(20);
+    value(y * drawing_.FattoreInvY * kMillimetres);
+    code(30);
+    value(0);
+    code(40);
+    value(radius * kMillimetres);
+}
+
+void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartAngle,
+                        double EndAngle, const std::string& Layer, std::int32_t colore) {
+    code(0);
+    name("ARC");
+    code(8);
+    name(Layer);
+    colour(colore);
+    code(10);
+    value(x * drawing_.FattoreInvX * kMillimetres);
+    code(20);
+    value(y * drawing_.FattoreInvY * kMillimetres);
+    code(30);
+    value(0);
+    code(40);
+    value(radius * kMillimetres);
+    code(50);
+    value(StartAngle);
+    code(51);
+    value(EndAngle);
+}
+
+void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
+    code(0);
+    name("POLYLINE");
+    code(8);
+    name(Layer);
+    colour(colore);
+    code(70);
+    code(0);
+    code(10);
+    value(0);
+    code(20);
+    value(0);
+    code(30);
+    value(0);
+}
+
+void DxfWriter::DXF_VERTEX(double x, double y, double, const std::string& Layer) {
+    code(0);
+    name("VERTEX");
+    code(8);
+    name(Layer);
+    code(10);
+    value(x * drawing_.FattoreInvX * kMillimetres);
+    code(20);
+    value(y * drawing_.FattoreInvY * kMillimetres);
+}
+
+void DxfWriter::DXF_SEQEND(const std::string& Layer) {
+    code(0);
+    name("SEQEND");
+    code(8);
+    name(Layer);
+}
+
+std::size_t DxfWriter::DXF_PolyLine_Generate(const std::string& Name) {
+    const std::vector<RecordFigura>& figures = drawing_.lists.ListaFigure;
+    const std::optional<std::size_t> start = LastPolylineStart(figures, Name);
+    if (!start) {
+        throw RunTimeError(RunTimeErrorKind::InvalidArgument, "Polyline without a start");
+    }
+    DXF_PLINE(Name, converted(figures[*start].Color));
+    const std::size_t end =
+        WalkPolyline(figures, *start, Name, [&](double x1, double y1, double x2, double y2) {
+            // Clipped as stored, before the invert factors.
+            if (TagliaSegmento(drawing_.sheet, x1, y1, x2, y2) > 0) {
+                DXF_VERTEX(x1, -y1, 0, Name);
+                DXF_VERTEX(x2, -y2, 0, Name);
+            }
+        });
+    DXF_SEQEND(Name);
+    return end;
+}
+
+std::string DxfWriter::Generate() {
+    committed_.clear();
+    pending_.Clear();
+    const DisplayLists& lists = drawing_.lists;
+
+    DXF_CreaHeader();
+    code(0);
+    name("SECTION");
+    code(2);
+    name("ENTITIES");
+    commit();
+
+    std::size_t points = 1, lines = 1, figures = 1;
+    for (const std::string& kind : lists.ListaOrdine) {
+        bool written = true;
+        if (kind == "P") {
+            written = Attempt([&] {
+                const RecordPunto& p = item(lists.ListaPunti, points);
+                DXF_Point(p.X, -p.Y, 0, p.Layer, converted(p.Color));
+            });
+            ++points;
+        } else if (kind == "L") {
+            written = Attempt([&] {
+                const RecordLinea& l = item(lists.ListaLinee, lines);
+                DXF_Line(l.X1, -l.Y1, l.X2, -l.Y2, l.Layer, converted(l.Color));
+            });
+            ++lines;
+        } else if (kind == "V") {
+            std::size_t next = figures + 1;
+            written = Attempt(
+                [&] { next = DXF_PolyLine_Generate(item(lists.ListaFigure, figures).Layer) + 1; });
+            if (!written && figures < lists.ListaFigure.size()) {
+                // Past this polyline's own end record.
+                next = WalkPolyline(lists.ListaFigure, figures, lists.ListaFigure[figures].Layer,
+                                    [](double, double, double, double) {}) +
+                       1;
+            }
+            figures = next;
+        } else if (kind == "B") {
+            written = Attempt([&] {
+                const RecordFigura& b = item(lists.ListaFigure, figures);
+                DXF_Box(b.R1, -b.R2, 0, b.R3, -b.R4, b.Layer, converted(b.Color));
+            });
+            ++figures;
+        } else if (kind == "C") {
+            written = Attempt([&] {
+                const RecordFigura& c = item(lists.ListaFigure, figures);
+                if (TaggedNumber(c.Valore2) == 0) {
+                    DXF_Circle(c.R1, -c.R2, 0, c.R3, c.Layer, converted(c.Color));
+                } else {
+                    // An inverted arc is the mirror image of the arc, as on
+                    // the screen. The aspect and fill are not exported.
+                    const ArcAngles arc =
+                        MirroredArc(TaggedNumber(c.Valore1), TaggedNumber(c.Valore2),
+                                    drawing_.FattoreInvX, drawing_.FattoreInvY);
+                    DXF_Arc(c.R1, -c.R2, 0, c.R3, degrees(arc.start), degrees(arc.end), c.Layer,
+                            converted(c.Color));
+                }
+            });
+            ++figures;
+        }
+        if (written) {
+            commit();
+        } else {
+            discard();
+        }
+    }
+
+    code(0);
+    name("ENDSEC");
+    code(0);
+    name("EOF");
+    commit();
+    return committed_;
+}
+
+std::string DxfFileBytes(const DxfDrawing& drawing) {
+    DxfWriter writer(drawing);
+    return Utf8ToWindows1252(writer.Generate());
+}
+
+}  // namespace merivane

@@ -1,0 +1,101 @@
+#pragma once
+// The DXF writer: turns the plot control's display lists into an ASCII DXF
+// drawing (a comment, a HEADER with the sheet's extents, an ENTITIES section,
+// EOF), coordinates in millimetres with y upwards, each entity on the layer
+// of its item's label and in a DXF colour number made from its colour.
+// Stored texts are not exported.
+//
+// Lines follow the print statement: a group code is a printed number (" 10 "),
+// a value is the plain decimal number with a 0 before the point ("0.5"), and
+// every line ends with CR LF. The file is Windows-1252.
+
+#include <cstdint>
+#include <string>
+
+#include "plot/display_lists.h"
+#include "plot/segment_clipping.h"
+#include "runtime/print_buffer.h"
+
+namespace merivane {
+
+// What the export reads of the plot control.
+struct DxfDrawing {
+    const DisplayLists& lists;
+    // The invert factors apply to every item, whatever its layer.
+    double FattoreInvX = 1;
+    double FattoreInvY = 1;
+    // The sheet, metres; its extents go into the header.
+    double QuadranteL = 0;
+    double QuadranteH = 0;
+    // Polyline segments are clipped to it.
+    SheetRect sheet;
+};
+
+class DxfWriter {
+public:
+    explicit DxfWriter(const DxfDrawing& drawing);
+
+    // The whole export: header, one entity or group of entities per stored
+    // point, line, box, circle, arc and polyline in draw order, EOF. An item
+    // that cannot be written is left out whole. UTF-8 text; see
+    // DxfFileBytes for the file's bytes.
+    std::string Generate();
+
+    // The comment and the HEADER section.
+    void DXF_CreaHeader();
+
+    // The entity writers. x and y are world metres with y already negated
+    // (y upwards); each writer applies the invert factors and makes
+    // millimetres. z is written as 0 whatever it is. A colour above 255 is
+    // written as 1.
+    void DXF_Point(double x, double y, double z, const std::string& Layer, std::int32_t colore);
+    void DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
+                  std::int32_t colore);
+    // Four lines round the box from corner (x, y) to corner (xLen, yLen).
+    void DXF_Box(double x, double y, double z, double xLen, double yLen, const std::string& Layer,
+                 std::int32_t colore);
+    void DXF_Circle(double x, double y, double z, double radius, const std::string& Layer,
+                    std::int32_t colore);
+    // Angles in degrees, counterclockwise.
+    void DXF_Arc(double x, double y, double z, double radius, double StartAngle, double EndAngle,
+                 const std::string& Layer, std::int32_t colore);
+    void DXF_PLINE(const std::string& Layer, std::int32_t colore);
+    void DXF_VERTEX(double x, double y, double z, const std::string& Layer);
+    void DXF_SEQEND(const std::string& Layer);
+
+    // Writes the last stored polyline called Name: its head, two vertices
+    // for each of its segments (clipped to the sheet, so shared vertices
+    // repeat) and its end. Returns the index in ListaFigure of its end
+    // record.
+    std::size_t DXF_PolyLine_Generate(const std::string& Name);
+
+    // The DXF colour number of a palette colour (RGB, red in the lowest
+    // byte); any other value comes back unchanged.
+    static std::int32_t DXF_QbColorConverter(std::int32_t QbColorNumber);
+
+    // Everything written so far.
+    std::string text() const;
+
+private:
+    void code(int groupCode);
+    void name(const std::string& text);
+    void value(double number);
+    void colour(std::int32_t colore);
+    // Keeps what was written since the last commit, or drops it.
+    void commit();
+    void discard();
+
+    const DxfDrawing& drawing_;
+    std::string committed_;
+    PrintBuffer pending_;
+};
+
+// A DXF value: plain decimal, up to 15 significant digits, "." as the
+// separator, a 0 before it between -1 and 1, no blanks ("0", "20", "-123.5",
+// "0.5"). A non-finite number throws RunTimeError (Overflow).
+std::string DxfValue(double number);
+
+// The export as the bytes of the file (Windows-1252).
+std::string DxfFileBytes(const DxfDrawing& drawing);
+
+}  // namespace merivane

@@ -1,0 +1,352 @@
+// The DXF export: the file's bytes, the entities of each kind of item, the
+// inversions, the colours, the proposed name, and the viewer.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "plot/dxf_writer.h"
+#include "plot_control.h"
+#include "runtime/constants.h"
+
+namespace merivane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(fs::path(MERIVANE_FIXTURES_DIR) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The sheet of 2.82 m by 1.97 m; the origin 1 m from the left and the top.
+class DxfExport : public ::testing::Test {
+protected:
+    DxfExport() { plot.setSheet(2.82, 1.97, 10, 1, 1); }
+
+    daZoza& zoza() { return plot.zoza; }
+    ScriptedPlatform& platform() { return plot.platform; }
+
+    // The file's bytes, exported as the user would with the name given.
+    std::string exportAs(const std::string& answer) {
+        platform().queueInputBox(answer);
+        zoza().cmdDxf.userClick();
+        return platform().readFile(answer + ".dxf");
+    }
+
+    // The lines of the ENTITIES section as the writer makes them now.
+    std::vector<std::string> entities() {
+        const SheetRect sheet{-zoza().ShiftX(), -zoza().ShiftY(),
+                              zoza().QuadranteL() - zoza().ShiftX(),
+                              zoza().QuadranteH() - zoza().ShiftY()};
+        const DxfDrawing drawing{zoza().lists(),      zoza().FattoreInvX(), zoza().FattoreInvY(),
+                                 zoza().QuadranteL(), zoza().QuadranteH(),  sheet};
+        const std::string text = DxfWriter(drawing).Generate();
+        const std::string begin = "ENTITIES\r\n";
+        const std::string end = " 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n";
+        const std::size_t from = text.find(begin) + begin.size();
+        EXPECT_EQ(text.substr(text.size() - end.size()), end);
+        std::vector<std::string> lines;
+        for (std::size_t at = from; at < text.size() - end.size();) {
+            const std::size_t eol = text.find("\r\n", at);
+            lines.push_back(text.substr(at, eol - at));
+            at = eol + 2;
+        }
+        return lines;
+    }
+
+    PlotControl plot;
+};
+
+TEST_F(DxfExport, AnEmptyDrawingIsTheHeaderAndAnEmptyEntitiesSection) {
+    EXPECT_EQ(exportAs("empty"), fixture("dxf_empty.dxf"));
+}
+
+TEST_F(DxfExport, ALineIsWrittenInMillimetresWithYUpwards) {
+    zoza().xLine(0.1, -0.2, 0.3, -0.2, 255, 1, true, "hour");
+    EXPECT_EQ(exportAs("line"), fixture("dxf_one_line.dxf"));
+}
+
+TEST_F(DxfExport, EachKindOfItem) {
+    zoza().xPset(0.25, -0.5, 0xFFFFFF, true, "sun");
+    zoza().xBox(-0.1, -0.05, 0.2, 0.1, 7, false, true, "Cornice");
+    zoza().xCircle(0.1, -0.2, 0.05, 0, -1, 1, 1.0, 0);  // end angle 0: a circle
+    zoza().xCircle(0.1, -0.2, 0.05, 65280, -1, 1, HalfPi, Pi, true, "arc");
+    // clang-format off
+    EXPECT_THAT(entities(), ElementsAreArray<std::string>({
+        " 0 ", "POINT", " 8 ", "sun", " 62 ", " 7 ",
+            " 10 ", "250", " 20 ", "500", " 30 ", "0",
+        " 0 ", "LINE", " 8 ", "Cornice", " 62 ", " 7 ",
+            " 10 ", "-100", " 20 ", "50", " 30 ", "0", " 11 ", "200", " 21 ", "50", " 31 ", "0",
+        " 0 ", "LINE", " 8 ", "Cornice", " 62 ", " 7 ",
+            " 10 ", "200", " 20 ", "50", " 30 ", "0", " 11 ", "200", " 21 ", "-100", " 31 ", "0",
+        " 0 ", "LINE", " 8 ", "Cornice", " 62 ", " 7 ",
+            " 10 ", "200", " 20 ", "-100", " 30 ", "0", " 11 ", "-100", " 21 ", "-100", " 31 ", "0",
+        " 0 ", "LINE", " 8 ", "Cornice", " 62 ", " 7 ",
+            " 10 ", "-100", " 20 ", "-100", " 30 ", "0", " 11 ", "-100", " 21 ", "50", " 31 ", "0",
+        " 0 ", "CIRCLE", " 8 ", "Circle", " 62 ", " 0 ",
+            " 10 ", "100", " 20 ", "200", " 30 ", "0", " 40 ", "50",
+        " 0 ", "ARC", " 8 ", "arc", " 62 ", " 7 ",
+            " 10 ", "100", " 20 ", "200", " 30 ", "0", " 40 ", "50", " 50 ", "90", " 51 ", "180",
+    }));
+    // clang-format on
+}
+
+TEST_F(DxfExport, APolylineRepeatsItsSharedVerticesAndTheNextFigureKeepsItsRecord) {
+    zoza().xPlineStart("edge");
+    zoza().xPLineVertex(0, 0, 12, "edge");
+    zoza().xPLineVertex(0.1, 0, 12, "edge");
+    zoza().xPLineVertex(0.1, 0.1, 12, "edge");
+    zoza().xPlineEnd("edge");
+    zoza().xCircle(0.2, 0, 0.01, 9);
+    // clang-format off
+    EXPECT_THAT(entities(), ElementsAreArray<std::string>({
+        " 0 ", "POLYLINE", " 8 ", "edge", " 62 ", " 4 ", " 70 ", " 0 ",
+            " 10 ", "0", " 20 ", "0", " 30 ", "0",
+        " 0 ", "VERTEX", " 8 ", "edge", " 10 ", "0", " 20 ", "0",
+        " 0 ", "VERTEX", " 8 ", "edge", " 10 ", "100", " 20 ", "0",
+        " 0 ", "VERTEX", " 8 ", "edge", " 10 ", "100", " 20 ", "0",
+        " 0 ", "VERTEX", " 8 ", "edge", " 10 ", "100", " 20 ", "-100",
+        " 0 ", "SEQEND", " 8 ", "edge",
+        " 0 ", "CIRCLE", " 8 ", "Circle", " 62 ", " 9 ",
+            " 10 ", "200", " 20 ", "0", " 30 ", "0", " 40 ", "10",
+    }));
+    // clang-format on
+}
+
+// Every x (codes 10 and 11) or every y (20 and 21) comes out negated, on
+// every layer: the axes and page outlines, which keep their place on the
+// screen, too.
+TEST_F(DxfExport, AnInversionNegatesItsCoordinateOnEveryLayer) {
+    zoza().xLine(0.1, -0.2, 0.3, -0.25, 255, 1, true, "hour");
+    zoza().xLine(-0.5, 0.3, 0.5, 0.3, 12, 1, true, "AssiXY");
+    zoza().xLine(-0.4, -0.2, -0.3, 0.1, 33023, 1, true, "sys:page");
+    zoza().xPset(0.25, -0.5, 9);
+    zoza().xBox(-0.1, -0.05, 0.2, 0.1, 7, false, true, "Cornice");
+    const std::vector<std::string> plain = entities();
+    const DisplayLists stored = zoza().lists();
+
+    struct Case {
+        const char* button;
+        std::vector<std::string> negatedCodes;
+    };
+    const Case cases[] = {{"cmdInvX", {" 10 ", " 11 "}}, {"cmdInvY", {" 20 ", " 21 "}}};
+    for (const Case& c : cases) {
+        auto& button = static_cast<CommandButton&>(*plot.host.find(c.button));
+        button.userClick();
+        plot.picture->forget();
+        const std::vector<std::string> inverted = entities();
+        EXPECT_EQ(entities(), inverted);  // twice the same
+        EXPECT_THAT(plot.picture->calls(), IsEmpty());
+        EXPECT_EQ(zoza().lists(), stored);
+        ASSERT_EQ(inverted.size(), plain.size());
+        for (std::size_t i = 1; i < plain.size(); ++i) {
+            const bool negated = std::find(c.negatedCodes.begin(), c.negatedCodes.end(),
+                                           plain[i - 1]) != c.negatedCodes.end();
+            const std::string expected = !negated             ? plain[i]
+                                         : plain[i][0] == '-' ? plain[i].substr(1)
+                                                              : "-" + plain[i];
+            EXPECT_EQ(inverted[i], expected)
+                << c.button << " line " << i << " after " << plain[i - 1];
+        }
+        button.userClick();
+    }
+}
+
+TEST_F(DxfExport, AnInvertedArcIsMirroredWhole) {
+    struct Case {
+        double invX, invY;
+        std::vector<std::string> centreAndAngles;  // 10, 20, 50, 51
+    };
+    const Case cases[] = {
+        {1, 1, {"100", "200", "90", "180"}},     // the upper left quarter
+        {-1, 1, {"-100", "200", "360", "90"}},   // upper right
+        {1, -1, {"100", "-200", "180", "270"}},  // lower left
+        {-1, -1, {"-100", "-200", "270", "360"}},
+    };
+    zoza().xCircle(0.1, -0.2, 0.05, 0, -1, 1, HalfPi, Pi);
+    for (const Case& c : cases) {
+        zoza().setFattoreInvX(c.invX);
+        zoza().setFattoreInvY(c.invY);
+        const std::vector<std::string> lines = entities();
+        ASSERT_EQ(lines.size(), 18u);
+        EXPECT_EQ(lines[1], "ARC");
+        EXPECT_THAT((std::vector<std::string>{lines[7], lines[9], lines[15], lines[17]}),
+                    ElementsAreArray(c.centreAndAngles))
+            << c.invX << ", " << c.invY;
+        EXPECT_EQ(lines[13], "50");  // the radius is never inverted
+    }
+}
+
+TEST_F(DxfExport, AnInvertedBoxStaysAClosedRectangle) {
+    zoza().xBox(-0.1, -0.05, 0.2, 0.1, 7, false, true, "Cornice");
+    zoza().setFattoreInvX(-1);
+    const std::vector<std::string> lines = entities();
+    ASSERT_EQ(lines.size(), 4u * 18);
+    // Each edge starts where the one before ends, and the last ends at the
+    // first's start. Fields: 10 at 7, 20 at 9, 11 at 13, 21 at 15.
+    for (std::size_t edge = 0; edge < 4; ++edge) {
+        const std::size_t at = edge * 18, next = (edge + 1) % 4 * 18;
+        EXPECT_EQ(lines[at + 13], lines[next + 7]) << edge;
+        EXPECT_EQ(lines[at + 15], lines[next + 9]) << edge;
+    }
+    EXPECT_EQ(lines[7], "100");  // x1 = -0.1 mirrored
+    EXPECT_EQ(lines[13], "-200");
+}
+
+TEST(DxfColours, TheConverterTable) {
+    const std::pair<std::int32_t, std::int32_t> table[] = {
+        {128, 1},     {255, 1},      {32768, 3},     {65280, 7},    {32896, 2},
+        {65535, 2},   {8388608, 5},  {16711680, 5},  {8388736, 6},  {16711935, 6},
+        {8421376, 4}, {16776960, 4}, {8421504, 8},   {12632256, 7}, {16777215, 7},
+        {0, 0},       {4, 4},        {33023, 33023}, {200, 200},
+    };
+    for (const auto& [colour, number] : table) {
+        EXPECT_EQ(DxfWriter::DXF_QbColorConverter(colour), number) << colour;
+    }
+}
+
+TEST_F(DxfExport, AColourNumberAbove255IsWrittenAs1) {
+    const std::pair<Rgb, const char*> cases[] = {
+        {0xFFFFFF, " 7 "}, {0, " 0 "}, {65280, " 7 "}, {33023, " 1 "}, {200, " 200 "}, {4, " 4 "},
+    };
+    for (const auto& [colour, written] : cases) {
+        zoza().Clear();
+        zoza().xPset(0, 0, colour);
+        const std::vector<std::string> lines = entities();
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[5], written) << colour;
+    }
+}
+
+TEST_F(DxfExport, LayerNamesAreWrittenInWindows1252) {
+    zoza().xLine(0.1, -0.2, 0.3, -0.2, 255, 1, true, "Ora è");
+    const std::string bytes = exportAs("accent");
+    EXPECT_NE(bytes.find(" 8 \r\nOra \xE8\r\n"), std::string::npos);
+}
+
+TEST(DxfValue, PlainDecimalWithAZeroBeforeThePoint) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {20, "20"},
+        {-123.5, "-123.5"},
+        {0.5, "0.5"},
+        {-0.25, "-0.25"},
+        {1e-5, "0.00001"},
+        {1.5e15, "1500000000000000"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345678.0, "123456789012346000"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(DxfValue(number), text) << number;
+    }
+}
+
+TEST(DxfName, ProposedFromTheClockInTheHomeFolder) {
+    PlotControl plot;
+    plot.platform.setNow(ClockTime{2013, 7, 9, 8, 5, 3});
+    plot.platform.queueInputBox(std::nullopt);
+    plot.zoza.cmdDxf.userClick();
+    EXPECT_THAT(plot.platform.inputBoxes(),
+                ElementsAre(InputBoxCall{"Nome del file DXF", "Export to DXF",
+                                         plot.platform.homeFolder() + "/DXF201379853"}));
+    EXPECT_FALSE(plot.platform.busy());
+}
+
+TEST(DxfName, CancelOrAnEmptyNameWritesNothingAndStartsNothing) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        PlotControl plot;
+        plot.zoza.xLine(0, 0, 0.1, 0, 12);
+        const auto before = folderEntries(plot.platform.workingFolder());
+        plot.platform.forgetCalls();
+        plot.platform.queueInputBox(answer);
+        plot.zoza.cmdDxf.userClick();
+        EXPECT_EQ(folderEntries(plot.platform.workingFolder()), before);
+        EXPECT_THAT(plot.platform.callsOf("fileExists"), IsEmpty());
+        EXPECT_THAT(plot.platform.programStarts(), IsEmpty());
+        EXPECT_THAT(plot.platform.msgBoxes(), IsEmpty());
+    }
+}
+
+TEST(DxfName, TheProposedNameIsWrittenAndShownInTheViewerWhenItIsThere) {
+    for (bool viewerInstalled : {false, true}) {
+        PlotControl plot;
+        ScriptedPlatform& platform = plot.platform;
+        const fs::path home = platform.homeFolder();
+        const fs::path viewer = home / "Programmi/Soft Gold/ABViewer 7/ABViewer.exe";
+        fs::create_directories(viewer.parent_path());
+        if (viewerInstalled) {
+            platform.writeFile(viewer.string(), "");
+        }
+        platform.setNow(ClockTime{2013, 7, 9, 8, 5, 3});
+        platform.queueInputBox(home.string() + "/DXF201379853");
+        plot.zoza.cmdDxf.userClick();
+
+        const std::string file = (home / "DXF201379853.dxf").string();
+        EXPECT_TRUE(fs::is_regular_file(file));
+        EXPECT_THAT(platform.callsOf("fileExists"), ElementsAre("fileExists:" + viewer.string()));
+        if (viewerInstalled) {
+            EXPECT_THAT(platform.programStarts(),
+                        ElementsAre(ProgramStart{viewer.string(), {file}}));
+        } else {
+            EXPECT_THAT(platform.programStarts(), IsEmpty());
+        }
+    }
+}
+
+TEST(DxfName, DotDxfIsAddedEvenWhenTheNameHasIt) {
+    PlotControl plot;
+    plot.platform.queueInputBox("dial.dxf");
+    plot.zoza.cmdDxf.userClick();
+    EXPECT_TRUE(fs::is_regular_file(plot.platform.pathOf("dial.dxf.dxf")));
+}
+
+TEST(DxfName, AFileThatCannotBeWrittenIsReportedAndLeftOut) {
+    struct Case {
+        const char* answer;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"missing/dial", "Impossibile scrivere il file missing/dial.dxf"},
+        {"taken", "Impossibile scrivere il file taken.dxf"},  // a folder of that name
+    };
+    for (const Case& c : cases) {
+        PlotControl plot;
+        ScriptedPlatform& platform = plot.platform;
+        fs::create_directory(platform.pathOf("taken.dxf"));
+        const fs::path viewer =
+            fs::path(platform.homeFolder()) / "Programmi/Soft Gold/ABViewer 7/ABViewer.exe";
+        fs::create_directories(viewer.parent_path());
+        platform.writeFile(viewer.string(), "");
+        const auto before = folderEntries(platform.workingFolder());
+        platform.queueInputBox(c.answer);
+        plot.zoza.cmdDxf.userClick();
+
+        EXPECT_THAT(platform.msgBoxes(),
+                    ElementsAre(MsgBoxCall{c.reported, MsgButtons::Ok, MsgIcon::Exclamation, ""}));
+        EXPECT_EQ(folderEntries(platform.workingFolder()), before) << c.answer;
+        EXPECT_THAT(platform.programStarts(), IsEmpty());
+        EXPECT_FALSE(platform.busy());
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing
