@@ -12,6 +12,8 @@ Application::Application(Platform& platform)
     ConnectShellServices(*this);
     ConnectGeneralGenerator(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
+    // While page cells print, the main window takes no input either.
+    frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }
 

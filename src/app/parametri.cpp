@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/sequential_file.h"
-#include "app/windows1252.h"
+#include "runtime/windows1252.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {

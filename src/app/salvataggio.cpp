@@ -7,7 +7,7 @@
 
 #include "app/application.h"
 #include "app/sequential_file.h"
-#include "app/windows1252.h"
+#include "runtime/windows1252.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"

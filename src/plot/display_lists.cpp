@@ -1,7 +1,7 @@
 #include "plot/display_lists.h"
 
 #include "runtime/run_time_error.h"
-#include "ui/utf8.h"
+#include "runtime/utf8.h"
 
 namespace merivane {
 

@@ -81,6 +81,22 @@ void DxfWriter::name(const std::string& text) {
     pending_.Print({text});
 }
 
+// Readers refuse a layer name holding any of <>/\":;?*|=` (the page
+// outlines' "sys:page" among them): those characters become "_" in the file.
+std::string DxfLayerName(std::string_view layer) {
+    std::string name(layer);
+    for (char& c : name) {
+        if (std::string_view("<>/\\\":;?*|=`").find(c) != std::string_view::npos) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+void DxfWriter::layer(const std::string& label) {
+    name(DxfLayerName(label));
+}
+
 void DxfWriter::value(double number) {
     pending_.Print({DxfValue(number)});
 }
@@ -154,7 +170,7 @@ void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
     code(0);
     name("POINT");
     code(8);
-    name(Layer);
+    layer(Layer);
     colour(colore);
     code(10);
     value(x * drawing_.FattoreInvX * kMillimetres);
@@ -169,7 +185,7 @@ void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::st
     code(0);
     name("LINE");
     code(8);
-    name(Layer);
+    layer(Layer);
     colour(colore);
     code(10);
     value(x * drawing_.FattoreInvX * kMillimetres);
@@ -198,7 +214,7 @@ void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std:
     code(0);
     name("CIRCLE");
     code(8);
-    name(Layer);
+    layer(Layer);
     colour(colore);
     code(10);
     value(x * drawing_.FattoreInvX * kMillimetres);
@@ -215,7 +231,7 @@ void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartA
     code(0);
     name("ARC");
     code(8);
-    name(Layer);
+    layer(Layer);
     colour(colore);
     code(10);
     value(x * drawing_.FattoreInvX * kMillimetres);
@@ -235,7 +251,7 @@ void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
     code(0);
     name("POLYLINE");
     code(8);
-    name(Layer);
+    layer(Layer);
     colour(colore);
     code(70);
     code(0);
@@ -251,7 +267,7 @@ void DxfWriter::DXF_VERTEX(double x, double y, double, const std::string& Layer)
     code(0);
     name("VERTEX");
     code(8);
-    name(Layer);
+    layer(Layer);
     code(10);
     value(x * drawing_.FattoreInvX * kMillimetres);
     code(20);
@@ -262,7 +278,7 @@ void DxfWriter::DXF_SEQEND(const std::string& Layer) {
     code(0);
     name("SEQEND");
     code(8);
-    name(Layer);
+    layer(Layer);
 }
 
 std::size_t DxfWriter::DXF_PolyLine_Generate(const std::string& Name) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "plot/display_lists.h"
 #include "plot/segment_clipping.h"
@@ -79,6 +80,7 @@ public:
 private:
     void code(int groupCode);
     void name(const std::string& text);
+    void layer(const std::string& label);
     void value(double number);
     void colour(std::int32_t colore);
     // Keeps what was written since the last commit, or drops it.
@@ -94,6 +96,10 @@ private:
 // separator, a 0 before it between -1 and 1, no blanks ("0", "20", "-123.5",
 // "0.5"). A non-finite number throws RunTimeError (Overflow).
 std::string DxfValue(double number);
+
+// A layer label as a DXF layer name: the characters readers refuse in a
+// layer name become "_" ("sys:page" is written "sys_page").
+std::string DxfLayerName(std::string_view layer);
 
 // The export as the bytes of the file (Windows-1252).
 std::string DxfFileBytes(const DxfDrawing& drawing);

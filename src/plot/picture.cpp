@@ -1,6 +1,6 @@
 #include "plot/picture.h"
 
-#include "ui/utf8.h"
+#include "runtime/utf8.h"
 
 namespace merivane {
 

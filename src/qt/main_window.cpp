@@ -20,9 +20,8 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     plotWindow_ = std::make_unique<FormWindow>(app.frmIX, &mdiArea_);
     daZoza& plot = app.frmIX.daZoza1;
     if (QWidget* picPlot = plotWindow_->view().widgetFor(plot.picPlot)) {
-        // Clicks on the drawing are the control's; until it handles them
-        // they only take the focus.
-        new PlotCanvas(picture, nullptr, *picPlot);
+        new PlotCanvas(
+            picture, [&plot](double x, double y) { plot.userMouseDown(x, y); }, *picPlot);
     }
 
     Form* topLevel[] = {&app.form1, &app.form2, &app.form3, &app.form4,  &app.form5, &app.form6,

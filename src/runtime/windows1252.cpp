@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "ui/utf8.h"
+#include "runtime/utf8.h"
 
 namespace merivane {
 

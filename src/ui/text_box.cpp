@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/event_entry.h"
-#include "ui/utf8.h"
+#include "runtime/utf8.h"
 
 namespace merivane {
 

@@ -241,6 +241,15 @@ TEST_F(DxfExport, LayerNamesAreWrittenInWindows1252) {
     EXPECT_NE(bytes.find(" 8 \r\nOra \xE8\r\n"), std::string::npos);
 }
 
+TEST_F(DxfExport, LayerNamesLoseTheCharactersReadersRefuse) {
+    zoza().xLine(0.1, -0.2, 0.3, -0.2, 33023, 1, true, "sys:page");
+    const std::string bytes = exportAs("page");
+    EXPECT_NE(bytes.find(" 8 \r\nsys_page\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("sys:page"), std::string::npos);
+    EXPECT_EQ(DxfLayerName("a<b>c/d\\e\"f:g;h?i*j|k=l`m n-o_p$"),
+              "a_b_c_d_e_f_g_h_i_j_k_l_m n-o_p$");
+}
+
 TEST(DxfValue, PlainDecimalWithAZeroBeforeThePoint) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"},

@@ -1,6 +1,6 @@
 #include "support/recording_surface.h"
 
-#include "ui/utf8.h"
+#include "runtime/utf8.h"
 
 namespace merivane::testing {
 

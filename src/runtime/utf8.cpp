@@ -1,4 +1,4 @@
-#include "ui/utf8.h"
+#include "runtime/utf8.h"
 
 namespace merivane {
 
