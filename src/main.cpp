@@ -3,7 +3,6 @@
 // folder the program was started in.
 
 #include <QApplication>
-#include <QFont>
 #include <memory>
 
 #include "app/application.h"
@@ -17,9 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     merivane::QtPlatform platform;
     QApplication::setApplicationName(QString::fromStdString(platform.programInfo().title));
-    // The windows are laid out in twips for an 8-point sans-serif font of
-    // Arial's metrics; Liberation Sans has them.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    QApplication::setFont(merivane::layoutFont());
 
     // The shipped defaults, dictionaries and world outline lie beside the
     // executable; a new working folder gets its own copies.

@@ -79,13 +79,16 @@ void MDIForm1::buildPanel() {
     textDelta.setToolTip("declinazione, declination,déclinaison");
     textDelta.move(1560, kInertTop, 555, 285);
 
+    // The list has no border of its own: its rows use its whole width up to
+    // the scroll bar, which covers its right end.
     PicScroll.setContainer(&Panel3D1);
     PicScroll.move(60, kListTop, 1980, 15000);
+    PicScroll.setBorderStyle(BorderStyle::None);
 
     VScroll1.setContainer(&Panel3D1);
     VScroll1.move(2010, kListTop, 255, kDesignHeight - kListTop);
     VScroll1.setMin(0);
-    VScroll1.setSmallChange(330);  // about one row of the list
+    VScroll1.setSmallChange(270);  // one row of the list
 }
 
 void MDIForm1::buildMenus() {

@@ -37,20 +37,24 @@ public:
     explicit MDIForm1(Platform& platform);
 
     // --- The input panel along the left edge, with its two strips ---
+    // The panel's own children stack in this order: the inert controls
+    // behind the input list, the list behind the two strips it slides under,
+    // and the scroll bar on top. The buttons of the strips are declared
+    // before the strips, where their order among the other captions is.
     PictureBox Panel3D1{*this, "Panel3D1"};
-    PictureBox Picture2{*this, "Picture2"};
     CommandButton cmdRun{*this, "cmdRun"};
     CommandButton cmdData{*this, "cmdData"};
     Line Line1{*this, "Line1"};
-    PictureBox Picture3{*this, "Picture3"};
     CommandButton cmdSave{*this, "cmdSave"};
     // Inert: below the panel's design height, behind the input list. Nothing
     // reads them; the dial documents store them.
     OptionButton Option_P{*this, "Option_P"};
     TextBox textDelta{*this, "textDelta"};
     TextBox txtH{*this, "txtH"};
-    // The input list and its scroll bar.
+    // The input list, the command strip, the header strip, the scroll bar.
     PictureBox PicScroll{*this, "PicScroll"};
+    PictureBox Picture2{*this, "Picture2"};
+    PictureBox Picture3{*this, "Picture3"};
     ScrollBar VScroll1{*this, "VScroll1", Orientation::Vertical};
     Label Label2{*this, "Label2"};
 

@@ -120,13 +120,11 @@ void ControlBinding::refresh() {
 }
 
 QRect ControlBinding::placement() const {
-    QRect place = twipsRect(control_.left(), control_.top(), control_.width(), control_.height());
-    if (const Container* container = control_.container()) {
-        if (const ControlBinding* holder = host_.bindingFor(*container)) {
-            place.translate(holder->childOrigin());
-        }
-    }
-    return place;
+    return twipsRect(control_.left(), control_.top(), control_.width(), control_.height());
+}
+
+QSize ControlBinding::fittingSize() const {
+    return widget_->size();
 }
 
 bool ControlBinding::textFits(const QFont&, QSize) const {
@@ -169,7 +167,7 @@ void ControlBinding::refreshFont() {
     const QFont preferred =
         modelFont(QApplication::font(widget_.get()), control_.fontBold(), control_.fontSize());
     const QString text = fittedText();
-    const QSize size = widget_->size();
+    const QSize size = fittingSize();
     auto key = std::make_tuple(text, size, control_.fontBold(), control_.fontSize(), preferred);
     if (key == shown_.fontKey) {
         return;

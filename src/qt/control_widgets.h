@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QObject>
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -73,10 +72,9 @@ public:
     // destroyed in any order without a container deleting a contained widget.
     void detach();
 
-    // Containers: the widget that contained widgets sit in, and the pixel
-    // offset of the container's (0, 0) inside it.
+    // Containers: the widget that contained widgets sit in, with the
+    // container's (0, 0) at its corner.
     virtual QWidget* childParent() { return nullptr; }
-    virtual QPoint childOrigin() const { return {}; }
 
 protected:
     ControlBinding(Control& control, ControlHost& host, std::unique_ptr<QWidget> widget);
@@ -90,6 +88,8 @@ protected:
     // The text whose fit decides the font size; empty when only the font's
     // height has to fit (text boxes) or nothing is written (scroll bars).
     virtual QString fittedText() const { return {}; }
+    // The size the text has to fit in: the widget's, by default.
+    virtual QSize fittingSize() const;
     // Whether fittedText in font fits a widget of size. Kinds that show no
     // text return true, so the model's font is used as it is.
     virtual bool textFits(const QFont& font, QSize size) const;

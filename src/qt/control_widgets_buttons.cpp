@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,14 +21,22 @@ constexpr int kButtonTextPadding = 3;
 // frame.
 constexpr int kIndicatorTextPadding = 2;
 
-// Right puts the box at the right end with the caption to its left: a
-// right-to-left layout does that. The marks keep the caption itself reading
-// left to right, so a trailing ")" or ":" stays at its end.
+// The caption as the widget shows it. Right puts the box at the right end
+// with the caption against it: a right-to-left layout does that. Leading
+// blanks, which pad such a caption towards its box, would only push its
+// start out of sight there, so they are not shown. The marks keep the
+// caption itself reading left to right, so a trailing ")" or ":" stays at
+// its end.
 QString indicatorCaption(const std::string& caption, Alignment alignment) {
-    const QString text = QString::fromStdString(caption);
+    QString text = QString::fromStdString(caption);
     if (alignment != Alignment::Right) {
         return text;
     }
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == u' ') {
+        ++blanks;
+    }
+    text.remove(0, blanks);
     constexpr QChar kLeftToRightMark(0x200E);
     return kLeftToRightMark + text + kLeftToRightMark;
 }
@@ -54,13 +65,80 @@ bool indicatorTextFits(const QWidget& widget, QStyle::PixelMetric indicator,
     return metrics.horizontalAdvance(text) <= room && metrics.height() <= size.height();
 }
 
+// The room a button leaves for its caption inside its frame.
+QMargins buttonTextMargins(const QWidget& widget) {
+    const int frame = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
+    return {frame + kButtonTextPadding, frame, frame + kButtonTextPadding, frame};
+}
+
 bool buttonTextFits(const QWidget& widget, const QString& text, const QFont& font, QSize size) {
     const QFontMetricsF metrics(font);
-    const int frame = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
-    const int width = size.width() - 2 * (frame + kButtonTextPadding);
-    return metrics.horizontalAdvance(text) <= width &&
-           metrics.height() <= size.height() - 2 * frame;
+    const QSize room = size.shrunkBy(buttonTextMargins(widget));
+    return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
 }
+
+// A button tall enough for two lines of its caption wraps it at word breaks.
+bool buttonWraps(const QWidget& widget, const QFont& font, QSize size) {
+    return size.shrunkBy(buttonTextMargins(widget)).height() >=
+           2 * QFontMetricsF(font).lineSpacing();
+}
+
+bool wrappedButtonTextFits(const QWidget& widget, const QString& text, const QFont& font,
+                           QSize size) {
+    const QSize room = size.shrunkBy(buttonTextMargins(widget));
+    const QRectF used = QFontMetricsF(font).boundingRect(QRectF(0, 0, room.width(), 1e6),
+                                                         Qt::TextWordWrap | Qt::AlignHCenter, text);
+    return used.width() <= room.width() && used.height() <= room.height();
+}
+
+// A push button whose caption can wrap over the lines its height allows: a
+// word-wrapped label laid out inside the button shows it then. The label lets
+// the mouse through, so presses, clicks and the focus stay the button's.
+class WrappingButton final : public QPushButton {
+public:
+    WrappingButton() {
+        wrapped_.setTextFormat(Qt::PlainText);
+        wrapped_.setWordWrap(true);
+        wrapped_.setAlignment(Qt::AlignCenter);
+        wrapped_.setForegroundRole(QPalette::ButtonText);
+        wrapped_.setAttribute(Qt::WA_TransparentForMouseEvents);
+        wrapped_.hide();
+        layout_.addWidget(&wrapped_);
+    }
+
+    // The caption ("&" marking the access key) on one line as the button's
+    // own text, or wrapped in the label with the access key kept.
+    void showCaption(const QString& caption, bool wrap) {
+        if (!wrap) {
+            if (!wrapped_.isHidden()) {
+                wrapped_.hide();
+                wrapped_.clear();
+            }
+            if (text() != caption) {
+                setText(caption);
+            }
+            return;
+        }
+        const QString shown = withoutMnemonics(caption);
+        if (!text().isEmpty()) {
+            setText({});
+        }
+        if (wrapped_.text() != shown) {
+            wrapped_.setText(shown);
+            setAccessibleName(shown);
+        }
+        const QKeySequence accessKey = QKeySequence::mnemonic(caption);
+        if (shortcut() != accessKey) {
+            setShortcut(accessKey);
+        }
+        layout_.setContentsMargins(buttonTextMargins(*this));
+        wrapped_.show();
+    }
+
+private:
+    QHBoxLayout layout_{this};
+    QLabel wrapped_{this};
+};
 
 class CheckBoxBinding final : public ControlBinding {
 public:
@@ -87,7 +165,7 @@ private:
         }
     }
     QString fittedText() const override {
-        return withoutMnemonics(QString::fromStdString(box_.caption()));
+        return withoutMnemonics(indicatorCaption(box_.caption(), box_.alignment()));
     }
     bool textFits(const QFont& font, QSize size) const override {
         return indicatorTextFits(check(), QStyle::PM_IndicatorWidth,
@@ -153,7 +231,7 @@ private:
         }
     }
     QString fittedText() const override {
-        return withoutMnemonics(QString::fromStdString(option_.caption()));
+        return withoutMnemonics(indicatorCaption(option_.caption(), option_.alignment()));
     }
     bool textFits(const QFont& font, QSize size) const override {
         return indicatorTextFits(radio(), QStyle::PM_ExclusiveIndicatorWidth,
@@ -167,26 +245,38 @@ private:
 class CommandButtonBinding final : public ControlBinding {
 public:
     CommandButtonBinding(CommandButton& command, ControlHost& host)
-        : ControlBinding(command, host, std::make_unique<QPushButton>()), command_(command) {
+        : ControlBinding(command, host, std::make_unique<WrappingButton>()), command_(command) {
         button().setAutoDefault(false);
         QObject::connect(&button(), &QAbstractButton::clicked, this,
                          [this] { userAction([this] { command_.userClick(); }); });
     }
 
 private:
-    QPushButton& button() const { return static_cast<QPushButton&>(widget()); }
+    WrappingButton& button() const { return static_cast<WrappingButton&>(widget()); }
 
     void refreshKind() override {
-        showCaption(button(), QString::fromStdString(command_.caption()));
+        button().showCaption(QString::fromStdString(command_.caption()), wrapped_);
     }
     QString fittedText() const override {
         return withoutMnemonics(QString::fromStdString(command_.caption()));
     }
     bool textFits(const QFont& font, QSize size) const override {
+        if (buttonWraps(button(), font, size)) {
+            return wrappedButtonTextFits(button(), fittedText(), font, size);
+        }
         return buttonTextFits(button(), fittedText(), font, size);
+    }
+    // A caption that fits on one line stays the button's own text.
+    void fontChosen(const QFont& font, bool fits) override {
+        ControlBinding::fontChosen(font, fits);
+        const QSize size = widget().size();
+        wrapped_ = buttonWraps(button(), font, size) &&
+                   !buttonTextFits(button(), fittedText(), font, size);
+        button().showCaption(QString::fromStdString(command_.caption()), wrapped_);
     }
 
     CommandButton& command_;
+    bool wrapped_ = false;
 };
 
 }  // namespace

@@ -27,16 +27,19 @@ std::unique_ptr<ControlBinding> makeTextBoxBinding(TextBox& box, ControlHost& ho
 std::unique_ptr<ControlBinding> makeCheckBoxBinding(CheckBox& box, ControlHost& host);
 // QRadioButton that leaves grouping to the model.
 std::unique_ptr<ControlBinding> makeOptionButtonBinding(OptionButton& button, ControlHost& host);
+// QPushButton; one tall enough for two lines wraps a caption too long for
+// one.
 std::unique_ptr<ControlBinding> makeCommandButtonBinding(CommandButton& button, ControlHost& host);
 // QComboBox, editable for a drop-down combo.
 std::unique_ptr<ControlBinding> makeComboBoxBinding(ComboBox& box, ControlHost& host);
 std::unique_ptr<ControlBinding> makeScrollBarBinding(ScrollBar& bar, ControlHost& host);
 // QLabel: wraps when tall enough for two lines, elides only when even the
-// smallest legible font does not fit.
+// smallest legible font does not fit in the part of it that shows.
 std::unique_ptr<ControlBinding> makeLabelBinding(Label& label, ControlHost& host);
 // QGroupBox holding the frame's controls.
 std::unique_ptr<ControlBinding> makeFrameBinding(Frame& frame, ControlHost& host);
-// QFrame holding the picture box's controls, docked along an edge when asked.
+// QFrame holding the picture box's controls (inside its border, which clips
+// them), docked along an edge when asked.
 std::unique_ptr<ControlBinding> makePictureBoxBinding(PictureBox& box, ControlHost& host);
 std::unique_ptr<ControlBinding> makeLineBinding(Line& line, ControlHost& host);
 // QLabel with the picture at its natural size.

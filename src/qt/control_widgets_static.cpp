@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <algorithm>
 
 #include "qt/control_widgets_kinds.h"
 #include "qt/qt_surface.h"
+#include "ui/form.h"
 
 namespace merivane {
 
@@ -56,6 +58,34 @@ private:
             .replace(QStringLiteral("\r\n"), "\n");
     }
 
+    // A control placed later in the same container sits above the label:
+    // one that spans the label's whole height and starts inside it hides the
+    // label's right part, so the caption has to fit in what stays in sight.
+    // The room is measured when the label is refreshed.
+    QSize fittingSize() const override {
+        QSize size = widget().size();
+        bool later = false;
+        for (const Control* other : label_.owner().controls()) {
+            if (other == &label_) {
+                later = true;
+                continue;
+            }
+            if (!later || other->container() != label_.container() || !other->visible() ||
+                other->kind() == ControlKind::MenuItem || other->kind() == ControlKind::Line) {
+                continue;
+            }
+            const bool spans = other->top() <= label_.top() &&
+                               other->top() + other->height() >= label_.top() + label_.height();
+            const bool inside =
+                other->left() > label_.left() && other->left() < label_.left() + label_.width();
+            if (spans && inside) {
+                size.setWidth(std::min(
+                    size.width(), twipsToPixels(other->left()) - twipsToPixels(label_.left())));
+            }
+        }
+        return size;
+    }
+
     // A label tall enough for two lines wraps its caption at word breaks.
     static bool wraps(const QString& text, const QFontMetricsF& metrics, QSize size) {
         return text.contains(u'\n') || size.height() >= 2 * metrics.lineSpacing();
@@ -79,7 +109,7 @@ private:
         ControlBinding::fontChosen(font, fits);
         const QString text = fittedText();
         const QFontMetricsF metrics(font);
-        const QSize size = widget().size();
+        const QSize size = fittingSize();
         const bool wrap = wraps(text, metrics, size);
         QString display = text;
         if (!fits && !wrap) {
@@ -141,28 +171,53 @@ private:
     Frame& frame_;
 };
 
-class PictureBoxBinding final : public ControlBinding {
+// A picture box's frame. With a border the contained widgets sit in an
+// inner area inside it, which clips them at the border as the box's client
+// area does: a list sliding inside a bordered panel never paints over the
+// border. Without one they sit in the frame itself.
+class PictureFrame final : public QFrame {
 public:
-    PictureBoxBinding(PictureBox& picture, ControlHost& host)
-        : ControlBinding(picture, host, std::make_unique<QFrame>()), picture_(picture) {}
+    PictureFrame() { inner_.hide(); }
 
-    QWidget* childParent() override { return &widget(); }
-    // Contained controls count from inside the border.
-    QPoint childOrigin() const override {
-        const int border = hasBorder() ? kPictureBorderPixels : 0;
-        return {border, border};
+    void showBorder(bool border) {
+        const int style = border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+        if (frameStyle() == style) {
+            return;
+        }
+        setFrameStyle(style);
+        setLineWidth(kPictureBorderPixels);
+        inner_.setGeometry(contentsRect());
+        inner_.setVisible(border);
+        bordered_ = border;
+    }
+    QWidget& holder() { return bordered_ ? inner_ : *this; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        inner_.setGeometry(contentsRect());
     }
 
 private:
-    QFrame& frame() const { return static_cast<QFrame&>(widget()); }
-    bool hasBorder() const { return picture_.borderStyle() == BorderStyle::FixedSingle; }
+    QWidget inner_{this};
+    bool bordered_ = false;
+};
+
+class PictureBoxBinding final : public ControlBinding {
+public:
+    PictureBoxBinding(PictureBox& picture, ControlHost& host)
+        : ControlBinding(picture, host, std::make_unique<PictureFrame>()), picture_(picture) {}
+
+    QWidget* childParent() override { return &frame().holder(); }
+
+private:
+    PictureFrame& frame() const { return static_cast<PictureFrame&>(widget()); }
 
     void refreshKind() override {
-        const int style = hasBorder() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
-        if (frame().frameStyle() != style) {
-            frame().setFrameStyle(style);
-            frame().setLineWidth(kPictureBorderPixels);
-            // The contained controls move with the border.
+        QWidget* before = &frame().holder();
+        frame().showBorder(picture_.borderStyle() == BorderStyle::FixedSingle);
+        if (&frame().holder() != before) {
+            // The contained controls move into or out of the inner area.
             for (const Control* child : picture_.children()) {
                 if (ControlBinding* binding = host().bindingFor(*child)) {
                     binding->refresh();
@@ -239,14 +294,7 @@ private:
     int margin() const { return std::max(line_.borderWidth(), 1); }
 
     QRect placement() const override {
-        QRect place =
-            QRect(from(), to()).normalized().adjusted(-margin(), -margin(), margin(), margin());
-        if (const Container* container = line_.container()) {
-            if (const ControlBinding* holder = host().bindingFor(*container)) {
-                place.translate(holder->childOrigin());
-            }
-        }
-        return place;
+        return QRect(from(), to()).normalized().adjusted(-margin(), -margin(), margin(), margin());
     }
 
     void refreshKind() override {

@@ -27,6 +27,12 @@ FormView::FormView(Form& form, QWidget* parent)
     for (const auto& binding : bindings_) {
         binding->attach();
     }
+    // Widgets enter a container in the order their controls were placed in
+    // it, which need not be the order they were created in: controls created
+    // later stack above.
+    for (const auto& binding : bindings_) {
+        binding->widget().raise();
+    }
     resize(sizeHint());
     layOut();
 }

@@ -10,6 +10,10 @@
 
 namespace merivane {
 
+QFont layoutFont() {
+    return QFont(QStringLiteral("Liberation Sans"), 8);
+}
+
 MainWindow::MainWindow(Application& app, QtPicture& picture)
     : app_(app), view_(app.mdiForm1), mdiArea_(&view_.clientArea()) {
     setWindowTitle(QString::fromStdString(app.mdiForm1.caption()));

@@ -4,6 +4,7 @@
 // the plot window lives; the report windows, the notice window and the About
 // box are top-level windows that follow their forms.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <memory>
@@ -16,6 +17,10 @@ namespace merivane {
 
 class Application;
 class QtPicture;
+
+// The application font the windows are laid out for: an 8-point sans-serif
+// font of Arial's metrics, which Liberation Sans has.
+QFont layoutFont();
 
 class MainWindow : public QMainWindow {
 public:

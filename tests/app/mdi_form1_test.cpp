@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,21 @@ TEST_F(MDIForm1Test, WindowPanelAndStripsAtTheirPlaces) {
     EXPECT_EQ(form.LabelCombo.width(), 1950);
     EXPECT_EQ(form.LabelCombo.height(), 990);
 
+    // The list slides under the two strips and over the inert controls:
+    // controls created later stack above earlier ones.
+    const std::vector<Control*>& created = form.controls();
+    auto stackedAt = [&created](const Control& c) {
+        return std::find(created.begin(), created.end(), &c) - created.begin();
+    };
+    const Control* strips[] = {&form.Picture2, &form.Picture3, &form.VScroll1};
+    for (const Control* above : strips) {
+        EXPECT_GT(stackedAt(*above), stackedAt(form.PicScroll)) << above->name();
+    }
+    const Control* inert[] = {&form.Option_P, &form.txtH, &form.textDelta};
+    for (const Control* below : inert) {
+        EXPECT_LT(stackedAt(*below), stackedAt(form.PicScroll)) << below->name();
+    }
+
     // The inert controls hide below the panel's design height.
     for (const char* name : {"Option_P", "txtH", "textDelta"}) {
         EXPECT_EQ(control(name).container(), &form.Panel3D1) << name;
@@ -175,28 +191,41 @@ TEST_F(MDIForm1Test, InputListIsATidyColumn) {
         }
     }
     ASSERT_GT(items.size(), 90u);
+    // The scroll bar covers the right end of the list: every row stops where
+    // it begins.
+    const int shownWidth = form.VScroll1.left() - form.PicScroll.left();
     for (const Control* c : items) {
         EXPECT_GE(c->left(), 0) << c->name();
         EXPECT_GE(c->top(), 0) << c->name();
-        EXPECT_LE(c->left() + c->width(), form.PicScroll.width()) << c->name();
+        EXPECT_LE(c->left() + c->width(), shownWidth) << c->name();
         EXPECT_LE(c->top() + c->height(), form.PicScroll.height()) << c->name();
         EXPECT_GT(c->width(), 0) << c->name();
         EXPECT_GT(c->height(), 0) << c->name();
     }
-    // Nothing overlaps but the country group on its background label.
+    // Nothing overlaps but the country group on its background label, and
+    // the two buttons of the plane, of which only one shows at a time.
     auto overlap = [](const Control* a, const Control* b) {
         return a->left() < b->left() + b->width() && b->left() < a->left() + a->width() &&
                a->top() < b->top() + b->height() && b->top() < a->top() + a->height();
+    };
+    auto samePlace = [](const Control* a, const Control* b) {
+        return a->left() == b->left() && a->top() == b->top() && a->width() == b->width() &&
+               a->height() == b->height();
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             if (items[i] == &form.LabelCombo || items[j] == &form.LabelCombo) {
                 continue;
             }
+            if (items[i] == &form.cmdEqui || items[j] == &form.cmdEqui) {
+                continue;
+            }
             EXPECT_FALSE(overlap(items[i], items[j]))
                 << items[i]->name() << " and " << items[j]->name();
         }
     }
+    EXPECT_TRUE(samePlace(&form.cmdEqui, &form.cmdTrasforma));
+    EXPECT_NE(form.cmdEqui.visible(), form.cmdTrasforma.visible());
     const Control* countryGroup[] = {&form.cmdStati, &form.cmbStati, &form.cmdPlot};
     for (const Control* c : countryGroup) {
         EXPECT_TRUE(overlap(c, &form.LabelCombo)) << c->name();
@@ -211,20 +240,20 @@ TEST_F(MDIForm1Test, InputListIsATidyColumn) {
                           "ck_Italiche",    "ck_babiloniche",
                           "ckTemp",         "ck_Triangolo",
                           "ck_Etna",        "ck_Sustilare",
-                          "cmdTrasforma",   "cmdEqui",
-                          "TxtFraz",        "txtX0",
-                          "txtY0",          "txtX1",
-                          "txtY1",          "txtEqx",
-                          "txtEqy",         "txtSusx",
-                          "txtSusy",        "txtOriz",
-                          "txtMinus",       "txtMax",
-                          "txtAO",          "txtNumbersize",
-                          "txtArabi",       "ckFunzione",
-                          "ckAsr",          "CkQibla",
-                          "TxtInizio",      "ckAlt",
-                          "CkUNI",          "punto",
-                          "cmdStati",       "cmbStati",
-                          "cmdPlot",        "txtEAST"};
+                          "cmdTrasforma",   "TxtFraz",
+                          "txtX0",          "txtY0",
+                          "txtX1",          "txtY1",
+                          "txtEqx",         "txtEqy",
+                          "txtSusx",        "txtSusy",
+                          "txtOriz",        "txtMinus",
+                          "txtMax",         "txtAO",
+                          "txtNumbersize",  "txtArabi",
+                          "ckFunzione",     "ckAsr",
+                          "CkQibla",        "TxtInizio",
+                          "ckAlt",          "CkUNI",
+                          "punto",          "cmdStati",
+                          "cmbStati",       "cmdPlot",
+                          "txtEAST"};
     for (std::size_t i = 1; i < std::size(rows); ++i) {
         EXPECT_LT(control(rows[i - 1]).top(), control(rows[i]).top())
             << rows[i - 1] << " above " << rows[i];
@@ -240,7 +269,16 @@ TEST_F(MDIForm1Test, LabelsLeftOfTheirBoxesAndReportChoicesLeftOfTheirFamily) {
         {"p_Stilo", "TxtStilo"},
         {"LblHour", "TxtFraz"},
         {"lblX0", "txtX0"},
+        {"lblY0", "txtY0"},
+        {"lblX1", "txtX1"},
+        {"lblY1", "txtY1"},
+        {"lblEqx", "txtEqx"},
+        {"lblEqy", "txtEqy"},
+        {"lblSusx", "txtSusx"},
+        {"lblSusy", "txtSusy"},
         {"lblOriz", "txtOriz"},
+        {"lblMinus", "txtMinus"},
+        {"lblMax", "txtMax"},
         {"lblAO", "txtAO"},
         {"lblDelta", "txtDelta"},
         {"lbl_Definizione", "txtDensity"},

@@ -191,6 +191,10 @@ TEST_F(FormViewTest, EachControlGetsItsWidgetAtItsTwipPlaceInsideItsContainer) {
     };
     QWidget* frame = view.widgetFor(form.fraChoice);
     QWidget* panel = view.widgetFor(form.picPanel);
+    QWidget* panelArea = view.widgetFor(form.txtNote)->parentWidget();
+    ASSERT_NE(panelArea, nullptr);
+    EXPECT_EQ(panelArea->parentWidget(), panel);
+    EXPECT_EQ(panelArea->geometry(), QRect(2, 2, 176, 76));
     const Case cases[] = {
         {&form.txtValue, "QLineEdit", &view.clientArea(), {8, 8, 100, 19}},
         {&form.chkShow, "QCheckBox", &view.clientArea(), {8, 32, 160, 17}},
@@ -204,8 +208,8 @@ TEST_F(FormViewTest, EachControlGetsItsWidgetAtItsTwipPlaceInsideItsContainer) {
         {&form.hsbStep, "QScrollBar", &view.clientArea(), {8, 153, 160, 17}},
         {&form.imgLogo, "QLabel", &view.clientArea(), {200, 120, 32, 32}},
         {&form.picPanel, "QFrame", &view.clientArea(), {200, 200, 180, 80}},
-        // Inside the panel's two-pixel border.
-        {&form.txtNote, "QPlainTextEdit", panel, {6, 6, 160, 40}},
+        // In the area inside the panel's two-pixel border.
+        {&form.txtNote, "QPlainTextEdit", panelArea, {4, 4, 160, 40}},
         // The line's ends, widened by its width on every side.
         {&form.linRule, "QWidget", &view.clientArea(), {7, 179, 383, 3}},
     };
@@ -223,6 +227,40 @@ TEST_F(FormViewTest, EachControlGetsItsWidgetAtItsTwipPlaceInsideItsContainer) {
     EXPECT_LT(onForm.indexOf(view.widgetFor(form.txtValue)),
               onForm.indexOf(view.widgetFor(form.cmdRun)));
     EXPECT_EQ(view.clientArea().size(), QSize(400, 300));
+}
+
+// A list that slides under a strip: the strip is created after the list but
+// placed in the panel before it.
+TEST(FormViewStacking, ControlsCreatedLaterStackAbove) {
+    class StackForm : public Form {
+    public:
+        StackForm() : Form("frmStack", "") {
+            setClientSize(3000, 3000);
+            picPanel.move(0, 0, 3000, 3000);
+            picStrip.setContainer(&picPanel);
+            picStrip.move(0, 0, 3000, 300);
+            picList.setContainer(&picPanel);
+            picList.move(0, -600, 3000, 6000);
+        }
+        PictureBox picPanel{*this, "picPanel"};
+        PictureBox picList{*this, "picList"};
+        PictureBox picStrip{*this, "picStrip"};
+    };
+    StackForm form;
+    FormView view(form);
+    // The picture box whose widget shows at a point of the panel.
+    auto shownAt = [&view, &form](QPoint point) -> const Control* {
+        const QWidget* hit = view.widgetFor(form.picPanel)->childAt(point);
+        for (const Control* box : {&form.picStrip, &form.picList}) {
+            const QWidget* widget = view.widgetFor(*box);
+            if (hit == widget || widget->isAncestorOf(hit)) {
+                return box;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(shownAt({10, 10}), &form.picStrip);
+    EXPECT_EQ(shownAt({10, 100}), &form.picList);
 }
 
 TEST_F(FormViewTest, ModelChangesReachTheWidgets) {
@@ -571,6 +609,81 @@ TEST(FormViewFonts, CaptionsShrinkToFitAndElideOnlyWhenTooLong) {
     auto& tall = widgetOf<QLabel>(view, form.lblTall);
     EXPECT_TRUE(tall.wordWrap());
     EXPECT_EQ(tall.text().toStdString(), form.lblTall.caption());
+}
+
+// Buttons tall enough for two lines wrap a long caption; right-aligned boxes
+// do not count the blanks that pad their caption; a label fits its caption in
+// the part a later control leaves in sight.
+TEST(FormViewFonts, CaptionsUseTheRoomThatShows) {
+    const QFontMetricsF standardMetrics(QApplication::font());
+    auto twips = [](double pixels) { return static_cast<int>(pixels * kTwipsPerPixel); };
+    const QString longCaption = "Trasforma in quadrante verticale equivalente";
+    const double lineHeight = standardMetrics.lineSpacing();
+    class ButtonForm : public Form {
+    public:
+        ButtonForm() : Form("frmButtons", "") {}
+        CommandButton cmdLong{*this, "cmdLong"};
+        CommandButton cmdShort{*this, "cmdShort"};
+        CheckBox chkPadded{*this, "chkPadded"};
+        Label lblCovered{*this, "lblCovered"};
+        Label lblValue{*this, "lblValue"};
+    };
+    ButtonForm form;
+    // Two lines of the caption's longer half, and room for three lines.
+    const double halfWidth = standardMetrics.horizontalAdvance("Trasforma in quadrante ");
+    form.cmdLong.move(0, 0, twips(halfWidth + 20), twips(3 * lineHeight + 6));
+    form.cmdLong.setCaption(longCaption.toStdString());
+    int clicks = 0;
+    form.cmdLong.onClick = [&clicks] { ++clicks; };
+    form.cmdShort.move(0, twips(4 * lineHeight), twips(halfWidth + 20), twips(3 * lineHeight + 6));
+    form.cmdShort.setCaption("Grafica");
+
+    const QStyle& style = *QApplication::style();
+    const double indicator = style.pixelMetric(QStyle::PM_IndicatorWidth) +
+                             style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2;
+    form.chkPadded.move(0, twips(8 * lineHeight),
+                        twips(indicator + standardMetrics.horizontalAdvance("Rette orarie") + 4),
+                        twips(lineHeight + 4));
+    form.chkPadded.setCaption("            Rette orarie");
+    form.chkPadded.setAlignment(Alignment::Right);
+
+    const double labelWidth = standardMetrics.horizontalAdvance("x,y (mm)") + 2;
+    form.lblCovered.move(0, twips(10 * lineHeight), twips(labelWidth), twips(lineHeight + 2));
+    form.lblCovered.setCaption("x,y (mm)");
+    form.lblValue.move(twips(0.9 * labelWidth), twips(10 * lineHeight) - 15, twips(labelWidth),
+                       twips(lineHeight + 4));
+    FormView view(form);
+
+    auto& wrapping = widgetOf<QPushButton>(view, form.cmdLong);
+    EXPECT_TRUE(wrapping.text().isEmpty());
+    auto* wrapped = wrapping.findChild<QLabel*>();
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_TRUE(wrapped->isVisibleTo(&wrapping));
+    EXPECT_TRUE(wrapped->wordWrap());
+    EXPECT_EQ(wrapped->text(), longCaption);
+    EXPECT_EQ(wrapping.font().pointSizeF(), QApplication::font().pointSizeF());
+    // The caption lets the mouse through to the button, whose click runs the
+    // handler.
+    EXPECT_EQ(wrapping.childAt(wrapping.rect().center()), nullptr);
+    wrapping.click();
+    EXPECT_EQ(clicks, 1);
+    // A caption that fits on one line stays the button's own text.
+    auto& plain = widgetOf<QPushButton>(view, form.cmdShort);
+    EXPECT_EQ(plain.text(), "Grafica");
+    EXPECT_TRUE(plain.findChild<QLabel*>()->isHidden());
+    form.cmdShort.setCaption(longCaption.toStdString());
+    EXPECT_TRUE(plain.text().isEmpty());
+    EXPECT_EQ(plain.findChild<QLabel*>()->text(), longCaption);
+
+    auto& padded = widgetOf<QCheckBox>(view, form.chkPadded);
+    EXPECT_EQ(padded.font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_FALSE(padded.text().contains(QStringLiteral("  ")));
+
+    auto& covered = widgetOf<QLabel>(view, form.lblCovered);
+    EXPECT_LT(covered.font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_LE(QFontMetricsF(covered.font()).horizontalAdvance(covered.text()),
+              view.widgetFor(form.lblValue)->x() - covered.x());
+    EXPECT_EQ(covered.text(), "x,y (mm)");
 }
 
 TEST(FormWindow, FollowsTheFormsVisibilityCaptionAndSize) {

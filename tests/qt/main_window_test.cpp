@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <string>
 
 #include "app/application.h"
 #include "app/startup.h"
+#include "qt/control_widgets_font.h"
 #include "qt/plot_picture.h"
 #include "support/scripted_platform.h"
 
@@ -47,6 +60,115 @@ TEST_F(MainWindowTest, WhatTheControlDrawsReachesTheScreenPicture) {
     const int y = static_cast<int>(plot.ShiftY() * plot.FattoreScala() / 15);
     const int x = static_cast<int>(plot.ShiftX() * plot.FattoreScala() / 15);
     EXPECT_EQ(image.pixelColor(x, y), QColor(255, 0, 0));
+}
+
+// What of a widget's caption or text does not show; empty when all of it
+// does. Measured with the style's own content rectangles, not with the view's
+// font fitting.
+std::string cutText(QWidget& widget) {
+    const QFontMetricsF metrics(widget.font());
+    const QStyle& style = *widget.style();
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        if (label->wordWrap()) {
+            return label->heightForWidth(label->width()) <= label->height()
+                       ? ""
+                       : "wrapped over too many lines";
+        }
+        return metrics.horizontalAdvance(label->text()) <= label->width() ? "" : "too wide";
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        const QRect room = style.subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        return metrics.horizontalAdvance(check->text()) <= room.width() ? "" : "too wide";
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        if (button->text().isEmpty()) {
+            auto* wrapped = button->findChild<QLabel*>();
+            if (wrapped == nullptr || wrapped->isHidden()) {
+                return "no caption";
+            }
+            button->layout()->activate();
+            return wrapped->heightForWidth(wrapped->width()) <= wrapped->height()
+                       ? ""
+                       : "wrapped over too many lines";
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return metrics.horizontalAdvance(button->text()) <= room.width() ? "" : "too wide";
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        const QRect room = style.subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        constexpr int kLineEditMargins = 2 * 2;  // QLineEdit's own, beside the text
+        return metrics.horizontalAdvance(edit->text()) <= room.width() - kLineEditMargins
+                   ? ""
+                   : "text scrolled";
+    }
+    return "";
+}
+
+// The input panel in the program's font: every caption, label and start
+// value shows whole, in a legible size, left of the scroll bar; for an
+// inclined plane (the transform button) and a vertical one (the analytic
+// drawing button in its place).
+TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
+    const QFont previous = QApplication::font();
+    QApplication::setFont(layoutFont());
+    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
+        QApplication::setFont(previous);
+        GTEST_SKIP() << "the layout font is not installed";
+    }
+    {
+        MainWindow window(app, *picture);
+        Main(app);
+        window.show();
+        MDIForm1& form = app.mdiForm1;
+        const QWidget& scrollBar = *window.mainView().widgetFor(form.VScroll1);
+        auto inPanel = [&form](const Control& c) {
+            for (const Container* in = c.container(); in != nullptr; in = in->container()) {
+                if (in == &form.Panel3D1) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const char* inclination : {"25.2", "0"}) {
+            SCOPED_TRACE(inclination);
+            form.txtInc.setText(inclination);
+            EXPECT_NE(form.cmdTrasforma.visible(), form.cmdEqui.visible());
+            int checked = 0;
+            for (Control* c : form.controls()) {
+                // The inert controls lie below the panel; the report choices
+                // show only their marks.
+                const bool inert =
+                    c->container() == &form.Panel3D1 && c->top() >= form.Panel3D1.height();
+                if (!inPanel(*c) || !c->visible() || inert ||
+                    c->kind() == ControlKind::OptionButton) {
+                    continue;
+                }
+                SCOPED_TRACE(c->name());
+                QWidget& widget = *window.mainView().widgetFor(*c);
+                EXPECT_EQ(cutText(widget), "");
+                EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
+                if (auto* label = qobject_cast<QLabel*>(&widget)) {
+                    EXPECT_EQ(label->text().toStdString(), c->caption()) << "elided";
+                }
+                if (c->container() == &form.PicScroll) {
+                    const QPoint rightEnd(widget.width(), 0);
+                    EXPECT_LE(widget.mapTo(scrollBar.parentWidget(), rightEnd).x(), scrollBar.x());
+                }
+                ++checked;
+            }
+            EXPECT_GT(checked, 90);
+        }
+    }
+    QApplication::setFont(previous);
 }
 
 }  // namespace
