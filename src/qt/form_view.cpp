@@ -77,7 +77,10 @@ QSize FormView::sizeHint() const {
 void FormView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layOut();
-    if (isVisible() && client_.size() != formClientPixels()) {
+    // Only a size the user can see is the form's: a sub-window changing its
+    // state (maximised, restored) resizes the view while its own frame is
+    // between states, so the view's own visibility is not the test.
+    if (!isHidden() && window()->isVisible() && client_.size() != formClientPixels()) {
         form_.setClientSize(client_.width() * kTwipsPerPixel, client_.height() * kTwipsPerPixel);
     }
 }

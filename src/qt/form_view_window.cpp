@@ -90,6 +90,12 @@ void FormWindow::fitToForm() {
         return;
     }
     fitted_ = client;
+    // A size that came from the window itself (the user resized or
+    // maximised it) is already shown: resizing again would undo it.
+    const QSize shownTwips = view_->clientArea().size() * kTwipsPerPixel;
+    if (shownTwips == client || (subWindow_ && subWindow_->isMaximized())) {
+        return;
+    }
     view_->updateGeometry();
     if (subWindow_) {
         // The view's hint plus the sub-window's title bar and border.

@@ -173,3 +173,27 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
 
 }  // namespace
 }  // namespace merivane
+
+namespace merivane {
+namespace {
+
+TEST(PlotWindowView, MaximisingThePlotWindowGivesTheControlTheWholeArea) {
+    testing::ScriptedPlatform platform;
+    auto owned = std::make_unique<QtPicture>();
+    QtPicture* picture = owned.get();
+    Application app(platform);
+    app.frmIX.daZoza1.setPicture(std::move(owned));
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const int before = app.frmIX.clientWidth();
+    window.plotWindow().subWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_GT(app.frmIX.clientWidth(), before);
+    EXPECT_EQ(app.frmIX.daZoza1.UserControl.width(), app.frmIX.clientWidth());
+    EXPECT_EQ(app.frmIX.daZoza1.picHead.width(), app.frmIX.clientWidth());
+}
+
+}  // namespace
+}  // namespace merivane
