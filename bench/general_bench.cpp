@@ -1,7 +1,7 @@
 // The general generator at the default inputs, every line-family box ticked
-// (families of later issues run as empty hooks), and the replay of what it
-// stored: every display-list record drawn again through the plot control's
-// device mapping and clipping onto its picture, as a redraw does.
+// (families of later issues run as empty hooks), and the redraw of what it
+// stored (Refresh: every display-list record drawn again through the plot
+// control's device mapping and clipping onto its picture).
 
 #include <benchmark/benchmark.h>
 
@@ -114,38 +114,12 @@ void BM_GraficaDiretta(benchmark::State& state, const char* fraction) {
 BENCHMARK_CAPTURE(BM_GraficaDiretta, halves, "2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GraficaDiretta, quarters, "4")->Unit(benchmark::kMillisecond);
 
-// Draws every stored record again without storing it, in draw order: the
-// mapping, inversion and clipping of each primitive onto the picture.
-void Replay(daZoza& plot) {
-    const DisplayLists lists = plot.lists();
-    std::size_t point = 1, line = 1, figure = 1;
-    for (std::size_t k = 1; k < lists.ListaOrdine.size(); ++k) {
-        const std::string& kind = lists.ListaOrdine[k];
-        if (kind == "P") {
-            const RecordPunto& p = lists.ListaPunti[point++];
-            plot.xPset(p.X, p.Y, p.Color, false, p.Layer);
-        } else if (kind == "L") {
-            const RecordLinea& l = lists.ListaLinee[line++];
-            plot.xLine(l.X1, l.Y1, l.X2, l.Y2, l.Color, l.DrawWidth, false, l.Layer);
-        } else if (kind == "B") {
-            const RecordFigura& b = lists.ListaFigure[figure++];
-            plot.xBox(b.R1, b.R2, b.R3, b.R4, b.Color, std::get<bool>(b.Valore1), false, b.Layer);
-        } else {
-            ++figure;  // no circles or polylines in this drawing
-        }
-    }
-    for (std::size_t k = 1; k < lists.ListaTesti.size(); ++k) {
-        const RecordTesto& t = lists.ListaTesti[k];
-        plot.Dati(t.Testo, t.X, t.Y, false);
-    }
-}
-
 void BM_ReplayDisplayLists(benchmark::State& state, const char* fraction) {
     DefaultDial dial(fraction);
     GraficaDiretta(dial.app);
     daZoza& plot = dial.app.frmIX.daZoza1;
     for (auto _ : state) {
-        Replay(plot);
+        plot.Refresh();
     }
     state.counters["lines"] = static_cast<double>(plot.lists().ListaLinee.size() - 1);
 }
