@@ -1,0 +1,262 @@
+// The French and English dictionaries the program ships: the file format the
+// loader expects, and a translation for every text that a window shows or
+// the code translates, so that a text added without its translation fails.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/dizionario.h"
+#include "app/sequential_file.h"
+#include "runtime/windows1252.h"
+#include "support/scripted_platform.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace merivane::testing {
+namespace {
+
+// The texts the code passes through the dictionary besides the windows'
+// captions: the southern-latitude notice, the dial's data written on the
+// drawing and the Qibla texts (blanks included: the lookup is exact).
+const std::vector<std::string> kTranslatedTexts = {
+    "A grafico ottenuto usare il tasto InvertX",
+    "DATI QUADRANTE ",
+    "latitudine  = ",
+    "declinazione  = ",
+    "inclinazione = ",
+    "longitudine = ",
+    "ortostilo = ",
+    "assostilo = ",
+    "ascissa centro = ",
+    "ordinata centro = ",
+    "ordinata orizzonte = ",
+    "Quibla = ",
+    "Altezza del sole alle 12 d'estate = ",
+    "Altezza del sole alle 12 d'inverno = ",
+    "Costante locale = ",
+    "latitude  = ",
+    "longitude  = ",
+    "Qibla from South = ",
+    "Qibla from North = ",
+};
+
+// Names, abbreviations and placeholders that read the same in every language.
+// Texts without a word of two letters (numbers, "!", "P", "x0") are not
+// looked at either.
+const std::set<std::string> kSameInEveryLanguage = {
+    "Merivane", "Inv", "mm",  "Az",       "Asr",     "Delta",   "Lat.",
+    "Lon.",     "OK",  "DXF", "x,y (mm)", "Option1", "Option2",
+};
+
+struct ShippedDictionary {
+    const char* file;
+    // Texts that are already right in this language.
+    std::set<std::string> sameAsShown;
+};
+
+const std::vector<ShippedDictionary>& Shipped() {
+    static const std::vector<ShippedDictionary> dictionaries = {
+        {"DBFranceseC2008.txt", {"HxL (m)", "Axes", "latitude  = ", "longitude  = "}},
+        // The plot control and a few tool tips are in English already.
+        {"DBIngleseC2008.txt",
+         {"Technical data of sundial",
+          "Save default parameters for new sundials",
+          "inversion of the map",
+          "degrees from vertical line ",
+          "Def",
+          "Filter",
+          "Country",
+          "Load..",
+          "Plot",
+          "File",
+          "Scale",
+          "Axes",
+          "Grid",
+          "Clear",
+          "Print",
+          "Save",
+          "Save as BMP file (image.bmp)",
+          "Invert X",
+          "Invert Y",
+          " Dimensions (metres)",
+          "Hide",
+          "Update",
+          " Shift Axes (metres)",
+          "Axis X",
+          "Axis Y",
+          " Print options",
+          "Whole Area",
+          "Selected areas",
+          "About",
+          "About " MERIVANE_TITLE,
+          "latitude  = ",
+          "longitude  = ",
+          "Qibla from South = ",
+          "Qibla from North = "}},
+    };
+    return dictionaries;
+}
+
+std::string ShippedBytes(const std::string& file) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + file);
+    if (!bytes) {
+        ADD_FAILURE() << file << " is missing from the data folder";
+        return {};
+    }
+    return *bytes;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::size_t LeadingBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? text.size() : first;
+}
+
+bool HasWord(const std::string& text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+            std::isalpha(static_cast<unsigned char>(text[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasCaption(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::MenuItem:
+        case ControlKind::Label:
+        case ControlKind::CommandButton:
+        case ControlKind::Frame:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HasToolTip(ControlKind kind) {
+    return HasCaption(kind) ? kind != ControlKind::MenuItem : kind == ControlKind::TextBox;
+}
+
+// Every text that translating the window looks up: its caption and, by kind,
+// its controls' captions and tool tips; empty texts aside.
+void AddWindowTexts(const Form& form, std::vector<std::string>& texts) {
+    const auto add = [&texts](const std::string& text) {
+        if (!text.empty()) {
+            texts.push_back(text);
+        }
+    };
+    add(form.caption());
+    for (const Control* control : form.controls()) {
+        if (HasCaption(control->kind())) {
+            add(control->caption());
+        }
+        if (HasToolTip(control->kind())) {
+            add(control->toolTip());
+        }
+    }
+}
+
+TEST(ShippedDictionaries, HoldOneQuotedFieldOfWindows1252LinesWithOneBarEach) {
+    for (const ShippedDictionary& shipped : Shipped()) {
+        SCOPED_TRACE(shipped.file);
+        const std::string bytes = ShippedBytes(shipped.file);
+        ASSERT_GE(bytes.size(), 4u);
+        ASSERT_EQ(bytes.front(), '"');
+        ASSERT_TRUE(bytes.ends_with("\"\r\n"));
+        const std::string field = bytes.substr(1, bytes.size() - 4);
+        EXPECT_EQ(field.find('"'), std::string::npos) << "a quote ends the field early";
+        for (const unsigned char byte : field) {
+            // Bytes the code page leaves undefined, and control characters.
+            const bool undefined =
+                byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+            EXPECT_FALSE(undefined || (byte < 0x20 && byte != '\r' && byte != '\n'))
+                << "byte " << static_cast<int>(byte);
+        }
+        // A file saved as UTF-8 reads as "Ã©" and the like.
+        EXPECT_EQ(Windows1252ToUtf8(field).find("Ã"), std::string::npos) << "saved as UTF-8?";
+
+        const std::vector<std::string> lines = SplitCrLf(Windows1252ToUtf8(field));
+        std::set<std::string> keys;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone CR or LF";
+            const std::size_t bar = line.find('|');
+            ASSERT_NE(bar, std::string::npos);
+            EXPECT_EQ(line.find('|', bar + 1), std::string::npos);
+            const std::string text = line.substr(0, bar);
+            const std::string translation = line.substr(bar + 1);
+            EXPECT_FALSE(text.empty());
+            EXPECT_NE(translation.find_first_not_of(' '), std::string::npos);
+            // Captions lined up with leading blanks keep them.
+            EXPECT_EQ(LeadingBlanks(translation), LeadingBlanks(text));
+            // The first line of a text wins: a second one would be dead.
+            EXPECT_TRUE(keys.insert(UpperCase1252(text)).second) << "twice";
+        }
+
+        // The program's own loader takes every line.
+        ScriptedPlatform platform;
+        platform.writeFile("DBC2008.txt", bytes);
+        Dizionario dizionario;
+        dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
+        EXPECT_EQ(dizionario.VociDizionario.size(), lines.size() + 1);
+    }
+}
+
+TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText) {
+    for (const ShippedDictionary& shipped : Shipped()) {
+        SCOPED_TRACE(shipped.file);
+        ScriptedPlatform platform;
+        platform.setProgramInfo(ProgramInfo{MERIVANE_TITLE, "", 1, 0, 0});
+        platform.writeFile("DBC2008.txt", ShippedBytes(shipped.file));
+        Dizionario dizionario;
+        dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
+
+        std::vector<std::string> texts;
+        {
+            Application app(platform);
+            for (const Form* form : std::vector<const Form*>{
+                     &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4,
+                     &app.form5, &app.form6, &app.form7, &app.form8, &app.form9, &app.form10,
+                     &app.about}) {
+                AddWindowTexts(*form, texts);
+            }
+            // The About box names itself after the program as it loads.
+            app.about.load();
+            texts.push_back(app.about.caption());
+        }
+        texts.insert(texts.end(), kTranslatedTexts.begin(), kTranslatedTexts.end());
+
+        for (const std::string& text : texts) {
+            if (!HasWord(text) || kSameInEveryLanguage.contains(text)) {
+                continue;
+            }
+            SCOPED_TRACE("\"" + text + "\"");
+            const std::string translation = dizionario.Traduci(text);
+            EXPECT_NE(translation.find_first_not_of(' '), std::string::npos);
+            if (!shipped.sameAsShown.contains(text)) {
+                EXPECT_NE(translation, text) << "no translation";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing
