@@ -1,12 +1,20 @@
 #include "engines/general/connect.h"
 
 #include "app/application.h"
+#include "engines/general/asr_curve.h"
+#include "engines/general/azimuth_lines.h"
 #include "engines/general/driver.h"
+#include "engines/general/qibla_curve.h"
+#include "engines/general/style_triangle.h"
 
 namespace merivane {
 
 void ConnectGeneralGenerator(Application& app) {
     app.services.GraficaDiretta = [](Application& a) { GraficaDiretta(a); };
+    app.services.TriangoloStiloDiretta = TriangoloStiloDiretta;
+    app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
+    app.services.AsrCurve = AsrCurve;
+    app.services.QiblaCurve = QiblaCurve;
 }
 
 }  // namespace merivane

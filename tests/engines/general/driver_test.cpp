@@ -82,6 +82,7 @@ TEST_F(GraficaDirettaTest, EseguiDrawsTheDefaultDial) {
 
 TEST_F(GraficaDirettaTest, DataTextOfASouthWallAtLatitude45) {
     southWallAt45();
+    tick(f.CkQibla, false);  // the Qibla texts come without the curve and its label
     esegui();
     const std::vector<std::string> all = texts();
     const std::vector<std::string> expected = {
@@ -129,6 +130,7 @@ TEST_F(GraficaDirettaTest, DataTextOfASouthWallAtLatitude45) {
 }
 
 TEST_F(GraficaDirettaTest, QiblaTextsFollowTheLatitudeAndTheSignOfTheDirection) {
+    tick(f.CkQibla, false);  // the Qibla texts come without the curve and its label
     struct Case {
         const char *latitude, *longitude;
         std::vector<std::string> lines;  // the two direction lines, then the data row

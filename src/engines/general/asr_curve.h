@@ -1,0 +1,27 @@
+#pragma once
+// The Asr curve of the general generator: for each day of the year, where the
+// shadow of the orthostyle's tip falls at the afternoon prayer Asr, when a
+// vertical rod's shadow equals its length plus the length of its noon shadow.
+
+namespace merivane {
+
+class Application;
+struct GeneralRun;
+
+// The sun's altitude at Asr (radians) at latitude phi on a day of declination
+// delta (radians): its cotangent is 1 plus the cotangent of the noon altitude,
+// |tan(phi - delta)|, also on days the sun passes north of the zenith.
+double AsrAltitude(double phi, double delta);
+
+// Draws one point (palette colour 7, layer "Point") per sun declination from
+// -23.445 to 23.445 degrees in steps of 0.05, at the afternoon hour angle at
+// which the sun stands at the Asr altitude, when the point lies inside the
+// run's frame and passes the full horizon rule (OrdinataOrizzonte,
+// InclinazioneRad); on a dial first entered as horizontal, every point inside
+// the frame is set once more. A day on which the sun never reaches the Asr
+// altitude, or whose projection fails, gives no point. Reads the dial state
+// as the line families left it; DeclinazioneSole is the loop variable and
+// the run's last curve sample the last point computed.
+void AsrCurve(Application& app, GeneralRun& run);
+
+}  // namespace merivane

@@ -1,0 +1,110 @@
+#include "engines/general/azimuth_lines.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/general/frame.h"
+#include "engines/general/projection.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Which side of the horizon a point must lie on to be a shadow of the tip.
+struct ShadowSide {
+    bool horizontal = false;      // the sun above the horizon (the plane's horizon is at infinity)
+    std::optional<double> limit;  // otherwise Y at most this, metres; empty: unknown
+};
+
+// The sun's altitude is above 0 (latitude, declination, hour angle in radians).
+bool sunUp(double phi, double delta, double t) {
+    return std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(t) > 0;
+}
+
+void drawAzimuthLines(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
+                      const ShadowSide& side) {
+    DatiQuadrante& d = app.dati;
+    daZoza& plot = app.frmIX.daZoza1;
+    const double phi = plane.LatitudineRad;  // radians, not 0
+    for (double A = -90; A <= 90; A += 15) {
+        // tan(B) = sin(latitude) tan(A): the sun stands at azimuth A at the
+        // hour angle t with sin(B - t) = tan(d) sin(B) / tan(latitude).
+        const double B = std::atan(std::sin(phi) * std::tan(A * Pi / 180));
+        for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
+             d.DeclinazioneSole += 0.05) {
+            const double delta = d.DeclinazioneSole * Pi / 180;
+            std::optional<double> t;  // radians
+            Attempt([&] {
+                const double w = Div(std::tan(delta) * std::sin(B), std::tan(phi));
+                // Beyond 1 the sun of this declination never stands at A.
+                if (std::fabs(w) < 1) {
+                    t = B - ArcSin(w);
+                }
+            });
+            if (!t) {
+                continue;
+            }
+            PlanePoint p;
+            if (!Attempt([&] { p = ProiezioneSole(plane, delta, *t); })) {
+                continue;  // the sun's rays parallel to the plane
+            }
+            const bool shadow = side.horizontal ? sunUp(phi, delta, *t) : p.Y <= *side.limit;
+            if (shadow && frame.contains(p.X, p.Y)) {
+                plot.xPset(p.X, -p.Y, QBColor(6));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void RetteAzimutaliDiretta(Application& app) {
+    DatiQuadrante& d = app.dati;
+    MDIForm1& f = app.mdiForm1;
+
+    d.FattoreUnita = f.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    const DialFrame frame = ReadFrame(app);
+    Attempt([&] { d.LatitudineRad = Val(f.txtLAT.text()) * Pi / 180; });
+    Attempt([&] {
+        double declination = Val(f.txtDec.text());  // degrees, west positive
+        if (std::fabs(declination) > 180) {
+            declination -= declination > 0 ? 360 : -360;
+        }
+        d.DeclinazioneDigitata = declination;
+    });
+    d.DeclinazioneDecimale = d.DeclinazioneDigitata;
+    d.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
+    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+
+    // The points are projected on the plane as entered, also a horizontal
+    // one; the dial state keeps a horizontal plane's equivalent vertical wall
+    // for the routines that read it after the run.
+    const DatiQuadrante plane = d;
+    ShadowSide side;
+    if (d.InclinazioneRad == HalfPi) {
+        side.horizontal = true;
+        d.DeclinazioneRad = Pi;
+        d.LatitudineRad = HalfPi - d.LatitudineRad;
+        d.InclinazioneRad = 0;
+    } else {
+        Attempt([&] {
+            side.limit = Checked(std::tan(d.InclinazioneRad) * d.Ortostilo * d.FattoreUnita);
+        });
+    }
+
+    // At latitude 0 the construction divides by tan(latitude).
+    const bool known = side.horizontal || side.limit.has_value();
+    if (f.ckAz.value() == CheckBox::kTicked && plane.LatitudineRad != 0 && known) {
+        drawAzimuthLines(app, plane, frame, side);
+    }
+    f.ckAz.setValue(CheckBox::kUnticked);
+}
+
+}  // namespace merivane

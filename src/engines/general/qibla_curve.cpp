@@ -1,0 +1,75 @@
+#include "engines/general/qibla_curve.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/general/general_run.h"
+#include "engines/general/projection.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr Rgb kPureGreen = 65280;  // 0x00FF00
+constexpr Rgb kWhite = 16777215;   // 0xFFFFFF
+
+}  // namespace
+
+void QiblaCurve(Application& app, GeneralRun& run) {
+    if (!run.qiblaAngle) {
+        return;
+    }
+    DatiQuadrante& d = app.dati;
+    daZoza& plot = app.frmIX.daZoza1;
+    const double phi = d.LatitudineRad;  // radians
+    const double f = *run.qiblaAngle;    // radians: tan(f) = sin(latitude) tan(q)
+
+    // A plane typed as horizontal keeps every point inside the frame; any
+    // other keeps those not above its horizon as now typed, metres.
+    const bool typedHorizontal = run.typedInclination == 90;
+    std::optional<double> horizon;
+    if (!typedHorizontal) {
+        Attempt(
+            [&] { horizon = Checked(d.Ortostilo * std::tan(d.InclinazioneRad) * d.FattoreUnita); });
+    }
+
+    bool computed = false;
+    for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.005) {
+        const double delta = d.DeclinazioneSole * Pi / 180;
+        // The hour angle (radians) at which the sun's azimuth is q or q +- 180.
+        std::optional<double> t;
+        Attempt([&] {
+            const double u = Div(std::tan(delta) * std::sin(f), std::tan(phi));
+            if (std::fabs(u) < 1) {
+                t = d.SegnoLatitudine * (f - ArcSin(u));
+            }
+        });
+        if (!t) {
+            continue;
+        }
+        PlanePoint p;
+        if (!Attempt([&] { p = ProiezioneSole(d, delta, *t); })) {
+            continue;
+        }
+        run.lastCurveSample = p;
+        computed = true;
+        const bool belowHorizon = typedHorizontal || (horizon && p.Y <= *horizon);
+        if (belowHorizon && run.frame.contains(p.X, p.Y)) {
+            plot.xPset(p.X, -p.Y, QBColor(10));
+        }
+    }
+
+    if (computed) {
+        plot.setForeColor(kPureGreen);
+        plot.Dati("Qibla", run.lastCurveSample->X, 0.02 - run.lastCurveSample->Y, QBColor(10));
+        plot.setForeColor(kWhite);
+    }
+}
+
+}  // namespace merivane

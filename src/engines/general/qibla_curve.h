@@ -1,0 +1,22 @@
+#pragma once
+// The Qibla curve of the general generator: for each day of the year, where
+// the shadow of the orthostyle's tip falls while the sun's azimuth lies along
+// the direction of the Qibla place (towards it or away from it).
+
+namespace merivane {
+
+class Application;
+struct GeneralRun;
+
+// Draws one point (palette colour 10, layer "Point") per sun declination from
+// -23.445 to 23.445 degrees in steps of 0.005 at which the sun's azimuth lies
+// along the run's Qibla direction, when the point lies inside the run's frame
+// and, unless the typed inclination is 90, not above the horizon ordinate
+// tan(i) a of the plane as typed. Then writes "Qibla" in pure green 0.02 m
+// below the last point computed, drawn or not, and leaves the text colour
+// white. Draws nothing without a Qibla direction; no label when no point was
+// computed. Meant for a latitude other than 0 (the dial state as the driver
+// read it again); DeclinazioneSole is the loop variable.
+void QiblaCurve(Application& app, GeneralRun& run);
+
+}  // namespace merivane

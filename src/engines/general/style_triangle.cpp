@@ -1,0 +1,85 @@
+#include "engines/general/style_triangle.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/application.h"
+#include "engines/general/projection.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+void TriangoloStiloDiretta(Application& app) {
+    DatiQuadrante& d = app.dati;
+    daZoza& plot = app.frmIX.daZoza1;
+
+    d.SegnoLatitudine = 1;
+    d.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    d.SegnoDeclinazione = (d.DeclinazioneRad > 0) - (d.DeclinazioneRad < 0);
+    if (d.DeclinazioneGradi == 0) {
+        d.SegnoDeclinazione = 1;
+    }
+
+    const double phi = d.LatitudineRad;  // radians
+    const double D = d.DeclinazioneRad;  // radians, west positive
+    const double i = d.InclinazioneRad;  // radians, 0 vertical
+    const double a = d.Ortostilo;        // typed unit
+    const double U = d.FattoreUnita;     // metres per typed unit
+    const double z = HalfPi - i;         // zenith distance of the plane's normal
+
+    // The substyle angle (radians, from the x axis, in [-pi/2, pi/2]). A
+    // vertical plane on the equator has its substyle horizontal, on the side
+    // the wall declines to.
+    std::optional<double> sigma;
+    if (phi == 0 && i == 0) {
+        sigma = d.SegnoDeclinazione * HalfPi;
+    } else {
+        Attempt([&] {
+            sigma = std::atan(
+                Div(std::sin(D), std::tan(phi) * std::cos(i) + std::cos(D) * std::sin(i)));
+        });
+    }
+
+    // |s| is the sine of the polar style's elevation over the plane; s = 0
+    // puts the centre at infinity.
+    const double s = std::sin(i) * std::sin(phi) - std::cos(i) * std::cos(phi) * std::cos(D);
+    std::optional<PlanePoint> centre;  // metres
+    Attempt([&] {
+        const double x = Checked(U * Div(Checked(a * std::sin(D) * std::cos(phi)), s));
+        const double y = Checked(U * Div(Checked(a * -(std::sin(phi) * std::sin(z) +
+                                                       std::cos(phi) * std::cos(z) * std::cos(D))),
+                                         s));
+        centre = PlanePoint{x, y};
+    });
+    std::optional<PlanePoint> tip;  // metres
+    if (sigma) {
+        Attempt([&] {
+            tip = PlanePoint{Checked(U * a * std::cos(*sigma)), Checked(U * a * std::sin(*sigma))};
+        });
+    }
+
+    if (centre) {
+        plot.xPset(centre->X, -centre->Y, QBColor(12));
+    }
+    if (tip) {
+        plot.xPset(tip->X, -tip->Y, QBColor(12));
+    }
+    if (tip && centre) {
+        plot.xLine(tip->X, -tip->Y, centre->X, -centre->Y, QBColor(9), 1, true, "polar style");
+    }
+    if (tip) {
+        plot.xLine(tip->X, -tip->Y, 0, 0, QBColor(13), 1, true, "pillar");
+    }
+    if (centre) {
+        plot.xLine(centre->X, -centre->Y, 0, 0, QBColor(14), 1, true, "substyle");
+        // From the sheet's top edge down to three times the origin's depth
+        // (the ordinates are canvas ordinates, passed as they stand).
+        const double h = plot.ShiftY();
+        plot.xLine(centre->X, -h, centre->X, 2 * h, QBColor(8));
+    }
+}
+
+}  // namespace merivane

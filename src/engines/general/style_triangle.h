@@ -1,0 +1,25 @@
+#pragma once
+// TriangoloStiloDiretta: the style triangle of the general generator, the
+// template from which the gnomon is cut: foot, tip and centre folded down into
+// the dial plane about the substyle line.
+
+namespace merivane {
+
+class Application;
+
+// Draws the dial centre C (where the polar style meets the plane) and the tip
+// T of the orthostyle folded into the plane as red points, then the polar
+// style T-C ("polar style"), the orthostyle T-foot ("pillar") and the
+// substyle C-foot ("substyle"), and a grey vertical through C from the top of
+// the sheet down to three times the origin's depth. The fold puts the right
+// angle at the foot, so T-C has the polar style's true length.
+//
+// Reads LatitudineRad, DeclinazioneRad, InclinazioneRad, DeclinazioneGradi
+// and Ortostilo; writes SegnoLatitudine (1), FattoreUnita (from ChCentimetro)
+// and SegnoDeclinazione (the sign of the declination, 1 when the typed one is
+// 0). A point that cannot be computed (C with the polar style parallel to the
+// plane, T with the substyle angle undefined) is not drawn, nor is any line
+// that ends on it.
+void TriangoloStiloDiretta(Application& app);
+
+}  // namespace merivane

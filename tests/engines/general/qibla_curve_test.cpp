@@ -1,0 +1,202 @@
+#include "engines/general/qibla_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "curve_fixture.h"
+#include "engines/general/general_run.h"
+#include "runtime/constants.h"
+#include "sun_from_shadow.h"
+
+namespace merivane {
+namespace {
+
+using testing::DialPlane;
+using testing::SunFromShadow;
+
+constexpr double kDegree = Pi / 180;
+
+// The great-circle direction of the Qibla place (21.42527 N, 39.81638 E) from
+// a place (degrees, longitude west positive), as an azimuth from the south,
+// west positive, degrees.
+double QiblaAzimuth(double latitude, double longitude) {
+    const double phi1 = latitude * kDegree, phi2 = 21.42527 * kDegree;
+    const double eastward = (longitude - -39.81638) * kDegree;
+    const double fromNorth = std::atan2(
+        std::sin(eastward) * std::cos(phi2),
+        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(eastward));
+    return fromNorth / kDegree - 180;
+}
+
+// The difference of two directions taken as lines (modulo 180), degrees.
+double lineDifference(double a, double b) {
+    const double d = a - b;
+    return d - std::round(d / 180) * 180;
+}
+
+class QiblaCurveTest : public testing::CurveTest {
+protected:
+    void SetUp() override {
+        CurveTest::SetUp();
+        untickEverything();
+        wideSheet();
+        wideFrame();
+        tick(f.CkQibla);
+    }
+    // The "Qibla" labels stored from the text numbered `from` on.
+    std::vector<RecordTesto> labels(std::size_t from = 1) const {
+        std::vector<RecordTesto> found;
+        for (std::size_t k = from; k < lists().ListaTesti.size(); ++k) {
+            if (lists().ListaTesti[k].Testo.rfind("Qibla ", 0) == 0 &&
+                lists().ListaTesti[k].Testo.find_first_not_of(' ', 5) == std::string::npos) {
+                found.push_back(lists().ListaTesti[k]);
+            }
+        }
+        return found;
+    }
+};
+
+TEST(QiblaAzimuth, TheDefaultPlaceAtLatitude45LooksEastOfSouth) {
+    // The data text of that dial reads "Quibla = -67.46763 °".
+    EXPECT_EQ(std::floor(QiblaAzimuth(45, 0) * 1e5) / 1e5, -67.46763);
+}
+
+// On every point the sun's azimuth lies along the great-circle direction of
+// the Qibla place, towards it or away from it, and the point is inside the
+// frame and not above the horizon of the plane.
+TEST_F(QiblaCurveTest, EveryPointSeesTheSunAlongTheQiblaDirection) {
+    struct Case {
+        double latitude, longitude;       // degrees, west positive
+        double declination, inclination;  // degrees
+    };
+    const Case cases[] = {
+        {45, 0, 0, 0},
+        {45.74805, -9.19, -20, 25.2},
+        {30, 100, 30, 20},
+        {60, -100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << ", " << c.longitude);
+        type({{&f.txtLAT, std::to_string(c.latitude)},
+              {&f.txtLonG, std::to_string(c.longitude)},
+              {&f.txtDec, std::to_string(c.declination)},
+              {&f.txtInc, std::to_string(c.inclination)},
+              {&f.TxtStilo, "0.5"}});
+        const std::size_t from = nextPoint();
+        esegui();
+
+        const std::vector<PlanePoint> points = pointsIn(10, from);
+        ASSERT_GT(points.size(), 1000u);
+        const double q = QiblaAzimuth(c.latitude, c.longitude);
+        const DialPlane plane{c.latitude * kDegree, c.declination * kDegree,
+                              c.inclination * kDegree, 0.5};
+        const double horizon = std::tan(c.inclination * kDegree) * 0.5;
+        for (const PlanePoint& p : points) {
+            const testing::SunPosition sun = SunFromShadow(plane, p);
+            ASSERT_NEAR(lineDifference(sun.azimuth / kDegree, q), 0, 1e-6) << p.X << ", " << p.Y;
+            EXPECT_LE(std::fabs(sun.declination / kDegree), 23.445 + 1e-6);
+            EXPECT_LE(p.Y, horizon);
+        }
+    }
+}
+
+// On a horizontal plane the sun's azimuth along the Qibla direction puts the
+// shadow on the line through the foot at that angle from the meridian: the
+// points show the Qibla itself.
+TEST_F(QiblaCurveTest, OnAHorizontalPlaneThePointsLieOnTheQiblaLine) {
+    type({{&f.txtLAT, "45"}, {&f.txtLonG, "0"}, {&f.txtInc, "90"}, {&f.TxtStilo, "0.5"}});
+    esegui();
+    const std::vector<PlanePoint> points = pointsIn(10);
+    ASSERT_GT(points.size(), 1000u);
+    const double q = QiblaAzimuth(45, 0);
+    for (const PlanePoint& p : points) {
+        ASSERT_NEAR(lineDifference(std::atan2(p.X, p.Y) / kDegree, q), 0, 1e-6)
+            << p.X << ", " << p.Y;
+    }
+}
+
+// The label sits 0.02 m below the last sample computed on the canvas, also
+// when that sample is outside the frame; the text colour is white after.
+TEST_F(QiblaCurveTest, TheLabelFollowsTheLastSampleComputed) {
+    struct Case {
+        const char* name;
+        DialFrame frame;
+    };
+    const Case cases[] = {
+        {"wide frame", DialFrame{-10, 10, 10, -10}},
+        {"empty frame", DialFrame{0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dati.LatitudineRad = 45 * kDegree;
+        dati.DeclinazioneRad = 0;
+        dati.InclinazioneRad = 0;
+        dati.Ortostilo = 0.5;
+        dati.FattoreUnita = 1;
+        dati.SegnoLatitudine = 1;
+        GeneralRun run;
+        run.frame = c.frame;
+        run.qibla = QiblaAzimuth(45, 0);
+        run.qiblaAngle = std::atan(std::sin(dati.LatitudineRad) * std::tan(*run.qibla * kDegree));
+        const std::size_t texts = lists().ListaTesti.size();
+        const std::size_t points = nextPoint();
+        QiblaCurve(app, run);
+
+        ASSERT_TRUE(run.lastCurveSample);
+        const std::vector<RecordTesto> found = labels(texts);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].X, run.lastCurveSample->X);
+        EXPECT_EQ(found[0].Y, 0.02 - run.lastCurveSample->Y);
+        EXPECT_EQ(plot.ForeColor(), 0xFFFFFFu);
+        EXPECT_EQ(pointsIn(10, points).empty(), c.frame.x0 == c.frame.x1);
+        EXPECT_GT(dati.DeclinazioneSole, 23.445);
+    }
+}
+
+// Inputs with no curve: at the Qibla place itself there is no direction, at
+// latitude 0 the curve is not drawn; near the pole the run still ends.
+// Neither a point nor a label is left where no sample was computed.
+TEST_F(QiblaCurveTest, BadPlacesLeaveNoStalePointOrLabel) {
+    // A curve drawn first, whose last sample a later label must not reuse.
+    type({{&f.txtLAT, "45"}, {&f.txtLonG, "0"}, {&f.TxtStilo, "0.5"}});
+    tick(f.ckAsr);
+    esegui();
+    ASSERT_EQ(labels().size(), 1u);
+
+    struct Case {
+        const char *latitude, *longitude;
+        bool curve;
+    };
+    const Case cases[] = {
+        {"21.42527", "-39.81638", false},
+        {"0", "0", false},
+        {"90", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        type({{&f.txtLAT, c.latitude}, {&f.txtLonG, c.longitude}});
+        const std::size_t texts = lists().ListaTesti.size();
+        const std::size_t points = nextPoint();
+        esegui();
+        EXPECT_EQ(labels(texts).size(), c.curve ? 1u : 0u);
+        EXPECT_EQ(!pointsIn(10, points).empty(), c.curve);
+        EXPECT_EQ(platform.callsOf("busy").back(), "busy:off");
+    }
+}
+
+TEST_F(QiblaCurveTest, NoDirectionNoCurve) {
+    GeneralRun run;
+    run.frame = DialFrame{-10, 10, 10, -10};
+    dati.LatitudineRad = 45 * kDegree;
+    const std::size_t texts = lists().ListaTesti.size();
+    const std::size_t points = nextPoint();
+    QiblaCurve(app, run);
+    EXPECT_EQ(lists().ListaTesti.size(), texts);
+    EXPECT_EQ(nextPoint(), points);
+}
+
+}  // namespace
+}  // namespace merivane
