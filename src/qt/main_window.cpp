@@ -7,6 +7,7 @@
 #include "qt/control_widgets.h"
 #include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
+#include "qt/report_text_view.h"
 
 namespace merivane {
 
@@ -28,11 +29,14 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
             picture, [&plot](double x, double y) { plot.userMouseDown(x, y); }, *picPlot);
     }
 
-    Form* topLevel[] = {&app.form1, &app.form2, &app.form3, &app.form4,  &app.form5, &app.form6,
-                        &app.form7, &app.form8, &app.form9, &app.form10, &app.about};
-    for (Form* form : topLevel) {
-        otherWindows_.push_back(std::make_unique<FormWindow>(*form));
+    ReportWindow* reports[] = {&app.form1, &app.form2, &app.form3, &app.form4, &app.form6,
+                               &app.form7, &app.form8, &app.form9, &app.form10};
+    for (ReportWindow* report : reports) {
+        auto& window = otherWindows_.emplace_back(std::make_unique<FormWindow>(*report));
+        new ReportTextView(*report, window->view().clientArea());
     }
+    otherWindows_.push_back(std::make_unique<FormWindow>(app.form5));
+    otherWindows_.push_back(std::make_unique<FormWindow>(app.about));
     resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
 }
 

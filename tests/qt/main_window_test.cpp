@@ -20,6 +20,8 @@
 #include "app/startup.h"
 #include "qt/control_widgets_font.h"
 #include "qt/plot_picture.h"
+#include "qt/report_text_view.h"
+#include "runtime/print_buffer.h"
 #include "support/scripted_platform.h"
 
 namespace merivane {
@@ -48,6 +50,22 @@ TEST_F(MainWindowTest, StartsWithThePanelOnTheLeftAndThePlotWindowInTheMdiArea) 
     QWidget* lat = window.mainView().widgetFor(app.mdiForm1.txtLAT);
     ASSERT_NE(lat, nullptr);
     EXPECT_TRUE(lat->isVisibleTo(&window));
+}
+
+TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
+    MainWindow window(app, *picture);
+    Main(app);
+    app.form3.beginReport();
+    app.form3.Print({"Ora", print::Zone, "x"});
+    QCoreApplication::processEvents();
+    bool shown = false;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* view = dynamic_cast<ReportTextView*>(widget);
+        if (view != nullptr && view->toPlainText().startsWith("Ora")) {
+            shown = view->isVisible();
+        }
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MainWindowTest, WhatTheControlDrawsReachesTheScreenPicture) {
