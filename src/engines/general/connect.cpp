@@ -4,6 +4,7 @@
 #include "engines/general/asr_curve.h"
 #include "engines/general/azimuth_lines.h"
 #include "engines/general/driver.h"
+#include "engines/general/line_families.h"
 #include "engines/general/qibla_curve.h"
 #include "engines/general/style_triangle.h"
 
@@ -15,6 +16,7 @@ void ConnectGeneralGenerator(Application& app) {
     app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
     app.services.AsrCurve = AsrCurve;
     app.services.QiblaCurve = QiblaCurve;
+    ConnectLineFamilies(app);
 }
 
 }  // namespace merivane

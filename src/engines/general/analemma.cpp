@@ -1,0 +1,108 @@
+#include "engines/general/analemma.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "engines/general/frame.h"
+#include "engines/general/line_tracing.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Obliquity of the ecliptic, radians.
+constexpr double kObliquity = (23 + 26.0 / 60 + 47.0 / 3600) * Pi / 180;
+// Equation of the centre: coefficients of sin L, cos L, sin 2L, cos 2L,
+// sin 3L, cos 3L, radians.
+constexpr double c1 = 0.006954, c2 = 0.032732, c3 = -0.00032, c4 = 0.000143, c5 = -0.000003,
+                 c6 = -0.000004;
+// Reduction to the equator: coefficients of the terms in 2, 4 and 6 times
+// the true longitude, radians.
+constexpr double r1 = 0.04306, r2 = -0.00093, r3 = 0.00003;
+
+// Where the twins differ. The southern one serves a dial drawn for the
+// latitude made positive: it mirrors the sun into the southern sky and keeps
+// the longitude correction negated.
+struct Twin {
+    bool southern;
+    HorizonRule rule;
+    int colourOnHorizontalPlane;  // colour on a plane at or past the horizontal
+    const char* layer;
+};
+
+constexpr Twin kNorth{false, HorizonRule::FirstCaseOnly, 10, "Analemma"};
+constexpr Twin kSouth{true, HorizonRule::None, 2, "Analemma Sud"};
+
+void traceAnalemma(Application& app, const Twin& twin) {
+    DatiQuadrante& dati = app.dati;
+    dati.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    const DialFrame frame = ReadFrame(app);
+    // A transformed dial stands at the equivalent plane's longitude, unless
+    // it was horizontal.
+    if (dati.TrasformatoOrizzontale != 1 && dati.QuadranteTrasformato == 1) {
+        dati.Longitudine = dati.LongitudineEquivalente;
+    }
+    dati.LongitudineFuso = 15 + dati.Longitudine;
+    // Radians from the zone meridian 15 degrees east to the place, west
+    // positive.
+    double c = 0;
+    const bool corrected = Attempt([&] {
+        c = Checked(dati.LongitudineFuso * Pi / 180);
+        dati.CorrezioneLongitudine = twin.southern ? -c : c;
+    });
+    if (!corrected) {
+        // Every sample would stand at a wrong hour angle.
+        return;
+    }
+    const int colour = dati.InclinazioneRad < HalfPi ? 10 : twin.colourOnHorizontalPlane;
+
+    LineState line;
+    // One line over the whole year: 3653 samples, never restarted.
+    constexpr double step = (360 / 365.2422) * 0.1;  // degrees, a tenth of a day
+    for (double N = -80; N <= 280; N += step) {
+        const SunOfTheYear sun = AnalemmaSun(N);
+        const double d = twin.southern ? -sun.declination : sun.declination;
+        // The sun's hour angle at 12:00 zone mean time. The driver draws with
+        // the latitude made positive, so SegnoLatitudine is 1 and both twins
+        // come to E - c.
+        const double t =
+            twin.southern ? dati.CorrezioneLongitudine + sun.equationOfTime
+                          : sun.equationOfTime - dati.SegnoLatitudine * dati.CorrezioneLongitudine;
+        line.TracciaCampione(app, frame, d, t, colour, twin.layer, twin.rule);
+    }
+    line.endLine();
+}
+
+}  // namespace
+
+SunOfTheYear AnalemmaSun(double N) {
+    const double L = N * Pi / 180;  // mean longitude, radians
+    const double C = c1 * std::sin(L) + c2 * std::cos(L) + c3 * std::sin(2 * L) +
+                     c4 * std::cos(2 * L) + c5 * std::sin(3 * L) + c6 * std::cos(3 * L);
+    const double lambda = L + C;  // true longitude
+    const double x = std::sin(lambda) * std::sin(kObliquity);
+    // |x| <= sin(obliquity) < 1: the arcsine cannot fail.
+    SunOfTheYear sun;
+    sun.declination = std::atan(x / std::sqrt(1 - x * x));
+    // The arguments take 2 lambda to the fourth term of C, 4 lambda to the
+    // second, and 6L for 6 lambda.
+    const double R = r1 * std::sin(2 * L + 2 * c1 * std::sin(L) + 2 * c2 * std::cos(L) +
+                                   2 * c3 * std::sin(2 * L) + 2 * c4 * std::cos(2 * L)) +
+                     r2 * std::sin(4 * L + 4 * c1 * std::sin(L) + 4 * c2 * std::cos(L)) +
+                     r3 * std::sin(6 * L);
+    sun.equationOfTime = R - C;
+    return sun;
+}
+
+void LemniscataDiretta(Application& app) {
+    traceAnalemma(app, kNorth);
+}
+
+void LemniscataSudDiretta(Application& app) {
+    traceAnalemma(app, kSouth);
+}
+
+}  // namespace merivane

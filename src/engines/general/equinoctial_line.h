@@ -1,0 +1,18 @@
+#pragma once
+// EquinozialeDiretta: the equinoctial line of the general generator, the
+// straight path of the tip's shadow on the days the sun's declination is 0.
+
+namespace merivane {
+
+class Application;
+
+// Does nothing unless ck_Equinoziale has the value 1. Otherwise traces the
+// sun at declination 0 over the hour angle (-120 to 120 degrees in steps of
+// 0.1, plus DifferenzaLongitudine) in palette colour 9 on the layer
+// "equinox", each sample kept by the frame of the chosen lines (read with
+// the unit factor the dial state holds) and the full horizon rule. Sets no
+// unit factor, draws no frame and writes no dial-state field. A run-time
+// error abandons the statement it occurs in and the routine goes on.
+void EquinozialeDiretta(Application& app);
+
+}  // namespace merivane

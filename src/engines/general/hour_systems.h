@@ -1,0 +1,39 @@
+#pragma once
+// OreItalicheDiretta, OreBabilonicheDiretta and OreTemporarieDiretta: the
+// hour lines of the hour systems counted from sunrise and sunset, each the
+// path of the tip's shadow over the year at one hour of its system.
+
+namespace merivane {
+
+class Application;
+
+// The most hour lines one routine draws: one a minute over a whole day. It
+// bounds the loop that the typed hour range and hour fraction drive.
+inline constexpr int kMostHourLines = 24 * 60 + 1;
+
+// Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
+// the first to the last in steps of 1/F (F the leading number of TxtFraz, 1
+// when it is 0; F below 0 draws nothing), the sun over the declination from
+// -23.445 to 23.445 degrees in steps of 0.05, at the hour angle of hour h
+// plus DifferenzaLongitudine. The semi-diurnal arc H0 comes from the latitude
+// of the dial as first entered (LatitudineIniziale); declinations at which
+// the sun neither rises nor sets there are skipped. Every sample is kept by
+// the frame of the chosen lines and the full horizon rule. DeclinazioneSole,
+// the loop variable, is left just past 23.445 (untouched when no hour line
+// was traced). A run-time error abandons the statement it occurs in.
+
+// Italic hours, counted from the previous sunset: hours TxtInizio to
+// TxtFine, t = pi h/12 + H0 - 2 pi, only while |t| <= H0; colour 12, layer
+// "Ita". Hour 24 is sunset.
+void OreItalicheDiretta(Application& app);
+
+// Babylonian hours, counted from sunrise: hours TxtInizio to TxtFine,
+// t = pi h/12 - H0, only while |t| <= H0; colour 11, layer "Bab". Hour 0 is
+// sunrise.
+void OreBabilonicheDiretta(Application& app);
+
+// Temporary hours, the day from sunrise to sunset in twelve: hours 0 to 12,
+// t = (h/6 - 1) H0; colour 3, layer "Temp". Hour 6 is noon.
+void OreTemporarieDiretta(Application& app);
+
+}  // namespace merivane

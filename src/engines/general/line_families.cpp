@@ -1,0 +1,24 @@
+#include "engines/general/line_families.h"
+
+#include "app/application.h"
+#include "engines/general/analemma.h"
+#include "engines/general/day_lines.h"
+#include "engines/general/equinoctial_line.h"
+#include "engines/general/hour_systems.h"
+#include "engines/general/substyle_hours.h"
+
+namespace merivane {
+
+void ConnectLineFamilies(Application& app) {
+    Services& s = app.services;
+    s.LineeDiurneDiretta = LineeDiurneDiretta;
+    s.EquinozialeDiretta = EquinozialeDiretta;
+    s.LemniscataDiretta = LemniscataDiretta;
+    s.LemniscataSudDiretta = LemniscataSudDiretta;
+    s.OreItalicheDiretta = OreItalicheDiretta;
+    s.OreBabilonicheDiretta = OreBabilonicheDiretta;
+    s.OreTemporarieDiretta = OreTemporarieDiretta;
+    s.OreSustilariDiretta = OreSustilariDiretta;
+}
+
+}  // namespace merivane

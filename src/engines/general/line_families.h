@@ -1,0 +1,12 @@
+#pragma once
+// Connects the general generator's line families (day lines, equinoctial
+// line, analemma, Italic, Babylonian, temporary and substyle hours) to the
+// slots through which the driver calls them.
+
+namespace merivane {
+
+class Application;
+
+void ConnectLineFamilies(Application& app);
+
+}  // namespace merivane

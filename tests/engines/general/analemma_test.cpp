@@ -1,0 +1,180 @@
+#include "engines/general/analemma.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/general/projection.h"
+#include "line_family_fixture.h"
+#include "runtime/palette.h"
+
+namespace merivane {
+namespace {
+
+double degrees(double radians) {
+    return radians * 180 / Pi;
+}
+double minutesOfTime(double radians) {
+    return radians * 720 / Pi;
+}
+
+TEST(AnalemmaSunTest, GivesTheSunsDeclinationAndTheEquationOfTime) {
+    struct Case {
+        double N, declination, minutes;
+    };
+    const Case cases[] = {
+        {0, 0.749262, -6.9129},
+        {90, 23.445812, -1.7020},
+        {180, 0.742745, 6.8530},
+        {270, -23.445763, 1.7732},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        const SunOfTheYear sun = AnalemmaSun(c.N);
+        EXPECT_NEAR(degrees(sun.declination), c.declination, 5e-7);
+        EXPECT_NEAR(minutesOfTime(sun.equationOfTime), c.minutes, 5e-5);
+    }
+}
+
+TEST(AnalemmaSunTest, OverTheYearTheEquationOfTimeSpansItsExtremes) {
+    double least = 1e9, most = -1e9, leastAt = 0, mostAt = 0, widest = 0;
+    int samples = 0;
+    for (double N = -80; N <= 280; N += (360 / 365.2422) * 0.1) {
+        ++samples;
+        const SunOfTheYear sun = AnalemmaSun(N);
+        const double E = minutesOfTime(sun.equationOfTime);
+        if (E < least) {
+            least = E;
+            leastAt = N;
+        }
+        if (E > most) {
+            most = E;
+            mostAt = N;
+        }
+        widest = std::max(widest, std::fabs(degrees(sun.declination)));
+    }
+    EXPECT_EQ(samples, 3653);
+    EXPECT_NEAR(least, -14.3549, 5e-5);
+    EXPECT_NEAR(leastAt, -38.7, 0.1);
+    EXPECT_NEAR(most, 16.3745, 5e-5);
+    EXPECT_NEAR(mostAt, 222.4, 0.1);
+    EXPECT_LT(widest, 23.4464);
+}
+
+class AnalemmaTest : public testing::LineFamilyTest {
+protected:
+    void SetUp() override {
+        LineFamilyTest::SetUp();
+        dati.Longitudine = -15;  // on the zone meridian
+    }
+};
+
+TEST_F(AnalemmaTest, TheYearIsOneLineOf3653Samples) {
+    admitEverything();
+    dati.DeclinazioneSole = 7;
+    LemniscataDiretta(app);
+    const auto runs = runsOn("Analemma");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].size(), 3652u);
+    EXPECT_EQ(linesOn("Analemma")[0].Color, QBColor(10));
+    EXPECT_EQ(dati.DeclinazioneSole, 7);  // not a loop variable here
+
+    // On the zone meridian the curve straddles the noon line of a south
+    // wall: left of it while the sun is late (E < 0), right while early.
+    const SunOfTheYear first = AnalemmaSun(-80);
+    const PlanePoint start = ProiezioneSole(dati, first.declination, first.equationOfTime);
+    EXPECT_EQ(runs[0][0].fromX, start.X);
+    EXPECT_EQ(runs[0][0].fromY, start.Y);
+    EXPECT_LT(first.equationOfTime, 0);
+    EXPECT_LT(start.X, 0);
+}
+
+TEST_F(AnalemmaTest, TheLongitudeFromTheZoneMeridianShiftsTheCurve) {
+    admitEverything();
+    LemniscataDiretta(app);
+    EXPECT_EQ(dati.LongitudineFuso, 0);
+    EXPECT_EQ(dati.CorrezioneLongitudine, 0);
+    const std::vector<RecordLinea> onMeridian = linesOn("Analemma");
+
+    // 7.5 degrees east of it the sun stands 7.5 degrees further east at
+    // 12:00 zone time: on a south wall every point moves left.
+    dati.Longitudine = -7.5;
+    const std::size_t from = nextLine();
+    LemniscataDiretta(app);
+    EXPECT_EQ(dati.LongitudineFuso, 7.5);
+    EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, 7.5 * Pi / 180);
+    const std::vector<RecordLinea> east = linesOn("Analemma", from);
+    ASSERT_EQ(east.size(), onMeridian.size());
+    for (std::size_t k = 0; k < east.size(); ++k) {
+        ASSERT_LT(east[k].X1, onMeridian[k].X1);
+    }
+}
+
+TEST_F(AnalemmaTest, ATransformedDialUsesTheEquivalentPlanesLongitude) {
+    struct Case {
+        int transformed, horizontal;
+        double longitudeUsed;
+    };
+    for (const Case& c : {Case{0, 0, 10}, Case{1, 0, 25}, Case{1, 1, 10}}) {
+        dati.Longitudine = 10;
+        dati.LongitudineEquivalente = 25;
+        dati.QuadranteTrasformato = c.transformed;
+        dati.TrasformatoOrizzontale = c.horizontal;
+        LemniscataDiretta(app);
+        EXPECT_EQ(dati.Longitudine, c.longitudeUsed);
+        EXPECT_EQ(dati.LongitudineFuso, c.longitudeUsed + 15);
+    }
+}
+
+TEST_F(AnalemmaTest, TheNorthernCurveIsCutAtTheHorizonOnlyShortOfTheHorizontal) {
+    // On a south wall the rule keeps Y <= the horizon: here the equinox level.
+    admitEverything();
+    dati.OrdinataOrizzonte = -1;
+    LemniscataDiretta(app);
+    const std::vector<RecordLinea> wall = linesOn("Analemma");
+    ASSERT_FALSE(wall.empty());
+    EXPECT_LT(wall.size(), 3652u);
+    for (const RecordLinea& r : wall) {
+        ASSERT_LE(-r.Y1, -1);
+    }
+
+    // On a horizontal plane nothing but the frame cuts it.
+    plane(45, 0, 90);
+    admitEverything();
+    dati.OrdinataOrizzonte = 1e300;
+    const std::size_t from = nextLine();
+    LemniscataDiretta(app);
+    EXPECT_EQ(linesOn("Analemma", from).size(), 3652u);
+}
+
+TEST_F(AnalemmaTest, TheSouthernTwinNegatesEveryDeclinationAndTestsNoHorizon) {
+    admitEverything();
+    dati.OrdinataOrizzonte = -1e300;  // would refuse every sample of a wall
+    dati.Longitudine = -7.5;
+    LemniscataSudDiretta(app);
+    EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, -7.5 * Pi / 180);
+    const auto runs = runsOn("Analemma Sud");
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].size(), 3652u);
+    EXPECT_EQ(linesOn("Analemma Sud")[0].Color, QBColor(10));
+    // Its first sample: the sun of early January mirrored to the south, at
+    // the same hour angle E - c as the northern curve.
+    const SunOfTheYear first = AnalemmaSun(-80);
+    const PlanePoint start =
+        ProiezioneSole(dati, -first.declination, first.equationOfTime - 7.5 * Pi / 180);
+    EXPECT_NEAR(runs[0][0].fromX, start.X, 1e-12);
+    EXPECT_NEAR(runs[0][0].fromY, start.Y, 1e-12);
+
+    // Dark green on a plane at or past the horizontal.
+    plane(45, 0, 90);
+    admitEverything();
+    const std::size_t from = nextLine();
+    LemniscataSudDiretta(app);
+    EXPECT_EQ(linesOn("Analemma Sud", from)[0].Color, QBColor(2));
+}
+
+}  // namespace
+}  // namespace merivane

@@ -1,0 +1,228 @@
+#include "engines/general/day_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/general/projection.h"
+#include "line_family_fixture.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+
+namespace merivane {
+namespace {
+
+const std::string kWinter = "delta -23.445°";
+const std::string kOptional = "Delta opt";
+const std::vector<std::string> kAllLayers = {kWinter,        "delta -20°",  "delta 20°",
+                                             "delta -11.5°", "delta 11.5°", kOptional};
+
+class LineeDiurneDirettaTest : public testing::LineFamilyTest {
+protected:
+    // The layers of the stored lines from the line numbered `from` on, each
+    // once, in the order they first appear.
+    std::vector<std::string> layersDrawn(std::size_t from = 1) const {
+        std::vector<std::string> layers;
+        for (std::size_t k = from; k < lists().ListaLinee.size(); ++k) {
+            const std::string& layer = lists().ListaLinee[k].Layer;
+            if (layers.empty() || layers.back() != layer) {
+                layers.push_back(layer);
+            }
+        }
+        return layers;
+    }
+};
+
+TEST_F(LineeDiurneDirettaTest, TheReferenceLineOfASouthWallIsItsEquinoctialLine) {
+    // At latitude 45 with a 1 m orthostyle the equinox shadow runs at Y = -1.
+    const DayLineReference line = ReferenceLineOf(dati);
+    ASSERT_TRUE(line.m.has_value());
+    EXPECT_NEAR(*line.m, 0, 1e-12);
+    EXPECT_NEAR(line.P, 0, 1e-12);
+    EXPECT_NEAR(line.Q, -1, 1e-9);
+
+    // The side rule: winter declinations above it, summer ones below, none on it.
+    EXPECT_TRUE(line.keeps({0, -0.5}, -23.445));
+    EXPECT_FALSE(line.keeps({0, -0.5}, 23.445));
+    EXPECT_TRUE(line.keeps({0, -2}, 23.445));
+    EXPECT_FALSE(line.keeps({0, -2}, -23.445));
+    EXPECT_FALSE(line.keeps({0, -0.5}, 0));
+    EXPECT_FALSE(line.keeps({0, line.Q}, -23.445));
+}
+
+TEST_F(LineeDiurneDirettaTest, WithoutASlopeEverySamplePassesTheSideRule) {
+    // A vertical wall at latitude 0: tan(0) cos(0) + cos(D) sin(0) is 0.
+    plane(0, 30, 0);
+    EXPECT_FALSE(ReferenceLineOf(dati).m.has_value());
+    EXPECT_TRUE(ReferenceLineOf(dati).keeps({5, 5}, 0));
+    // Then every sample inside the frame draws: 2401 samples a line.
+    admitEverything();
+    LineeDiurneDiretta(app);
+    for (const std::string& layer : kAllLayers) {
+        EXPECT_EQ(linesOn(layer).size(), 2400u) << layer;
+    }
+
+    // The style perpendicular to the plane (the sine of its height is -1):
+    // the line goes through the foot.
+    plane(0, 0, 0);
+    const DayLineReference foot = ReferenceLineOf(dati);
+    EXPECT_EQ(foot.P, 0);
+    EXPECT_EQ(foot.Q, 0);
+}
+
+TEST_F(LineeDiurneDirettaTest, EachDayLineCrossesTheNoonLineAtItsNoonShadow) {
+    // The noon shadow of declination d: Y = -cot(latitude - d) on a south
+    // wall, Y = +tan(latitude - d) on a horizontal plane (orthostyle 1 m).
+    struct Case {
+        double inclination;
+        double latitude;
+    };
+    for (const Case& c : {Case{0, 45}, Case{90, 45}, Case{0, 30}, Case{90, 60}}) {
+        SCOPED_TRACE(c.inclination);
+        SCOPED_TRACE(c.latitude);
+        plane(c.latitude, 0, c.inclination);
+        admitEverything();
+        const std::size_t from = nextLine();
+        LineeDiurneDiretta(app);
+        const double declinations[] = {-23.445, -20.001, 20.001, -11.501, 11.501, 23.445 * 1.0001};
+        for (std::size_t k = 0; k < kAllLayers.size(); ++k) {
+            SCOPED_TRACE(kAllLayers[k]);
+            const double zenith = (c.latitude - declinations[k]) * Pi / 180;
+            const double expected = c.inclination == 0 ? -1 / std::tan(zenith) : std::tan(zenith);
+            bool crossed = false;
+            // The noon sample's neighbours lie 0.1 degree of hour angle
+            // apart: a few millimetres.
+            for (const auto& run : runsOn(kAllLayers[k], from)) {
+                if (const auto Y = ordinateAt(run, 0, 0.05)) {
+                    EXPECT_NEAR(*Y, expected, 1e-6);
+                    crossed = true;
+                }
+            }
+            EXPECT_TRUE(crossed);
+        }
+    }
+}
+
+TEST_F(LineeDiurneDirettaTest, WinterLinesStayAboveTheEquinoctialLineAndSummerLinesBelow) {
+    admitEverything();
+    LineeDiurneDiretta(app);
+    // The side rule keeps only the samples taken while the sun faces the
+    // wall: the other branch of each curve lies on the wrong side.
+    for (const std::string& layer : kAllLayers) {
+        SCOPED_TRACE(layer);
+        const bool winter = layer.find('-') != std::string::npos;
+        const std::vector<RecordLinea> drawn = linesOn(layer);
+        ASSERT_FALSE(drawn.empty());
+        for (const RecordLinea& r : drawn) {
+            const double Y = -r.Y1;  // the new end, the one tested
+            EXPECT_TRUE(winter ? Y > -1 : Y < -1) << Y;
+        }
+    }
+}
+
+TEST_F(LineeDiurneDirettaTest, DrawsTheFrameThenTheLinesInTableOrderAndEndsTheHourglass) {
+    admitEverything();
+    platform.setBusyPointer(true);
+    dati.FattoreUnita = 0;  // set again from ChCentimetro
+    LineeDiurneDiretta(app);
+    EXPECT_EQ(dati.FattoreUnita, 1);
+    ASSERT_EQ(frames().size(), 1u);
+    EXPECT_EQ(lists().ListaOrdine[1], "B");
+    EXPECT_EQ(layersDrawn(), kAllLayers);
+    EXPECT_FALSE(platform.busy());
+    // The summer solstice, as the optional line: 23.445 x 1.0001.
+    EXPECT_DOUBLE_EQ(dati.DeclinazioneSole, 23.4473445);
+
+    const int colours[] = {14, 13, 13, 11, 11, 9};
+    for (std::size_t k = 0; k < kAllLayers.size(); ++k) {
+        for (const RecordLinea& r : linesOn(kAllLayers[k])) {
+            ASSERT_EQ(r.Color, QBColor(colours[k])) << kAllLayers[k];
+        }
+    }
+}
+
+TEST_F(LineeDiurneDirettaTest, TheFunctionBoxKeepsOnlyTheSolsticeLines) {
+    admitEverything();
+    for (int value : {1, 2}) {
+        f.ckFunzione.setValue(value);
+        const std::size_t from = nextLine();
+        LineeDiurneDiretta(app);
+        EXPECT_EQ(layersDrawn(from), (std::vector<std::string>{kWinter, kOptional})) << value;
+    }
+}
+
+TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
+    admitEverything();
+    struct Case {
+        std::string delta;
+        int hemisphere;
+        bool drawn;
+        double declinationLeft;  // degrees
+    };
+    const Case cases[] = {
+        {"23.445", 1, true, 23.4473445},
+        // Southern dial: the optional line lies beside the winter solstice.
+        {"23.445", -1, true, -23.4473445},
+        {"10", 1, true, 10.001},
+        // A declination no sun reaches (the moon's, say) is still drawn.
+        {"28.5", 1, true, 28.50285},
+        // Declination 0 is sampled but passes the side rule nowhere.
+        {"0", 1, false, 0},
+        {"", 1, false, 0},
+        // Unreadable: no line at the previous line's declination.
+        {"1e999", 1, false, 11.501},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delta);
+        f.txtDelta.setText(c.delta);
+        dati.SegnoEmisfero = c.hemisphere;
+        const std::size_t from = nextLine();
+        LineeDiurneDiretta(app);
+        const std::vector<RecordLinea> optional = linesOn(kOptional, from);
+        EXPECT_EQ(!optional.empty(), c.drawn);
+        EXPECT_NEAR(dati.DeclinazioneSole, c.declinationLeft, 1e-9);
+        if (c.hemisphere == -1) {
+            for (const RecordLinea& r : optional) {
+                EXPECT_GT(-r.Y1, -1);  // above the equinoctial line, like winter
+            }
+        }
+    }
+    EXPECT_TRUE(allLinesFinite());
+}
+
+TEST_F(LineeDiurneDirettaTest, NoSegmentJoinsOneLineToTheNext) {
+    // Latitude 60, a wall facing east: the optional line's first sample, at
+    // -120 degrees, passes every rule.
+    plane(60, -90, 0);
+    admitEverything();
+    LineeDiurneDiretta(app);
+    for (const std::string& layer : kAllLayers) {
+        SCOPED_TRACE(layer);
+        const auto runs = runsOn(layer);
+        ASSERT_FALSE(runs.empty());
+        // Every line has 2401 samples: at most 2400 segments.
+        std::size_t segments = 0;
+        for (const auto& run : runs) {
+            segments += run.size();
+        }
+        EXPECT_LE(segments, 2400u);
+    }
+    const double d = 23.445 * 1.0001 * Pi / 180;
+    const PlanePoint first = ProiezioneSole(dati, d, -120 * Pi / 180);
+    const Segment optional = runsOn(kOptional).front().front();
+    EXPECT_NEAR(optional.fromX, first.X, 1e-12);
+    EXPECT_NEAR(optional.fromY, first.Y, 1e-12);
+}
+
+TEST_F(LineeDiurneDirettaTest, AFrameThatHoldsNothingLetsNoLineThrough) {
+    type({{&f.txtX0, "0.6"}, {&f.txtX1, "-0.5"}});  // x0 >= x1
+    const std::size_t from = nextLine();
+    LineeDiurneDiretta(app);
+    EXPECT_EQ(nextLine(), from);
+    EXPECT_EQ(frames().size(), 1u);
+}
+
+}  // namespace
+}  // namespace merivane

@@ -1,0 +1,256 @@
+#include "engines/general/hour_systems.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/general/day_lines.h"
+#include "engines/general/hour_lines.h"
+#include "engines/general/projection.h"
+#include "line_family_fixture.h"
+#include "runtime/palette.h"
+
+namespace merivane {
+namespace {
+
+struct System {
+    const char* name;
+    void (*routine)(Application&);
+    const char* layer;
+    int colour;
+};
+const System kItalic{"Italic", OreItalicheDiretta, "Ita", 12};
+const System kBabylonian{"Babylonian", OreBabilonicheDiretta, "Bab", 11};
+const System kTemporary{"temporary", OreTemporarieDiretta, "Temp", 3};
+
+class HourSystemsTest : public testing::LineFamilyTest {
+protected:
+    void hours(const std::string& first, const std::string& last, const std::string& fraction) {
+        type({{&f.TxtInizio, first}, {&f.TxtFine, last}, {&f.TxtFraz, fraction}});
+    }
+    // Runs a routine and gives the lines it traced on its layer.
+    std::vector<std::vector<Segment>> draw(const System& system) {
+        const std::size_t from = nextLine();
+        system.routine(app);
+        return runsOn(system.layer, from);
+    }
+    // Where a traced line crosses the equinoctial line of the plane, found
+    // on the day lines' reference line, which is that line for these planes.
+    std::optional<PlanePoint> equinoxCrossing(const std::vector<Segment>& run) const {
+        const DayLineReference reference = ReferenceLineOf(dati);
+        for (const Segment& s : run) {
+            const double e0 = reference.side({s.fromX, s.fromY});
+            const double e1 = reference.side({s.toX, s.toY});
+            if (e0 * e1 <= 0 && e0 != e1) {
+                const double k = e0 / (e0 - e1);
+                return PlanePoint{s.fromX + k * (s.toX - s.fromX), s.fromY + k * (s.toY - s.fromY)};
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(HourSystemsTest, ItalicAndBabylonianHoursMeetTheEquinoctialLineAtTheirEqualHour) {
+    // At the equinox the sun rises at 6 and sets at 18: Italic hour h is the
+    // equal hour h - 6, Babylonian hour h the equal hour h + 6. Six o'clock
+    // and six in the evening are left out: on a south wall the sun then
+    // grazes the plane.
+    struct PlaneCase {
+        double latitude, declination, inclination;
+    };
+    struct HourCase {
+        const System* system;
+        const char* first;
+        const char* last;
+        double toEqualHour;
+    };
+    const HourCase hourCases[] = {{&kItalic, "13", "23", -6}, {&kBabylonian, "1", "11", 6}};
+    for (const PlaneCase& p :
+         {PlaneCase{45, 0, 0}, PlaneCase{40, 20, 30}, PlaneCase{52, -35, 70}}) {
+        for (const HourCase& c : hourCases) {
+            SCOPED_TRACE(::testing::Message() << c.system->name << " at " << p.latitude << " "
+                                              << p.declination << " " << p.inclination);
+            plane(p.latitude, p.declination, p.inclination);
+            admitEverything();
+            hours(c.first, c.last, "1");
+            const auto lines = draw(*c.system);
+            ASSERT_EQ(lines.size(), 11u);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const double h = std::stod(c.first) + k;
+                const double equalHour = h + c.toEqualHour;
+                SCOPED_TRACE(h);
+                const std::optional<PlanePoint> crossing = equinoxCrossing(lines[k]);
+                ASSERT_TRUE(crossing.has_value());
+                const PlanePoint expected =
+                    ProiezioneSole(dati, 0, (equalHour - 12) * 15 * Pi / 180);
+                const double scale = 1 + std::fabs(expected.X) + std::fabs(expected.Y);
+                EXPECT_NEAR(crossing->X, expected.X, 1e-6 * scale);
+                EXPECT_NEAR(crossing->Y, expected.Y, 1e-6 * scale);
+            }
+        }
+    }
+}
+
+TEST_F(HourSystemsTest, TemporaryHourSixIsTheNoonLine) {
+    plane(40, 20, 30);
+    admitEverything();
+    dati.FrazioneOra = 1;
+    RetteOrarieDiretta(app);
+    std::vector<RecordLinea> noon;
+    for (const RecordLinea& r : linesOn("hour")) {
+        if (r.Color == QBColor(12)) {
+            noon.push_back(r);
+        }
+    }
+    hours("", "", "1");
+    const auto lines = draw(kTemporary);
+    ASSERT_EQ(lines.size(), 13u);  // hours 0 (sunrise) to 12 (sunset)
+    const auto& six = lines[6];
+    ASSERT_EQ(six.size(), noon.size());
+    for (std::size_t k = 0; k < noon.size(); ++k) {
+        ASSERT_EQ(six[k].toX, noon[k].X1);
+        ASSERT_EQ(six[k].toY, -noon[k].Y1);
+    }
+}
+
+TEST_F(HourSystemsTest, TheHourRangeAndFractionGiveTheLines) {
+    admitEverything();
+    struct Case {
+        const System* system;
+        const char* first;
+        const char* last;
+        const char* fraction;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {&kItalic, "13", "23", "1", 11},
+        {&kItalic, "13", "23", "2", 21},
+        {&kItalic, "13", "23", "4", 41},
+        // An hour fraction of 0 or none means whole hours.
+        {&kItalic, "13", "23", "0", 11},
+        {&kItalic, "13", "23", "", 11},
+        // A negative fraction would run backwards: nothing.
+        {&kItalic, "13", "23", "-1", 0},
+        {&kBabylonian, "11", "1", "-1", 0},
+        // A reversed range: nothing.
+        {&kBabylonian, "11", "1", "1", 0},
+        // An empty range is hour 0 alone: sunrise.
+        {&kBabylonian, "", "", "1", 1},
+        {&kBabylonian, "0", "12", "4", 49},
+        // The temporary hours run from 0 to 12 whatever the range; in thirds
+        // the repeated addition ends at 11 2/3.
+        {&kTemporary, "11", "1", "1", 13},
+        {&kTemporary, "", "", "2", 25},
+        {&kTemporary, "", "", "3", 36},
+        {&kTemporary, "", "", "-2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.system->name << " " << c.first << " to " << c.last
+                                          << " by 1/" << c.fraction);
+        hours(c.first, c.last, c.fraction);
+        dati.DeclinazioneSole = 7;
+        const auto lines = draw(*c.system);
+        EXPECT_EQ(lines.size(), c.lines);
+        for (const auto& line : lines) {
+            EXPECT_LE(line.size(), 937u);  // 938 declinations at most
+        }
+        // The declination loop leaves its variable just past 23.445; no loop,
+        // no change.
+        EXPECT_NEAR(dati.DeclinazioneSole, c.lines > 0 ? 23.455 : 7, 1e-9);
+    }
+}
+
+TEST_F(HourSystemsTest, ColoursAndLayers) {
+    admitEverything();
+    hours("1", "23", "1");
+    for (const System* system : {&kItalic, &kBabylonian, &kTemporary}) {
+        const std::size_t from = nextLine();
+        system->routine(app);
+        const std::vector<RecordLinea> drawn = linesOn(system->layer, from);
+        ASSERT_FALSE(drawn.empty()) << system->name;
+        for (const RecordLinea& r : drawn) {
+            ASSERT_EQ(r.Color, QBColor(system->colour)) << system->name;
+        }
+    }
+}
+
+TEST_F(HourSystemsTest, SunriseAndSunsetComeFromTheLatitudeFirstEntered) {
+    // With the first latitude 0 every day is twelve hours long, so the
+    // Babylonian hour 3 is the equal hour 9 (hour angle -45) at every
+    // declination, also while the projection draws for latitude 45. Shifted
+    // by a longitude difference of 15 degrees it lies at -30.
+    admitEverything();
+    hours("3", "3", "1");
+    dati.LatitudineIniziale = 0;
+    for (double shift : {0.0, 15.0}) {
+        SCOPED_TRACE(shift);
+        dati.DifferenzaLongitudine = shift * Pi / 180;
+        const auto babylonian = draw(kBabylonian);
+        ASSERT_EQ(babylonian.size(), 1u);
+        const PlanePoint expected =
+            ProiezioneSole(dati, -23.445 * Pi / 180, (shift - 45) * Pi / 180);
+        EXPECT_NEAR(babylonian[0][0].fromX, expected.X, 1e-12);
+        EXPECT_NEAR(babylonian[0][0].fromY, expected.Y, 1e-12);
+    }
+    // The shifted hour 12 (t = 105 degrees) lies past sunset: nothing.
+    hours("12", "12", "1");
+    EXPECT_TRUE(draw(kBabylonian).empty());
+}
+
+TEST_F(HourSystemsTest, BeyondThePolarCirclesLinesEndWhereTheSunStopsRisingOrSetting) {
+    // At 70 degrees the sun neither rises nor sets beyond declination 20.
+    plane(70, 0, 0);
+    admitEverything();
+    hours("", "", "1");
+    const auto lines = draw(kTemporary);
+    ASSERT_EQ(lines.size(), 13u);
+    for (const auto& line : lines) {
+        EXPECT_GT(line.size(), 700u);
+        EXPECT_LT(line.size(), 801u);  // 40 degrees in steps of 0.05
+    }
+}
+
+TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
+    admitEverything();
+    // A range past any hour that has a line: the lines are those of 0 to 24.
+    hours("0", "24", "1");
+    const std::size_t day = draw(kItalic).size();
+    hours("0", "1e300", "1");
+    EXPECT_EQ(draw(kItalic).size(), day);
+    // Hours so large that a step does not move them: one pass, nothing drawn.
+    hours("1e300", "1e301", "1");
+    EXPECT_TRUE(draw(kBabylonian).empty());
+    // A fraction of a billion: bounded to one line a minute over a day.
+    type({{&f.txtX0, "1"}, {&f.txtX1, "0"}});  // a frame that holds nothing
+    hours("0", "24", "1e9");
+    dati.DeclinazioneSole = 7;
+    OreTemporarieDiretta(app);
+    EXPECT_NEAR(dati.DeclinazioneSole, 23.455, 1e-9);
+    // Unreadable boxes draw nothing.
+    admitEverything();
+    for (const char* text : {"1e999", "-1e999"}) {
+        hours(text, "24", "1");
+        EXPECT_TRUE(draw(kItalic).empty()) << text;
+        hours("0", "12", text);
+        EXPECT_TRUE(draw(kBabylonian).empty()) << text;
+    }
+    EXPECT_TRUE(allLinesFinite());
+}
+
+TEST_F(HourSystemsTest, AtLatitudeZeroEveryDayIsTwelveHoursLong) {
+    plane(0, 0, 0);
+    dati.OrdinataOrizzonte = 0;
+    admitEverything();
+    hours("0", "12", "1");
+    EXPECT_EQ(draw(kBabylonian).size(), 13u);
+    hours("12", "24", "1");
+    EXPECT_FALSE(draw(kItalic).empty());
+    EXPECT_EQ(draw(kTemporary).size(), 13u);
+    EXPECT_TRUE(allLinesFinite());
+}
+
+}  // namespace
+}  // namespace merivane
