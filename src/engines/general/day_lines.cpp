@@ -36,10 +36,6 @@ constexpr DayLine kIntermediate[] = {
 constexpr int kOptionalColour = 9;
 constexpr const char* kOptionalLayer = "Delta opt";
 
-// A frame no sample lies inside: a sample handed to the line with it is
-// stored as the line's next point but draws no segment.
-constexpr DialFrame kNowhere{};
-
 void traceDayLine(Application& app, const DialFrame& frame, const DayLineReference& reference,
                   double declination, int colour, const std::string& layer) {
     DatiQuadrante& dati = app.dati;
@@ -50,13 +46,8 @@ void traceDayLine(Application& app, const DialFrame& frame, const DayLineReferen
         const double t = c * Pi / 180 + dati.DifferenzaLongitudine;
         dati.DeclinazioneSole = declination;
         const double d = dati.DeclinazioneSole * Pi / 180;
-        // The side rule needs the new sample's point before the line decides
-        // on its segment. A sample that cannot be projected passes here; the
-        // line itself refuses it.
-        bool onItsSide = true;
-        Attempt([&] { onItsSide = reference.keeps(ProiezioneSole(dati, d, t), declination); });
-        line.TracciaCampione(app, onItsSide ? frame : kNowhere, d, t, colour, layer,
-                             HorizonRule::Full);
+        line.TracciaCampione(app, frame, d, t, colour, layer, HorizonRule::Full,
+                             [&](const PlanePoint& p) { return reference.keeps(p, declination); });
     }
     line.endLine();
 }

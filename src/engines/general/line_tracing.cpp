@@ -22,7 +22,8 @@ bool PassesHorizonRule(HorizonRule rule, double Y, double i, double H) {
 }
 
 void LineState::TracciaCampione(Application& app, const DialFrame& frame, double d, double t,
-                                int colour, const std::string& layer, HorizonRule rule) {
+                                int colour, const std::string& layer, HorizonRule rule,
+                                const std::function<bool(const PlanePoint&)>& alsoRequired) {
     j_ += 1;
     if (j_ > kLastIndex) {
         // Past the end of the lists: nothing is stored or drawn.
@@ -36,7 +37,8 @@ void LineState::TracciaCampione(Application& app, const DialFrame& frame, double
     const PlanePoint& p = latest.point;
     const PlanePoint& previous = samples_[j_ - 1].point;
     if (!frame.contains(p.X, p.Y) ||
-        !PassesHorizonRule(rule, p.Y, app.dati.InclinazioneRad, app.dati.OrdinataOrizzonte)) {
+        !PassesHorizonRule(rule, p.Y, app.dati.InclinazioneRad, app.dati.OrdinataOrizzonte) ||
+        (alsoRequired && !alsoRequired(p))) {
         return;
     }
     app.frmIX.daZoza1.xLine(p.X, -p.Y, previous.X, -previous.Y, QBColor(colour), 1, true, layer);

@@ -4,6 +4,7 @@
 // it by a stored segment when the new sample lies inside the frame of the
 // chosen lines and on the shadow's side of the horizon.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,13 @@ public:
     // A sample whose projection fails (the sun's rays parallel to the plane)
     // is kept as missing: neither its segment nor the next one, which would
     // end on it, is drawn.
+    //
+    // alsoRequired, when given, is a further rule of the line's own that the
+    // new sample must pass for its segment to be drawn (the day lines' side
+    // rule).
     void TracciaCampione(Application& app, const DialFrame& frame, double d, double t, int colour,
-                         const std::string& layer, HorizonRule rule);
+                         const std::string& layer, HorizonRule rule,
+                         const std::function<bool(const PlanePoint&)>& alsoRequired = {});
 
     // Ends the current line: the next sample starts a new one.
     void endLine() { j_ = 0; }
