@@ -1,5 +1,6 @@
 #include "qt/form_view.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 namespace merivane {
@@ -83,6 +84,20 @@ void FormView::resizeEvent(QResizeEvent* event) {
     if (!isHidden() && window()->isVisible() && client_.size() != formClientPixels()) {
         form_.setClientSize(client_.width() * kTwipsPerPixel, client_.height() * kTwipsPerPixel);
     }
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        form_.userPressEnter();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        form_.userPressEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormView::layOut() {

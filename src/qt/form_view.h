@@ -45,6 +45,9 @@ protected:
     // A resize of the shown view (the user dragging the window's edge) gives
     // the form its new client size, in twips.
     void resizeEvent(QResizeEvent* event) override;
+    // Enter and Escape that no control took press the form's default and
+    // cancel buttons.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ControlBinding* bindingFor(const Control& control) const override;

@@ -2,6 +2,10 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
 
 #include "app/application.h"
 #include "qt/control_widgets.h"
@@ -15,6 +19,28 @@ QFont layoutFont() {
     return QFont(QStringLiteral("Liberation Sans"), 8);
 }
 
+namespace {
+
+// The plot window's icon, 32 x 32: a dial plate with its hour lines.
+QIcon plotWindowIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(QColor(250, 235, 190));
+    painter.drawRect(QRectF(2.5, 2.5, 27, 27));
+    const QPointF centre(16, 6);
+    for (int hour = -5; hour <= 5; ++hour) {
+        const double angle = hour * 0.28;  // radians from the noon line
+        painter.setPen(QPen(hour == 0 ? Qt::red : Qt::darkGray, 1));
+        painter.drawLine(centre, centre + QPointF(22 * std::sin(angle), 22 * std::cos(angle)));
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
 MainWindow::MainWindow(Application& app, QtPicture& picture)
     : app_(app), view_(app.mdiForm1), mdiArea_(&view_.clientArea()) {
     setWindowTitle(QString::fromStdString(app.mdiForm1.caption()));
@@ -23,6 +49,7 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     mdiArea_.setBackground(QColor(0x80, 0x80, 0x80));
 
     plotWindow_ = std::make_unique<FormWindow>(app.frmIX, &mdiArea_);
+    plotWindow_->window().setWindowIcon(plotWindowIcon());
     daZoza& plot = app.frmIX.daZoza1;
     if (QWidget* picPlot = plotWindow_->view().widgetFor(plot.picPlot)) {
         new PlotCanvas(
