@@ -19,7 +19,20 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool HasCaption(ControlKind kind) {
+// The quoted text of a dictionary file, converted to UTF-8; empty when the
+// file is missing, unreadable or holds no field.
+std::string DictionaryText(const std::string& path) {
+    std::string text;
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (bytes) {
+        Attempt([&] { text = Windows1252ToUtf8(SequentialInput(*bytes).readField()); });
+    }
+    return text;
+}
+
+}  // namespace
+
+bool TranslatesCaption(ControlKind kind) {
     switch (kind) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
@@ -33,7 +46,7 @@ bool HasCaption(ControlKind kind) {
     }
 }
 
-bool HasToolTip(ControlKind kind) {
+bool TranslatesToolTip(ControlKind kind) {
     switch (kind) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
@@ -46,19 +59,6 @@ bool HasToolTip(ControlKind kind) {
             return false;
     }
 }
-
-// The quoted text of a dictionary file, converted to UTF-8; empty when the
-// file is missing, unreadable or holds no field.
-std::string DictionaryText(const std::string& path) {
-    std::string text;
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (bytes) {
-        Attempt([&] { text = Windows1252ToUtf8(SequentialInput(*bytes).readField()); });
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string Dizionario::FileDizionario(const std::string& nome) {
     return "DB" + TrimBlanks(nome) + ".txt";
@@ -84,10 +84,10 @@ void Dizionario::TraduciControlli(const std::string& nome, Form& form) {
     }
     form.setCaption(Traduci(form.caption()));
     for (Control* control : form.controls()) {
-        if (HasCaption(control->kind())) {
+        if (TranslatesCaption(control->kind())) {
             control->setCaption(Traduci(control->caption()));
         }
-        if (HasToolTip(control->kind())) {
+        if (TranslatesToolTip(control->kind())) {
             control->setToolTip(Traduci(control->toolTip()));
         }
     }

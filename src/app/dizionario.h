@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/control.h"
+
 namespace merivane {
 
 class Form;
@@ -19,6 +21,10 @@ struct VoceDizionario {
     std::string Voce;
     std::string Traduzione;
 };
+
+// Which texts of a control translating a window looks up, by its kind.
+bool TranslatesCaption(ControlKind kind);
+bool TranslatesToolTip(ControlKind kind);
 
 class Dizionario {
 public:

@@ -137,24 +137,6 @@ bool HasWord(const std::string& text) {
     return false;
 }
 
-bool HasCaption(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-        case ControlKind::MenuItem:
-        case ControlKind::Label:
-        case ControlKind::CommandButton:
-        case ControlKind::Frame:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool HasToolTip(ControlKind kind) {
-    return HasCaption(kind) ? kind != ControlKind::MenuItem : kind == ControlKind::TextBox;
-}
-
 // Every text that translating the window looks up: its caption and, by kind,
 // its controls' captions and tool tips; empty texts aside.
 void AddWindowTexts(const Form& form, std::vector<std::string>& texts) {
@@ -165,10 +147,10 @@ void AddWindowTexts(const Form& form, std::vector<std::string>& texts) {
     };
     add(form.caption());
     for (const Control* control : form.controls()) {
-        if (HasCaption(control->kind())) {
+        if (TranslatesCaption(control->kind())) {
             add(control->caption());
         }
-        if (HasToolTip(control->kind())) {
+        if (TranslatesToolTip(control->kind())) {
             add(control->toolTip());
         }
     }
