@@ -35,42 +35,42 @@ int utf8SequenceLength(unsigned char lead) {
 // pair as two; Qt counts UTF-16 units, and a multi-line widget holds a line
 // break as one. Both walk the model's text. A position between CR and LF
 // maps to the line break itself.
-int toWidgetPosition(const std::string& text, int modelPosition, bool crLfAsOne) {
+struct Positions {
     int model = 0;
     int shown = 0;
+};
+
+// Walks the model's text from its start, counting both positions, until
+// reached() says the walk has come far enough or the text ends.
+template <typename Reached>
+Positions walkPositions(const std::string& text, bool crLfAsOne, Reached reached) {
+    Positions at;
     std::size_t i = 0;
-    while (i < text.size() && model < modelPosition) {
+    while (i < text.size() && !reached(at)) {
         if (crLfAsOne && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            model += 2;
-            shown += 1;
+            at.model += 2;
+            at.shown += 1;
             i += 2;
             continue;
         }
         const int length = utf8SequenceLength(static_cast<unsigned char>(text[i]));
-        model += 1;
-        shown += length == 4 ? 2 : 1;  // beyond the BMP: a surrogate pair
+        at.model += 1;
+        at.shown += length == 4 ? 2 : 1;  // beyond the BMP: a surrogate pair
         i += static_cast<std::size_t>(length);
     }
-    return shown;
+    return at;
+}
+
+int toWidgetPosition(const std::string& text, int modelPosition, bool crLfAsOne) {
+    return walkPositions(text, crLfAsOne,
+                         [&](const Positions& at) { return at.model >= modelPosition; })
+        .shown;
 }
 
 int toModelPosition(const std::string& text, int widgetPosition, bool crLfAsOne) {
-    int model = 0;
-    int shown = 0;
-    std::size_t i = 0;
-    while (i < text.size() && shown < widgetPosition) {
-        if (crLfAsOne && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            model += 2;
-            shown += 1;
-            i += 2;
-            continue;
-        }
-        const int length = utf8SequenceLength(static_cast<unsigned char>(text[i]));
-        model += 1;
-        shown += length == 4 ? 2 : 1;
-        i += static_cast<std::size_t>(length);
-    }
-    return model;
+    return walkPositions(text, crLfAsOne,
+                         [&](const Positions& at) { return at.shown >= widgetPosition; })
+        .model;
 }
 
 Qt::Alignment horizontalAlignment(Alignment alignment) {
