@@ -190,8 +190,14 @@ private:
     QLineEdit& edit() const { return static_cast<QLineEdit&>(widget()); }
 
     std::string shownText() const override { return edit().text().toStdString(); }
+    // A box the user is not in shows its text from the start, wherever the
+    // model's caret is: a long number written by the program reads from its
+    // sign.
     void showText(const std::string& text) override {
         edit().setText(QString::fromStdString(text));
+        if (!edit().hasFocus()) {
+            edit().setCursorPosition(0);
+        }
     }
     std::pair<int, int> shownSelection() const override {
         if (!edit().hasSelectedText()) {
@@ -201,7 +207,7 @@ private:
     }
     void showSelection(int start, int end) override {
         if (start == end) {
-            edit().setCursorPosition(start);
+            edit().setCursorPosition(edit().hasFocus() ? start : 0);
         } else {
             edit().setSelection(start, end - start);
         }

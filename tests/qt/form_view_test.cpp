@@ -162,8 +162,13 @@ W& widgetOf(const FormView& view, const Control& control) {
     return *widget;
 }
 
+// Keys reach the widget that has the focus, as the user's keys do.
 void sendKey(QWidget& widget, int key, const QString& text = {},
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!widget.hasFocus()) {
+        QApplication::setActiveWindow(widget.window());
+        widget.setFocus(Qt::OtherFocusReason);
+    }
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(&widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -794,6 +799,20 @@ TEST(FormWindow, ModalShowReturnsWhenTheFormIsHidden) {
     EXPECT_TRUE(shownModal);
     EXPECT_TRUE(window.window().isHidden());
     EXPECT_EQ(window.window().windowModality(), Qt::NonModal);
+}
+
+}  // namespace
+}  // namespace merivane
+
+namespace merivane {
+namespace {
+
+TEST_F(FormViewTest, ABoxTheUserIsNotInShowsTheProgramsNumberFromItsSign) {
+    auto& edit = widgetOf<QLineEdit>(view, form.txtValue);
+    ASSERT_FALSE(edit.hasFocus());
+    form.txtValue.setText("-.485006741234567");
+    EXPECT_EQ(edit.cursorPosition(), 0);
+    EXPECT_EQ(form.txtValue.selStart(), 17) << "the model's caret stays where code put it";
 }
 
 }  // namespace
