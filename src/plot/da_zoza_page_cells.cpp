@@ -38,6 +38,28 @@ std::int16_t cellNumber(int row, int column, int columns) {
     return static_cast<std::int16_t>(number);
 }
 
+// One coordinate of a clicked cell: its index counted from the sheet's edge
+// and its edges in world coordinates (metres).
+struct CellSpan {
+    int index = 0;
+    double start = 0, end = 0;
+};
+
+// The steps add up as the cells are counted, so a cell edge lies where the
+// grid draws it. Without a cell found, 0 stands for its edges.
+CellSpan findCell(double at, double extent, double step, double shift) {
+    CellSpan span;
+    for (double c = 0; c <= extent; c += step) {
+        if (at - c < step) {
+            span.start = c - shift;
+            span.end = c + step - shift;
+            return span;
+        }
+        ++span.index;
+    }
+    return span;
+}
+
 }  // namespace
 
 double daZoza::plotWidthMetres() {
@@ -59,28 +81,12 @@ void daZoza::xTrovaA4(double x, double y) {
     out.drawWidth = 1;
     out.drawStyle = DrawStyle::Dot;
 
-    // The steps add up as the cells are counted, so a cell edge lies where
-    // the grid draws it. Without a column or row found, 0 stands for it.
-    int i = 0;
-    double left = 0, right = 0;
-    for (double c = 0; c <= w; c += s_.PaginaL) {
-        if (x - c < s_.PaginaL) {
-            left = c - s_.ShiftX;
-            right = c + s_.PaginaL - s_.ShiftX;
-            break;
-        }
-        ++i;
-    }
-    int j = 0;
-    double top = 0, bottom = 0;
-    for (double r = 0; r <= h; r += s_.PaginaH) {
-        if (y - r < s_.PaginaH) {
-            top = r - s_.ShiftY;
-            bottom = r + s_.PaginaH - s_.ShiftY;
-            break;
-        }
-        ++j;
-    }
+    const CellSpan column = findCell(x, w, s_.PaginaL, s_.ShiftX);
+    const CellSpan row = findCell(y, h, s_.PaginaH, s_.ShiftY);
+    const int i = column.index;
+    const int j = row.index;
+    const double left = column.start, right = column.end;
+    const double top = row.start, bottom = row.end;
 
     // Stored on "sys:page": never inverted, replayed solid, printed and
     // exported with the drawing.

@@ -97,6 +97,20 @@ void DxfWriter::layer(const std::string& label) {
     name(DxfLayerName(label));
 }
 
+void DxfWriter::entity(const char* kind, const std::string& label) {
+    code(0);
+    name(kind);
+    code(8);
+    layer(label);
+}
+
+void DxfWriter::position(int xCode, double x, double y) {
+    code(xCode);
+    value(x * drawing_.FattoreInvX * kMillimetres);
+    code(xCode + 10);
+    value(y * drawing_.FattoreInvY * kMillimetres);
+}
+
 void DxfWriter::value(double number) {
     pending_.Print({DxfValue(number)});
 }
@@ -167,36 +181,21 @@ void DxfWriter::DXF_CreaHeader() {
 
 void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
                           std::int32_t colore) {
-    code(0);
-    name("POINT");
-    code(8);
-    layer(Layer);
+    entity("POINT", Layer);
     colour(colore);
-    code(10);
-    value(x * drawing_.FattoreInvX * kMillimetres);
-    code(20);
-    value(y * drawing_.FattoreInvY * kMillimetres);
+    position(10, x, y);
     code(30);
     value(0);
 }
 
 void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
                          std::int32_t colore) {
-    code(0);
-    name("LINE");
-    code(8);
-    layer(Layer);
+    entity("LINE", Layer);
     colour(colore);
-    code(10);
-    value(x * drawing_.FattoreInvX * kMillimetres);
-    code(20);
-    value(y * drawing_.FattoreInvY * kMillimetres);
+    position(10, x, y);
     code(30);
     value(0);
-    code(11);
-    value(x1 * drawing_.FattoreInvX * kMillimetres);
-    code(21);
-    value(y1 * drawing_.FattoreInvY * kMillimetres);
+    position(11, x1, y1);
     code(31);
     value(0);
 }
@@ -211,15 +210,9 @@ void DxfWriter::DXF_Box(double x, double y, double, double xLen, double yLen,
 
 void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std::string& Layer,
                            std::int32_t colore) {
-    code(0);
-    name("CIRCLE");
-    code(8);
-    layer(Layer);
+    entity("CIRCLE", Layer);
     colour(colore);
-    code(10);
-    value(x * drawing_.FattoreInvX * kMillimetres);
-    code(20);
-    value(y * drawing_.FattoreInvY * kMillimetres);
+    position(10, x, y);
     code(30);
     value(0);
     code(40);
@@ -228,15 +221,9 @@ void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std:
 
 void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartAngle,
                         double EndAngle, const std::string& Layer, std::int32_t colore) {
-    code(0);
-    name("ARC");
-    code(8);
-    layer(Layer);
+    entity("ARC", Layer);
     colour(colore);
-    code(10);
-    value(x * drawing_.FattoreInvX * kMillimetres);
-    code(20);
-    value(y * drawing_.FattoreInvY * kMillimetres);
+    position(10, x, y);
     code(30);
     value(0);
     code(40);
@@ -248,10 +235,7 @@ void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartA
 }
 
 void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
-    code(0);
-    name("POLYLINE");
-    code(8);
-    layer(Layer);
+    entity("POLYLINE", Layer);
     colour(colore);
     code(70);
     code(0);
@@ -264,21 +248,12 @@ void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
 }
 
 void DxfWriter::DXF_VERTEX(double x, double y, double, const std::string& Layer) {
-    code(0);
-    name("VERTEX");
-    code(8);
-    layer(Layer);
-    code(10);
-    value(x * drawing_.FattoreInvX * kMillimetres);
-    code(20);
-    value(y * drawing_.FattoreInvY * kMillimetres);
+    entity("VERTEX", Layer);
+    position(10, x, y);
 }
 
 void DxfWriter::DXF_SEQEND(const std::string& Layer) {
-    code(0);
-    name("SEQEND");
-    code(8);
-    layer(Layer);
+    entity("SEQEND", Layer);
 }
 
 std::size_t DxfWriter::DXF_PolyLine_Generate(const std::string& Name) {

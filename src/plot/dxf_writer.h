@@ -83,6 +83,11 @@ private:
     void layer(const std::string& label);
     void value(double number);
     void colour(std::int32_t colore);
+    // An entity's kind and layer.
+    void entity(const char* kind, const std::string& label);
+    // A point in millimetres under the invert factors: x under xCode, y
+    // under xCode + 10.
+    void position(int xCode, double x, double y);
     // Keeps what was written since the last commit, or drops it.
     void commit();
     void discard();
