@@ -1,13 +1,12 @@
 #include "engines/general/qibla.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/application.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
-#include "runtime/checked_math.h"
-#include "runtime/constants.h"
+#include "engines/geometry/azimuth_geometry.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
@@ -36,15 +35,12 @@ void ComputeQiblaDirection(Application& app, GeneralRun& run) {
         return;
     }
     const DatiQuadrante& d = app.dati;
-    const double phi = d.LatitudineRad;  // radians, signed
-    Attempt([&] {
-        const double deltaL = Checked((*run.qiblaLongitude - d.LongitudineDigitata) * Pi / 180);
-        const double phiM = *run.qiblaLatitude * Pi / 180;
-        const double r = Div(std::sin(deltaL),
-                             std::sin(phi) * std::cos(deltaL) - std::cos(phi) * std::tan(phiM));
-        run.qibla = std::atan(r) * 180 / Pi;
-        run.qiblaAngle = std::atan(std::sin(phi) * r);
-    });
+    const std::optional<QiblaDirection> direction = QiblaDirectionFrom(
+        d.LatitudineRad, d.LongitudineDigitata, *run.qiblaLatitude, *run.qiblaLongitude);
+    if (direction) {
+        run.qibla = direction->q;
+        run.qiblaAngle = direction->f;
+    }
 }
 
 void WriteQiblaTexts(Application& app, const GeneralRun& run) {

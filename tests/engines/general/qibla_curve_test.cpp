@@ -9,7 +9,7 @@
 #include "curve_fixture.h"
 #include "engines/general/general_run.h"
 #include "runtime/constants.h"
-#include "sun_from_shadow.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
