@@ -36,4 +36,10 @@ struct QiblaDirection {
 std::optional<QiblaDirection> QiblaDirectionFrom(double phi, double longitude, double qiblaLatitude,
                                                  double qiblaLongitude);
 
+// The same direction with its quadrant resolved: the great circle's initial
+// course towards the Qibla place, degrees from the south, west positive, in
+// (-180, 180]. Empty where the course is undefined (the Qibla place itself).
+std::optional<double> QiblaCourseFrom(double phi, double longitude, double qiblaLatitude,
+                                      double qiblaLongitude);
+
 }  // namespace merivane

@@ -49,7 +49,8 @@ TEST(HourAngleAtAzimuth, TheSunStandsAlongTheAzimuth) {
 }
 
 // The Qibla direction is the great circle's initial course from the dial's
-// place to the Qibla place, read from the south with the quadrant folded.
+// place to the Qibla place, read from the south, with the quadrant folded or
+// resolved.
 TEST(QiblaDirectionFrom, IsTheGreatCircleCourseToTheQiblaPlace) {
     struct Case {
         double latitude, longitude;  // degrees, west positive
@@ -80,6 +81,12 @@ TEST(QiblaDirectionFrom, IsTheGreatCircleCourseToTheQiblaPlace) {
             const std::optional<QiblaDirection> d = QiblaDirectionFrom(phi, longitude, qLat, qLon);
             ASSERT_TRUE(d.has_value());
             EXPECT_NEAR(d->q, foldedAzimuth(course), 1e-7);
+            // Resolved, the course itself, towards the Qibla place.
+            const std::optional<double> resolved = QiblaCourseFrom(phi, longitude, qLat, qLon);
+            ASSERT_TRUE(resolved.has_value());
+            double turn = *resolved - (fromNorth / kDegree - 180);
+            turn -= 360 * std::round(turn / 360);
+            EXPECT_NEAR(turn, 0, 1e-7);
             EXPECT_NEAR(d->f, std::atan(std::sin(phi) * std::tan(d->q * kDegree)), 1e-9);
         }
     }
