@@ -10,8 +10,6 @@
 
 #include "app/first_dial.h"
 #include "engines/general/frame.h"
-#include "runtime/number_reader.h"
-#include "runtime/statement_guard.h"
 #include "vertical_fixture.h"
 
 namespace merivane {
@@ -384,20 +382,12 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
 
         EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
         const DisplayLists& lists = app.frmIX.daZoza1.lists();
-        bool dataWritten = false;
-        for (const RecordTesto& text : lists.ListaTesti) {
-            dataWritten = dataWritten || text.Testo.rfind("DATI QUADRANTE", 0) == 0;
-        }
-        EXPECT_TRUE(dataWritten);
-
-        const auto bound = [&](const TextBox& box) {
-            double v = 0;
-            Attempt([&] { v = Val(box.text()) * app.dati.FattoreUnita; });
-            return v;
-        };
-        const DialFrame frame{bound(f.txtX0), bound(f.txtX1), bound(f.txtY0), bound(f.txtY1)};
-        double orthostyle = 0;
-        Attempt([&] { orthostyle = Val(f.TxtStilo.text()); });
+        EXPECT_TRUE(std::any_of(
+            lists.ListaTesti.begin(), lists.ListaTesti.end(),
+            [](const RecordTesto& text) { return text.Testo.rfind("DATI QUADRANTE", 0) == 0; }));
+        // The frame and the orthostyle as the run read them.
+        const DialFrame frame = ReadFrame(app);
+        const double orthostyle = app.dati.Ortostilo;
         for (std::size_t k = 1; k < lists.ListaLinee.size(); ++k) {
             const RecordLinea& line = lists.ListaLinee[k];
             ASSERT_TRUE(std::isfinite(line.X1) && std::isfinite(line.Y1) &&
