@@ -43,6 +43,24 @@ struct Services {
     RunStep QiblaCurve;             // CkQibla, latitude not 0
     Routine RetteAzimutaliDiretta;  // every run: azimuth lines when ckAz, unticks ckAz
 
+    // --- What Piana_Esegui runs, each at its place in the run (its own
+    // families are called directly: hour lines, day lines, equinoctial line,
+    // horizon, substyle). Each reads and writes the dial state itself. ---
+    Routine NumeriOrariRomaniPiana;  // chkOreAstronomiche and ckRomani: Roman hour figures
+    Routine NumeriOrariArabiPiana;   // chkOreAstronomiche and ckArabi: Arabic hour numbers
+    Routine OreItalichePiana;        // ck_Italiche: Italic hour lines
+    Routine NumeriItalici;           // then, ckRomani unticked: Italic hour numbers
+    Routine OreBabilonichePiana;     // ck_babiloniche: Babylonian hour lines
+    Routine NumeriBabilonici;        // then, ckRomani unticked: Babylonian hour numbers
+    Routine OreTemporariePiana;      // ckTemp: temporary hour lines
+    Routine NumeriTemporari;         // then, no Italic or Babylonian lines and ckRomani unticked
+    Routine LemniscataPiana;         // ck_Lemniscate: analemma
+    Routine TriangoloStiloPiana;     // ck_Triangolo: style triangle
+    Routine CurvaQibla;              // CkQibla: Qibla curve
+    // ckAlt: Almucantarat, the slot above, which the general generator shares.
+    Routine RetteAzimutaliPiana;  // ckAz: azimuth lines
+    Routine CurvaAsr;             // ckAsr: the Asr curve, last of the run
+
     // --- Dial data and the equivalent vertical dial ---
     // Takes a snapshot, then writes the vertical wall with the same dial into
     // txtLAT, txtDec, txtInc ("0"), txtLonG and txtOriz and ticks ck_Etna.

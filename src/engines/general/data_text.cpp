@@ -38,12 +38,11 @@ void WriteDialData(Application& app, const GeneralRun& run) {
     const DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double a = d.Ortostilo;
-    // Each row is one statement: its value is computed, then written.
     auto row = [&](const std::string& label, const std::function<std::string()>& value) {
-        Attempt([&] { plot.Dati(Translate(app, label) + value()); });
+        WriteDataRow(app, label, value);
     };
     auto cut = [&](double x, const std::string& ending) {
-        return [&app, x, ending] { return Plain(app, T5(x)) + ending; };
+        return [&app, x, ending] { return CutText(app, x, ending); };
     };
     const std::string& unit = run.unitText;
 

@@ -159,10 +159,7 @@ void GraficaDiretta(Application& app) {
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
 
-    if (ticked(f.ckAssi)) {
-        plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
-        plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
-    }
+    DrawAxes(app);
     app.frmIX.show();
 
     // The horizon: where the horizontal plane through the tip meets the dial

@@ -31,13 +31,19 @@ std::optional<double> HorizonOf(const DatiQuadrante& dati) {
     return dati.OrdinataOrizzonte;
 }
 
-void LineState::addSample(Application& app, const DialFrame& frame,
-                          const std::optional<PlanePoint>& p, int colour, const std::string& layer,
-                          HorizonRule rule, const SampleRule& alsoRequired) {
+bool SegmentRules::pass(const PlanePoint& newer, const PlanePoint& older) const {
+    return frame.contains(newer.X, newer.Y) &&
+           PassesHorizonRule(horizon, newer.Y, inclination, horizonOrdinate) &&
+           (!horizonOnBothEnds ||
+            PassesHorizonRule(horizon, older.Y, inclination, horizonOrdinate)) &&
+           (!alsoRequired || alsoRequired(newer, older));
+}
+
+std::optional<PlanePoint> LineState::store(const std::optional<PlanePoint>& p) {
     j_ += 1;
     if (j_ > kLastIndex) {
         // Past the end of the lists: nothing is stored or drawn.
-        return;
+        return std::nullopt;
     }
     Sample& latest = samples_[j_];
     latest.valid = p.has_value();
@@ -45,15 +51,35 @@ void LineState::addSample(Application& app, const DialFrame& frame,
         latest.point = *p;
     }
     if (j_ == 1 || !latest.valid || !samples_[j_ - 1].valid) {
+        return std::nullopt;
+    }
+    return samples_[j_ - 1].point;
+}
+
+void LineState::addSample(Application& app, const DialFrame& frame,
+                          const std::optional<PlanePoint>& p, int colour, const std::string& layer,
+                          HorizonRule rule, const SampleRule& alsoRequired) {
+    const std::optional<PlanePoint> previous = store(p);
+    if (!previous) {
         return;
     }
-    const PlanePoint& previous = samples_[j_ - 1].point;
     if (!frame.contains(p->X, p->Y) ||
         !PassesHorizonRule(rule, p->Y, app.dati.InclinazioneRad, HorizonOf(app.dati)) ||
         (alsoRequired && !alsoRequired(*p))) {
         return;
     }
-    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous.X, -previous.Y, QBColor(colour), 1, true, layer);
+    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, QBColor(colour), 1, true,
+                            layer);
+}
+
+void LineState::addSample(Application& app, const std::optional<PlanePoint>& p,
+                          const SegmentRules& rules, const SegmentStyle& style) {
+    const std::optional<PlanePoint> previous = store(p);
+    if (!previous || !rules.pass(*p, *previous)) {
+        return;
+    }
+    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, QBColor(style.colour),
+                            style.width, true, style.layer);
 }
 
 void LineState::TracciaCampione(Application& app, const DialFrame& frame, double d, double t,

@@ -1,8 +1,8 @@
 #pragma once
-// How the general generator's line routines trace a line: each sample of the
-// sun's position is projected onto the plane and joined to the sample before
-// it by a stored segment when the new sample lies inside the frame of the
-// chosen lines and on the shadow's side of the horizon.
+// How the line routines trace a line: each sample of the sun's position is
+// projected onto the plane and joined to the sample before it by a stored
+// segment when the new sample lies inside the frame of the chosen lines and
+// on the shadow's side of the horizon, and the line's own rules hold.
 
 #include <functional>
 #include <optional>
@@ -35,6 +35,31 @@ bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<doubl
 // could not compute it.
 std::optional<double> HorizonOf(const DatiQuadrante& dati);
 
+// How a segment goes to the plot control: palette colour, width (0 keeps the
+// output's own) and layer.
+struct SegmentStyle {
+    int colour = 15;
+    int width = 1;
+    std::string layer = "Line";
+};
+
+// What a segment must pass to be drawn: its newer end strictly inside the
+// frame; the horizon rule against the horizon ordinate (metres; none: every
+// sample passes) on a plane of inclination `inclination` (radians), on the
+// newer end or on both; and a rule of the line's own on its two ends.
+struct SegmentRules {
+    using EndsRule = std::function<bool(const PlanePoint& newer, const PlanePoint& older)>;
+
+    DialFrame frame;
+    HorizonRule horizon = HorizonRule::Full;
+    double inclination = 0;
+    std::optional<double> horizonOrdinate;
+    bool horizonOnBothEnds = false;
+    EndsRule alsoRequired;
+
+    bool pass(const PlanePoint& newer, const PlanePoint& older) const;
+};
+
 // The line state of one call of a line routine: the samples of the line being
 // traced (indices 1 to 10 000; no line has more than 3 653) and the counter of
 // the last one.
@@ -61,6 +86,12 @@ public:
                    int colour, const std::string& layer, HorizonRule rule,
                    const SampleRule& alsoRequired = {});
 
+    // The same with the rules and the style the caller gives: from the
+    // second sample on, the segment back to the sample before is drawn in
+    // `style` when it passes `rules`. A missing sample is kept as missing.
+    void addSample(Application& app, const std::optional<PlanePoint>& p, const SegmentRules& rules,
+                   const SegmentStyle& style);
+
     // addSample with the tip's shadow of the sun at (d, t) (radians) by
     // ProiezioneSole; a projection that fails (the sun's rays parallel to the
     // plane) is a missing sample.
@@ -75,6 +106,10 @@ public:
     int j() const { return j_; }
 
 private:
+    // Stores p as the next sample; the sample before it when a segment can
+    // join the two (both projected, p not the line's first).
+    std::optional<PlanePoint> store(const std::optional<PlanePoint>& p);
+
     struct Sample {
         PlanePoint point;
         bool valid = false;  // projected in the current line
