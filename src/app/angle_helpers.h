@@ -17,6 +17,16 @@ double ArcSin(double x);
 // pi/2 - ArcSin(x): fails exactly where ArcSin fails, so ArcCos(1) is an error.
 double ArcCos(double x);
 
+// A value split into its whole part (rounded down), whole minutes and seconds
+// with their fraction: 33.9 gives 33, 53 and 59.99..., -0.25 gives -1, 45, 0.
+// Nothing is rounded, so minutes never carry into the whole part.
+struct Sexagesimal {
+    double whole = 0;
+    double minutes = 0;
+    double seconds = 0;
+};
+Sexagesimal SplitSexagesimal(double value);
+
 // Splits an angle in degrees into whole hours (the result, rounded down) and
 // minutes and seconds (positive, seconds not rounded).
 double GradiToOre(double degrees, double& minutes, double& seconds);

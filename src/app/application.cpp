@@ -2,6 +2,7 @@
 
 #include "app/main_window_events.h"
 #include "app/startup.h"
+#include "declination/connect.h"
 #include "engines/general/connect.h"
 
 namespace merivane {
@@ -11,6 +12,7 @@ Application::Application(Platform& platform)
     ConnectMainWindow(*this);
     ConnectShellServices(*this);
     ConnectGeneralGenerator(*this);
+    ConnectDeclinationBoard(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
