@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,36 @@ TEST(QtPlatform, ClockIsLocalTime) {
     const std::time_t read = std::mktime(&local);
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);
+}
+
+// The clock in universal time whatever the local zone, here 5 hours east.
+TEST(QtPlatform, ClockInUniversalTime) {
+    const char* const zone = std::getenv("TZ");
+    const std::string previous = zone == nullptr ? "" : zone;
+    setenv("TZ", "MRV-5", 1);
+    tzset();
+    QtPlatform platform;
+    const std::time_t before = std::time(nullptr);
+    const ClockTime utc = platform.nowUtc();
+    const ClockTime local = platform.now();
+    const std::time_t after = std::time(nullptr);
+    if (zone == nullptr) {
+        unsetenv("TZ");
+    } else {
+        setenv("TZ", previous.c_str(), 1);
+    }
+    tzset();
+    std::tm broken{};
+    broken.tm_year = utc.year - 1900;
+    broken.tm_mon = utc.month - 1;
+    broken.tm_mday = utc.day;
+    broken.tm_hour = utc.hour;
+    broken.tm_min = utc.minute;
+    broken.tm_sec = utc.second;
+    const std::time_t read = timegm(&broken);
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, after);
+    EXPECT_EQ((local.hour - utc.hour + 24) % 24, 5) << "the local clock is 5 hours ahead";
 }
 
 TEST(QtPlatform, BusyPointerIsAStateNotACount) {
