@@ -98,7 +98,11 @@ void MeasurementSketch(QPainter& p, double left, double top, double sunAngle,
     p.drawLine(sun, foot - toSun * up);
     Text(p, sun.x() + (toSun.x() < 0 ? -22 : -2), sun.y() + 14, "Sun");
     Arc(p, foot, 38, 0, sunAngle);
-    Text(p, perpendicularX + (sunAngle > 0 ? 4 : -32), boardBottom - 44, label);
+    // Inside the angle, beyond its arc.
+    const double side = sunAngle > 0 ? 1 : -1;
+    p.setFont(Lettering(11));
+    p.drawText(QRectF(perpendicularX + side * 14 - 12, boardBottom - 58, 24, 14), Qt::AlignCenter,
+               label);
 }
 
 struct SignCase {
@@ -129,13 +133,20 @@ void AngleSketch(QPainter& p, const SignCase& c) {
     }
     // Above the crossing the lines run on the other side: the angles of the
     // upward rays from the perpendicular, positive to the right, are those
-    // of the downward ones with their sign.
-    Arc(p, crossing, 22, 0, c.sun);
-    Text(p, axisX + (c.sun > 0 ? 2 : -22), crossing.y() - 25, "az", 10);
-    Arc(p, crossing, 36, 0, c.south);
-    Text(p, axisX + (c.south > 0 ? 8 : -16), crossing.y() - 40, "d", 10);
-    Arc(p, crossing, 50, c.south, c.sun);
-    Text(p, axisX + (c.sun + c.south) / 2 * 1.1 - 8, crossing.y() - 54, "AZ", 10);
+    // of the downward ones with their sign. Each label stands just outside
+    // its arc, at the middle of the angle.
+    const auto mark = [&](double radius, double from, double to, const char* label) {
+        Arc(p, crossing, radius, from, to);
+        const double middle = (from + to) / 2 * kPi / 180;
+        const QPointF at = crossing + QPointF(std::sin(middle), -std::cos(middle)) * (radius + 7);
+        p.setFont(Lettering(10));
+        const QRectF box(at.x() - 10, at.y() - 6, 20, 12);
+        p.fillRect(box.adjusted(3, 1, -3, -1), Qt::white);
+        p.drawText(box, Qt::AlignCenter, label);
+    };
+    mark(20, 0, c.sun, "az");
+    mark(38, 0, c.south, "d");
+    mark(56, c.south, c.sun, "AZ");
 
     for (int i = 0; i < 3; ++i) {
         Text(p, c.left + 150, c.top + 120 + 16 * i, c.signs[i]);

@@ -51,6 +51,8 @@ void frmDeclin::Declinazione() {
     app_.mdiForm1.txtDelta.setText(delta);
     app_.mdiForm1.txtAO.setText(hourAngle);
     txtResult.setText(report);
+    // The report reads from its first line, the sun's azimuth.
+    txtResult.setSelStart(0);
 }
 
 }  // namespace merivane

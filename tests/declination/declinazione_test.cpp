@@ -74,6 +74,7 @@ TEST_F(Declinazione, NorthernReportByteForByteAndTheMainWindowsTexts) {
     EXPECT_EQ(app.dati.LatitudineGradi, 45.5);
     EXPECT_NEAR(app.dati.DeclinazioneSole, 22.1842 * 3.141592654 / 180, 1e-6) << "radians";
     EXPECT_EQ(board.risultati.GiornoGiuliano, 2456483.91667);
+    EXPECT_EQ(board.txtResult.selStart(), 0) << "shown from its first line";
 
     // The same inputs give the same report and texts again.
     const std::string report = board.txtResult.text();
