@@ -13,6 +13,7 @@
 #include "app/dizionario.h"
 #include "app/sequential_file.h"
 #include "runtime/windows1252.h"
+#include "support/crlf_lines.h"
 #include "support/scripted_platform.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -137,16 +138,6 @@ std::string ShippedBytes(const std::string& file) {
         return {};
     }
     return *bytes;
-}
-
-std::vector<std::string> SplitCrLf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 std::size_t LeadingBlanks(const std::string& text) {

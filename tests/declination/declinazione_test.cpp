@@ -9,23 +9,20 @@
 
 #include "board_fixture.h"
 #include "runtime/number_reader.h"
+#include "support/crlf_lines.h"
 
 namespace merivane::testing {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
+// A text typed into one of the board's boxes.
+struct BoxText {
+    TextBox* box;
+    const char* text;
+};
 
 // The number that follows label at the start of one of the report's lines.
 double Reported(const std::string& report, const std::string& label) {
-    for (const std::string& line : Lines(report)) {
+    for (const std::string& line : SplitCrLf(report)) {
         if (line.starts_with(label)) {
             return Val(line.substr(label.size()));
         }
@@ -87,7 +84,7 @@ TEST_F(Declinazione, SouthernReportCountsTheAzimuthFromTheNorthAndAddsTheAngle) 
     setInstant("21", "12", "2013", "10", "0", "0");
     board.txtAngle.setText("10");
     board.TxtFuso.setText("-2");
-    const std::vector<std::string> lines = Lines(run());
+    const std::vector<std::string> lines = SplitCrLf(run());
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Azimut del Sole:  -45.8571");
     EXPECT_EQ(lines[1], "Declinazione del quadrante solare: -35.8571    East");
@@ -114,7 +111,7 @@ TEST_F(Declinazione, PolarDayAndNightEndTheReportWithTheirNotice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastLine);
         setInstant("21", c.month, "2013", "12", "0", "0");
-        const std::vector<std::string> lines = Lines(run());
+        const std::vector<std::string> lines = SplitCrLf(run());
         ASSERT_EQ(lines.size(), 21u);
         EXPECT_EQ(lines[19], c.dayArc);
         EXPECT_EQ(lines[20], c.lastLine) << "the text ends without a line end";
@@ -124,7 +121,7 @@ TEST_F(Declinazione, PolarDayAndNightEndTheReportWithTheirNotice) {
 TEST_F(Declinazione, PartsOfTheLatitudeTakeItsSignAndANegativeZeroPrintsAsZero) {
     setPlace("-0.5", "0");
     setInstant("10", "7", "2013", "10", "0", "0");
-    EXPECT_EQ(Lines(run())[4], "Latitudine:   0   -30   0");
+    EXPECT_EQ(SplitCrLf(run())[4], "Latitudine:   0   -30   0");
 }
 
 TEST_F(Declinazione, TheAngleAndTheHemisphereGiveTheWallDeclination) {
@@ -159,7 +156,7 @@ TEST_F(Declinazione, TheSolarTimeIsBroughtBackIntoTheDayOnce) {
     setPlace("45", "-30");
     setInstant("10", "7", "2013", "23", "0", "0");
     const std::string report = run();
-    const std::vector<std::string> lines = Lines(report);
+    const std::vector<std::string> lines = SplitCrLf(report);
     EXPECT_TRUE(lines[10].starts_with("ora del quadrante solare:  0   ") ||
                 lines[10].starts_with("ora del quadrante solare:  1   "))
         << lines[10];
@@ -169,10 +166,10 @@ TEST_F(Declinazione, TheSolarTimeIsBroughtBackIntoTheDayOnce) {
 TEST_F(Declinazione, SummerTimeMovesOnlyThePrintedHoursOfNoonSunriseAndSunset) {
     setPlace("45.5", "-7.5");
     setInstant("10", "7", "2013", "10", "0", "0");
-    const std::vector<std::string> winter = Lines(run());
+    const std::vector<std::string> winter = SplitCrLf(run());
     const std::string hourAngle = main.txtAO.text();
     board.ckDst.setValue(CheckBox::kTicked);
-    const std::vector<std::string> summer = Lines(run());
+    const std::vector<std::string> summer = SplitCrLf(run());
     ASSERT_EQ(winter.size(), summer.size());
     for (std::size_t i = 0; i < winter.size(); ++i) {
         SCOPED_TRACE(winter[i]);
@@ -193,7 +190,7 @@ TEST_F(Declinazione, LabelsAndDirectionWordsPassThroughTheDictionary) {
     setPlace("45.5", "-7.5");
     setInstant("10", "7", "2013", "10", "0", "0");
     board.txtAngle.setText("20");
-    const std::vector<std::string> lines = Lines(run());
+    const std::vector<std::string> lines = SplitCrLf(run());
     EXPECT_EQ(lines[0], "[Azimut del Sole:  ]-47.8053");
     EXPECT_EQ(lines[1], "[Declinazione del quadrante solare: ]-67.8053    [East]");
     EXPECT_EQ(lines[17], "[Julian Day: ]2456483.91667");
@@ -206,7 +203,7 @@ TEST_F(Declinazione, TheReportTakesTheLocalesSeparatorTheBoxesKeepThePoint) {
     setInstant("10", "7", "2013", "10", "0", "0");
     board.txtAngle.setText("20");
     board.ckDst.setValue(CheckBox::kTicked);
-    const std::vector<std::string> lines = Lines(run());
+    const std::vector<std::string> lines = SplitCrLf(run());
     EXPECT_EQ(lines[0], "Azimut del Sole:  -47,8053");
     EXPECT_EQ(lines[2], "Equazione del tempo: -5  23,59       -5,3932");
     EXPECT_EQ(lines[17], "Julian Day: 2456483,91667");
@@ -234,16 +231,12 @@ TEST_F(Declinazione, ADateOrTimeThatDoesNotReadIsRefusedWithOneMessage) {
     const std::string hourAngle = main.txtAO.text();
     ASSERT_FALSE(report.empty());
 
-    struct Case {
-        TextBox* box;
-        const char* text;
-    };
-    const Case cases[] = {
+    const BoxText cases[] = {
         {&board.txtSS, ""},      {&board.txtSS, "30,5"},    {&board.txtHH, "1O"},
         {&board.txtMM, " "},     {&board.txtHH, "10h"},     {&board.txtDay, "3rd"},
         {&board.txtSS, "1e999"}, {&board.txtYear, "1e999"},
     };
-    for (const Case& c : cases) {
+    for (const BoxText& c : cases) {
         SCOPED_TRACE(c.box->name() + " \"" + c.text + "\"");
         setInstant("10", "7", "2013", "10", "0", "0");
         c.box->setText(c.text);
@@ -288,11 +281,7 @@ TEST_F(Declinazione, BlanksAroundATimeAndAnEmptyDayRead) {
 }
 
 TEST_F(Declinazione, InputsFarOutsideAnyPlaceOrTimeNeitherCrashNorHang) {
-    struct Case {
-        TextBox* box;
-        const char* text;
-    };
-    const Case cases[] = {
+    const BoxText cases[] = {
         {&board.txtLAT, "200"},    {&board.txtLAT, "90"},       {&board.txtLAT, "-90"},
         {&board.txtLAT, "1e999"},  {&board.txtLAT, "1e300"},    {&board.TxtFuso, "1e6"},
         {&board.TxtFuso, "1e300"}, {&board.txtLON, "-1e300"},   {&board.txtYear, "0"},
@@ -302,7 +291,7 @@ TEST_F(Declinazione, InputsFarOutsideAnyPlaceOrTimeNeitherCrashNorHang) {
         {&board.txtMM, "1e-300"},  {&board.txtAngle, "1e300"},  {&board.txtAngle, "abc"},
         {&board.TxtFuso, "x"},     {&board.txtLON, "--"},       {&board.txtResult, "x"},
     };
-    for (const Case& c : cases) {
+    for (const BoxText& c : cases) {
         SCOPED_TRACE(c.box->name() + " \"" + c.text + "\"");
         setPlace("45.5", "-7.5");
         setInstant("10", "7", "2013", "10", "0", "0");

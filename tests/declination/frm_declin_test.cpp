@@ -316,5 +316,33 @@ TEST_F(Board, TabVisitsTheControlsInTheBoardsOrder) {
                   "optModoDec", "ckDst"}));
 }
 
+TEST_F(Board, AnyTextInAnyBoxNeitherCrashesNorHangs) {
+    const char* const texts[] = {"",    "abc",  "1e999", "-1e308", "1e308", ".",    "-",
+                                 "+-.", "9e15", "nan",   "inf",    "1,5",   "  7 ", "-0"};
+    std::vector<TextBox*> boxes;
+    for (Control* control : board.controls()) {
+        if (control->kind() == ControlKind::TextBox) {
+            boxes.push_back(static_cast<TextBox*>(control));
+        }
+    }
+    ASSERT_EQ(boxes.size(), 17u);
+    for (const bool sexagesimal : {false, true}) {
+        (sexagesimal ? board.OptModoSess : board.optModoDec).userClick();
+        for (TextBox* box : boxes) {
+            for (const char* text : texts) {
+                SCOPED_TRACE(box->name() + " \"" + text + "\"");
+                box->setEnabled(true);
+                box->setFocus();
+                box->setText(text);
+                clickButton(board.cmdSign(0));
+                clickButton(board.cmdSign(1));
+                clickButton(board.cmdTrans);
+                clickButton(board.cmdCalcola);
+                EXPECT_TRUE(board.visible());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane::testing

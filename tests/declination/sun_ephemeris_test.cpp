@@ -17,6 +17,7 @@
 #include "declination/wall_declination.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
+#include "support/crlf_lines.h"
 
 namespace merivane::testing {
 namespace {
@@ -170,12 +171,10 @@ TEST_F(SunAgainstEphemerisOnTheBoard, AWallOfDeclination30WestIsFoundAgain) {
         angleText.precision(10);
         angleText << std::fixed << angle;
         board.txtAngle.setText(angleText.str());
-        const std::string report = run();
-        const std::string label = "\r\nDeclinazione del quadrante solare: ";
-        const std::size_t line = report.find(label);
-        ASSERT_NE(line, std::string::npos) << report;
-        const std::string declination =
-            report.substr(line + label.size(), report.find("\r\n", line + 2) - line - label.size());
+        const std::string line = SplitCrLf(run())[1];
+        const std::string label = "Declinazione del quadrante solare: ";
+        ASSERT_TRUE(line.starts_with(label)) << line;
+        const std::string declination = line.substr(label.size());
         EXPECT_NEAR(Val(declination), 30, kAzimuthDegrees + 0.00005) << declination;
         EXPECT_TRUE(declination.ends_with("    West")) << declination;
     }

@@ -122,18 +122,23 @@ TEST(QtPlatform, HomeFolderIsTheUsersHome) {
     EXPECT_TRUE(fs::is_directory(home));
 }
 
+std::tm BrokenDown(const ClockTime& time) {
+    std::tm broken{};
+    broken.tm_year = time.year - 1900;
+    broken.tm_mon = time.month - 1;
+    broken.tm_mday = time.day;
+    broken.tm_hour = time.hour;
+    broken.tm_min = time.minute;
+    broken.tm_sec = time.second;
+    return broken;
+}
+
 TEST(QtPlatform, ClockIsLocalTime) {
     QtPlatform platform;
     const std::time_t before = std::time(nullptr);
     const ClockTime now = platform.now();
     const std::time_t after = std::time(nullptr);
-    std::tm local{};
-    local.tm_year = now.year - 1900;
-    local.tm_mon = now.month - 1;
-    local.tm_mday = now.day;
-    local.tm_hour = now.hour;
-    local.tm_min = now.minute;
-    local.tm_sec = now.second;
+    std::tm local = BrokenDown(now);
     local.tm_isdst = -1;
     const std::time_t read = std::mktime(&local);
     EXPECT_GE(read, before);
@@ -157,13 +162,7 @@ TEST(QtPlatform, ClockInUniversalTime) {
         setenv("TZ", previous.c_str(), 1);
     }
     tzset();
-    std::tm broken{};
-    broken.tm_year = utc.year - 1900;
-    broken.tm_mon = utc.month - 1;
-    broken.tm_mday = utc.day;
-    broken.tm_hour = utc.hour;
-    broken.tm_min = utc.minute;
-    broken.tm_sec = utc.second;
+    std::tm broken = BrokenDown(utc);
     const std::time_t read = timegm(&broken);
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);
