@@ -342,6 +342,15 @@ TEST_F(Board, AnyTextInAnyBoxNeitherCrashesNorHangs) {
             }
         }
     }
+    // The main window's place, whatever it holds, opens the board.
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        main.txtLAT.setText(text);
+        main.txtLonG.setText(text);
+        reopen();
+        EXPECT_TRUE(board.visible());
+        EXPECT_EQ(board.txtLAT.text(), text);
+    }
 }
 
 }  // namespace
