@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/angle_helpers.h"
+#include "engines/geometry/sun_geometry.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -58,8 +59,7 @@ double SunAzimuthFromSouth(double hourAngle, double latitude, double declination
 }
 
 double SunAltitude(double hourAngle, double latitude, double declination) {
-    const double q = std::sin(latitude) * std::sin(declination) +
-                     std::cos(declination) * std::cos(latitude) * std::cos(hourAngle);
+    const double q = SunAltitudeSine(latitude, declination, hourAngle);
     if (std::fabs(q) >= 1) {
         return q > 0 ? HalfPi : -HalfPi;
     }
