@@ -1,8 +1,9 @@
 #pragma once
 // The shared angle and time helpers. They use the program's truncated pi
 // (3.141592654), which fixes the exact numbers the dials and reports show,
-// and they fail where the original arithmetic failed: the caller's statement
-// guard decides what a failure means.
+// and they fail (RunTimeError) where their arithmetic has no value, a
+// division by zero or the root of a negative: the caller's statement guard
+// decides what a failure means.
 
 namespace merivane {
 
