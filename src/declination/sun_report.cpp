@@ -35,10 +35,11 @@ public:
         number(parts.minutes * factor).text(gap);
         return number(std::floor(parts.seconds) * factor);
     }
-    // A clock time with summer time added to its hours after the split.
-    ReportWriter& clock(double hours, double summer, const char* gap) {
-        Sexagesimal parts = SplitSexagesimal(hours);
-        parts.whole = parts.whole + summer;
+    // Hours, minutes and whole seconds of a time in hours; added (summer
+    // time) goes onto the hours after the split, so 23 h 40 prints 24 40.
+    ReportWriter& hours(double value, const char* gap, double added = 0) {
+        Sexagesimal parts = SplitSexagesimal(value);
+        parts.whole = parts.whole + added;
         return split(parts, gap);
     }
     ReportWriter& end(int count = 1) {
@@ -97,8 +98,8 @@ std::string SunReport(const DeclinationInputs& inputs, const SunAtInstant& sun,
         .text(lonSign)
         .split({lonHours, lonMinutes, lonSeconds}, " : ")
         .end(2);
-    w.label("ora del quadrante solare:  ").clock(solution.solarTime, 0, "   ").end();
-    w.label("mezzodì:  ").clock(solution.noon, summer, "   ").end();
+    w.label("ora del quadrante solare:  ").hours(solution.solarTime, "   ").end();
+    w.label("mezzodì:  ").hours(solution.noon, "   ", summer).end();
     w.label("angolo orario:   ").fixed(solution.hourAngle, "0.0000").end(2);
     w.label("Ascensione Retta : ")
         .split({r.AscensioneRettaOra, r.AscensioneRettaMinuti, r.AscensioneRettaSecondi}, "   ")
@@ -106,14 +107,14 @@ std::string SunReport(const DeclinationInputs& inputs, const SunAtInstant& sun,
     w.label("declinazione del Sole:  ").fixed(sun.declination * 180 / Pi, "0.0000").end();
     w.label("Altezza del Sole: ").fixed(solution.altitude, "0.0000").end();
     w.label("Julian Day: ").number(r.GiornoGiuliano).end(2);
-    w.label("Arco diurno:      ").clock(solution.dayArc, 0, "   ").end();
+    w.label("Arco diurno:      ").hours(solution.dayArc, "   ").end();
     if (solution.dayArc == 0) {
         w.label("Il sole non sorge  ");
     } else if (solution.dayArc == 24) {
         w.label("Il sole non tramonta  ");
     } else {
-        w.label("Il Sole sorge:   ").clock(solution.sunrise, summer, "  ").end();
-        w.label("Il sole tramonta:   ").clock(solution.sunset, summer, "  ");
+        w.label("Il Sole sorge:   ").hours(solution.sunrise, "  ", summer).end();
+        w.label("Il sole tramonta:   ").hours(solution.sunset, "  ", summer);
     }
     return w.take();
 }
