@@ -55,6 +55,7 @@ public:
     void beep() override {}
     void doEvents() override {}
     ClockTime now() override { return {}; }
+    ClockTime nowUtc() override { return {}; }
     char decimalSeparator() const override { return '.'; }
     bool fileExists(const std::string&) override { return false; }
     bool copyFile(const std::string&, const std::string&) override { return false; }

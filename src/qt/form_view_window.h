@@ -6,7 +6,9 @@
 // user closing the window asks the form (Form::userClose); a refused close
 // keeps it open. A top-level form shown modal runs as an application-modal
 // window inside the form's show notification, so Form::show(true) returns
-// when the form is hidden or unloaded.
+// when the form is hidden or unloaded. A top-level form with a fixed border
+// gets a window of fixed size with only a close box (a dialog's frame for a
+// fixed dialog), and one placed at the centre of the screen opens there.
 
 #include <QEventLoop>
 #include <QMdiArea>
@@ -44,6 +46,8 @@ private:
     void follow();
     void fitToForm();
     void runModal();
+    void showBorder();
+    void placeOnScreen();
 
     Form& form_;
     std::unique_ptr<FormView> view_;

@@ -64,6 +64,8 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     }
     otherWindows_.push_back(std::make_unique<FormWindow>(app.form5));
     otherWindows_.push_back(std::make_unique<FormWindow>(app.about));
+    otherWindows_.push_back(std::make_unique<FormWindow>(app.frmDeclin));
+    otherWindows_.push_back(std::make_unique<FormWindow>(app.frmInfoDec));
     resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
 }
 

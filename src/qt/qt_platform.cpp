@@ -99,12 +99,23 @@ void QtPlatform::doEvents() {
     QCoreApplication::processEvents();
 }
 
-ClockTime QtPlatform::now() {
-    const QDateTime current = QDateTime::currentDateTime();
-    const QDate date = current.date();
-    const QTime time = current.time();
+namespace {
+
+ClockTime ToClockTime(const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
     return ClockTime{date.year(), date.month(),  date.day(),
                      time.hour(), time.minute(), time.second()};
+}
+
+}  // namespace
+
+ClockTime QtPlatform::now() {
+    return ToClockTime(QDateTime::currentDateTime());
+}
+
+ClockTime QtPlatform::nowUtc() {
+    return ToClockTime(QDateTime::currentDateTimeUtc());
 }
 
 char QtPlatform::decimalSeparator() const {

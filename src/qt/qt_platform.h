@@ -37,6 +37,7 @@ public:
     void beep() override;
     void doEvents() override;
     ClockTime now() override;
+    ClockTime nowUtc() override;
     // The first character of the system's decimal point, '.' when it is not ASCII.
     char decimalSeparator() const override;
 

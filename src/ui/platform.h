@@ -74,7 +74,10 @@ public:
     virtual void beep() = 0;
     // Lets pending window events run once.
     virtual void doEvents() = 0;
+    // The clock in local time.
     virtual ClockTime now() = 0;
+    // The clock in universal time (UTC).
+    virtual ClockTime nowUtc() = 0;
     // The decimal separator of the user's number settings ("a number joined
     // to a text" uses it).
     virtual char decimalSeparator() const = 0;

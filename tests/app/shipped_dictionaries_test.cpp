@@ -13,6 +13,7 @@
 #include "app/dizionario.h"
 #include "app/sequential_file.h"
 #include "runtime/windows1252.h"
+#include "support/crlf_lines.h"
 #include "support/scripted_platform.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -22,7 +23,8 @@ namespace {
 
 // The texts the code passes through the dictionary besides the windows'
 // captions: the southern-latitude notice, the dial's data written on the
-// drawing and the Qibla texts (blanks included: the lookup is exact).
+// drawing, the Qibla texts and the declination board's report, direction
+// words and refusal (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -43,6 +45,28 @@ const std::vector<std::string> kTranslatedTexts = {
     "longitude  = ",
     "Qibla from South = ",
     "Qibla from North = ",
+    "Azimut del Sole:  ",
+    "Declinazione del quadrante solare: ",
+    "Equazione del tempo: ",
+    "Latitudine:   ",
+    "Longitudine: ",
+    "Longitudine del meridiano del fuso:  ",
+    "Locale longitudine in h m s:  ",
+    "ora del quadrante solare:  ",
+    "mezzodì:  ",
+    "angolo orario:   ",
+    "Ascensione Retta : ",
+    "declinazione del Sole:  ",
+    "Altezza del Sole: ",
+    "Julian Day: ",
+    "Arco diurno:      ",
+    "Il sole non sorge  ",
+    "Il sole non tramonta  ",
+    "Il Sole sorge:   ",
+    "Il sole tramonta:   ",
+    "West",
+    "East",
+    "Data o ora non valida",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
@@ -97,7 +121,11 @@ const std::vector<ShippedDictionary>& Shipped() {
           "latitude  = ",
           "longitude  = ",
           "Qibla from South = ",
-          "Qibla from North = "}},
+          "Qibla from North = ",
+          "az = 0 supplies the azimuth of the sun",
+          "Julian Day: ",
+          "West",
+          "East"}},
     };
     return dictionaries;
 }
@@ -110,16 +138,6 @@ std::string ShippedBytes(const std::string& file) {
         return {};
     }
     return *bytes;
-}
-
-std::vector<std::string> SplitCrLf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 std::size_t LeadingBlanks(const std::string& text) {
@@ -217,7 +235,7 @@ TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText)
             for (const Form* form : std::vector<const Form*>{
                      &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4,
                      &app.form5, &app.form6, &app.form7, &app.form8, &app.form9, &app.form10,
-                     &app.about}) {
+                     &app.about, &app.frmDeclin, &app.frmInfoDec}) {
                 AddWindowTexts(*form, texts);
             }
             // The About box names itself after the program as it loads.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -178,6 +179,24 @@ void ScriptedPlatform::doEvents() {
 ClockTime ScriptedPlatform::now() {
     calls_.push_back("now");
     return now_;
+}
+
+ClockTime ScriptedPlatform::nowUtc() {
+    calls_.push_back("nowUtc");
+    using namespace std::chrono;
+    const sys_days day = year_month_day(year(now_.year), month(static_cast<unsigned>(now_.month)),
+                                        std::chrono::day(static_cast<unsigned>(now_.day)));
+    const sys_seconds local = day + hours(now_.hour) + minutes(now_.minute) + seconds(now_.second);
+    const sys_seconds utc = local - minutes(utcOffsetMinutes_);
+    const sys_days utcDay = floor<days>(utc);
+    const year_month_day date(utcDay);
+    const hh_mm_ss time(utc - utcDay);
+    return ClockTime{static_cast<int>(date.year()),
+                     static_cast<int>(unsigned(date.month())),
+                     static_cast<int>(unsigned(date.day())),
+                     static_cast<int>(time.hours().count()),
+                     static_cast<int>(time.minutes().count()),
+                     static_cast<int>(time.seconds().count())};
 }
 
 bool ScriptedPlatform::fileExists(const std::string& path) {

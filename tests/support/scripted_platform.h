@@ -64,7 +64,7 @@ public:
 
     // Every call in order: "msgBox:<text>", "inputBox:<prompt>",
     // "openFile:<title>", "saveFile:<title>", "busy:on", "busy:off", "beep",
-    // "doEvents", "now", "fileExists:<path>", "copyFile:<from>|<to>",
+    // "doEvents", "now", "nowUtc", "fileExists:<path>", "copyFile:<from>|<to>",
     // "deleteFile:<path>", "makeFolder:<path>", "startProgram:<program>",
     // "printer:newPage", "printer:endDoc", "printer:abortDoc".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -83,6 +83,9 @@ public:
     // Runs at every doEvents, as pending user events would.
     void setDoEventsHook(std::function<void()> hook) { doEventsHook_ = std::move(hook); }
     void setNow(ClockTime time) { now_ = time; }
+    // The local clock's offset from universal time, east positive (UTC+2
+    // is 120): nowUtc is the local time set by setNow less this offset.
+    void setUtcOffsetMinutes(int minutes) { utcOffsetMinutes_ = minutes; }
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
     void setProgramInfo(ProgramInfo info) { programInfo_ = std::move(info); }
     void setStartProgramResult(bool started) { startResult_ = started; }
@@ -105,6 +108,7 @@ public:
     void beep() override;
     void doEvents() override;
     ClockTime now() override;
+    ClockTime nowUtc() override;
     char decimalSeparator() const override { return decimalSeparator_; }
     bool fileExists(const std::string& path) override;
     bool copyFile(const std::string& from, const std::string& to) override;
@@ -133,6 +137,7 @@ private:
     bool busy_ = false;
     std::function<void()> doEventsHook_;
     ClockTime now_{2024, 3, 21, 12, 0, 0};
+    int utcOffsetMinutes_ = 0;
     char decimalSeparator_ = '.';
     ProgramInfo programInfo_;
     bool startResult_ = true;
