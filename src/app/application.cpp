@@ -5,6 +5,7 @@
 #include "declination/connect.h"
 #include "engines/general/connect.h"
 #include "engines/vertical/connect.h"
+#include "glyphs/connect.h"
 
 namespace merivane {
 
@@ -15,6 +16,7 @@ Application::Application(Platform& platform)
     ConnectGeneralGenerator(*this);
     ConnectVerticalGenerator(*this);
     ConnectDeclinationBoard(*this);
+    ConnectHourNumerals(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };

@@ -27,6 +27,17 @@ struct Services {
     Routine NumeriRomani;        // hour numbers along the day line of txtDelta (Roman)
     Routine NumeriArabi;         // the same with Arabic numbers
 
+    // --- Hour-number figures, for the placements of either generator ---
+    // A figure at the dial point (x, y) (metres, y up): the angle, the
+    // number n and a fifth whole number k.
+    using FigureRoutine =
+        std::function<void(Application&, double x, double y, double angle, double n, int k)>;
+    // A Roman figure 0 to 12, angle in radians (pi/2 upright), turned a
+    // further (1 - k) quarter turns.
+    FigureRoutine NumeroRomano;
+    // An Arabic number of k digits (1 or 2), angle in degrees (90 upright).
+    FigureRoutine NumeroArabo;
+
     // --- What GraficaDiretta runs, each at its place in the run ---
     Routine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines
     Routine EquinozialeDiretta;     // ck_Equinoziale: equinoctial line

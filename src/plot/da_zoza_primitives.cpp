@@ -7,21 +7,12 @@
 
 #include "plot/arc_mirror.h"
 #include "plot/da_zoza.h"
+#include "runtime/checked_math.h"
 #include "ui/platform.h"
 
 namespace merivane {
 
 namespace {
-
-// No NaN or infinity may reach a display list or a surface.
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The layers whose lines are never inverted: the axes and the page outlines.
 bool keepsOrientation(const std::string& layer) {
@@ -50,7 +41,7 @@ bool daZoza::IntersezioneDueRette(double x1, double y1, double x2, double y2, do
 
 void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pieno,
                   StoreFlag vntSalvadati, const std::string& Layer) {
-    if (!allFinite({x1, y1, x2, Y2})) {
+    if (!AllFinite({x1, y1, x2, Y2})) {
         return;
     }
     if (vntSalvadati) {
@@ -77,7 +68,7 @@ void daZoza::xPlineStart(const std::string& Name) {
 }
 
 void daZoza::xPLineVertex(double x1, double y1, Rgb Color, const std::string& Name) {
-    if (!allFinite({x1, y1})) {
+    if (!AllFinite({x1, y1})) {
         return;
     }
     s_.lists.ListaFigure.push_back(
@@ -106,7 +97,7 @@ void daZoza::xPlineEnd(const std::string& Name) {
 
 void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth,
                    StoreFlag vntSalvadati, const std::string& Layer) {
-    if (!allFinite({x1, y1, x2, Y2})) {
+    if (!AllFinite({x1, y1, x2, Y2})) {
         return;
     }
     if (vntSalvadati) {
@@ -134,7 +125,7 @@ void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int Dr
 
 void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
                    const std::string& Layer) {
-    if (!allFinite({x1, y1})) {
+    if (!AllFinite({x1, y1})) {
         return;
     }
     // The point is kept or dropped by where it is drawn, after the inversion.
@@ -154,7 +145,7 @@ void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
 void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor,
                      double Aspetto, double InizioArco, double FineArco, StoreFlag vntSalvadati,
                      const std::string& Layer) {
-    if (!allFinite({x1, y1, radius, Aspetto, InizioArco, FineArco})) {
+    if (!AllFinite({x1, y1, radius, Aspetto, InizioArco, FineArco})) {
         return;
     }
     if (vntSalvadati) {

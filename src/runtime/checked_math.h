@@ -3,7 +3,13 @@
 // square roots give infinities and NaN silently; these throw RunTimeError instead,
 // so that a statement guarded by Attempt() is skipped whole.
 
+#include <initializer_list>
+
 namespace merivane {
+
+// True when every value is finite: what a drawing call checks before it
+// stores or draws anything.
+bool AllFinite(std::initializer_list<double> values);
 
 // x itself when finite; Overflow when x is an infinity or NaN.
 double Checked(double x);
