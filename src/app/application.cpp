@@ -2,6 +2,7 @@
 
 #include "app/main_window_events.h"
 #include "app/startup.h"
+#include "engines/analytic/driver.h"
 #include "engines/general/connect.h"
 #include "engines/vertical/connect.h"
 
@@ -13,6 +14,7 @@ Application::Application(Platform& platform)
     ConnectShellServices(*this);
     ConnectGeneralGenerator(*this);
     ConnectVerticalGenerator(*this);
+    ConnectAnalyticEngine(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };

@@ -22,7 +22,8 @@ namespace {
 
 // The texts the code passes through the dictionary besides the windows'
 // captions: the southern-latitude notice, the dial's data written on the
-// drawing and the Qibla texts (blanks included: the lookup is exact).
+// drawing, the Qibla texts and the analytic engine's solstice and horizon
+// texts (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -43,6 +44,8 @@ const std::vector<std::string> kTranslatedTexts = {
     "longitude  = ",
     "Qibla from South = ",
     "Qibla from North = ",
+    "Ascisse delle intersezioni dei solstizi con l'orizzonte ",
+    " ordinata ore 12 itabab",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.

@@ -1,0 +1,26 @@
+#pragma once
+// AngoliFondamentali, the first step of every run of the analytic engine,
+// and the wall as the run's shared state holds it.
+
+#include "engines/analytic/analytic_wall.h"
+
+namespace merivane {
+
+class Application;
+struct DatiQuadrante;
+
+// Takes the input snapshot (LeggiDati), then writes AngoloSustilare,
+// ElevazioneStilo and AngoloOrarioSustilare from the latitude and the wall
+// declination (FundamentalAnglesOf). Returns false, and leaves the three
+// fields as they were, when the angles cannot be formed.
+bool AngoliFondamentali(Application& app);
+
+// Writes the three angles into the dial state.
+void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles);
+
+// The wall the routines of a run work on: the three angles as the run left
+// them in the dial state (the noon line and the solstice data rewrite some)
+// and the orthostyle in Ortostilo.
+AnalyticWall WallOfRun(const DatiQuadrante& dati);
+
+}  // namespace merivane
