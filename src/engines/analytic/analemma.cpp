@@ -170,7 +170,7 @@ void LemniscataAnalitica(Application& app) {
         .wall = wall,
         .frame = *frame,
         .b = *b,
-        .plane = VerticalWall(std::fabs(d.LatitudineGradi * Pi / 180), d.DeclinazioneRad, a),
+        .plane = ShadowWallOfRun(d),
         .correction = correction,
         .hemisphere = hemisphere,
         .sigma = sigma,

@@ -1,7 +1,10 @@
 #include "engines/analytic/angoli_fondamentali.h"
 
+#include <cmath>
+
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -23,6 +26,11 @@ void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles
 AnalyticWall WallOfRun(const DatiQuadrante& dati) {
     return {{dati.AngoloSustilare, dati.ElevazioneStilo, dati.AngoloOrarioSustilare},
             dati.Ortostilo};
+}
+
+ShadowPlane ShadowWallOfRun(const DatiQuadrante& dati) {
+    return VerticalWall(std::fabs(dati.LatitudineGradi * Pi / 180), dati.DeclinazioneRad,
+                        dati.Ortostilo);
 }
 
 }  // namespace merivane

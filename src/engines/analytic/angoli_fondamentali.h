@@ -3,6 +3,7 @@
 // and the wall as the run's shared state holds it.
 
 #include "engines/analytic/analytic_wall.h"
+#include "engines/geometry/shadow_point.h"
 
 namespace merivane {
 
@@ -22,5 +23,11 @@ void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles
 // them in the dial state (the noon line and the solstice data rewrite some)
 // and the orthostyle in Ortostilo.
 AnalyticWall WallOfRun(const DatiQuadrante& dati);
+
+// The same wall as the tip's shadow takes it: exactly vertical, at the
+// latitude typed (LatitudineGradi, made positive; the Italic and Babylonian
+// hours put the first latitude into LatitudineRad), with the orthostyle of
+// the run.
+ShadowPlane ShadowWallOfRun(const DatiQuadrante& dati);
 
 }  // namespace merivane

@@ -83,8 +83,6 @@ void DrawHourSystem(Application& app, HourSystem system) {
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    // The wall as typed, before its latitude gives way to the first one.
-    const double wallLatitude = std::fabs(d.LatitudineGradi * Pi / 180);
     d.LatitudineRad = d.LatitudineIniziale;
     std::optional<double> phi0;
     Attempt([&] { phi0 = ArcSin(std::sin(d.LatitudineRad)); });
@@ -102,8 +100,7 @@ void DrawHourSystem(Application& app, HourSystem system) {
     }
     DrawTouchingConic(app, *frame, *touching);
 
-    const HourSystemDial dial{VerticalWall(wallLatitude, d.DeclinazioneRad, wall.style), *phi0,
-                              d.DifferenzaLongitudine};
+    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine};
     ForEachStep(-90, 90, 15, [&](double t) {
         double k = 0;
         if (!Attempt([&] {

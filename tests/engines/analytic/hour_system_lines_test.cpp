@@ -78,35 +78,30 @@ protected:
     }
 };
 
-TEST_F(HourSystemLinesTest, EachItalicLineHoldsItsOwnHoursSolsticeShadows) {
+TEST_F(HourSystemLinesTest, EachLineHoldsItsOwnHoursSolsticeShadows) {
+    struct System {
+        HourSystem system;
+        CheckBox* box;
+        double first;  // the hour of the hour point of t = -75 degrees
+    };
     struct Wall {
         double latitude, declination;
     };
-    tick(f.ck_Italiche);
-    for (const Wall& w : {Wall{40, 25}, Wall{45, 0}, Wall{50, -30}}) {
-        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
-        plot.cmdPulisci_Click();
-        wall(w.latitude, w.declination, "0.2");
-        grafica();
-        // Italic 13 to 23: the hour points of t = -75 to 75 degrees.
-        for (double h = 13; h <= 23; ++h) {
-            EXPECT_GT(dotsOnHour(HourSystem::Italic, h), 1000u) << "Italic " << h;
-        }
-    }
-}
-
-TEST_F(HourSystemLinesTest, EachBabylonianLineHoldsItsOwnHoursSolsticeShadows) {
-    struct Wall {
-        double latitude, declination;
-    };
-    tick(f.ck_babiloniche);
-    for (const Wall& w : {Wall{50, -30}, Wall{45, 0}, Wall{40, 25}}) {
-        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
-        plot.cmdPulisci_Click();
-        wall(w.latitude, w.declination, "0.2");
-        grafica();
-        for (double h = 1; h <= 11; ++h) {
-            EXPECT_GT(dotsOnHour(HourSystem::Babylonian, h), 1000u) << "Babylonian " << h;
+    // The walls where the usual tangent of some hour points is the other
+    // system's (40, 25 west; 50, 30 east) and a wall facing south.
+    for (const System& s : {System{HourSystem::Italic, &f.ck_Italiche, 13},
+                            System{HourSystem::Babylonian, &f.ck_babiloniche, 1}}) {
+        tick(*s.box);  // and the other system's box unticked
+        for (const Wall& w : {Wall{40, 25}, Wall{45, 0}, Wall{50, -30}}) {
+            SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+            plot.cmdPulisci_Click();
+            wall(w.latitude, w.declination, "0.2");
+            grafica();
+            // The hour points of t = -75 to 75 degrees; those of +-90 lie
+            // far off the sheet on a wall facing south.
+            for (double h = s.first; h <= s.first + 10; ++h) {
+                EXPECT_GT(dotsOnHour(s.system, h), 1000u) << "hour " << h;
+            }
         }
     }
 }

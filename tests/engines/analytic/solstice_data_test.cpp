@@ -70,6 +70,23 @@ TEST_F(IntersezioniSolstiziOrizzonteTest, TheColumnOfASouthWallAt45) {
     EXPECT_EQ(placedTexts(), expected);
 }
 
+TEST_F(IntersezioniSolstiziOrizzonteTest, TheHeadingAndTheItababLabelAloneAreTranslated) {
+    app.dizionario.VociDizionario = {
+        {},
+        {"Ascisse delle intersezioni dei solstizi con l'orizzonte ", "Abscissae at the horizon "},
+        {" ordinata ore 12 itabab", " ordinate of hour 12"},
+        {"lat = ", "latitude = "},
+        {"gn = ", "style = "},
+    };
+    grafica();
+    const std::vector<Placed> texts = placedTexts();
+    ASSERT_EQ(texts.size(), 13u);
+    EXPECT_EQ(texts[0].text, "Abscissae at the horizon");
+    EXPECT_EQ(texts[3].text, "lat =");
+    EXPECT_EQ(texts[9].text, "gn =");
+    EXPECT_EQ(texts[11].text, " ordinate of hour 12");
+}
+
 TEST_F(IntersezioniSolstiziOrizzonteTest, LengthsInTheUnitTyped) {
     struct Case {
         const char* style;
