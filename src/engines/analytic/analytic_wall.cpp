@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
-#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/wall_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 
 FundamentalAngles FundamentalAnglesOf(double latitude, double declination) {
-    const double sign = declination < 0 ? -1 : 1;
+    const int sign = SignOrOne(declination);
     FundamentalAngles angles;
     if (latitude == 0) {
         angles.substyleAngle = sign * HalfPi;
@@ -18,10 +18,8 @@ FundamentalAngles FundamentalAnglesOf(double latitude, double declination) {
         angles.substyleHourAngle = sign * HalfPi;
         return angles;
     }
-    // cos(phi) cos(D): the sine of the style height on a vertical wall.
-    const double t = -StyleHeightSine(latitude, declination, 0);
     angles.substyleAngle = std::atan(Div(std::sin(declination), std::tan(latitude)));
-    angles.styleHeight = ArcSin(t);
+    angles.styleHeight = WallStyleHeight(latitude, declination);
     angles.substyleHourAngle =
         -std::atan(Div(std::tan(angles.substyleAngle), std::sin(angles.styleHeight)));
     return angles;

@@ -49,12 +49,13 @@ struct FundamentalAngles {
 //   sign of D (+1 for 0). The hour takes the sign of D, opposite to the
 //   limit of the general form as phi tends to 0; both describe one hour
 //   plane.
-// - otherwise: SD = arctan(sin D / tan phi); SH = ArcSin(cos phi cos D),
-//   the cosine product formed as -StyleHeightSine(phi, D, 0); substyle hour
+// - otherwise: SD = arctan(sin D / tan phi); SH = ArcSin(cos phi cos D), the
+//   vertical wall's style height (WallStyleHeight, engines/geometry, which
+//   gives pi/2 where the arcsine cannot be formed); substyle hour
 //   -arctan(tan SD / sin SH). At D = +-90 degrees SH is about -1.45e-10
 //   rather than 0, because cos(90 pi/180) with the program's pi is not 0.
-// Throws RunTimeError where a step fails (|cos phi cos D| reaching 1, as at
-// latitude 180 on a wall facing south).
+// Throws RunTimeError where a quotient fails or overflows (a latitude so
+// small that sin D / tan phi overflows).
 FundamentalAngles FundamentalAnglesOf(double latitude, double declination);
 
 // A wall's fundamental angles with the length a of its orthostyle.

@@ -6,18 +6,15 @@
 // error first.
 //
 // A step typed in a box must neither hang the program nor flood the canvas:
-// a step of 0 or less, or not finite, makes no pass at all, and a positive
-// step finer than (last - first) / kMaxPasses is widened to that, so a loop
-// makes at most about kMaxPasses passes.
+// the step is bounded by BoundedStep (runtime/sampling_step.h), so a step of
+// 0 or less, or not finite, makes no pass, and a finer one than
+// (last - first) / 100000 is widened to that.
 
 #include <optional>
 
+#include "runtime/sampling_step.h"
+
 namespace merivane {
-
-inline constexpr double kMaxPasses = 100000;
-
-// The step the loop runs with; empty when it makes no pass.
-std::optional<double> BoundedStep(double first, double last, double step);
 
 // Runs pass(counter) for each pass of the loop.
 template <class Pass>

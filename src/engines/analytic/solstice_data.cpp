@@ -11,6 +11,7 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -83,7 +84,7 @@ void IntersezioniSolstiziOrizzonte(Application& app) {
     daZoza& plot = app.frmIX.daZoza1;
     double h = 0;  // metres
     Attempt([&] { h = Checked(Val(app.mdiForm1.txtOriz.text()) * d.FattoreUnita); });
-    d.SegnoDeclinazione = d.DeclinazioneRad < 0 ? -1 : 1;
+    d.SegnoDeclinazione = SignOrOne(d.DeclinazioneRad);
     formAnglesAgain(d);
     writeAbscissae(app, solsticesAtHorizon(d, h));
 

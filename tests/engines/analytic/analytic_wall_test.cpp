@@ -51,10 +51,10 @@ TEST(FundamentalAngles, AWallDecliningNinetyDegreesKeepsTheProgramsPi) {
     EXPECT_NEAR(angles.styleHeight, -1.45e-10, 0.01e-10);
 }
 
-TEST(FundamentalAngles, FailWhereTheStyleHeightCannotBeFormed) {
-    // Latitude 180 on a wall facing south: cos(phi) cos(D) is -1.
-    EXPECT_TRUE(ThrowsRunTimeError(RunTimeErrorKind::DivisionByZero,
-                                   [] { FundamentalAnglesOf(180 * kDegree, 0); }));
+TEST(FundamentalAngles, FailWhereTheSubstyleAngleOverflows) {
+    // A latitude so small that sin D / tan(phi) is beyond double range.
+    EXPECT_TRUE(ThrowsRunTimeError(RunTimeErrorKind::Overflow,
+                                   [] { FundamentalAnglesOf(3e-308 * kDegree, 30 * kDegree); }));
 }
 
 // The walls of the physical checks: facing south, declining west and east,

@@ -195,10 +195,11 @@ TEST_F(GraficaAnaliticaTest, BadInputEndsPromptlyWithNothingNonFinite) {
 }
 
 TEST_F(GraficaAnaliticaTest, WithoutFundamentalAnglesOnlyTheAxesAndTheFrameAreDrawn) {
-    // Latitude 180 on a wall facing south: the style height cannot be formed.
+    // A latitude so small that the substyle angle overflows.
     tickEveryFamily();
     tick(f.ckAssi);
-    wall(180, 0);
+    wall(45, 30);
+    f.txtLAT.setText("3e-308");
     grafica();
     EXPECT_EQ(lists().ListaLinee.size() - 1, 2u);
     EXPECT_EQ(dots(), 0u);
