@@ -23,8 +23,9 @@ namespace {
 
 // The texts the code passes through the dictionary besides the windows'
 // captions: the southern-latitude notice, the dial's data written on the
-// drawing, the Qibla texts and the declination board's report, direction
-// words and refusal (blanks included: the lookup is exact).
+// drawing, the Qibla texts, the declination board's report, direction
+// words and refusal, and the analytic engine's solstice and horizon texts
+// (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -67,6 +68,8 @@ const std::vector<std::string> kTranslatedTexts = {
     "West",
     "East",
     "Data o ora non valida",
+    "Ascisse delle intersezioni dei solstizi con l'orizzonte ",
+    " ordinata ore 12 itabab",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
