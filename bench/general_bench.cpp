@@ -69,6 +69,7 @@ public:
     bool copyFile(const std::string&, const std::string&) override { return false; }
     bool deleteFile(const std::string&) override { return false; }
     bool makeFolder(const std::string&) override { return false; }
+    bool replaceFile(const std::string&, std::string_view) override { return false; }
     std::string homeFolder() const override { return "."; }
     bool startProgram(const std::string&, const std::vector<std::string>&) override {
         return false;

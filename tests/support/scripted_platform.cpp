@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "ui/file_replacement.h"
+
 namespace merivane::testing {
 
 namespace {
@@ -205,6 +207,11 @@ bool ScriptedPlatform::makeFolder(const std::string& path) {
     calls_.push_back("makeFolder:" + path);
     std::error_code error;
     return std::filesystem::create_directory(pathOf(path), error);
+}
+
+bool ScriptedPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+    calls_.push_back("replaceFile:" + path);
+    return !writesFail_ && ReplaceFileWhole(pathOf(path).string(), bytes);
 }
 
 std::string ScriptedPlatform::homeFolder() const {
