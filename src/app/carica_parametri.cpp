@@ -133,6 +133,7 @@ void SalvaParametri(Application& app) {
             parametri.Scrivi(k.key, std::to_string(std::get<CheckKey>(k.control).box->value()));
         }
     }
+    parametri.ScriviFile(app.platform());
 }
 
 }  // namespace merivane

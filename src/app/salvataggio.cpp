@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/sequential_file.h"
-#include "runtime/windows1252.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/statement_guard.h"
+#include "runtime/windows1252.h"
+#include "ui/file_replacement.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -185,7 +187,7 @@ void SalvaQuadrante(Application& app, const std::string& fileName) {
     for (std::size_t i = 0; i < kProprieta.size(); ++i) {
         AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
     }
-    Attempt([&] { WriteFileBytes(fileName, Utf8ToWindows1252(WrittenField(testo))); });
+    WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)));
 }
 
 bool ApriQuadrante(Application& app, const std::string& fileName) {

@@ -114,15 +114,37 @@ TEST(LanguageMenu, ItalianWithoutAnActiveDictionaryStillAsksForTheRestart) {
     EXPECT_FALSE(main.mnuLang.enabled());
 }
 
-TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsNotReportedAsSwitched) {
-    ScriptedPlatform platform;
-    WriteSources(platform);
-    // A folder in the way cannot be overwritten by a file.
-    std::filesystem::create_directory(platform.pathOf("DBC2008.txt"));
-    LanguageForm main;
-    mnuInglese_Click(platform, main.mnuLang);
-    EXPECT_TRUE(platform.msgBoxes().empty());
-    EXPECT_TRUE(main.mnuLang.enabled());
+// The active dictionary is replaced whole or not at all: on a full disk or
+// with a folder in the way it keeps its content, the failure is shown once
+// and the switch is not reported as done.
+TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsKeptAndTheFailureShown) {
+    struct Case {
+        const char* what;
+        bool folderInTheWay;
+    };
+    const Case cases[] = {{"a full disk", false}, {"a folder of that name", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        WriteSources(platform);
+        const std::string active = DictionaryBytes({"Esegui|Ausführen"});
+        if (c.folderInTheWay) {
+            std::filesystem::create_directory(platform.pathOf("DBC2008.txt"));
+        } else {
+            platform.writeFile("DBC2008.txt", active);
+            platform.setWritesFail(true);
+        }
+        LanguageForm main;
+        mnuInglese_Click(platform, main.mnuLang);
+
+        EXPECT_EQ(platform.msgBoxes(),
+                  (std::vector<MsgBoxCall>{{"Impossibile scrivere il file DBC2008.txt",
+                                            MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
+        EXPECT_TRUE(main.mnuLang.enabled());
+        if (!c.folderInTheWay) {
+            EXPECT_EQ(platform.readFile("DBC2008.txt"), active);
+        }
+    }
 }
 
 }  // namespace
