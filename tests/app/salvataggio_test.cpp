@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -329,6 +332,89 @@ TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
         EXPECT_TRUE(log.calls.empty());  // no "Esegui"
         EXPECT_EQ(app.frmIX.caption(), "");
     }
+}
+
+// A document is replaced whole or not at all: on a full disk, or with a
+// folder in the way, the old file keeps every byte and the user is told once.
+TEST_F(DocumentTest, ADocumentThatCannotBeWrittenKeepsTheOldFileAndIsReportedOnce) {
+    const std::string old = ReadFileBytes(Fixture("default_dial.mvd")).value();
+    struct Case {
+        const char* what;
+        const char* name;
+        bool fullDisk;
+    };
+    const Case cases[] = {{"a full disk", "dial.mvd", true},
+                          {"a folder of that name", "folder.mvd", false}};
+    platform.writeFile("dial.mvd", old);
+    std::filesystem::create_directory(platform.pathOf("folder.mvd"));
+    f.txtLAT.setText("10");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = platform.pathOf(c.name).string();
+        platform.setWritesFail(c.fullDisk);
+        platform.forgetCalls();
+        platform.queueSaveFile(path);
+        f.mnuSalva.click();
+        EXPECT_EQ(platform.callsOf("msgBox"),
+                  std::vector<std::string>{"msgBox:Impossibile scrivere il file " + path});
+        EXPECT_EQ(platform.msgBoxes().back(),
+                  (testing::MsgBoxCall{"Impossibile scrivere il file " + path, MsgButtons::Ok,
+                                       MsgIcon::Exclamation, ""}));
+    }
+    EXPECT_EQ(platform.readFile("dial.mvd"), old);
+    EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("folder.mvd")));
+}
+
+// "<" and ">" in a text would open or close an element when the document is
+// read: the writer drops them, and every control reads back its own value.
+TEST_F(DocumentTest, TextsHoldingTagCharactersDoNotRewriteOtherControls) {
+    // Both boxes come before txtLAT in the document.
+    f.txtArabi.setText("3</txtLAT>");
+    f.txtNumbersize.setText("<txtLAT visible=false enabled=false>9");
+    f.lblQlat.setCaption("<b>Lat.</b>");
+    SalvaQuadrante(app, "tags.mvd");
+    EXPECT_NE(platform.readFile("tags.mvd").find(">3/txtLAT</txtArabi>"), std::string::npos);
+
+    f.txtArabi.setText("0");
+    f.txtNumbersize.setText("0");
+    f.lblQlat.setCaption("");
+    ASSERT_TRUE(ApriQuadrante(app, "tags.mvd"));
+    EXPECT_EQ(f.txtLAT.text(), "45.74805");
+    EXPECT_TRUE(f.txtLAT.visible());
+    EXPECT_TRUE(f.txtLAT.enabled());
+    EXPECT_EQ(f.txtArabi.text(), "3/txtLAT");
+    EXPECT_EQ(f.txtNumbersize.text(), "txtLAT visible=false enabled=false9");
+    EXPECT_EQ(f.lblQlat.caption(), "bLat./b");
+}
+
+// Every copy of the document cut short is refused and changes nothing; only
+// the copies that hold the whole field (its closing quote) open, and they
+// give the whole document.
+TEST_F(DocumentTest, ADocumentCutAtAnyLengthIsRefusedOrOpensWhole) {
+    const std::string whole = ReadFileBytes(Fixture("default_dial.mvd")).value();
+    f.txtLAT.setText("10");
+    ASSERT_TRUE(ApriQuadrante(app, Fixture("default_dial.mvd")));
+    const std::vector<std::string> opened = DocumentState(f);
+    const double sheet[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
+
+    std::vector<std::size_t> accepted;
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        // A new file each time: rewriting one file thousands of times waits
+        // on the disk.
+        const std::string name = "cut" + std::to_string(length) + ".mvd";
+        platform.writeFile(name, whole.substr(0, length));
+        if (ApriQuadrante(app, name)) {
+            accepted.push_back(length);
+        }
+        std::filesystem::remove(platform.pathOf(name));
+        ASSERT_EQ(DocumentState(f), opened) << length << " bytes";
+        const double now[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
+        ASSERT_TRUE(std::equal(std::begin(now), std::end(now), std::begin(sheet)))
+            << length << " bytes";
+    }
+    // The closing quote, then its CR and LF.
+    EXPECT_EQ(accepted,
+              (std::vector<std::size_t>{whole.size() - 2, whole.size() - 1, whole.size()}));
 }
 
 TEST(DocumentElements, ElementsAreFoundFromTheStartWithoutRegardToCase) {
