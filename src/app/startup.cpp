@@ -70,6 +70,13 @@ void MDIForm_Load(Application& app) {
     ApplyLoadedInclination(app);
 }
 
+bool CloseMainWindow(Application& app) {
+    if (!app.mdiForm1.userInputEnabled()) {
+        return false;
+    }
+    return !app.frmIX.isLoaded() || app.frmIX.userClose();
+}
+
 void PlacePlotOrigin(Application& app) {
     daZoza& plot = app.frmIX.daZoza1;
     plot.setShiftX(plot.QuadranteL() / 2);
