@@ -118,22 +118,12 @@ TEST(LanguageMenu, ItalianWithoutAnActiveDictionaryStillAsksForTheRestart) {
 // with a folder in the way it keeps its content, the failure is shown once
 // and the switch is not reported as done.
 TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsKeptAndTheFailureShown) {
-    struct Case {
-        const char* what;
-        bool folderInTheWay;
-    };
-    const Case cases[] = {{"a full disk", false}, {"a folder of that name", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (Unwritable why : {Unwritable::FullDisk, Unwritable::FolderInTheWay}) {
+        SCOPED_TRACE(static_cast<int>(why));
         ScriptedPlatform platform;
         WriteSources(platform);
         const std::string active = DictionaryBytes({"Esegui|Ausführen"});
-        if (c.folderInTheWay) {
-            std::filesystem::create_directory(platform.pathOf("DBC2008.txt"));
-        } else {
-            platform.writeFile("DBC2008.txt", active);
-            platform.setWritesFail(true);
-        }
+        platform.makeUnwritable("DBC2008.txt", why, active);
         LanguageForm main;
         mnuInglese_Click(platform, main.mnuLang);
 
@@ -141,7 +131,7 @@ TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsKeptAndTheFailureShown) {
                   (std::vector<MsgBoxCall>{{"Impossibile scrivere il file DBC2008.txt",
                                             MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
         EXPECT_TRUE(main.mnuLang.enabled());
-        if (!c.folderInTheWay) {
+        if (why == Unwritable::FullDisk) {
             EXPECT_EQ(platform.readFile("DBC2008.txt"), active);
         }
     }

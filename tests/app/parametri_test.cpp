@@ -131,7 +131,7 @@ TEST_F(DefaultsTest, CheckBoxValuesAreConvertedByTheirKeysRule) {
     }
 }
 
-// D3: one corrupt key is skipped; every other key is applied, those after it
+// One corrupt key is skipped; every other key is applied, those after it
 // included.
 TEST_F(DefaultsTest, ABadValueSkipsOnlyItsKey) {
     std::string file = Fixture("merivane_default.dat");
@@ -212,7 +212,7 @@ TEST_F(DefaultsTest, ForeignKeysSurviveASave) {
     EXPECT_EQ(platform.readFile("Merivane.dat"), expected + fixture);
 }
 
-// D12: no row limit.
+// The table has no row limit.
 TEST_F(DefaultsTest, AFileOfManyPairsKeepsThemAll) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < 150; ++i) {
@@ -254,36 +254,27 @@ TEST_F(DefaultsTest, ASaveReplacesTheFileOnce) {
 // A full disk or a folder in the way: the old file keeps every byte and the
 // user is told once.
 TEST(DefaultsFile, AFileThatCannotBeWrittenKeepsItsContentAndIsReportedOnce) {
-    struct Case {
-        const char* what;
-        bool folderInTheWay;
-    };
-    const Case cases[] = {{"a full disk", false}, {"a folder of that name", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (testing::Unwritable why :
+         {testing::Unwritable::FullDisk, testing::Unwritable::FolderInTheWay}) {
+        SCOPED_TRACE(static_cast<int>(why));
         ScriptedPlatform platform;
         Application app(platform);
         const std::string old = Lines({{"LAT", "12"}, {"MY NOTE", "keep me"}});
-        if (c.folderInTheWay) {
-            std::filesystem::create_directory(platform.pathOf("Merivane.dat"));
-        } else {
-            platform.writeFile("Merivane.dat", old);
-            platform.setWritesFail(true);
-        }
+        platform.makeUnwritable("Merivane.dat", why, old);
         app.mdiForm1.txtLAT.setText("44");
         app.mdiForm1.cmdSave.click();
 
         EXPECT_EQ(platform.msgBoxes(),
                   (std::vector<testing::MsgBoxCall>{{"Impossibile scrivere il file Merivane.dat",
                                                      MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
-        if (c.folderInTheWay) {
+        if (why == testing::Unwritable::FullDisk) {
+            EXPECT_EQ(platform.readFile("Merivane.dat"), old);
+        } else {
             // Nothing is left beside it: the folder in the way and "home".
             EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("Merivane.dat")));
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.workingFolder()),
                                     std::filesystem::directory_iterator()),
                       2);
-        } else {
-            EXPECT_EQ(platform.readFile("Merivane.dat"), old);
         }
     }
 }

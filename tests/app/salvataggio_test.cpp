@@ -192,29 +192,6 @@ TEST_F(DocumentTest, ATickedItalicBoxReplacesTheStoredHours) {
     EXPECT_EQ(f.TxtFine.text(), "24");
 }
 
-// D11: the writer drops double quotes and line breaks; the rest of the text
-// and every later control are kept.
-TEST_F(DocumentTest, AQuoteTypedIntoABoxIsDroppedAndTheRestKept) {
-    f.txtEAST.setText("");
-    for (char key : std::string("1\"5")) {
-        f.txtEAST.typeKey(key);
-    }
-    ASSERT_EQ(f.txtEAST.text(), "1\"5");
-    f.LabSUS.setCaption("Sotto\r\nstilo \"x\"");
-    f.txtQlat.setText("21");
-    SalvaQuadrante(app, "quote.mvd");
-    EXPECT_NE(platform.readFile("quote.mvd").find(">15</txtEAST>\r\n"), std::string::npos);
-
-    f.txtEAST.setText("0");
-    f.LabSUS.setCaption("");
-    f.txtQlat.setText("0");
-    ASSERT_TRUE(ApriQuadrante(app, "quote.mvd"));
-    EXPECT_EQ(f.txtEAST.text(), "15");
-    EXPECT_EQ(f.LabSUS.caption(), "Sottostilo x");
-    EXPECT_EQ(f.txtQlat.text(), "21");
-    EXPECT_EQ(f.txtQlon.text(), "-39.81638");
-}
-
 // Older documents hold quotes unescaped: the field runs to the quote that
 // ends its last line.
 TEST_F(DocumentTest, AnOlderDocumentWithQuotesReadsWhole) {
@@ -291,7 +268,7 @@ TEST_F(DocumentTest, ARefusedValueSkipsOnlyItsControl) {
     EXPECT_EQ(f.txtLAT.text(), "12");
 }
 
-// D11: a file that is not a document changes nothing at all.
+// A file that is not a document changes nothing at all.
 TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
     struct Case {
         const char* what;
@@ -337,21 +314,15 @@ TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
 // A document is replaced whole or not at all: on a full disk, or with a
 // folder in the way, the old file keeps every byte and the user is told once.
 TEST_F(DocumentTest, ADocumentThatCannotBeWrittenKeepsTheOldFileAndIsReportedOnce) {
+    using testing::Unwritable;
     const std::string old = ReadFileBytes(Fixture("default_dial.mvd")).value();
-    struct Case {
-        const char* what;
-        const char* name;
-        bool fullDisk;
-    };
-    const Case cases[] = {{"a full disk", "dial.mvd", true},
-                          {"a folder of that name", "folder.mvd", false}};
-    platform.writeFile("dial.mvd", old);
-    std::filesystem::create_directory(platform.pathOf("folder.mvd"));
     f.txtLAT.setText("10");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string path = platform.pathOf(c.name).string();
-        platform.setWritesFail(c.fullDisk);
+    // The full disk last: it stays full.
+    for (Unwritable why : {Unwritable::FolderInTheWay, Unwritable::FullDisk}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        const std::string path =
+            platform.pathOf(why == Unwritable::FullDisk ? "dial.mvd" : "folder.mvd").string();
+        platform.makeUnwritable(path, why, old);
         platform.forgetCalls();
         platform.queueSaveFile(path);
         f.mnuSalva.click();
@@ -365,26 +336,58 @@ TEST_F(DocumentTest, ADocumentThatCannotBeWrittenKeepsTheOldFileAndIsReportedOnc
     EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("folder.mvd")));
 }
 
-// "<" and ">" in a text would open or close an element when the document is
-// read: the writer drops them, and every control reads back its own value.
-TEST_F(DocumentTest, TextsHoldingTagCharactersDoNotRewriteOtherControls) {
-    // Both boxes come before txtLAT in the document.
-    f.txtArabi.setText("3</txtLAT>");
-    f.txtNumbersize.setText("<txtLAT visible=false enabled=false>9");
-    f.lblQlat.setCaption("<b>Lat.</b>");
-    SalvaQuadrante(app, "tags.mvd");
-    EXPECT_NE(platform.readFile("tags.mvd").find(">3/txtLAT</txtArabi>"), std::string::npos);
+// What a document cannot hold is dropped from texts and captions: double
+// quotes and line breaks (nothing is escaped, they would end the field) and
+// "<" and ">" (they would open or close an element). Every control, those
+// after the texts included, reads back its own value.
+TEST_F(DocumentTest, CharactersADocumentCannotHoldAreDroppedAndTheRestKept) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* stored;
+    };
+    // txtArabi and txtNumbersize come before txtLAT in the document.
+    const Case cases[] = {
+        {"txtEAST", "1\"5", "15"},
+        {"LabSUS", "Sotto\r\nstilo \"x\"", "Sottostilo x"},
+        {"txtArabi", "3</txtLAT>", "3/txtLAT"},
+        {"txtNumbersize", "<txtLAT visible=false enabled=false>9",
+         "txtLAT visible=false enabled=false9"},
+        {"lblQlat", "<b>Lat.</b>", "bLat./b"},
+    };
+    const auto value = [this](const char* name) {
+        const Control* control = f.find(name);
+        const auto* box = dynamic_cast<const TextBox*>(control);
+        return box ? box->text() : control->caption();
+    };
+    const auto set = [this](const char* name, const std::string& text) {
+        Control* control = f.find(name);
+        if (auto* box = dynamic_cast<TextBox*>(control)) {
+            box->setText(text);
+        } else {
+            control->setCaption(text);
+        }
+    };
+    for (const Case& c : cases) {
+        set(c.name, c.typed);
+    }
+    f.txtQlat.setText("21");
+    SalvaQuadrante(app, "drop.mvd");
+    EXPECT_NE(platform.readFile("drop.mvd").find(">15</txtEAST>\r\n"), std::string::npos);
 
-    f.txtArabi.setText("0");
-    f.txtNumbersize.setText("0");
-    f.lblQlat.setCaption("");
-    ASSERT_TRUE(ApriQuadrante(app, "tags.mvd"));
+    for (const Case& c : cases) {
+        set(c.name, "0");
+    }
+    f.txtQlat.setText("0");
+    ASSERT_TRUE(ApriQuadrante(app, "drop.mvd"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(value(c.name), c.stored) << c.name;
+    }
     EXPECT_EQ(f.txtLAT.text(), "45.74805");
     EXPECT_TRUE(f.txtLAT.visible());
     EXPECT_TRUE(f.txtLAT.enabled());
-    EXPECT_EQ(f.txtArabi.text(), "3/txtLAT");
-    EXPECT_EQ(f.txtNumbersize.text(), "txtLAT visible=false enabled=false9");
-    EXPECT_EQ(f.lblQlat.caption(), "bLat./b");
+    EXPECT_EQ(f.txtQlat.text(), "21");
+    EXPECT_EQ(f.txtQlon.text(), "-39.81638");
 }
 
 // Every copy of the document cut short is refused and changes nothing; only

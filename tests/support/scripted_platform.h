@@ -39,6 +39,12 @@ struct InputBoxCall {
     bool operator==(const InputBoxCall&) const = default;
 };
 
+// Why a file cannot be replaced.
+enum class Unwritable {
+    FullDisk,        // the file holds its old bytes and every write fails
+    FolderInTheWay,  // a folder has the file's name
+};
+
 struct ProgramStart {
     std::string program;
     std::vector<std::string> arguments;
@@ -89,6 +95,9 @@ public:
     void setStartProgramResult(bool started) { startResult_ = started; }
     // While set, replaceFile fails as on a full disk: nothing is replaced.
     void setWritesFail(bool fail) { writesFail_ = fail; }
+    // Makes the file in the working folder one that cannot be replaced; on a
+    // full disk it holds old.
+    void makeUnwritable(const std::string& path, Unwritable why, const std::string& old = "");
 
     // The temporary working folder, and a path in it.
     const std::filesystem::path& workingFolder() const { return folder_; }
