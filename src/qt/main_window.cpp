@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "app/startup.h"
 #include "qt/control_widgets.h"
 #include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
@@ -86,9 +87,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing the main window first closes the plot window, which may refuse
-// while a document is open.
+// while a document is open; nothing closes while page cells print.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (app_.frmIX.isLoaded() && !app_.frmIX.userClose()) {
+    if (!CloseMainWindow(app_)) {
         event->ignore();
         return;
     }

@@ -14,6 +14,7 @@
 
 #include "qt/file_dialog_support.h"
 #include "qt/message_box_setup.h"
+#include "ui/file_replacement.h"
 
 namespace merivane {
 
@@ -149,6 +150,10 @@ bool QtPlatform::deleteFile(const std::string& path) {
 bool QtPlatform::makeFolder(const std::string& path) {
     std::error_code error;
     return std::filesystem::create_directory(path, error);
+}
+
+bool QtPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+    return ReplaceFileWhole(path, bytes);
 }
 
 std::string QtPlatform::homeFolder() const {

@@ -48,6 +48,7 @@ public:
     bool deleteFile(const std::string& path) override;
     // Makes one folder; false when it exists already or cannot be made.
     bool makeFolder(const std::string& path) override;
+    bool replaceFile(const std::string& path, std::string_view bytes) override;
     std::string homeFolder() const override;
 
     bool startProgram(const std::string& program,

@@ -72,8 +72,9 @@ public:
     void userPressEnter();
     void userPressEscape();
 
-    // The user closed the window: the same as unload.
-    bool userClose() { return unload(); }
+    // The user closed the window: the same as unload, but refused while the
+    // form takes no user input.
+    bool userClose() { return userInputEnabled_ && unload(); }
 
     bool isLoaded() const { return loaded_; }
     bool visible() const { return visible_; }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/surface.h"
@@ -88,6 +89,11 @@ public:
     virtual bool copyFile(const std::string& from, const std::string& to) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
     virtual bool makeFolder(const std::string& path) = 0;
+    // Replaces the file whole with bytes (creates it when missing): they go
+    // to a new file in the same folder, renamed over the old one only when
+    // every byte was written. False when the write failed; the old file is
+    // then as it was.
+    virtual bool replaceFile(const std::string& path, std::string_view bytes) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
 

@@ -69,6 +69,16 @@ TEST_F(PlatformFiles, DeleteRemovesFilesOnly) {
     EXPECT_TRUE(fs::is_directory(at("folder")));
 }
 
+TEST_F(PlatformFiles, ReplaceFileWritesWholeOrLeavesTheOldFile) {
+    writeFile(at("dial.mvd"), "old and longer");
+    EXPECT_TRUE(platform_.replaceFile(at("dial.mvd"), "new"));
+    EXPECT_EQ(readAll(at("dial.mvd")), "new");
+    fs::create_directory(at("folder.mvd"));
+    EXPECT_FALSE(platform_.replaceFile(at("folder.mvd"), "new"));
+    EXPECT_TRUE(fs::is_directory(at("folder.mvd")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(at("")), fs::directory_iterator()), 2);
+}
+
 TEST_F(PlatformFiles, MakeFolderMakesOneNewFolder) {
     EXPECT_TRUE(platform_.makeFolder(at("MVDXF")));
     EXPECT_TRUE(fs::is_directory(at("MVDXF")));

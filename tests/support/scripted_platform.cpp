@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "ui/file_replacement.h"
+
 namespace merivane::testing {
 
 namespace {
@@ -224,6 +226,21 @@ bool ScriptedPlatform::makeFolder(const std::string& path) {
     calls_.push_back("makeFolder:" + path);
     std::error_code error;
     return std::filesystem::create_directory(pathOf(path), error);
+}
+
+void ScriptedPlatform::makeUnwritable(const std::string& path, Unwritable why,
+                                      const std::string& old) {
+    if (why == Unwritable::FolderInTheWay) {
+        std::filesystem::create_directory(pathOf(path));
+    } else {
+        writeFile(path, old);
+        writesFail_ = true;
+    }
+}
+
+bool ScriptedPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+    calls_.push_back("replaceFile:" + path);
+    return !writesFail_ && ReplaceFileWhole(pathOf(path).string(), bytes);
 }
 
 std::string ScriptedPlatform::homeFolder() const {
