@@ -16,10 +16,7 @@ std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitF
     if (!Attempt([&] { shadow = ShadowOfTip(plane, delta, t); })) {
         return std::nullopt;
     }
-    // The denominator is the sun's direction dotted with the normal over
-    // cos(delta): a day line typed at 90 degrees lies just past the pole in
-    // the program's pi, where that cosine is negative.
-    if (!(shadow.denominator * std::cos(delta) > 0)) {
+    if (!shadow.sunInFront()) {
         return std::nullopt;
     }
     const PlanePoint p{shadow.point.X * unitFactor, shadow.point.Y * unitFactor};

@@ -35,6 +35,7 @@ TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t) {
     shadow.point.X = Checked(Div(Checked(a * nx), den));
     shadow.point.Y = Checked(Div(Checked(a * ny), den));
     shadow.denominator = den;
+    shadow.cosDeclination = std::cos(d);
     return shadow;
 }
 

@@ -38,11 +38,16 @@ ShadowPlane VerticalWall(double latitude, double declination, double style);
 struct TipShadow {
     PlanePoint point;  // in the unit of the orthostyle
     // The sun's direction dotted with the plane's normal, over the cosine of
-    // the declination: positive while the sun stands in front of the plane.
-    // For a sun behind the plane the point is where the line through the tip
-    // parallel to the rays meets the plane, where no shadow falls.
+    // the declination. For a sun behind the plane the point is where the line
+    // through the tip parallel to the rays meets the plane, where no shadow
+    // falls.
     double denominator = 0;
-    bool sunInFront() const { return denominator > 0; }
+    // The cosine of the declination: negative past the poles, where a day
+    // line typed at 90 degrees lies with the program's pi.
+    double cosDeclination = 1;
+    // The sun stands in front of the plane: the dot product itself is
+    // positive.
+    bool sunInFront() const { return denominator * cosDeclination > 0; }
 };
 
 // The shadow of the sun at declination d and hour angle t (radians; d north

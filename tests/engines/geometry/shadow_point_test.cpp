@@ -87,6 +87,17 @@ TEST(ShadowOfTip, ASunInTheWallsPlaneHasNoShadow) {
     EXPECT_THROW(ShadowOfTip(huge, 0, 60 * kDegree), RunTimeError);
 }
 
+// A declination typed as 90 degrees lies just past the pole with the
+// program's pi: the side of the plane is that of the sun itself.
+TEST(ShadowOfTip, TheSideOfASunJustPastThePole) {
+    const ShadowPlane wall = VerticalWall(45 * kDegree, 0, 1);
+    const double pastThePole = 90 * kDegree;  // a little over a quarter turn
+    ASSERT_LT(std::cos(pastThePole), 0);
+    // The pole stands behind a south wall in the northern hemisphere.
+    EXPECT_FALSE(ShadowOfTip(wall, pastThePole, 0).sunInFront());
+    EXPECT_TRUE(ShadowOfTip(wall, -pastThePole, 0).sunInFront());
+}
+
 TEST(ShadowOfTip, ComesInTheUnitOfTheOrthostyle) {
     const TipShadow metres = ShadowOfTip(VerticalWall(45 * kDegree, 0, 0.195), 0, 15 * kDegree);
     const TipShadow millimetres = ShadowOfTip(VerticalWall(45 * kDegree, 0, 195), 0, 15 * kDegree);
