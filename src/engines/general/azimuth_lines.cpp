@@ -17,16 +17,8 @@
 
 namespace merivane {
 
-namespace {
-
-// Which side of the horizon a point must lie on to be a shadow of the tip.
-struct ShadowSide {
-    bool horizontal = false;      // the sun above the horizon (the plane's horizon is at infinity)
-    std::optional<double> limit;  // otherwise Y at most this, metres; empty: unknown
-};
-
-void drawAzimuthLines(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
-                      const ShadowSide& side) {
+void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
+                     const AzimuthShadowSide& side) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double phi = plane.LatitudineRad;  // radians, not 0
@@ -53,12 +45,9 @@ void drawAzimuthLines(Application& app, const DatiQuadrante& plane, const DialFr
     }
 }
 
-}  // namespace
-
-void RetteAzimutaliDiretta(Application& app) {
+DialFrame ReadAzimuthLinePlace(Application& app) {
     DatiQuadrante& d = app.dati;
-    MDIForm1& f = app.mdiForm1;
-
+    const MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     Attempt([&] { d.LatitudineRad = Val(f.txtLAT.text()) * Pi / 180; });
@@ -72,12 +61,19 @@ void RetteAzimutaliDiretta(Application& app) {
     d.DeclinazioneDecimale = d.DeclinazioneDigitata;
     d.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
     Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    return frame;
+}
+
+void RetteAzimutaliDiretta(Application& app) {
+    DatiQuadrante& d = app.dati;
+    MDIForm1& f = app.mdiForm1;
+    const DialFrame frame = ReadAzimuthLinePlace(app);
 
     // The points are projected on the plane as entered, also a horizontal
     // one; the dial state keeps a horizontal plane's equivalent vertical wall
     // for the routines that read it after the run.
     const DatiQuadrante plane = d;
-    ShadowSide side;
+    AzimuthShadowSide side;
     if (d.InclinazioneRad == HalfPi) {
         side.horizontal = true;
         d.DeclinazioneRad = Pi;
@@ -92,7 +88,7 @@ void RetteAzimutaliDiretta(Application& app) {
     // At latitude 0 the construction divides by tan(latitude).
     const bool known = side.horizontal || side.limit.has_value();
     if (f.ckAz.value() == CheckBox::kTicked && plane.LatitudineRad != 0 && known) {
-        drawAzimuthLines(app, plane, frame, side);
+        DrawAzimuthDots(app, plane, frame, side);
     }
     f.ckAz.setValue(CheckBox::kUnticked);
 }

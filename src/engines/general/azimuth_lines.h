@@ -4,9 +4,14 @@
 // azimuth. Called at the end of every run; it draws only for the run in
 // which ckAz was ticked.
 
+#include <optional>
+
+#include "engines/general/frame.h"
+
 namespace merivane {
 
 class Application;
+struct DatiQuadrante;
 
 // Reads the place and plane again from the main window into the dial state:
 // FattoreUnita, LatitudineRad (txtLAT), DeclinazioneDigitata,
@@ -25,5 +30,26 @@ class Application;
 // foot at the azimuth's angle from the meridian line. DeclinazioneSole is the
 // loop variable. Last it always unticks ckAz.
 void RetteAzimutaliDiretta(Application& app);
+
+// What the azimuth lines of both generators share.
+
+// Reads the place and the plane as RetteAzimutaliDiretta does, up to the
+// orthostyle, and returns the frame of the chosen lines (metres).
+DialFrame ReadAzimuthLinePlace(Application& app);
+
+// Which side of the horizon a point must lie on to be a shadow of the tip.
+struct AzimuthShadowSide {
+    bool horizontal = false;      // the sun above the horizon (the plane's horizon is at infinity)
+    std::optional<double> limit;  // otherwise Y at most this, metres; empty: unknown
+};
+
+// The points of the azimuth lines of `plane` (latitude not 0; the shadow by
+// ProiezioneSole): for each azimuth from -90 to 90 degrees in steps of 15,
+// one point (palette colour 6, layer "Point") per sun declination from
+// -23.445 to 23.445 degrees in steps of 0.05 at which the sun stands along
+// it, inside the frame and on the shadow's side. DeclinazioneSole of the
+// dial state is the loop variable.
+void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
+                     const AzimuthShadowSide& side);
 
 }  // namespace merivane

@@ -20,6 +20,15 @@ constexpr Rgb kWhite = 16777215;   // 0xFFFFFF
 
 }  // namespace
 
+std::array<QiblaReading, 2> QiblaReadings(double q, bool northOfEquator) {
+    constexpr const char* kFromSouth = "Qibla from South = ";
+    constexpr const char* kFromNorth = "Qibla from North = ";
+    if (northOfEquator) {
+        return {{{kFromSouth, q}, {kFromNorth, q < 0 ? q + 180 : q - 180}}};
+    }
+    return {{{kFromNorth, -q}, {kFromSouth, q < 0 ? -180 - q : 180 - q}}};
+}
+
 void ReadQiblaPlace(Application& app, GeneralRun& run) {
     const MDIForm1& f = app.mdiForm1;
     run.qiblaLatitude.reset();
@@ -77,13 +86,8 @@ void WriteQiblaTexts(Application& app, const GeneralRun& run) {
         line("longitude  = ", *run.qiblaLongitude, " °");
     }
     if (run.qibla) {
-        const double q = *run.qibla;
-        if (app.dati.LatitudineRad > 0) {
-            line("Qibla from South = ", q, "° azimuth");
-            line("Qibla from North = ", q < 0 ? q + 180 : q - 180, "° azimuth");
-        } else {
-            line("Qibla from North = ", -q, "° azimuth");
-            line("Qibla from South = ", q < 0 ? -180 - q : 180 - q, "° azimuth");
+        for (const QiblaReading& reading : QiblaReadings(*run.qibla, app.dati.LatitudineRad > 0)) {
+            line(reading.label, reading.degrees, "° azimuth");
         }
     }
     plot.setForeColor(kWhite);

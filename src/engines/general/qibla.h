@@ -4,10 +4,25 @@
 // from the north. (The Qibla curve, the points of the tip's shadow while the
 // sun stands along that direction, is drawn by its own routine.)
 
+#include <array>
+
 namespace merivane {
 
 class Application;
 struct GeneralRun;
+
+// One reading of the Qibla direction in the texts: its label and its value,
+// degrees of azimuth.
+struct QiblaReading {
+    const char* label;  // "Qibla from South = " or "Qibla from North = "
+    double degrees;
+};
+
+// The direction q (degrees from the south, west positive) read from the
+// south and from the north, in the order the texts give them: the south
+// first north of the equator; at latitude 0 the north first, q read with its
+// sign turned.
+std::array<QiblaReading, 2> QiblaReadings(double q, bool northOfEquator);
 
 // Reads the Qibla place from txtQlat and txtQlon (degrees, longitude west
 // positive) and the typed inclination from txtInc (degrees) into the run. A

@@ -24,6 +24,17 @@ std::optional<double> HourAngleAtAzimuth(double phi, double pivot, double delta)
     return t;
 }
 
+std::optional<double> HourAngleAtAzimuthOnEquator(double tanAzimuth, double delta) {
+    std::optional<double> t;
+    Attempt([&] {
+        const double u = Checked(std::tan(delta) * tanAzimuth);
+        if (std::fabs(u) < 1) {
+            t = -ArcSin(u);
+        }
+    });
+    return t;
+}
+
 namespace {
 
 // tan q as the quotient of two terms: the sine of the longitude difference

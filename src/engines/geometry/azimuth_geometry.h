@@ -19,6 +19,11 @@ double AzimuthPivot(double phi, double tanAzimuth);
 // tan(phi).
 std::optional<double> HourAngleAtAzimuth(double phi, double pivot, double delta);
 
+// The same hour angle at the equator, where the pivot is 0 and the quotient
+// above takes its limit tan(A): -arcsin(tan(delta) tan A), from tan A. Empty
+// when the sun never stands along that azimuth on that day.
+std::optional<double> HourAngleAtAzimuthOnEquator(double tanAzimuth, double delta);
+
 // The Qibla direction seen from the dial's place.
 struct QiblaDirection {
     // Degrees from the south, west positive, between -90 and 90: the

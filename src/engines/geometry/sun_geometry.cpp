@@ -44,10 +44,9 @@ double AsrAltitude(double phi, double delta) {
     return std::atan(1 / (1 + std::fabs(std::tan(phi - delta))));
 }
 
-std::optional<double> AsrHourAngle(double phi, double delta) {
+std::optional<double> HourAngleAtAltitude(double phi, double delta, double h) {
     std::optional<double> t;
     Attempt([&] {
-        const double h = AsrAltitude(phi, delta);
         // The cosine of the hour angle at which the sun stands at altitude h.
         const double w =
             Div(std::sin(h) - std::sin(phi) * std::sin(delta), std::cos(phi) * std::cos(delta));
@@ -56,6 +55,10 @@ std::optional<double> AsrHourAngle(double phi, double delta) {
         }
     });
     return t;
+}
+
+std::optional<double> AsrHourAngle(double phi, double delta) {
+    return HourAngleAtAltitude(phi, delta, AsrAltitude(phi, delta));
 }
 
 }  // namespace merivane

@@ -35,6 +35,13 @@ enum class Solstice { Summer, Winter };
 // arcsine fails.
 double SolsticeNoonAltitude(double phi, Solstice solstice);
 
+// The hour angle (0 to pi, the afternoon one; the morning one is its
+// negative) at which the sun of declination delta stands at altitude h
+// (radians) at latitude phi. Empty when it never stands there on that day:
+// it stays above or below that altitude all day, or just touches it at noon
+// or midnight.
+std::optional<double> HourAngleAtAltitude(double phi, double delta, double h);
+
 // The sun's altitude at Asr at latitude phi on a day of declination delta:
 // the shadow of a vertical rod equals the rod's length plus its noon shadow,
 // so its cotangent is 1 + |tan(phi - delta)|, also on days the sun passes

@@ -48,6 +48,29 @@ TEST(HourAngleAtAzimuth, TheSunStandsAlongTheAzimuth) {
     EXPECT_FALSE(HourAngleAtAzimuth(0, AzimuthPivot(0, 1), 0.1).has_value());
 }
 
+// At the equator the limit of the construction gives the hour; on a day the
+// sun never stands along the azimuth there is none.
+TEST(HourAngleAtAzimuthOnEquator, TheSunStandsAlongTheAzimuth) {
+    std::size_t found = 0;
+    for (double azimuth : {-75.0, -30.0, 0.0, 45.0, 60.0}) {
+        for (double delta : {-23.0, -5.0, 0.0, 12.0, 23.0}) {
+            SCOPED_TRACE(::testing::Message() << azimuth << ", " << delta);
+            const std::optional<double> t =
+                HourAngleAtAzimuthOnEquator(std::tan(azimuth * kDegree), delta * kDegree);
+            if (std::fabs(std::tan(delta * kDegree) * std::tan(azimuth * kDegree)) >= 1) {
+                EXPECT_FALSE(t.has_value());
+                continue;
+            }
+            ASSERT_TRUE(t.has_value());
+            ++found;
+            if (delta != 0) {  // on the equinox the sun's azimuth is +-90 all day
+                EXPECT_NEAR(foldedAzimuth(SunDirection(0, delta * kDegree, *t)), azimuth, 1e-7);
+            }
+        }
+    }
+    EXPECT_GT(found, 20u);
+}
+
 // The Qibla direction is the great circle's initial course from the dial's
 // place to the Qibla place, read from the south, with the quadrant folded or
 // resolved.
