@@ -1,6 +1,8 @@
 #pragma once
 // Connects the universal vertical generator to the application: "Esegui"
-// reaches Piana_Esegui through the application's services.
+// reaches Piana_Esegui, the general generator the almucantars, "P" the
+// optional sun position, and Piana_Esegui its own curves, all through the
+// application's services.
 
 namespace merivane {
 

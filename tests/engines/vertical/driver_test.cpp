@@ -21,7 +21,15 @@ std::vector<std::string> from(const std::vector<std::string>& texts, const std::
     return {std::find(texts.begin(), texts.end(), first), texts.end()};
 }
 
-class PianaEseguiTest : public VerticalDialTest {};
+// The Qibla curve, ticked by the defaults, writes texts of its own; these
+// tests read the driver's.
+class PianaEseguiTest : public VerticalDialTest {
+protected:
+    void SetUp() override {
+        VerticalDialTest::SetUp();
+        tick(f.CkQibla, false);
+    }
+};
 
 TEST_F(PianaEseguiTest, EseguiWithUniversalDialsTickedDrawsTheVerticalDial) {
     // The defaults: latitude 45.74805, declination -20, orthostyle .195 m,
@@ -368,6 +376,9 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
         Main(app);
         MDIForm1& f = app.mdiForm1;
         f.CkUNI.setValue(CheckBox::kTicked);
+        // The curves drawn as points have edge tests of their own; the Qibla
+        // curve's closing point is drawn outside the frame too.
+        f.CkQibla.setValue(CheckBox::kUnticked);
         f.TxtFraz.setText("4");
         for (CheckBox* box : {&f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_Sustilare,
                               &f.ck_Orizzonte, &f.chkOreAstronomiche}) {

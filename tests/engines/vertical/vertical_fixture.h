@@ -2,13 +2,13 @@
 // A started application with "Meridiane Universali" ticked and readers for
 // what the universal vertical generator draws: the dial points of stored
 // segments and dots, and the wall of the dial state as the independent sun
-// model sees it.
+// model sees it; the curve fixture's wide sheet and frame keep the points.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engines/general/general_fixture.h"
+#include "engines/general/curve_fixture.h"
 #include "engines/geometry/plane_point.h"
 #include "engines/geometry/wall_geometry.h"
 #include "engines/vertical/leggi_dati_piana.h"
@@ -18,12 +18,12 @@
 
 namespace merivane::testing {
 
-class VerticalDialTest : public GeneralDialTest {
+class VerticalDialTest : public CurveTest {
 protected:
     static constexpr double kDegree = Pi / 180;
 
     void SetUp() override {
-        GeneralDialTest::SetUp();
+        CurveTest::SetUp();
         tick(f.CkUNI);  // the inclination becomes 0
         tick(f.ChCentimetro, false);
     }
@@ -86,6 +86,19 @@ protected:
         std::string text = std::to_string(x);
         text.erase(text.find_last_not_of('0') + 1);
         return text;
+    }
+};
+
+// The curves drawn as points, one family at a time: every line family
+// unticked, on the wide sheet and frame, so that every point of interest is
+// kept.
+class VerticalCurveTest : public VerticalDialTest {
+protected:
+    void SetUp() override {
+        VerticalDialTest::SetUp();
+        untickEverything();
+        wideSheet();
+        wideFrame();
     }
 };
 

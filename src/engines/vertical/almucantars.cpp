@@ -1,0 +1,118 @@
+#include "engines/vertical/almucantars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "app/application.h"
+#include "engines/general/projection.h"
+#include "engines/geometry/sun_geometry.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/sampling_step.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr int kColour = 4;  // dark red
+// At most about this many samples a call, over both passes and all
+// altitudes.
+constexpr double kMaxSamples = 1e6;
+
+// The altitudes (degrees) of the almucantars at latitude L (degrees): 10, 20,
+// ... up to the sun's highest noon altitude, 90 - L + 23.445. At a latitude
+// below 23.445 the list runs past 90 and repeats altitudes (100 draws the
+// points of 80); it never reaches 180, which only a southern latitude, that
+// no caller passes, would ask for.
+std::vector<double> altitudes(double L) {
+    std::vector<double> found;
+    const double highest = 90 - L + 23.445;
+    for (double h = 10; h <= highest && h < 180; h += 10) {
+        found.push_back(h);
+    }
+    return found;
+}
+
+// What a point must pass: the frame of the chosen lines, the horizon of the
+// plane, and on a plane typed as horizontal a second setting.
+struct AlmucantarRules {
+    DialFrame frame;
+    std::optional<double> horizon;  // metres; empty when it overflows
+    bool horizontal = false;
+};
+
+void setPoint(Application& app, const AlmucantarRules& rules, const PlanePoint& p) {
+    daZoza& plot = app.frmIX.daZoza1;
+    const bool inside = rules.frame.contains(p.X, p.Y);
+    if (inside && rules.horizon && p.Y <= *rules.horizon) {
+        plot.xPset(p.X, -p.Y, QBColor(kColour));
+    }
+    if (inside && rules.horizontal) {
+        plot.xPset(p.X, -p.Y, QBColor(kColour));
+    }
+}
+
+// One pass over every altitude and day: the morning (side -1) or the
+// afternoon (side 1) hour angle.
+void drawPass(Application& app, const AlmucantarRules& rules, const std::vector<double>& heights,
+              double step, double side) {
+    DatiQuadrante& d = app.dati;
+    for (double h : heights) {
+        for (d.DeclinazioneSole = -23.45; d.DeclinazioneSole <= 23.45; d.DeclinazioneSole += step) {
+            const double delta = d.DeclinazioneSole * Pi / 180;
+            const std::optional<double> t =
+                HourAngleAtAltitude(d.LatitudineRad, delta, h * Pi / 180);
+            PlanePoint p;
+            if (t && Attempt([&] { p = ProiezioneSole(d, delta, side * *t); })) {
+                setPoint(app, rules, p);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Almucantarat(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    AlmucantarRules rules;
+    rules.frame = StartWallLine(app);
+
+    Attempt([&] { d.LatitudineRad = Checked(Val(f.txtLAT.text()) * Pi / 180); });
+    double L = 0;  // the typed latitude, degrees
+    Attempt([&] { L = Val(f.txtLAT.text()); });
+    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    double inclination = 0;  // degrees, as typed
+    Attempt([&] { inclination = Val(f.txtInc.text()); });
+    d.InclinazioneRad = 0;
+    if (inclination != 0) {
+        Attempt([&] { d.InclinazioneRad = Checked(inclination * Pi / 180); });
+    }
+    if (std::fabs(inclination) == 90) {
+        d.DeclinazioneRad = 0;
+        rules.horizontal = true;
+    }
+    Attempt([&] {
+        rules.horizon = Checked(d.Ortostilo * std::tan(d.InclinazioneRad) * d.FattoreUnita);
+    });
+
+    const std::vector<double> heights = altitudes(L);
+    if (heights.empty()) {
+        return;
+    }
+    const double maxPasses = std::min(100000.0, kMaxSamples / (2.0 * heights.size()));
+    const std::optional<double> step = BoundedStep(-23.45, 23.45, 10 * d.Densita, maxPasses);
+    if (!step) {
+        return;
+    }
+    drawPass(app, rules, heights, *step, -1);
+    drawPass(app, rules, heights, *step, 1);
+}
+
+}  // namespace merivane

@@ -1,0 +1,20 @@
+#include "engines/vertical/azimuth_lines.h"
+
+#include "app/application.h"
+#include "engines/general/azimuth_lines.h"
+
+namespace merivane {
+
+void RetteAzimutaliPiana(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = ReadAzimuthLinePlace(app);
+    d.InclinazioneRad = 0;
+    // The horizon of a vertical wall passes through the foot.
+    AzimuthShadowSide side;
+    side.limit = 0;
+    if (d.LatitudineRad != 0 && app.mdiForm1.ckAz.value() == CheckBox::kTicked) {
+        DrawAzimuthDots(app, d, frame, side);
+    }
+}
+
+}  // namespace merivane

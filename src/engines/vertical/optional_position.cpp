@@ -1,0 +1,66 @@
+#include "engines/vertical/optional_position.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/application.h"
+#include "app/unit_factor.h"
+#include "engines/geometry/shadow_point.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+
+namespace merivane {
+
+namespace {
+
+// Degrees to radians; an overflow fails.
+double radians(double degrees) {
+    return Checked(degrees * Pi / 180);
+}
+
+}  // namespace
+
+void PosizioneOpzionale(Application& app) {
+    DatiQuadrante& d = app.dati;
+    MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+
+    plot.Messaggio(Translate(app, "Optional position"));
+    const double U = SetUnitFactor(app);
+    const double longitude = Val(f.txtLonG.text());  // degrees, west positive
+    d.DeclinazioneSole = Val(f.txtDelta.text());
+    const double hourAngle = Checked(Val(f.txtAO.text()) - longitude);  // degrees, local
+    d.LatitudineGradi = Val(f.txtLAT.text());
+    d.LatitudineRad = radians(d.LatitudineGradi);
+    d.InclinazioneGradi = Val(f.txtInc.text());
+    // The zenith distance of the plane's normal, degrees: 0 on a horizontal
+    // plane, whose declination means nothing.
+    const double zenithDistance = Checked(90 - d.InclinazioneGradi);
+    d.DeclinazioneGradi = Val(f.txtDec.text());
+    d.DeclinazioneRad = radians(d.DeclinazioneGradi);
+    d.Ortostilo = Val(f.TxtStilo.text());
+    if (zenithDistance == 0) {
+        d.DeclinazioneRad = 0;
+    }
+
+    const double z = radians(zenithDistance);
+    const ShadowPlane plane{d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z),
+                            d.Ortostilo};
+    const PlanePoint shadow =
+        ShadowOfTip(plane, radians(d.DeclinazioneSole), radians(hourAngle)).point;
+    const double X = Checked(U * shadow.X), Y = Checked(U * shadow.Y);  // metres
+
+    // The star's outer radius, and the disc's: that of its inner corners,
+    // sin 18 / sin 126 of it (the angles formed with the program's pi).
+    const double R = Checked(d.Ortostilo * U / 20);
+    const double r = R * std::sin(56.548667772 / 180) / std::sin(395.840674404 / 180);
+    plot.xCircle(X, -Y, r, QBColor(14), static_cast<std::int32_t>(QBColor(9)), 1, -6.283185308, 0);
+    if (app.services.Stella) {
+        app.services.Stella(app, X, Y, R, 15);
+    }
+    f.punto.setValue(CheckBox::kUnticked);
+}
+
+}  // namespace merivane

@@ -1,0 +1,141 @@
+#include "engines/vertical/qibla_curve.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "engines/general/projection.h"
+#include "engines/general/qibla.h"
+#include "engines/general/text_forms.h"
+#include "engines/geometry/azimuth_geometry.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+const std::string kLabel = "Qibla";
+
+// The Qibla place as typed: degrees, north and west positive; empty where a
+// box cannot be read.
+struct QiblaPlace {
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+};
+
+// The hour angle (radians) at which the sun of declination delta (radians)
+// stands along the direction; at the equator the pivot's construction takes
+// its limit.
+std::optional<double> hourAngleAlong(double phi, const QiblaDirection& direction, double delta) {
+    if (phi != 0) {
+        return HourAngleAtAzimuth(phi, direction.f, delta);
+    }
+    return HourAngleAtAzimuthOnEquator(std::tan(direction.q * Pi / 180), delta);
+}
+
+// The tip's shadow of the sun along the direction on the day of declination
+// `degrees`, metres; empty on a day the sun never stands along it or where
+// the projection fails.
+std::optional<PlanePoint> sample(const DatiQuadrante& d, const QiblaDirection& direction,
+                                 double degrees) {
+    const double delta = degrees * Pi / 180;
+    const std::optional<double> t = hourAngleAlong(d.LatitudineRad, direction, delta);
+    std::optional<PlanePoint> p;
+    if (t) {
+        Attempt([&] { p = ProiezioneSole(d, delta, *t); });
+    }
+    return p;
+}
+
+// Draws the curve and returns the last point computed.
+std::optional<PlanePoint> drawCurve(Application& app, const DialFrame& frame,
+                                    const QiblaDirection& direction) {
+    DatiQuadrante& d = app.dati;
+    daZoza& plot = app.frmIX.daZoza1;
+    // The horizon of the vertical wall passes through the foot: a shadow lies
+    // at Y <= 0.
+    std::optional<PlanePoint> last;
+    for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.005) {
+        const std::optional<PlanePoint> p = sample(d, direction, d.DeclinazioneSole);
+        if (!p) {
+            continue;
+        }
+        last = p;
+        if (p->Y <= 0 && frame.contains(p->X, p->Y)) {
+            plot.xPset(p->X, -p->Y, QBColor(12));
+        }
+    }
+    // The summer solstice's point closes the curve, wherever it falls.
+    if (const std::optional<PlanePoint> p = sample(d, direction, 23.45)) {
+        last = p;
+        if (p->Y <= 0) {
+            plot.xPset(p->X, -p->Y, QBColor(10));
+        }
+    }
+    return last;
+}
+
+void writeTexts(Application& app, const QiblaPlace& place,
+                const std::optional<QiblaDirection>& direction) {
+    daZoza& plot = app.frmIX.daZoza1;
+    auto line = [&](const std::string& label, double value, const std::string& ending) {
+        Attempt([&] { plot.Dati(label + CutText(app, value, ending)); });
+    };
+    plot.Dati("", -plot.ShiftX(), 0.75);
+    plot.Dati(kLabel);
+    plot.setForeColor(RGB(0, 255, 0));
+    if (place.latitude) {
+        line("Latitude ", *place.latitude, " °");
+    }
+    if (place.longitude) {
+        line("Longitude ", *place.longitude, " °");
+    }
+    if (direction) {
+        for (const QiblaReading& reading :
+             QiblaReadings(direction->q, app.dati.LatitudineRad > 0)) {
+            line(reading.label, reading.degrees, "° azimuth");
+        }
+    }
+    plot.setForeColor(RGB(255, 255, 255));
+}
+
+}  // namespace
+
+void CurvaQibla(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+    const DialFrame frame = StartWallLine(app);
+    Attempt([&] { d.LatitudineRad = Checked(Val(f.txtLAT.text()) * Pi / 180); });
+    plot.Dati("");
+    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    QiblaPlace place;
+    Attempt([&] { place.latitude = Val(f.txtQlat.text()); });
+    Attempt([&] { place.longitude = Val(f.txtQlon.text()); });
+    Attempt([&] { d.LongitudineDigitata = Val(f.txtLonG.text()); });
+    d.InclinazioneRad = 0;
+
+    std::optional<QiblaDirection> direction;
+    if (place.latitude && place.longitude) {
+        direction = QiblaDirectionFrom(d.LatitudineRad, d.LongitudineDigitata, *place.latitude,
+                                       *place.longitude);
+    }
+    std::optional<PlanePoint> last;
+    if (direction) {
+        last = drawCurve(app, frame, *direction);
+    }
+    plot.setForeColor(RGB(0, 255, 0));
+    if (last) {
+        plot.Dati(kLabel, last->X, 0.02 - last->Y, true);  // stored
+    }
+    plot.setForeColor(RGB(255, 255, 255));
+    writeTexts(app, place, direction);
+}
+
+}  // namespace merivane

@@ -1,0 +1,65 @@
+// The further curves of the vertical dial (almucantars, azimuth lines, Qibla
+// and Asr) on inputs at the edges: the run ends, draws what the place allows
+// and leaves only finite values in the dial state. (The drawing primitives
+// themselves refuse coordinates that are not finite.)
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/checked_math.h"
+#include "vertical_fixture.h"
+
+namespace merivane {
+namespace {
+
+class CurvesAtTheEdgesTest : public testing::VerticalCurveTest {
+protected:
+    void SetUp() override {
+        VerticalCurveTest::SetUp();
+        for (CheckBox* box : {&f.ckAlt, &f.ckAz, &f.CkQibla, &f.ckAsr}) {
+            tick(*box);
+        }
+        southWallAt45();
+    }
+    bool containsText(const std::string& start) const {
+        for (const std::string& text : texts()) {
+            if (text.rfind(start, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(CurvesAtTheEdgesTest, TheRunEndsAndLeavesOnlyFiniteValues) {
+    struct Case {
+        TextBox MDIForm1::*box;
+        const char* text;
+        bool almucantars, azimuths, qibla, qiblaDirection;  // drawn or written
+    };
+    const Case cases[] = {
+        {&MDIForm1::txtLAT, "0", true, false, true, true},
+        {&MDIForm1::txtLAT, "90", false, true, true, true},
+        {&MDIForm1::txtDensity, "0", false, true, true, true},
+        {&MDIForm1::txtDensity, "0.000000001", true, true, true, true},
+        {&MDIForm1::txtQlat, "90", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        plot.Clear();
+        type({{&f.txtLAT, "45"}, {&f.txtDensity, ".005"}, {&f.txtQlat, "21.42527"}});
+        (f.*c.box).setText(c.text);
+        esegui();
+        EXPECT_TRUE(AllFinite({dati.DeclinazioneSole, dati.OrdinataOrizzonte, dati.CentroX,
+                               dati.CentroY, dati.LatitudineRad, dati.DeclinazioneRad}));
+        EXPECT_EQ(!pointsIn(4).empty(), c.almucantars);
+        EXPECT_EQ(!pointsIn(6).empty(), c.azimuths);
+        EXPECT_EQ(!pointsIn(12).empty(), c.qibla);
+        EXPECT_EQ(containsText("Qibla from South"), c.qiblaDirection);
+    }
+}
+
+}  // namespace
+}  // namespace merivane
