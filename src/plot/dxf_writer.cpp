@@ -23,8 +23,8 @@ double degrees(double radians) {
 
 // An item of a display list; one past the list's end (after a polyline
 // without an end record) fails like a subscript out of range.
-template <typename Record>
-const Record& item(const std::vector<Record>& list, std::size_t index) {
+template <typename List>
+auto item(const List& list, std::size_t index) {
     if (index >= list.size()) {
         throw RunTimeError(RunTimeErrorKind::InvalidArgument, "Subscript out of range");
     }
@@ -93,11 +93,11 @@ std::string DxfLayerName(std::string_view layer) {
     return name;
 }
 
-void DxfWriter::layer(const std::string& label) {
+void DxfWriter::layer(std::string_view label) {
     name(DxfLayerName(label));
 }
 
-void DxfWriter::entity(const char* kind, const std::string& label) {
+void DxfWriter::entity(const char* kind, std::string_view label) {
     code(0);
     name(kind);
     code(8);
@@ -179,8 +179,7 @@ void DxfWriter::DXF_CreaHeader() {
     name("ENDSEC");
 }
 
-void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
-                          std::int32_t colore) {
+void DxfWriter::DXF_Point(double x, double y, double, std::string_view Layer, std::int32_t colore) {
     entity("POINT", Layer);
     colour(colore);
     position(10, x, y);
@@ -188,7 +187,7 @@ void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
     value(0);
 }
 
-void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
+void DxfWriter::DXF_Line(double x, double y, double x1, double y1, std::string_view Layer,
                          std::int32_t colore) {
     entity("LINE", Layer);
     colour(colore);
@@ -201,14 +200,14 @@ void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::st
 }
 
 void DxfWriter::DXF_Box(double x, double y, double, double xLen, double yLen,
-                        const std::string& Layer, std::int32_t colore) {
+                        std::string_view Layer, std::int32_t colore) {
     DXF_Line(x, y, xLen, y, Layer, colore);
     DXF_Line(xLen, y, xLen, yLen, Layer, colore);
     DXF_Line(xLen, yLen, x, yLen, Layer, colore);
     DXF_Line(x, yLen, x, y, Layer, colore);
 }
 
-void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std::string& Layer,
+void DxfWriter::DXF_Circle(double x, double y, double, double radius, std::string_view Layer,
                            std::int32_t colore) {
     entity("CIRCLE", Layer);
     colour(colore);
@@ -220,7 +219,7 @@ void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std:
 }
 
 void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartAngle,
-                        double EndAngle, const std::string& Layer, std::int32_t colore) {
+                        double EndAngle, std::string_view Layer, std::int32_t colore) {
     entity("ARC", Layer);
     colour(colore);
     position(10, x, y);
@@ -234,7 +233,7 @@ void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartA
     value(EndAngle);
 }
 
-void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
+void DxfWriter::DXF_PLINE(std::string_view Layer, std::int32_t colore) {
     entity("POLYLINE", Layer);
     colour(colore);
     code(70);
@@ -247,17 +246,17 @@ void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
     value(0);
 }
 
-void DxfWriter::DXF_VERTEX(double x, double y, double, const std::string& Layer) {
+void DxfWriter::DXF_VERTEX(double x, double y, double, std::string_view Layer) {
     entity("VERTEX", Layer);
     position(10, x, y);
 }
 
-void DxfWriter::DXF_SEQEND(const std::string& Layer) {
+void DxfWriter::DXF_SEQEND(std::string_view Layer) {
     entity("SEQEND", Layer);
 }
 
-std::size_t DxfWriter::DXF_PolyLine_Generate(const std::string& Name) {
-    const std::vector<RecordFigura>& figures = drawing_.lists.ListaFigure;
+std::size_t DxfWriter::DXF_PolyLine_Generate(std::string_view Name) {
+    const auto& figures = drawing_.lists.ListaFigure;
     const std::optional<std::size_t> start = LastPolylineStart(figures, Name);
     if (!start) {
         throw RunTimeError(RunTimeErrorKind::InvalidArgument, "Polyline without a start");
@@ -288,21 +287,22 @@ std::string DxfWriter::Generate() {
     commit();
 
     std::size_t points = 1, lines = 1, figures = 1;
-    for (const std::string& kind : lists.ListaOrdine) {
+    for (const KindLetter letter : lists.ListaOrdine) {
+        const ItemKind kind = letter.kind();
         bool written = true;
-        if (kind == "P") {
+        if (kind == ItemKind::Point) {
             written = Attempt([&] {
-                const RecordPunto& p = item(lists.ListaPunti, points);
+                const RecordPunto p = item(lists.ListaPunti, points);
                 DXF_Point(p.X, -p.Y, 0, p.Layer, converted(p.Color));
             });
             ++points;
-        } else if (kind == "L") {
+        } else if (kind == ItemKind::Line) {
             written = Attempt([&] {
-                const RecordLinea& l = item(lists.ListaLinee, lines);
+                const RecordLinea l = item(lists.ListaLinee, lines);
                 DXF_Line(l.X1, -l.Y1, l.X2, -l.Y2, l.Layer, converted(l.Color));
             });
             ++lines;
-        } else if (kind == "V") {
+        } else if (kind == ItemKind::Polyline) {
             std::size_t next = figures + 1;
             written = Attempt(
                 [&] { next = DXF_PolyLine_Generate(item(lists.ListaFigure, figures).Layer) + 1; });
@@ -313,15 +313,15 @@ std::string DxfWriter::Generate() {
                        1;
             }
             figures = next;
-        } else if (kind == "B") {
+        } else if (kind == ItemKind::Box) {
             written = Attempt([&] {
-                const RecordFigura& b = item(lists.ListaFigure, figures);
+                const RecordFigura b = item(lists.ListaFigure, figures);
                 DXF_Box(b.R1, -b.R2, 0, b.R3, -b.R4, b.Layer, converted(b.Color));
             });
             ++figures;
-        } else if (kind == "C") {
+        } else if (kind == ItemKind::Circle) {
             written = Attempt([&] {
-                const RecordFigura& c = item(lists.ListaFigure, figures);
+                const RecordFigura c = item(lists.ListaFigure, figures);
                 if (TaggedNumber(c.Valore2) == 0) {
                     DXF_Circle(c.R1, -c.R2, 0, c.R3, c.Layer, converted(c.Color));
                 } else {

@@ -49,26 +49,26 @@ public:
     // (y upwards); each writer applies the invert factors and makes
     // millimetres. z is written as 0 whatever it is. A colour above 255 is
     // written as 1.
-    void DXF_Point(double x, double y, double z, const std::string& Layer, std::int32_t colore);
-    void DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
+    void DXF_Point(double x, double y, double z, std::string_view Layer, std::int32_t colore);
+    void DXF_Line(double x, double y, double x1, double y1, std::string_view Layer,
                   std::int32_t colore);
     // Four lines round the box from corner (x, y) to corner (xLen, yLen).
-    void DXF_Box(double x, double y, double z, double xLen, double yLen, const std::string& Layer,
+    void DXF_Box(double x, double y, double z, double xLen, double yLen, std::string_view Layer,
                  std::int32_t colore);
-    void DXF_Circle(double x, double y, double z, double radius, const std::string& Layer,
+    void DXF_Circle(double x, double y, double z, double radius, std::string_view Layer,
                     std::int32_t colore);
     // Angles in degrees, counterclockwise.
     void DXF_Arc(double x, double y, double z, double radius, double StartAngle, double EndAngle,
-                 const std::string& Layer, std::int32_t colore);
-    void DXF_PLINE(const std::string& Layer, std::int32_t colore);
-    void DXF_VERTEX(double x, double y, double z, const std::string& Layer);
-    void DXF_SEQEND(const std::string& Layer);
+                 std::string_view Layer, std::int32_t colore);
+    void DXF_PLINE(std::string_view Layer, std::int32_t colore);
+    void DXF_VERTEX(double x, double y, double z, std::string_view Layer);
+    void DXF_SEQEND(std::string_view Layer);
 
     // Writes the last stored polyline called Name: its head, two vertices
     // for each of its segments (clipped to the sheet, so shared vertices
     // repeat) and its end. Returns the index in ListaFigure of its end
     // record.
-    std::size_t DXF_PolyLine_Generate(const std::string& Name);
+    std::size_t DXF_PolyLine_Generate(std::string_view Name);
 
     // The DXF colour number of a palette colour (RGB, red in the lowest
     // byte); any other value comes back unchanged.
@@ -80,11 +80,11 @@ public:
 private:
     void code(int groupCode);
     void name(const std::string& text);
-    void layer(const std::string& label);
+    void layer(std::string_view label);
     void value(double number);
     void colour(std::int32_t colore);
     // An entity's kind and layer.
-    void entity(const char* kind, const std::string& label);
+    void entity(const char* kind, std::string_view label);
     // A point in millimetres under the invert factors: x under xCode, y
     // under xCode + 10.
     void position(int xCode, double x, double y);
