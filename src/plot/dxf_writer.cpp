@@ -1,10 +1,13 @@
 #include "plot/dxf_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/arc_mirror.h"
 #include "runtime/constants.h"
 #include "runtime/decimal_digits.h"
+#include "runtime/number_text.h"
+#include "runtime/print_buffer.h"
 #include "runtime/run_time_error.h"
 #include "runtime/statement_guard.h"
 #include "runtime/windows1252.h"
@@ -15,6 +18,13 @@ namespace {
 
 // World metres to the file's millimetres.
 constexpr double kMillimetres = 1000;
+
+// What the room reserved for a file counts on: the comment and header, each
+// stored item's entity (a LINE of full-length numbers takes about 200
+// bytes), a box's four lines.
+constexpr std::size_t kHeaderBytes = 1024;
+constexpr std::size_t kEntityBytes = 256;
+constexpr std::size_t kBoxLines = 4;
 
 // Radians to degrees with the program's pi.
 double degrees(double radians) {
@@ -60,25 +70,35 @@ std::string DxfValue(double number) {
 
 DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
 
-std::string DxfWriter::text() const {
-    return committed_ + pending_.text();
-}
-
-void DxfWriter::commit() {
-    committed_ += pending_.text();
-    pending_.Clear();
-}
-
-void DxfWriter::discard() {
-    pending_.Clear();
+void DxfWriter::line(std::string_view text) {
+    if (text.find('\n') == std::string_view::npos) {
+        out_.append(text).append("\r\n");
+        return;
+    }
+    // A line break inside the text ends a line there.
+    PrintBuffer statement;
+    statement.Print({std::string(text)});
+    out_ += statement.text();
 }
 
 void DxfWriter::code(int groupCode) {
-    pending_.Print({print::Number(groupCode)});
+    constexpr int kCachedCodes = 1000;
+    if (groupCode < 0 || groupCode >= kCachedCodes) {
+        line(PrintedNumber(groupCode));
+        return;
+    }
+    if (codeLines_.empty()) {
+        codeLines_.resize(kCachedCodes);
+    }
+    std::string& cached = codeLines_[static_cast<std::size_t>(groupCode)];
+    if (cached.empty()) {
+        cached = PrintedNumber(groupCode) + "\r\n";
+    }
+    out_ += cached;
 }
 
-void DxfWriter::name(const std::string& text) {
-    pending_.Print({text});
+void DxfWriter::name(std::string_view text) {
+    line(text);
 }
 
 // Readers refuse a layer name holding any of <>/\":;?*|=` (the page
@@ -112,7 +132,7 @@ void DxfWriter::position(int xCode, double x, double y) {
 }
 
 void DxfWriter::value(double number) {
-    pending_.Print({DxfValue(number)});
+    line(DxfValue(number));
 }
 
 void DxfWriter::colour(std::int32_t colore) {
@@ -275,9 +295,13 @@ std::size_t DxfWriter::DXF_PolyLine_Generate(std::string_view Name) {
 }
 
 std::string DxfWriter::Generate() {
-    committed_.clear();
-    pending_.Clear();
     const DisplayLists& lists = drawing_.lists;
+    out_.clear();
+    committed_ = 0;
+    // Room for the whole file: memory reserved but never written costs
+    // nothing, while a string that outgrows its room copies all it holds.
+    out_.reserve(kHeaderBytes + kEntityBytes * (lists.ListaPunti.size() + lists.ListaLinee.size() +
+                                                kBoxLines * lists.ListaFigure.size()));
 
     DXF_CreaHeader();
     code(0);
@@ -348,12 +372,38 @@ std::string DxfWriter::Generate() {
     code(0);
     name("EOF");
     commit();
-    return committed_;
+    return std::move(out_);
 }
 
 std::string DxfFileBytes(const DxfDrawing& drawing) {
     DxfWriter writer(drawing);
-    return Utf8ToWindows1252(writer.Generate());
+    std::string file = writer.Generate();
+    // Only layer names hold characters beyond ASCII. Each run of such bytes
+    // is converted where it stands (no UTF-8 sequence holds an ASCII byte,
+    // and a converted run is never longer), the rest only moves up.
+    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    const auto at = [&](std::size_t i) { return file.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < file.size();) {
+        const auto ascii = static_cast<std::size_t>(
+            std::find_if(at(from), file.end(), beyondAscii) - file.begin());
+        if (to != from) {
+            std::copy(at(from), at(ascii), at(to));
+        }
+        to += ascii - from;
+        if (ascii == file.size()) {
+            break;
+        }
+        const auto end = static_cast<std::size_t>(
+            std::find_if_not(at(ascii), file.end(), beyondAscii) - file.begin());
+        const std::string converted =
+            Utf8ToWindows1252(std::string_view(file).substr(ascii, end - ascii));
+        std::copy(converted.begin(), converted.end(), at(to));
+        to += converted.size();
+        from = end;
+    }
+    file.resize(to);
+    return file;
 }
 
 }  // namespace merivane

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plot/display_lists.h"
 #include "plot/segment_clipping.h"
-#include "runtime/print_buffer.h"
 
 namespace merivane {
 
@@ -38,8 +38,8 @@ public:
 
     // The whole export: header, one entity or group of entities per stored
     // point, line, box, circle, arc and polyline in draw order, EOF. An item
-    // that cannot be written is left out whole. UTF-8 text; see
-    // DxfFileBytes for the file's bytes.
+    // that cannot be written is left out whole. UTF-8 text, handed over: the
+    // writer holds nothing afterwards. See DxfFileBytes for the file's bytes.
     std::string Generate();
 
     // The comment and the HEADER section.
@@ -74,12 +74,12 @@ public:
     // byte); any other value comes back unchanged.
     static std::int32_t DXF_QbColorConverter(std::int32_t QbColorNumber);
 
-    // Everything written so far.
-    std::string text() const;
+    // Everything written since the last Generate.
+    const std::string& text() const { return out_; }
 
 private:
     void code(int groupCode);
-    void name(const std::string& text);
+    void name(std::string_view text);
     void layer(std::string_view label);
     void value(double number);
     void colour(std::int32_t colore);
@@ -89,12 +89,18 @@ private:
     // under xCode + 10.
     void position(int xCode, double x, double y);
     // Keeps what was written since the last commit, or drops it.
-    void commit();
-    void discard();
+    void commit() { committed_ = out_.size(); }
+    void discard() { out_.resize(committed_); }
+    // One line of the file: text as the print statement writes it.
+    void line(std::string_view text);
 
     const DxfDrawing& drawing_;
-    std::string committed_;
-    PrintBuffer pending_;
+    std::string out_;
+    // The length of out_ up to the last whole item.
+    std::size_t committed_ = 0;
+    // The code lines written so far, by group code (0 to 999); a code line
+    // is the print statement's form of a number.
+    std::vector<std::string> codeLines_;
 };
 
 // A DXF value: plain decimal, up to 15 significant digits, "." as the

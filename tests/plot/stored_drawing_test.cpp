@@ -13,9 +13,11 @@
 #include <iterator>
 #include <string>
 
+#include "plot/dxf_writer.h"
 #include "plot_control.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
+#include "runtime/windows1252.h"
 
 namespace merivane::testing {
 namespace {
@@ -78,6 +80,40 @@ TEST(StoredDrawing, EveryKindOfItemOnEveryLayerWritesTheFixtureDxf) {
     plot.platform.queueInputBox("every_kind");
     zoza.cmdDxf.userClick();
     EXPECT_EQ(plot.platform.readFile("every_kind.dxf"), fixture("dxf_every_kind.dxf"));
+}
+
+// The file is the export's text in Windows-1252, whatever the layer names
+// hold: accents, characters the code page lacks ("?"), broken UTF-8 ("?"),
+// a line break (which ends the line there).
+TEST(StoredDrawing, TheFileIsTheExportInWindows1252) {
+    struct Case {
+        const char* layer;
+        const char* written;  // the layer's line in the file
+    };
+    const Case cases[] = {
+        {"Ora \xC3\xA8", "Ora \xE8"},                // è
+        {"\xE2\x82\xAC 20\xC2\xB0", "\x80 20\xB0"},  // € and °
+        {"\xCE\xA9mega", "?mega"},                   // not in the code page
+        {"cut \xC3", "cut ?"},                       // a sequence cut short
+        {"\xC3(x", "?(x"},                           // a lead byte before ASCII
+        {"two\nlines", "two\r\nlines"},
+    };
+    for (const Case& c : cases) {
+        PlotControl plot;
+        plot.zoza.xLine(0, 0, 0.125, 0, 255, 1, true, "plain");
+        plot.zoza.xLine(0, 0, 0.125, 0, 255, 1, true, c.layer);
+        plot.zoza.xLine(0, 0, 0.125, 0, 255, 1, true, "plain again");
+        const daZoza& z = plot.zoza;
+        const SheetRect sheet{-z.ShiftX(), -z.ShiftY(), z.QuadranteL() - z.ShiftX(),
+                              z.QuadranteH() - z.ShiftY()};
+        const DxfDrawing drawing{z.lists(),      z.FattoreInvX(), z.FattoreInvY(),
+                                 z.QuadranteL(), z.QuadranteH(),  sheet};
+        const std::string bytes = DxfFileBytes(drawing);
+        EXPECT_EQ(bytes, Utf8ToWindows1252(DxfWriter(drawing).Generate())) << c.written;
+        EXPECT_NE(bytes.find(std::string(" 8 \r\n") + c.written + "\r\n 62 "), std::string::npos)
+            << c.written;
+        EXPECT_NE(bytes.find(" 8 \r\nplain again\r\n"), std::string::npos) << c.written;
+    }
 }
 
 }  // namespace
