@@ -209,7 +209,6 @@ void DisplayLists::clear() {
     pages_.emplace_back();
     texts_.clear();
     texts_.emplace_back();
-    labels_ = LabelTable();
 }
 
 void DisplayLists::appendPoint(double x, double y, Rgb colour, std::string_view layer) {

@@ -8,7 +8,9 @@
 // numbers cost: its kind is one byte and its layer label an index into the
 // lists' table of labels, where each label's text is kept once. Reading an
 // item gives it back as a plain record (RecordLinea, ...) whose Layer views
-// the label's text in that table.
+// the label's text in that table, which keeps every label it was given for as
+// long as the lists live (a clear() too). A record made by hand views the
+// text it was made with, which must outlive it.
 //
 // Every list is indexed from 0 and element 0 is a placeholder made with the
 // list, never an item: a list of n items holds the elements 0 to n.
@@ -300,7 +302,7 @@ public:
     void appendPage(const RecordPagina& page) { pages_.push_back(page); }
 
     // Every list back to its placeholder only. The lists keep their room, so
-    // the next drawing of the same size grows none of them.
+    // the next drawing of the same size grows none of them, and their labels.
     void clear();
 
     // Equal when every list holds the same records, whatever the order in

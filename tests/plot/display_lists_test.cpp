@@ -44,11 +44,13 @@ TEST(DisplayLists, RecordsReadBackWholeAcrossBlocksAndAfterAClear) {
     storeLines(lists, 5000);
     expectLines(lists, 5000);
     EXPECT_EQ(lists.ListaLinee[0], RecordLinea{});
+    const RecordLinea readBefore = lists.ListaLinee[1];
 
     lists.clear();
     EXPECT_EQ(lists, DisplayLists{});
     storeLines(lists, 1500);
     expectLines(lists, 1500);
+    EXPECT_EQ(readBefore.Layer, labelOf(0));  // the lists keep their labels
 }
 
 TEST(DisplayLists, EachLabelIsKeptOnceForAllItsItems) {
