@@ -6,9 +6,11 @@
 #include "app/angle_helpers.h"
 #include "app/application.h"
 #include "app/unit_factor.h"
+#include "engines/analytic/analytic_wall.h"
+#include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
 #include "engines/geometry/plane_geometry.h"
-#include "reports/day_line_conic.h"
+#include "engines/geometry/sun_geometry.h"
 #include "reports/equivalent_wall.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
@@ -17,6 +19,7 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -27,7 +30,7 @@ using print::Semicolon;
 using print::Zone;
 
 double Deg(double radians) {
-    return radians * DegreesPerRadian;
+    return radians * 180 / Pi;
 }
 
 // What one run of the report works with.
@@ -119,53 +122,51 @@ void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
     Compute(h, [&] { return Val(app.mdiForm1.txtOriz.text()); });
     d.SegnoDeclinazione = run.typed.declination == 0 ? 1 : Sgn(run.D);
     const bool horizonCut = std::fabs(run.typed.inclination) != 90;
-    auto printCuts = [&](const ConicCut& x, const ConicCut& y) {
-        if (horizonCut && x.found()) {
+    // A cut that does not give two points prints no line.
+    auto printCuts = [&](const Roots& x, const Roots& y) {
+        if (horizonCut && x.count == 2) {
             out.Print({t.T("Ascisse delle intersezioni dei solstizi con l'orizzonte "), Zone,
-                       Format(*x.first, "0.000000") + run.unit, Zone,
-                       Format(*x.second, "0.000000") + run.unit});
+                       Format(x.value[0], "0.000000") + run.unit, Zone,
+                       Format(x.value[1], "0.000000") + run.unit});
         }
         d.DeclinazioneSole = y.discriminant;
-        if (y.found()) {
+        if (y.count == 2) {
             out.Print({t.T("Ordinate delle intersezioni dei solstizi con la retta x = 0 "), Zone,
-                       F5(*y.first) + run.unit, Zone, F5(*y.second) + run.unit});
+                       F5(y.value[0]) + run.unit, Zone, F5(y.value[1]) + run.unit});
         }
     };
 
-    if (phi1 == 0) {
-        d.AngoloSustilare = HalfPi * d.SegnoDeclinazione;
-        d.ElevazioneStilo = HalfPi - std::fabs(delta1);
-        if (delta1 == 0) {
-            // The wall on the equator facing south holds the equator: the
-            // solstice lines are one circle about the foot.
-            const double radius = Div(run.a, std::tan(kSolsticeDeclination * RadiansPerDegree));
-            ConicCut x, y;
-            if (h) {
-                x.discriminant = radius * radius - *h * *h;
-                if (x.discriminant >= 0) {
-                    x.first = std::sqrt(x.discriminant);
-                    x.second = -*x.first;
-                }
+    const AnalyticWall wall{FundamentalAnglesOf(phi1, delta1), run.a};
+    d.AngoloSustilare = wall.angles.substyleAngle;
+    d.ElevazioneStilo = wall.angles.styleHeight;
+    const double K = KOfDeclination(kSolsticeDeclination * Pi / 180);
+    if (phi1 == 0 && delta1 == 0) {
+        // The wall on the equator facing south holds the equator: the
+        // solstice lines are one circle about the foot, cut by the horizon
+        // where it passes within the circle.
+        const double radius = Need(EquatorDayLineHeight(K, 0, run.a, 0));
+        Roots x, y;
+        if (h) {
+            x.discriminant = radius * radius - *h * *h;
+            if (x.discriminant >= 0) {
+                x.count = 2;
+                x.value = {std::sqrt(x.discriminant), -std::sqrt(x.discriminant)};
             }
-            y.discriminant = 4 * radius * radius;
-            y.first = radius;
-            y.second = -radius;
-            printCuts(x, y);
-            return;
         }
-    } else {
-        d.AngoloSustilare = std::atan(Div(std::sin(delta1), std::tan(phi1)));
-        d.ElevazioneStilo = ArcSin(std::cos(phi1) * std::cos(delta1));
+        y.count = 2;
+        y.value = {radius, -radius};
+        y.discriminant = 4 * radius * radius;
+        printCuts(x, y);
+        return;
     }
-    const double sigma1 = d.AngoloSustilare, epsilon1 = d.ElevazioneStilo;
-    const double c0 = Checked(run.a * std::tan(epsilon1));
-    d.RettaY0 = c0;
-    const DayLineConic conic = DayLineConicOf(run.a, epsilon1, kSolsticeDeclination);
-    ConicCut x;
-    if (horizonCut) {
-        Attempt([&] { x = CutAtOrdinate(conic, sigma1, c0, Need(h)); });
+    const SubstyleFrame frame(wall);
+    d.RettaY0 = frame.c0();
+    const DayConic conic = ConicOfK(wall, K);
+    Roots x;
+    if (horizonCut && h) {
+        x = AbscissaeAt(frame, conic, *h);
     }
-    printCuts(x, CutAtAbscissaZero(conic, sigma1, c0));
+    printCuts(x, OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst));
 }
 
 void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,

@@ -13,6 +13,7 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -29,7 +30,7 @@ void WriteBox(TextBox& box, ComputeText&& text) {
 // A horizontal plane: the wall at the colatitude facing north, its horizon
 // at infinity, the longitude unchanged.
 void WriteHorizontalPlaneWall(MDIForm1& f, double phi, double lambda) {
-    WriteBox(f.txtLAT, [&] { return StrRounded((HalfPi - phi) * DegreesPerRadian, 5); });
+    WriteBox(f.txtLAT, [&] { return StrRounded((HalfPi - phi) * 180 / Pi, 5); });
     f.txtDec.setText("180");
     f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
     f.txtOriz.setText("infinito");
@@ -45,7 +46,7 @@ void TrasformaVerticaleEquivalente(Application& app) {
     LeggiDati(app);
     d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi};
     Attempt([&] { d.LatitudineDigitata = Val(f.txtLAT.text()); });
-    const int s = SignOrPlus(d.LatitudineDigitata);
+    const int s = SignOrOne(d.LatitudineDigitata);
     d.SegnoLatitudine = 1;
     SetUnitFactor(app);
     d.LongitudineEquivalente = d.LongitudineDigitata;
@@ -88,8 +89,8 @@ void TrasformaVerticaleEquivalente(Application& app) {
         }
     }
 
-    WriteBox(f.txtLAT, [&] { return StrRounded(s * Need(wall.latitude) * DegreesPerRadian, 5); });
-    WriteBox(f.txtDec, [&] { return StrRounded(Need(wall.declination) * DegreesPerRadian, 5); });
+    WriteBox(f.txtLAT, [&] { return StrRounded(s * Need(wall.latitude) * 180 / Pi, 5); });
+    WriteBox(f.txtDec, [&] { return StrRounded(Need(wall.declination) * 180 / Pi, 5); });
     f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
     // The inclined plane's horizon ordinate, cut to five decimals.
     WriteBox(f.txtOriz,
@@ -98,8 +99,8 @@ void TrasformaVerticaleEquivalente(Application& app) {
     // degrees: this longitude makes the correction -delta lambda from local
     // true time, or that much off the zone time the plane was drawn in.
     const double start = f.ck_Etna.value() == CheckBox::kTicked ? lambda : -15;
-    WriteBox(f.txtLonG, [&] { return Str(start - deltaLambda * DegreesPerRadian); });
-    d.LongitudineEquivalente = lambda - deltaLambda * DegreesPerRadian;
+    WriteBox(f.txtLonG, [&] { return Str(start - deltaLambda * 180 / Pi); });
+    d.LongitudineEquivalente = lambda - deltaLambda * 180 / Pi;
     f.ck_Etna.setValue(CheckBox::kTicked);
 }
 

@@ -6,6 +6,7 @@
 #include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 

@@ -14,7 +14,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
 #include "engines/geometry/plane_geometry.h"
-#include "reports/day_line_conic.h"
+#include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
@@ -23,6 +23,7 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -60,19 +61,19 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
     run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
 
     Compute(q.inclinationDegrees, [&] { return Box(f.txtInc); });
-    if (Compute(run.i, [&] { return Box(f.txtInc) * RadiansPerDegree; })) {
+    if (Compute(run.i, [&] { return Box(f.txtInc) * Pi / 180; })) {
         d.InclinazioneRad = *run.i;
         d.InclinazioneCopia = *run.i;
     }
     // A latitude of 0 is taken just off the equator: the formulas divide by
     // its sine.
     if (Compute(run.phi, [&] {
-            const double phi = Box(f.txtLAT) * RadiansPerDegree;
+            const double phi = Box(f.txtLAT) * Pi / 180;
             return phi == 0 ? 1e-7 : phi;
         })) {
         d.LatitudineRad = *run.phi;
     }
-    run.s = SignOrPlus(d.LatitudineRad);
+    run.s = SignOrOne(d.LatitudineRad);
     d.SegnoLatitudine = static_cast<std::int16_t>(run.s);
     if (Compute(q.lambda, [&] { return Box(f.txtLonG); })) {
         d.LongitudineDigitata = *q.lambda;
@@ -89,7 +90,7 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
     if (Compute(folded, [&] { return FoldedDeclination(Box(f.txtDec)); })) {
         d.DeclinazioneDigitata = *folded;
         d.DeclinazioneDecimale = *folded;
-        run.D = *folded * RadiansPerDegree;
+        run.D = *folded * Pi / 180;
         d.DeclinazioneRad = *run.D;
     }
     d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
@@ -195,26 +196,26 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     });
     line([&] { return Items{T("Distanza Centro Piede: cateto CG  ") + joined(Need(leg)) + unit}; });
     line([&] {
-        return Items{T("Elevazione dello stilo "), Semicolon,
-                     F5(-Need(q.epsilon) * DegreesPerRadian), Semicolon, " °"};
-    });
-    line([&] {
-        return Items{T("Angolo sustilare "), Semicolon, F5(Need(q.sigma) * DegreesPerRadian),
+        return Items{T("Elevazione dello stilo "), Semicolon, F5(-Need(q.epsilon) * 180 / Pi),
                      Semicolon, " °"};
     });
     line([&] {
+        return Items{T("Angolo sustilare "), Semicolon, F5(Need(q.sigma) * 180 / Pi), Semicolon,
+                     " °"};
+    });
+    line([&] {
         return Items{T("Angolo orario sustilare, angolo al polo "), Semicolon,
-                     F5(Need(run.tau) * DegreesPerRadian), Semicolon, " °"};
+                     F5(Need(run.tau) * 180 / Pi), Semicolon, " °"};
     });
     line([&] {
         return Items{T("Longitudine per lemniscata sustilare "), Semicolon,
-                     F5(-(15 + Need(run.tau) * DegreesPerRadian)), Semicolon, " °"};
+                     F5(-(15 + Need(run.tau) * 180 / Pi)), Semicolon, " °"};
     });
     line([&] { return Items{T("Eccentricità linee diurne ")}; });
     // The eccentricity of the day lines of the sun at declination delta
     // (degrees).
     auto eccentricity = [&](double delta) {
-        return F5(std::fabs(Div(std::cos(Need(q.epsilon)), std::sin(delta * RadiansPerDegree))));
+        return F5(std::fabs(Div(std::cos(Need(q.epsilon)), std::sin(delta * Pi / 180))));
     };
     line([&] { return Items{T("Solstizi "), Semicolon, eccentricity(kSolsticeDeclination)}; });
     line([&] { return Items{T("linee diurne 20° "), Semicolon, eccentricity(20)}; });
@@ -249,22 +250,14 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     out.ForeColor(5);
     line([&] {
         const double sigma = Need(q.sigma);
-        return Items{"sigma = ",
-                     Semicolon,
-                     F5(sigma),
-                     Semicolon,
-                     " rad   ; ",
-                     Semicolon,
-                     F5(sigma * DegreesPerRadian),
-                     Semicolon,
-                     " °",
-                     Zone,
-                     T("angolo sustilare ")};
+        return Items{
+            "sigma = ",           Semicolon, F5(sigma), Semicolon, " rad   ; ",           Semicolon,
+            F5(sigma * 180 / Pi), Semicolon, " °",      Zone,      T("angolo sustilare ")};
     });
     line([&] {
         const double epsilon = Need(q.epsilon);
         // The degrees as printed with five decimals, then as a number.
-        const double degrees = -Val(F5(epsilon * DegreesPerRadian));
+        const double degrees = -Val(F5(epsilon * 180 / Pi));
         return Items{"epsilon = ",
                      Semicolon,
                      F5(-epsilon),

@@ -7,14 +7,17 @@
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
+#include "engines/analytic/analytic_wall.h"
+#include "engines/analytic/day_line_conic.h"
 #include "engines/geometry/plane_geometry.h"
-#include "reports/day_line_conic.h"
+#include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -28,24 +31,20 @@ using print::Zone;
 // The finest hour fraction a table prints: one row a minute.
 constexpr double kFinestHourFraction = 60;
 
-// The vertical wall's substyle frame: its angle from the vertical, the
-// style's elevation (radians) and the distance Y0 from the foot to P.
-struct WallFrame {
-    double sigma = 0, epsilon = 0, Y0 = 0;
-};
-
 // The cuts of the day lines +-delta (degrees) with the horizon (unless
-// horizonCut is false) and with x = 0, as the report's lines. `chosen` picks
-// the labels and spacing of the chosen day line's pair of lines.
+// horizonCut is false) and with x = 0, as the report's lines; a cut that
+// does not give two points prints no line. `chosen` picks the labels and
+// spacing of the chosen day line's pair of lines.
 void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun& run,
-                      const WallFrame& wall, double delta, bool chosen, bool horizonCut) {
+                      const AnalyticWall& wall, double delta, bool chosen, bool horizonCut) {
     auto T = [&app](const char* italian) { return Translate(app, italian); };
-    const DayLineConic conic = DayLineConicOf(Need(run.a), wall.epsilon, delta);
+    const SubstyleFrame frame(wall);
+    const DayConic conic = ConicOfDeclination(wall, delta * Pi / 180);
     if (horizonCut) {
-        const ConicCut cut = CutAtOrdinate(conic, wall.sigma, wall.Y0, Need(run.horizon));
-        if (cut.found()) {
-            const std::string x1 = Format(*cut.first, "0.000000");
-            const std::string x2 = Format(*cut.second, "0.000000");
+        const Roots x = AbscissaeAt(frame, conic, Need(run.horizon));
+        if (x.count == 2) {
+            const std::string x1 = Format(x.value[0], "0.000000");
+            const std::string x2 = Format(x.value[1], "0.000000");
             if (chosen) {
                 out.Print({T("Ascisse delle intersezioni della linea diurna a scelta con "
                              "l'orizzonte "),
@@ -56,14 +55,14 @@ void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun&
             }
         }
     }
-    const ConicCut cut = CutAtAbscissaZero(conic, wall.sigma, wall.Y0);
-    app.dati.DeclinazioneSole = cut.discriminant;
-    if (cut.found()) {
+    const Roots y = OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst);
+    app.dati.DeclinazioneSole = y.discriminant;
+    if (y.count == 2) {
         const char* label =
             chosen ? "Ordinate delle intersezioni della linea diurna a scelta con la retta x = 0 "
                    : "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
         out.Print(
-            {T(label), Zone, Format(*cut.first, "0.00000"), Zone, Format(*cut.second, "0.00000")});
+            {T(label), Zone, Format(y.value[0], "0.00000"), Zone, Format(y.value[1], "0.00000")});
     }
 }
 
@@ -75,15 +74,12 @@ void WriteWallCuts(Application& app, ReportOutput& out, const FundamentalRun& ru
     Compute(chosenDelta, [&] { return Val(app.mdiForm1.txtDelta.text()); });
     d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
 
-    WallFrame wall;
+    AnalyticWall wall;
     const bool framed = Attempt([&] {
-        const double phi = Need(run.phi), D = Need(run.D);
-        wall.sigma = std::atan(Div(std::sin(D), std::tan(phi)));
-        d.AngoloSustilare = wall.sigma;
-        wall.epsilon = ArcSin(std::cos(phi) * std::cos(D));
-        d.ElevazioneStilo = wall.epsilon;
-        wall.Y0 = Checked(Need(run.a) * std::tan(wall.epsilon));
-        d.RettaY0 = wall.Y0;
+        wall = AnalyticWall{FundamentalAnglesOf(Need(run.phi), Need(run.D)), Need(run.a)};
+        d.AngoloSustilare = wall.angles.substyleAngle;
+        d.ElevazioneStilo = wall.angles.styleHeight;
+        d.RettaY0 = EquinoctialOffset(wall);
     });
     if (!framed) {
         return;
@@ -108,7 +104,7 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
     RunValue zoneOffset;  // degrees from the zone meridian 15 east, 0 without zone time
     if (Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); })) {
         d.LongitudineFuso = d.Longitudine + 15;
-        d.CorrezioneLongitudine = d.LongitudineFuso * RadiansPerDegree * d.OraVeraFuso;
+        d.CorrezioneLongitudine = d.LongitudineFuso * Pi / 180 * d.OraVeraFuso;
         zoneOffset = d.LongitudineFuso * d.OraVeraFuso;
     }
     // The distance from the tip of the orthostyle to P.
@@ -138,7 +134,7 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
         PrintStatement(out, [&] {
             const double x =
                 Checked(run.s * Need(R) *
-                        std::tan(AO * RadiansPerDegree - Need(run.tau) - d.CorrezioneLongitudine));
+                        std::tan(AO * Pi / 180 - Need(run.tau) - d.CorrezioneLongitudine));
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
                          Format(x, "0.000")};
         });

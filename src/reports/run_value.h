@@ -31,14 +31,4 @@ bool Compute(RunValue& target, Value&& value) {
     return Attempt([&] { target = value(); });
 }
 
-// -1, 0 or 1.
-inline int Sgn(double x) {
-    return (x > 0) - (x < 0);
-}
-
-// Sgn, with 1 where the number is 0: the sign fields of the dial state.
-inline int SignOrPlus(double x) {
-    return x < 0 ? -1 : 1;
-}
-
 }  // namespace merivane

@@ -6,6 +6,7 @@
 #include "reports/run_value.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -39,7 +40,7 @@ double SubstyleAngleOf(int s, double phi, double D, double i,
     if (std::fabs(sigma) > Pi) {
         sigma = -Sgn(sigma) * std::fabs(TwoPi - std::fabs(sigma));
     }
-    return SignOrPlus(phi) < 0 ? -sigma : sigma;
+    return SignOrOne(phi) < 0 ? -sigma : sigma;
 }
 
 }  // namespace merivane

@@ -11,8 +11,4 @@ inline constexpr double Pi = 3.141592654;
 inline constexpr double TwoPi = 6.283185308;
 inline constexpr double HalfPi = Pi / 2;
 
-// Degrees to radians and back, with the same pi.
-inline constexpr double RadiansPerDegree = Pi / 180;
-inline constexpr double DegreesPerRadian = 180 / Pi;
-
 }  // namespace merivane
