@@ -56,6 +56,11 @@ const TransformCase kCases[] = {
     // On the equator the second beep is not given.
     {"OnTheEquator", "0", "40", "30", "0", false, " 22.52101", " 44.09531", " .57735",
      "-35.3605748891872", 1, 20.3605748891872, -20.3605748891872},
+    // The plane holds the polar axis (latitude plus inclination 90 on a south
+    // face; with the program's pi it leans back a hair beyond): the wall with
+    // the same dial stands at the pole, where every vertical wall holds the
+    // axis, and not on the equator.
+    {"HoldingThePolarAxis", "45", "0", "45", "0", false, " 90", " 180", " 1", "-195", 1, 180, -180},
     // Cut towards minus infinity: -0.3639702 becomes -0.36398.
     {"LeaningForward", "45", "0", "-20", "0", false, " 25", " 0", "-.36398", "-15", 1, 0, 0},
     {"FacingNorth", "45", "180", "30", "0", false, " 15", " 180", " .57735", "-195", 2, 180, -180},
