@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,13 +87,11 @@ TEST_F(CurvaQiblaTest, TheLabelAndTheTextBlock) {
 
     // The label 0.02 m below the solstice's point as drawn; the block from
     // the left edge of the sheet 0.75 m below the origin.
-    const std::vector<RecordPunto>& dots = lists().ListaPunti;
-    const auto solstice = std::find_if(dots.begin() + 1, dots.end(),
-                                       [](const RecordPunto& p) { return p.Color == QBColor(10); });
-    ASSERT_NE(solstice, dots.end());
+    const std::vector<PlanePoint> solstice = pointsIn(10);  // y upwards
+    ASSERT_EQ(solstice.size(), 1u);
     const RecordTesto& label = lists().ListaTesti[2];
-    EXPECT_EQ(label.X, solstice->X);
-    EXPECT_NEAR(label.Y - solstice->Y, 0.02, 1e-12);
+    EXPECT_EQ(label.X, solstice[0].X);
+    EXPECT_NEAR(label.Y + solstice[0].Y, 0.02, 1e-12);
     EXPECT_EQ(lists().ListaTesti[3].X, -plot.ShiftX());
     EXPECT_EQ(lists().ListaTesti[3].Y, 0.75);
 }
