@@ -62,7 +62,7 @@ TEST_F(CittaSulQuadranteTest, EachPlaceIsMarkedAtTheTipsShadowOfItsSun) {
             for (const auto& place : places) {
                 SCOPED_TRACE(std::string(place.name) + (millimetres ? ", mm" : ", m") +
                              (inverted ? ", inverted" : ""));
-                app.frmIX.daZoza1.Clear();
+                plot.Clear();
                 const std::string index = std::to_string(place.index);
                 markPlaces(index, index);
                 const BuiltInPlace& table = kBuiltInPlaces[place.index];
@@ -95,7 +95,7 @@ TEST_F(CittaSulQuadranteTest, EachPlaceIsMarkedAtTheTipsShadowOfItsSun) {
     tick(f.ChCentimetro, false);
     f.TxtStilo.setText(".195");
     tick(f.ck_inv, false);
-    app.frmIX.daZoza1.Clear();
+    plot.Clear();
     markPlaces("72", "72");
     ASSERT_EQ(marks().size(), 1u);
     ExpectNear(marks()[0].centre, {0.0403779, 0.0848690});
@@ -116,11 +116,11 @@ TEST_F(CittaSulQuadranteTest, TheRangeCountsInStepsOfOneAndReadsOnlyTheTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " to " + c.last);
-        app.frmIX.daZoza1.Clear();
-        app.frmIX.daZoza1.Messaggio("");
+        plot.Clear();
+        plot.Messaggio("");
         markPlaces(c.first, c.last);
         EXPECT_EQ(markedNames(), c.names);
-        EXPECT_EQ(app.frmIX.daZoza1.p_mess.caption(), "Map");
+        EXPECT_EQ(plot.p_mess.caption(), "Map");
         EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
     }
 }
@@ -132,11 +132,11 @@ TEST_F(CittaSulQuadranteTest, AHugeRangeEndsAtOnceWithEveryLitPlaceOnce) {
     EXPECT_EQ(std::set<std::string>(whole.begin(), whole.end()).size(), whole.size())
         << "one click marks each place once";
 
-    app.frmIX.daZoza1.Clear();
+    plot.Clear();
     markPlaces("-20", "1e9");
     EXPECT_EQ(markedNames(), whole);
 
-    app.frmIX.daZoza1.Clear();
+    plot.Clear();
     markPlaces("-1e308", "1e308");
     EXPECT_EQ(markedNames(), whole);
 }
@@ -146,7 +146,7 @@ TEST_F(CittaSulQuadranteTest, AHugeRangeEndsAtOnceWithEveryLitPlaceOnce) {
 TEST_F(CittaSulQuadranteTest, NoMarkWhereTheSunIsBehindTheWallEvenOnTheMeridian) {
     type({{&f.txtDec, "0"}, {&f.txtInc, "0"}});
     for (const bool inverted : {false, true}) {
-        app.frmIX.daZoza1.Clear();
+        plot.Clear();
         tick(f.ck_inv, inverted);
         markPlaces("79", "79");
         EXPECT_EQ(markedNames(),
@@ -186,7 +186,7 @@ TEST_F(CittaSulQuadranteTest, AnyTextInTheBoxesEndsWithFinitePoints) {
     for (const auto& boxes : inputs) {
         SCOPED_TRACE(boxes.front().second);
         Main(app);
-        app.frmIX.daZoza1.Clear();
+        plot.Clear();
         for (const auto& [box, text] : boxes) {
             box->setText(text);
         }

@@ -58,7 +58,7 @@ TEST_F(DisegnaMondoTest, TheWholeWorldTestsTheFrameOnTheNewerEndAloneAndOneCount
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        app.frmIX.daZoza1.Clear();
+        plot.Clear();
         writeOutline({Line("Abc1", c.polygon[0]), Line("Abc1", c.polygon[1])});
         load();
         if (c.country) {
@@ -115,7 +115,7 @@ TEST_F(DisegnaMondoTest, SegmentsAsLongAsTheFilterOrAnUnknownCountryDrawNothing)
     load();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter + ", \"" + c.country + "\"");
-        app.frmIX.daZoza1.Clear();
+        plot.Clear();
         f.Filtertxt.setText(c.filter);
         chooseCountry(c.country);
         plotOutlines();
@@ -139,24 +139,23 @@ TEST_F(DisegnaMondoTest, MillimetresBeforeAnyDialDrawWhatMetresDraw) {
     writeOutline({Line("Abc1", kNewYork), Line("Abc1", kRoma), Line("Abc1", kCairo)});
     load();
     ASSERT_EQ(dati.FattoreUnita, 0);
+    // The orthostyle and the frame x0, x1, y0, y1 of the default dial.
+    const auto typeDial = [this](std::initializer_list<std::string> texts) {
+        auto text = texts.begin();
+        for (TextBox* box : {&f.TxtStilo, &f.txtX0, &f.txtX1, &f.txtY0, &f.txtY1}) {
+            box->setText(*text++);
+        }
+    };
     tick(f.ChCentimetro);
-    type({{&f.TxtStilo, "195"},
-          {&f.txtX0, "-500"},
-          {&f.txtX1, "600"},
-          {&f.txtY0, "400"},
-          {&f.txtY1, "-800"}});
+    typeDial({"195", "-500", "600", "400", "-800"});
     plotOutlines();
     const std::vector<DialSegment> inMillimetres = segments();
     EXPECT_EQ(dati.FattoreUnita, 0.001);
     EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);
 
-    app.frmIX.daZoza1.Clear();
+    plot.Clear();
     tick(f.ChCentimetro, false);
-    type({{&f.TxtStilo, ".195"},
-          {&f.txtX0, "-0.5"},
-          {&f.txtX1, "0.6"},
-          {&f.txtY0, "0.4"},
-          {&f.txtY1, "-0.8"}});
+    typeDial({".195", "-0.5", "0.6", "0.4", "-0.8"});
     plotOutlines();
     EXPECT_EQ(segments().size(), 2u);
     ExpectSameSegments(segments(), inMillimetres);
@@ -172,7 +171,7 @@ TEST_F(DisegnaMondoTest, TheOutlinesFollowTheLongitudeTypedWhenPlotIsPressed) {
     ASSERT_EQ(drawn.size(), 1u);
     ExpectNear(drawn[0].newer, *OnDefaultDial(kCairo.hourAngle + 10, kCairo.sunDeclination));
 
-    app.frmIX.daZoza1.Clear();
+    plot.Clear();
     load();
     plotOutlines();
     ExpectSameSegments(segments(), drawn);
@@ -206,7 +205,7 @@ TEST_F(DisegnaMondoTest, LeavesTheDialStateItReadAndUnticksPunto) {
     EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);
     EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
     EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
-    EXPECT_EQ(app.frmIX.daZoza1.p_mess.caption(), "Map");
+    EXPECT_EQ(plot.p_mess.caption(), "Map");
 }
 
 }  // namespace

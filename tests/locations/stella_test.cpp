@@ -66,7 +66,7 @@ TEST_F(StellaTest, ItsCentreRadiusAndColourAreTheCallers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
-        app.frmIX.daZoza1.Clear();
+        plot.Clear();
         app.services.Stella(app, c.x, c.y, c.r, 4);
         const std::vector<DialSegment> star = segments();
         ASSERT_EQ(star.size(), 10u);

@@ -10,14 +10,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/application.h"
-#include "app/startup.h"
+#include "engines/general/general_fixture.h"
 #include "engines/geometry/plane_point.h"
 #include "runtime/palette.h"
-#include "support/scripted_platform.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
@@ -81,18 +78,10 @@ inline int PaletteIndex(Rgb colour) {
     return -1;
 }
 
-class WorldTest : public ::testing::Test {
+// The general generator's started application (Main has run), with the
+// world's commands and readers.
+class WorldTest : public GeneralDialTest {
 protected:
-    void SetUp() override { Main(app); }
-
-    void type(std::initializer_list<std::pair<TextBox*, std::string>> entries) {
-        for (const auto& [box, text] : entries) {
-            box->setText(text);
-        }
-    }
-    static void tick(CheckBox& box, bool on = true) {
-        box.setValue(on ? CheckBox::kTicked : CheckBox::kUnticked);
-    }
     // The outline file, one "id;latitude;longitude" a line, CR LF.
     void writeOutline(std::initializer_list<std::string> lines) {
         std::string bytes;
@@ -111,7 +100,6 @@ protected:
         f.punto.userClick();
     }
 
-    const DisplayLists& lists() const { return app.frmIX.daZoza1.lists(); }
     std::vector<DialSegment> segments() const {
         std::vector<DialSegment> found;
         for (std::size_t k = 1; k < lists().ListaLinee.size(); ++k) {
@@ -147,11 +135,6 @@ protected:
         return items;
     }
     bool canvasEmpty() const { return lists() == DisplayLists{}; }
-
-    ScriptedPlatform platform;
-    Application app{platform};
-    MDIForm1& f = app.mdiForm1;
-    DatiQuadrante& dati = app.dati;
 };
 
 }  // namespace merivane::testing

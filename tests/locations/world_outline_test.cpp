@@ -86,7 +86,7 @@ TEST_F(WorldOutlineTest, WithoutAFileOnlyTheWholeWorldIsOfferedAndThePlotEnabled
     EXPECT_TRUE(f.cmdPlot.enabled());
     EXPECT_TRUE(f.Filtertxt.visible());
     EXPECT_TRUE(f.lblFiltro.visible());
-    EXPECT_EQ(app.frmIX.daZoza1.p_mess.caption(), "Map");
+    EXPECT_EQ(plot.p_mess.caption(), "Map");
 }
 
 TEST_F(WorldOutlineTest, EveryLoadReplacesTheTablesWithTheLongitudeTypedThen) {
