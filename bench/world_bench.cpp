@@ -64,6 +64,7 @@ void BM_MarkEveryPlace(benchmark::State& state) {
         state.ResumeTiming();
         f.punto.userClick();
     }
+    state.counters["marks"] = static_cast<double>(plot.lists().ListaFigure.size() - 1);
 }
 BENCHMARK(BM_MarkEveryPlace)->Unit(benchmark::kMillisecond);
 
