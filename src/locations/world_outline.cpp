@@ -1,6 +1,7 @@
 #include "locations/world_outline.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "app/application.h"
