@@ -15,6 +15,7 @@
 #include "app/services.h"
 #include "declination/frm_declin.h"
 #include "declination/frm_info_dec.h"
+#include "locations/world_outline.h"
 #include "plot/frm_ix.h"
 
 namespace merivane {
@@ -40,6 +41,8 @@ public:
     // Declared before every window: each translates itself on load.
     Dizionario dizionario;
     Services services;
+    // The world outline that "Load.." read, for "Plot".
+    WorldOutline mondo;
     MDIForm1 mdiForm1;
     // The plot window with the plot control daZoza1.
     merivane::frmIX frmIX;

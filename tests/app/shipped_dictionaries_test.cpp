@@ -24,8 +24,8 @@ namespace {
 // The texts the code passes through the dictionary besides the windows'
 // captions: the southern-latitude notice, the dial's data written on the
 // drawing, the Qibla texts, the declination board's report, direction
-// words and refusal, and the analytic engine's solstice and horizon texts
-// (blanks included: the lookup is exact).
+// words and refusal, the analytic engine's solstice and horizon texts, and
+// the world drawings' status text (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -70,6 +70,7 @@ const std::vector<std::string> kTranslatedTexts = {
     "Data o ora non valida",
     "Ascisse delle intersezioni dei solstizi con l'orizzonte ",
     " ordinata ore 12 itabab",
+    "Map",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
@@ -128,7 +129,8 @@ const std::vector<ShippedDictionary>& Shipped() {
           "az = 0 supplies the azimuth of the sun",
           "Julian Day: ",
           "West",
-          "East"}},
+          "East",
+          "Map"}},
     };
     return dictionaries;
 }
