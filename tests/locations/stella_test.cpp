@@ -22,7 +22,7 @@ double Cross(PlanePoint a, PlanePoint b, PlanePoint c) {
 
 TEST_F(StellaTest, TenSegmentsRoundAPentagramFromTheUpperLeftPoint) {
     app.services.Stella(app, 0, 0, 1, 15);
-    const std::vector<RecordLinea>& stored = lists().ListaLinee;
+    const auto& stored = lists().ListaLinee;
     ASSERT_EQ(stored.size(), 11u);
     EXPECT_NEAR(stored[1].X1, 0.309017, 1e-6);
     EXPECT_NEAR(stored[1].Y1, -0.951057, 1e-6);
