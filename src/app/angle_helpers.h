@@ -1,8 +1,9 @@
 #pragma once
 // The shared angle and time helpers. They use the program's truncated pi
 // (3.141592654), which fixes the exact numbers the dials and reports show,
-// and they fail where the original arithmetic failed: the caller's statement
-// guard decides what a failure means.
+// and they fail (RunTimeError) on an argument outside their domain instead
+// of returning an infinity or NaN: the caller's statement guard decides what
+// a failure means.
 
 namespace merivane {
 

@@ -26,9 +26,9 @@ void Main(Application& app) {
     Platform& platform = app.platform();
     platform.doEvents();
     app.dizionario.NomeDizionario = Dizionario::kNomeAvvio;
-    // The original counted to 100000 here with nothing shown; that pause is
-    // left out. The folder below is made for the DXF files; an existing one
-    // is no error.
+    // No pause before the first window: nothing would be shown meanwhile.
+    // The folder below is made for the DXF files; an existing one is no
+    // error.
     platform.makeFolder(MapDrivePath(platform, "c:\\MVDXF"));
     app.dati.PlotShiftX = 0;
     app.dati.PlotShiftY = 0;

@@ -131,7 +131,7 @@ TEST_F(DefaultsTest, CheckBoxValuesAreConvertedByTheirKeysRule) {
     }
 }
 
-// D3: one corrupt key is skipped; every other key is applied, those after it
+// One corrupt key is skipped; every other key is applied, those after it
 // included.
 TEST_F(DefaultsTest, ABadValueSkipsOnlyItsKey) {
     std::string file = Fixture("merivane_default.dat");
@@ -212,7 +212,7 @@ TEST_F(DefaultsTest, ForeignKeysSurviveASave) {
     EXPECT_EQ(platform.readFile("Merivane.dat"), expected + fixture);
 }
 
-// D12: no row limit.
+// The file has no row limit: every pair is read.
 TEST_F(DefaultsTest, AFileOfManyPairsKeepsThemAll) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < 150; ++i) {

@@ -189,8 +189,8 @@ TEST_F(DocumentTest, ATickedItalicBoxReplacesTheStoredHours) {
     EXPECT_EQ(f.TxtFine.text(), "24");
 }
 
-// D11: the writer drops double quotes and line breaks; the rest of the text
-// and every later control are kept.
+// The writer drops double quotes and line breaks, which would end the field;
+// the rest of the text and every later control are kept.
 TEST_F(DocumentTest, AQuoteTypedIntoABoxIsDroppedAndTheRestKept) {
     f.txtEAST.setText("");
     for (char key : std::string("1\"5")) {
@@ -288,7 +288,8 @@ TEST_F(DocumentTest, ARefusedValueSkipsOnlyItsControl) {
     EXPECT_EQ(f.txtLAT.text(), "12");
 }
 
-// D11: a file that is not a document changes nothing at all.
+// A file that is not a document changes nothing at all: it is refused before
+// any control is written.
 TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
     struct Case {
         const char* what;
