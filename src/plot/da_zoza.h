@@ -163,6 +163,10 @@ public:
     // no name or the file could not be written ("Impossibile scrivere il
     // file " and the name is shown; no file is left).
     std::string DXF_Generate();
+    // The folder the bitmap save dialog opens in; empty, or no function: the
+    // working folder. The application gives the folder of its document
+    // dialogs, so that every file dialog of the program opens in one place.
+    std::function<std::string()> dialogFolder;
     // The DXF viewer started after an export when it is found there.
     const std::string& dxfViewerPath() const { return dxfViewerPath_; }
     void setDxfViewerPath(std::string path) { dxfViewerPath_ = std::move(path); }
