@@ -50,6 +50,9 @@ void panel(PictureBox& box, Container& in, int left, int top, int width, int hei
 void daZoza::layOutParts() {
     UserControl.move(0, 0, kDesignWidth, kDesignHeight);
     UserControl.setBorderStyle(BorderStyle::None);
+    // Its captions are the control's own: they read the same in every
+    // language.
+    UserControl.setUserControl(true);
 
     // The plot picture: moved by the scroll bars, sized by ImpostaArea.
     place(picPlot, UserControl, 0, 400, 0, 0);

@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "app/dizionario.h"
 #include "app/sequential_file.h"
+#include "app/startup.h"
 #include "runtime/windows1252.h"
 #include "support/scripted_platform.h"
 #include "ui/control.h"
@@ -49,8 +50,7 @@ const std::vector<std::string> kTranslatedTexts = {
 // Texts without a word of two letters (numbers, "!", "P", "x0") are not
 // looked at either.
 const std::set<std::string> kSameInEveryLanguage = {
-    "Merivane", "Inv", "mm",  "Az",       "Asr",     "Delta",   "Lat.",
-    "Lon.",     "OK",  "DXF", "x,y (mm)", "Option1", "Option2",
+    "Merivane", "Inv", "mm", "Az", "Asr", "Delta", "Lat.", "Lon.", "OK", "Option1", "Option2",
 };
 
 struct ShippedDictionary {
@@ -61,43 +61,13 @@ struct ShippedDictionary {
 
 const std::vector<ShippedDictionary>& Shipped() {
     static const std::vector<ShippedDictionary> dictionaries = {
-        {"DBFranceseC2008.txt", {"HxL (m)", "Axes", "latitude  = ", "longitude  = "}},
-        // The plot control and a few tool tips are in English already.
+        {"DBFranceseC2008.txt", {"latitude  = ", "longitude  = "}},
+        // A few tool tips are in English already.
         {"DBIngleseC2008.txt",
-         {"Technical data of sundial",
-          "Save default parameters for new sundials",
-          "inversion of the map",
-          "degrees from vertical line ",
-          "Def",
-          "Filter",
-          "Country",
-          "Load..",
-          "Plot",
-          "File",
-          "Scale",
-          "Axes",
-          "Grid",
-          "Clear",
-          "Print",
-          "Save",
-          "Save as BMP file (image.bmp)",
-          "Invert X",
-          "Invert Y",
-          " Dimensions (metres)",
-          "Hide",
-          "Update",
-          " Shift Axes (metres)",
-          "Axis X",
-          "Axis Y",
-          " Print options",
-          "Whole Area",
-          "Selected areas",
-          "About",
-          "About " MERIVANE_TITLE,
-          "latitude  = ",
-          "longitude  = ",
-          "Qibla from South = ",
-          "Qibla from North = "}},
+         {"Technical data of sundial", "Save default parameters for new sundials",
+          "inversion of the map", "degrees from vertical line ", "Def", "Filter", "Country",
+          "Load..", "Plot", "File", "About", "About " MERIVANE_TITLE,
+          "latitude  = ", "longitude  = ", "Qibla from South = ", "Qibla from North = "}},
     };
     return dictionaries;
 }
@@ -147,13 +117,41 @@ void AddWindowTexts(const Form& form, std::vector<std::string>& texts) {
     };
     add(form.caption());
     for (const Control* control : form.controls()) {
-        if (TranslatesCaption(control->kind())) {
+        if (TranslatesCaption(*control)) {
             add(control->caption());
         }
-        if (TranslatesToolTip(control->kind())) {
+        if (TranslatesToolTip(*control)) {
             add(control->toolTip());
         }
     }
+}
+
+// Every text the program looks up in the dictionary: those of every window
+// (untranslated, as they are designed) and those the code translates.
+std::vector<std::string> LookedUpTexts() {
+    ScriptedPlatform platform;
+    platform.setProgramInfo(ProgramInfo{MERIVANE_TITLE, "", 1, 0, 0});
+    std::vector<std::string> texts;
+    Application app(platform);
+    for (const Form* form : std::vector<const Form*>{
+             &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4, &app.form5,
+             &app.form6, &app.form7, &app.form8, &app.form9, &app.form10, &app.about}) {
+        AddWindowTexts(*form, texts);
+    }
+    // The About box names itself after the program as it loads.
+    app.about.load();
+    texts.push_back(app.about.caption());
+    texts.insert(texts.end(), kTranslatedTexts.begin(), kTranslatedTexts.end());
+    return texts;
+}
+
+// The dictionary's lines as text and translation, in UTF-8.
+std::vector<VoceDizionario> ShippedEntries(const std::string& file) {
+    ScriptedPlatform platform;
+    platform.writeFile("DBC2008.txt", ShippedBytes(file));
+    Dizionario dizionario;
+    dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
+    return {dizionario.VociDizionario.begin() + 1, dizionario.VociDizionario.end()};
 }
 
 TEST(ShippedDictionaries, HoldOneQuotedFieldOfWindows1252LinesWithOneBarEach) {
@@ -211,22 +209,7 @@ TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText)
         Dizionario dizionario;
         dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
 
-        std::vector<std::string> texts;
-        {
-            Application app(platform);
-            for (const Form* form : std::vector<const Form*>{
-                     &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4,
-                     &app.form5, &app.form6, &app.form7, &app.form8, &app.form9, &app.form10,
-                     &app.about}) {
-                AddWindowTexts(*form, texts);
-            }
-            // The About box names itself after the program as it loads.
-            app.about.load();
-            texts.push_back(app.about.caption());
-        }
-        texts.insert(texts.end(), kTranslatedTexts.begin(), kTranslatedTexts.end());
-
-        for (const std::string& text : texts) {
+        for (const std::string& text : LookedUpTexts()) {
             if (!HasWord(text) || kSameInEveryLanguage.contains(text)) {
                 continue;
             }
@@ -236,6 +219,48 @@ TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText)
             if (!shipped.sameAsShown.contains(text)) {
                 EXPECT_NE(translation, text) << "no translation";
             }
+        }
+    }
+}
+
+// After a switch to French or English and a restart, the windows speak the
+// new language, while the plot control's own buttons and labels stay as
+// they are designed.
+TEST(ShippedDictionaries, LeaveThePlotControlsCaptionsAsDesigned) {
+    for (const ShippedDictionary& shipped : Shipped()) {
+        SCOPED_TRACE(shipped.file);
+        ScriptedPlatform platform;
+        platform.writeFile("DBC2008.txt", ShippedBytes(shipped.file));
+        Application app(platform);
+        Main(app);
+        EXPECT_NE(app.mdiForm1.lblLatitudine.caption(), "Latitudine");
+        const daZoza& plot = app.frmIX.daZoza1;
+        const std::pair<const Control*, const char*> designed[] = {
+            {&plot.lblScala, "Scale"},       {&plot.lblDim, "HxL (m)"},
+            {&plot.cmdAssi, "Axes"},         {&plot.cmdPulisci, "Clear"},
+            {&plot.cmdStampa, "Print"},      {&plot.cmdInvX, "Invert X"},
+            {&plot.lblAltezza, "H Altezza"}, {&plot.cmdQAnnulla, "Hide"},
+            {&plot.optAll, "Whole Area"},
+        };
+        for (const auto& [control, caption] : designed) {
+            EXPECT_EQ(control->caption(), caption);
+        }
+        EXPECT_EQ(plot.cmdSave.toolTip(), "Save as BMP file (image.bmp)");
+    }
+}
+
+// A line that no text of the program looks up is dead weight, or translates
+// a text that must stay as it is: the plot control's own captions, say.
+TEST(ShippedDictionaries, HoldOnlyTextsTheProgramLooksUp) {
+    std::set<std::string> lookedUp;
+    for (const std::string& text : LookedUpTexts()) {
+        lookedUp.insert(UpperCase1252(text));
+    }
+    for (const ShippedDictionary& shipped : Shipped()) {
+        SCOPED_TRACE(shipped.file);
+        for (const VoceDizionario& entry : ShippedEntries(shipped.file)) {
+            EXPECT_TRUE(lookedUp.contains(UpperCase1252(entry.Voce)))
+                << "\"" << entry.Voce << "\" is looked up by nothing";
         }
     }
 }
