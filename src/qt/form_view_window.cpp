@@ -125,10 +125,10 @@ void FormWindow::runModal() {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && view_ && watched == &window()) {
-        // The form decides: a refused unload keeps the window; an unload
-        // hides it through follow().
-        event->ignore();
-        form_.userClose();
+        // The form decides: a refused unload keeps the window open. An
+        // unload hides it through follow(), and the close goes on as Qt's
+        // own, so the program ends when its last window closes.
+        event->setAccepted(form_.userClose());
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -4,9 +4,10 @@
 // window shows while the form is loaded and visible, hides when it is hidden
 // or unloaded, carries the form's caption and takes its client size. The
 // user closing the window asks the form (Form::userClose); a refused close
-// keeps it open. A top-level form shown modal runs as an application-modal
-// window inside the form's show notification, so Form::show(true) returns
-// when the form is hidden or unloaded.
+// keeps it open, an accepted one closes the window as any window closes (the
+// last one ends the event loop). A top-level form shown modal runs as an
+// application-modal window inside the form's show notification, so
+// Form::show(true) returns when the form is hidden or unloaded.
 
 #include <QEventLoop>
 #include <QMdiArea>

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <string>
 
 #include "app/application.h"
@@ -50,6 +51,36 @@ TEST_F(MainWindowTest, StartsWithThePanelOnTheLeftAndThePlotWindowInTheMdiArea) 
     QWidget* lat = window.mainView().widgetFor(app.mdiForm1.txtLAT);
     ASSERT_NE(lat, nullptr);
     EXPECT_TRUE(lat->isVisibleTo(&window));
+}
+
+// Closing the main window leaves the notice window open; closing that, the
+// last window, ends the event loop (the program) instead of leaving it
+// running with nothing on the screen.
+TEST_F(MainWindowTest, TheLastWindowClosingEndsTheEventLoop) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    app.mdiForm1.mnuAvviso.click();
+    QWidget* notice = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == "5) Avviso - Notice - Avis") {
+            notice = widget;
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+
+    bool noticeOpenAfterMain = false;
+    QTimer::singleShot(0, &window, [&] {
+        window.close();
+        noticeOpenAfterMain = notice->isVisible() && app.form5.visible();
+        QTimer::singleShot(0, &window, [&] { notice->close(); });
+    });
+    // Fails the test, rather than hanging it, when nothing ends the loop.
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(noticeOpenAfterMain);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(app.form5.isLoaded());
 }
 
 TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
