@@ -188,6 +188,9 @@ public:
     void setQuadranteH(double vNewValue);
     double QuadranteL() const { return s_.QuadranteL; }
     void setQuadranteL(double vNewValue);
+    // Scrolls the picture so that the world origin lies in the middle of the
+    // part in view, as near as the sheet's edges allow.
+    void scrollToOrigin();
     // The smallest scale denominator for the present sheet.
     std::int16_t ScalaMinima() const;
     // The scale denominator n of 1:n. A value below the minimum (below 0
