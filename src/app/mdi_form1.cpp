@@ -84,6 +84,8 @@ void MDIForm1::buildPanel() {
     PicScroll.setContainer(&Panel3D1);
     PicScroll.move(60, kListTop, 1980, 15000);
     PicScroll.setBorderStyle(BorderStyle::None);
+    // The wheel over the list scrolls it.
+    PicScroll.setScrollBars(&VScroll1, nullptr);
 
     VScroll1.setContainer(&Panel3D1);
     VScroll1.move(2010, kListTop, 255, kDesignHeight - kListTop);

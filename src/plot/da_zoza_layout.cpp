@@ -95,6 +95,8 @@ void daZoza::layOutParts() {
     // An arrow click moves the picture by 20 pixels.
     VScroll1.setSmallChange(300);
     HScroll1.setSmallChange(300);
+    // The wheel over the picture scrolls it.
+    picPlot.setScrollBars(&VScroll1, &HScroll1);
 
     panel(picDimensioni, UserControl, 90, 2145, 2100, 1485);
     panelTitle(lblDimensioni, picDimensioni, " Dimensions (metres)", 2010);

@@ -1,6 +1,7 @@
 // Labels, frames, picture boxes, lines and images: controls the user reads
 // but does not edit.
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "qt/control_widgets_kinds.h"
@@ -248,7 +250,33 @@ private:
     // A picture box is opaque: the form's colour when the model gives none.
     bool fillsBackground(bool) const override { return true; }
 
+    // The wheel over the box or over a control in it that does not take the
+    // wheel itself scrolls the box's scroll bars, as many small steps a notch
+    // as the desktop's lines a notch. Shift turns an up-down wheel sideways.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget() && event->type() == QEvent::Wheel && picture_.scrolls()) {
+            auto& wheel = static_cast<QWheelEvent&>(*event);
+            QPoint delta = wheel.angleDelta();
+            if ((wheel.modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
+                delta = QPoint(delta.y(), 0);
+            }
+            // Fine-grained wheels send parts of a notch; they add up.
+            wheelRest_ += delta;
+            const QPoint notches = wheelRest_ / kWheelNotch;
+            wheelRest_ -= notches * kWheelNotch;
+            const int lines = QApplication::wheelScrollLines();
+            picture_.userWheel(-notches.y() * lines, -notches.x() * lines);
+            wheel.accept();
+            return true;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
+    // One notch of a wheel in QWheelEvent::angleDelta: 15 degrees.
+    static constexpr int kWheelNotch = 120;
+
     PictureBox& picture_;
+    QPoint wheelRest_;
 };
 
 class LineWidget final : public QWidget {

@@ -15,11 +15,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QWheelEvent>
 #include <string>
 
 #include "app/application.h"
 #include "app/startup.h"
 #include "qt/control_widgets_font.h"
+#include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
 #include "qt/report_text_view.h"
 #include "runtime/print_buffer.h"
@@ -81,6 +83,60 @@ TEST_F(MainWindowTest, TheLastWindowClosingEndsTheEventLoop) {
     EXPECT_TRUE(noticeOpenAfterMain);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(app.form5.isLoaded());
+}
+
+// Turns the wheel over `target` by `notches` (negative: towards the user),
+// sideways when `sideways`, with the modifiers given. The event goes where
+// Qt takes a wheel event from the desktop: to the widget under the pointer,
+// then up its parents while none accepts it (an event sent from code stops
+// at its receiver).
+void turnWheel(QWidget& target, int notches, bool sideways = false,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPoint delta = sideways ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+    for (QWidget* w = &target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QPointF global = target.mapToGlobal(QPointF(target.width() / 2.0, 1.0));
+        QWheelEvent wheel(w->mapFromGlobal(global), global, QPoint(), delta, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        wheel.ignore();
+        QApplication::sendEvent(w, &wheel);
+        if (wheel.isAccepted()) {
+            return;
+        }
+    }
+}
+
+// The wheel over the input list (over one of its boxes) and over the plot
+// picture scrolls them; sideways, or with Shift, the picture scrolls left
+// and right.
+TEST_F(MainWindowTest, TheWheelScrollsTheInputListAndThePlotPicture) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const int lines = QApplication::wheelScrollLines();
+
+    MDIForm1& f = app.mdiForm1;
+    QWidget& latitude = *window.mainView().widgetFor(f.txtLAT);
+    turnWheel(latitude, -2);
+    EXPECT_EQ(f.VScroll1.value(), 2 * lines * 270);
+    EXPECT_EQ(f.PicScroll.top(), 690 - 2 * lines * 270);
+    turnWheel(latitude, 5);  // back up, and no further than the top
+    EXPECT_EQ(f.VScroll1.value(), 0);
+    EXPECT_EQ(f.PicScroll.top(), 690);
+
+    daZoza& plot = app.frmIX.daZoza1;
+    QWidget& canvas = *window.plotWindow().view().widgetFor(plot.picPlot)->findChild<PlotCanvas*>();
+    const int top = plot.VScroll1.value();
+    const int left = plot.HScroll1.value();
+    turnWheel(canvas, -1);
+    EXPECT_EQ(plot.VScroll1.value(), top + lines * 300);
+    EXPECT_EQ(plot.picPlot.top(), 400 - plot.VScroll1.value());
+    turnWheel(canvas, -1, true);
+    EXPECT_EQ(plot.HScroll1.value(), left + lines * 300);
+    turnWheel(canvas, 1, false, Qt::ShiftModifier);
+    EXPECT_EQ(plot.HScroll1.value(), left);
+    EXPECT_EQ(plot.picPlot.left(), -left);
+    EXPECT_EQ(plot.VScroll1.value(), top + lines * 300);
 }
 
 TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
