@@ -61,11 +61,15 @@ private:
     }
 
     // A control placed later in the same container sits above the label:
-    // one that spans the label's whole height and starts inside it hides the
-    // label's right part, so the caption has to fit in what stays in sight.
-    // The room is measured when the label is refreshed.
+    // one that covers the line the caption starts on (its top line, one line
+    // of the label's font high, or the label's whole height when that is
+    // less) and starts inside it hides the label's right part, so the
+    // caption has to fit in what stays in sight. The room is measured when
+    // the label is refreshed.
     QSize fittingSize() const override {
         QSize size = widget().size();
+        const int lineTwips = static_cast<int>(widget().fontMetrics().height()) * kTwipsPerPixel;
+        const int captionBottom = label_.top() + std::min(label_.height(), lineTwips);
         bool later = false;
         for (const Control* other : label_.owner().controls()) {
             if (other == &label_) {
@@ -76,8 +80,8 @@ private:
                 other->kind() == ControlKind::MenuItem || other->kind() == ControlKind::Line) {
                 continue;
             }
-            const bool spans = other->top() <= label_.top() &&
-                               other->top() + other->height() >= label_.top() + label_.height();
+            const bool spans =
+                other->top() <= label_.top() && other->top() + other->height() >= captionBottom;
             const bool inside =
                 other->left() > label_.left() && other->left() < label_.left() + label_.width();
             if (spans && inside) {

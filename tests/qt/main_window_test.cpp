@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -205,10 +206,15 @@ std::string cutText(QWidget& widget) {
         const QRect room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button);
         return metrics.horizontalAdvance(button->text()) <= room.width() ? "" : "too wide";
     }
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit()) {
+        return cutText(*combo->lineEdit());
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         QStyleOptionFrame option;
         option.initFrom(edit);
-        option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        // A combo box's text field has no frame of its own.
+        option.lineWidth =
+            edit->hasFrame() ? style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         const QRect room = style.subElementRect(QStyle::SE_LineEditContents, &option, edit);
         constexpr int kLineEditMargins = 2 * 2;  // QLineEdit's own, beside the text
         return metrics.horizontalAdvance(edit->text()) <= room.width() - kLineEditMargins
@@ -216,6 +222,22 @@ std::string cutText(QWidget& widget) {
                    : "text scrolled";
     }
     return "";
+}
+
+// Whether the widget lies whole inside each of its parents up to `outer`:
+// nothing of it is clipped away by a strip, a panel or the window's edge.
+bool insideUpTo(const QWidget& widget, const QWidget& outer) {
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        const QRect place(widget.mapTo(parent, QPoint()), widget.size());
+        if (!parent->rect().contains(place)) {
+            return false;
+        }
+        if (parent == &outer) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The input panel in the program's font: every caption, label and start
@@ -260,6 +282,10 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
                 SCOPED_TRACE(c->name());
                 QWidget& widget = *window.mainView().widgetFor(*c);
                 EXPECT_EQ(cutText(widget), "");
+                // The buttons at the strips' right ends included.
+                if (c->container() != &form.PicScroll && c->kind() != ControlKind::PictureBox) {
+                    EXPECT_TRUE(insideUpTo(widget, *window.mainView().widgetFor(form.Panel3D1)));
+                }
                 EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
                 if (auto* label = qobject_cast<QLabel*>(&widget)) {
                     EXPECT_EQ(label->text().toStdString(), c->caption()) << "elided";
@@ -273,6 +299,105 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
             EXPECT_GT(checked, 90);
         }
     }
+    QApplication::setFont(previous);
+}
+
+// The plot window in the program's font: its header bar whole, "1:100" whole
+// in the scale box, and the sheet-size panel's labels beside their boxes, not
+// under them.
+TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWhole) {
+    const QFont previous = QApplication::font();
+    QApplication::setFont(layoutFont());
+    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
+        QApplication::setFont(previous);
+        GTEST_SKIP() << "the layout font is not installed";
+    }
+    {
+        MainWindow window(app, *picture);
+        Main(app);
+        window.show();
+        QCoreApplication::processEvents();
+        daZoza& plot = app.frmIX.daZoza1;
+        FormView& view = window.plotWindow().view();
+        plot.setQuadranteH(12);
+        ASSERT_EQ(plot.cmbScala.text(), "1:100");
+        plot.cmdDim_Click();
+        QCoreApplication::processEvents();
+        for (const Container* strip : {static_cast<Container*>(&plot.picHead),
+                                       static_cast<Container*>(&plot.picDimensioni)}) {
+            for (const Control* part : strip->children()) {
+                SCOPED_TRACE(part->name());
+                QWidget& widget = *view.widgetFor(*part);
+                EXPECT_TRUE(insideUpTo(widget, view.clientArea()));
+                EXPECT_EQ(cutText(widget), "");
+                EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
+            }
+        }
+        for (const auto& [label, box] : {std::pair{&plot.lblAltezza, &plot.txtQH},
+                                         std::pair{&plot.lblLarghezza, &plot.txtQL}}) {
+            SCOPED_TRACE(label->name());
+            const auto& shown = static_cast<const QLabel&>(*view.widgetFor(*label));
+            const double textEnd =
+                shown.x() + QFontMetricsF(shown.font()).horizontalAdvance(shown.text());
+            EXPECT_LE(textEnd, view.widgetFor(*box)->x());
+        }
+    }
+    QApplication::setFont(previous);
+}
+
+// A number longer than its box (the horizon ordinate a run writes) can be
+// read whole in the box's tool tip.
+TEST_F(MainWindowTest, ATextLongerThanItsBoxShowsWholeInTheToolTip) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    app.mdiForm1.cmdRun.userClick();
+    QCoreApplication::processEvents();
+    const std::string ordinate = app.mdiForm1.txtOriz.text();
+    ASSERT_GT(ordinate.size(), 12u);
+    QWidget& box = *window.mainView().widgetFor(app.mdiForm1.txtOriz);
+    EXPECT_EQ(box.toolTip().toStdString(), "y\n" + ordinate);
+    EXPECT_EQ(window.mainView().widgetFor(app.mdiForm1.txtDec)->toolTip(),
+              "usa i gradi più decimali");
+}
+
+// The About box opens centred on the main window, shows the program's
+// picture in its picture box and the version from the program's data.
+TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
+    const QFont previous = QApplication::font();
+    QApplication::setFont(layoutFont());
+    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
+        QApplication::setFont(previous);
+        GTEST_SKIP() << "the layout font is not installed";
+    }
+    platform.setProgramInfo(ProgramInfo{"Merivane", "Sundials", 1, 0, 0});
+    MainWindow window(app, *picture);
+    Main(app);
+    window.move(40, 30);
+    window.show();
+    QCoreApplication::processEvents();
+    QWidget* about = nullptr;
+    QTimer::singleShot(0, &window, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == "About Merivane") {
+                about = widget;
+            }
+        }
+        if (about != nullptr) {
+            EXPECT_LE((about->frameGeometry().center() - window.frameGeometry().center())
+                          .manhattanLength(),
+                      2);
+            auto* box = dynamic_cast<FormView*>(about);
+            ASSERT_NE(box, nullptr);
+            const auto* shown = box->widgetFor(app.about.Picture1)->findChild<QLabel*>();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_FALSE(shown->pixmap().isNull());
+            EXPECT_EQ(static_cast<QLabel*>(box->widgetFor(app.about.Label4))->text(), "1.0.0");
+        }
+        app.about.cmdOK.userClick();
+    });
+    app.mdiForm1.M_about.userClick();
+    EXPECT_NE(about, nullptr);
     QApplication::setFont(previous);
 }
 
