@@ -224,6 +224,21 @@ std::string cutText(QWidget& widget) {
     return "";
 }
 
+// The program's layout font for the life of a test, then the previous one.
+class LayoutFontScope {
+public:
+    LayoutFontScope() : previous_(QApplication::font()) { QApplication::setFont(layoutFont()); }
+    ~LayoutFontScope() { QApplication::setFont(previous_); }
+    LayoutFontScope(const LayoutFontScope&) = delete;
+    LayoutFontScope& operator=(const LayoutFontScope&) = delete;
+    bool installed() const {
+        return QFontInfo(QApplication::font()).family() == layoutFont().family();
+    }
+
+private:
+    QFont previous_;
+};
+
 // Whether the widget lies whole inside each of its parents up to `outer`:
 // nothing of it is clipped away by a strip, a panel or the window's edge.
 bool insideUpTo(const QWidget& widget, const QWidget& outer) {
@@ -245,10 +260,8 @@ bool insideUpTo(const QWidget& widget, const QWidget& outer) {
 // inclined plane (the transform button) and a vertical one (the analytic
 // drawing button in its place).
 TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
-    const QFont previous = QApplication::font();
-    QApplication::setFont(layoutFont());
-    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
-        QApplication::setFont(previous);
+    const LayoutFontScope font;
+    if (!font.installed()) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     {
@@ -299,17 +312,14 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
             EXPECT_GT(checked, 90);
         }
     }
-    QApplication::setFont(previous);
 }
 
 // The plot window in the program's font: its header bar whole, "1:100" whole
 // in the scale box, and the sheet-size panel's labels beside their boxes, not
 // under them.
 TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWhole) {
-    const QFont previous = QApplication::font();
-    QApplication::setFont(layoutFont());
-    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
-        QApplication::setFont(previous);
+    const LayoutFontScope font;
+    if (!font.installed()) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     {
@@ -342,7 +352,6 @@ TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWhole) {
             EXPECT_LE(textEnd, view.widgetFor(*box)->x());
         }
     }
-    QApplication::setFont(previous);
 }
 
 // A number longer than its box (the horizon ordinate a run writes) can be
@@ -364,10 +373,8 @@ TEST_F(MainWindowTest, ATextLongerThanItsBoxShowsWholeInTheToolTip) {
 // The About box opens centred on the main window, shows the program's
 // picture in its picture box and the version from the program's data.
 TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
-    const QFont previous = QApplication::font();
-    QApplication::setFont(layoutFont());
-    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
-        QApplication::setFont(previous);
+    const LayoutFontScope font;
+    if (!font.installed()) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     platform.setProgramInfo(ProgramInfo{"Merivane", "Sundials", 1, 0, 0});
@@ -398,7 +405,6 @@ TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
     });
     app.mdiForm1.M_about.userClick();
     EXPECT_NE(about, nullptr);
-    QApplication::setFont(previous);
 }
 
 }  // namespace
