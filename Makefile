@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds, starts the program
 # make test  installs what is missing, builds, runs every test
-# make test-asan  the same tests under AddressSanitizer and UBSan
+# make test-asan  the same tests under AddressSanitizer and UBSan, with
+#                 bounds-checked standard containers
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan

@@ -29,15 +29,20 @@ double ArcCos(double x) {
     return HalfPi - ArcSin(x);
 }
 
+Sexagesimal SplitSexagesimal(double value) {
+    const double whole = std::floor(value);
+    const double minutesWithFraction = (value - whole) * 60;
+    const double minutes = std::floor(minutesWithFraction);
+    return {whole, minutes, (minutesWithFraction - minutes) * 60};
+}
+
 // With a finite angle no step of these two can fail, so the error handler
 // they are given has nothing to contain.
 double GradiToOre(double degrees, double& minutes, double& seconds) {
-    const double hours = degrees / 15;
-    const double fraction = hours - std::floor(hours);
-    minutes = std::floor(60 * fraction);
-    const double minutesWithFraction = 60 * fraction;
-    seconds = 60 * (minutesWithFraction - std::floor(minutesWithFraction));
-    return std::floor(hours);
+    const Sexagesimal hours = SplitSexagesimal(degrees / 15);
+    minutes = hours.minutes;
+    seconds = hours.seconds;
+    return hours.whole;
 }
 
 double NormalizzaGradi(double degrees) {

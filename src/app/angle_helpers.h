@@ -1,9 +1,9 @@
 #pragma once
 // The shared angle and time helpers. They use the program's truncated pi
 // (3.141592654), which fixes the exact numbers the dials and reports show,
-// and they fail (RunTimeError) on an argument outside their domain instead
-// of returning an infinity or NaN: the caller's statement guard decides what
-// a failure means.
+// and they fail (RunTimeError) where their arithmetic has no value, a
+// division by zero or the root of a negative: the caller's statement guard
+// decides what a failure means.
 
 namespace merivane {
 
@@ -17,6 +17,16 @@ double ArcSin(double x);
 
 // pi/2 - ArcSin(x): fails exactly where ArcSin fails, so ArcCos(1) is an error.
 double ArcCos(double x);
+
+// A value split into its whole part (rounded down), whole minutes and seconds
+// with their fraction: 33.9 gives 33, 53 and 59.99..., -0.25 gives -1, 45, 0.
+// Nothing is rounded, so minutes never carry into the whole part.
+struct Sexagesimal {
+    double whole = 0;
+    double minutes = 0;
+    double seconds = 0;
+};
+Sexagesimal SplitSexagesimal(double value);
 
 // Splits an angle in degrees into whole hours (the result, rounded down) and
 // minutes and seconds (positive, seconds not rounded).

@@ -2,7 +2,11 @@
 
 #include "app/main_window_events.h"
 #include "app/startup.h"
+#include "declination/connect.h"
+#include "engines/analytic/driver.h"
 #include "engines/general/connect.h"
+#include "engines/vertical/connect.h"
+#include "glyphs/connect.h"
 
 namespace merivane {
 
@@ -11,6 +15,10 @@ Application::Application(Platform& platform)
     ConnectMainWindow(*this);
     ConnectShellServices(*this);
     ConnectGeneralGenerator(*this);
+    ConnectVerticalGenerator(*this);
+    ConnectDeclinationBoard(*this);
+    ConnectHourNumerals(*this);
+    ConnectAnalyticEngine(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };

@@ -13,6 +13,8 @@
 #include "app/notice_window.h"
 #include "app/report_forms.h"
 #include "app/services.h"
+#include "declination/frm_declin.h"
+#include "declination/frm_info_dec.h"
 #include "plot/frm_ix.h"
 
 namespace merivane {
@@ -54,6 +56,9 @@ public:
     Form9 form9{dizionario};
     Form10 form10{dizionario, dati};
     frmAbout about{dizionario, platform_};
+    // The wall-declination board and its instructions.
+    merivane::frmDeclin frmDeclin{*this};
+    merivane::frmInfoDec frmInfoDec{dizionario};
 };
 
 }  // namespace merivane

@@ -116,7 +116,12 @@ void CaricaParametri(Application& app) {
             continue;
         }
         if (const auto* box = std::get_if<TextBox*>(&k.control)) {
-            (*box)->setText(value);
+            // A number beyond range could not be read back from the box:
+            // the key is corrupt and skipped.
+            Attempt([&] {
+                Val(value);
+                (*box)->setText(value);
+            });
         } else {
             const CheckKey& check = std::get<CheckKey>(k.control);
             Attempt([&] { check.box->setValue(CheckState(value, check.loading)); });
@@ -133,6 +138,7 @@ void SalvaParametri(Application& app) {
             parametri.Scrivi(k.key, std::to_string(std::get<CheckKey>(k.control).box->value()));
         }
     }
+    parametri.ScriviFile(app.platform());
 }
 
 }  // namespace merivane

@@ -10,12 +10,14 @@ class Application;
 // Each key that the file holds with a non-empty value is applied, in the
 // keys' order; a check box changed this way, or a box whose text changes,
 // runs its handler as a user's change would. A value that its control
-// refuses skips that key only; the loader goes on with the next one.
+// refuses (a check-box state other than 0, 1 or 2, a number beyond range)
+// skips that key only; the loader goes on with the next one.
 void CaricaParametri(Application& app);
 
 // Stores every key's present value: a text box's text as it stands, a check
 // box's state as "0", "1" or "2". Keys the file holds already keep their
-// place, the others are appended in the saver's order.
+// place, the others are appended in the saver's order. The file is replaced
+// once, whole or not at all; a failure is shown once.
 void SalvaParametri(Application& app);
 
 }  // namespace merivane

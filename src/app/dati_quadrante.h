@@ -35,13 +35,16 @@ struct DatiQuadrante {
     double X3Sustilare = 0;          // line x = x3 met with the substyle
     double Y3Sustilare = 0;          // line y = y3 met with the substyle
     double OrdinataOrizzonte = 0;    // horizon ordinate (typed, or computed x unit factor)
-    double FrazioneOra = 0;          // parts of an hour: 1, 2 or 4
-    double DeclinazioneSole = 0;     // sun declination, degrees (rad in the declination board)
-    double Densita = 0;              // sampling step of curves drawn point by point
-    double AscissaMinima = 0;        // first abscissa of the day-line table
-    double AscissaMassima = 0;       // last abscissa of the day-line table
-    int OraVeraFuso = 0;             // 1: true time of the zone meridian (ck_Etna ticked)
-    std::int32_t ContaLetture = 0;   // snapshots taken since start, never reset
+    // False when the horizon ordinate could not be computed or read: there is
+    // then no horizon, neither drawn nor used to keep the lit side.
+    bool horizonKnown = true;
+    double FrazioneOra = 0;         // parts of an hour: 1, 2 or 4
+    double DeclinazioneSole = 0;    // sun declination, degrees (rad in the declination board)
+    double Densita = 0;             // sampling step of curves drawn point by point
+    double AscissaMinima = 0;       // first abscissa of the day-line table
+    double AscissaMassima = 0;      // last abscissa of the day-line table
+    int OraVeraFuso = 0;            // 1: true time of the zone meridian (ck_Etna ticked)
+    std::int32_t ContaLetture = 0;  // snapshots taken since start, never reset
 
     // --- QuadranteIniziale: the dial as first entered ---
     double LatitudineIniziale = 0;         // rad

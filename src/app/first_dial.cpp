@@ -8,10 +8,26 @@ namespace merivane {
 
 namespace {
 
-bool boxesHoldTransformedDial(const DatiQuadrante& d) {
-    const auto& written = d.TrasformazioneScritta;
-    return d.LatitudineGradi == written.latitude && d.DeclinazioneGradi == written.declination &&
-           d.InclinazioneGradi == written.inclination && d.LongitudineDigitata == written.longitude;
+using Dial = DatiQuadrante::WrittenDial;
+
+bool sameDial(const Dial& a, const Dial& b) {
+    return a.latitude == b.latitude && a.declination == b.declination &&
+           a.inclination == b.inclination && a.longitude == b.longitude;
+}
+
+// The dial as the last snapshot read it.
+Dial snapshotDial(const DatiQuadrante& d) {
+    return {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi, d.LongitudineDigitata};
+}
+
+// The dial the boxes hold, read as a snapshot reads them: a box that cannot
+// be read keeps its value of `unread`.
+Dial readBoxes(const MDIForm1& f, Dial unread) {
+    Attempt([&] { unread.latitude = Val(f.txtLAT.text()); });
+    Attempt([&] { unread.declination = Val(f.txtDec.text()); });
+    Attempt([&] { unread.inclination = Val(f.txtInc.text()); });
+    Attempt([&] { unread.longitude = Val(f.txtLonG.text()); });
+    return unread;
 }
 
 void endTransformedState(Application& app) {
@@ -26,7 +42,7 @@ void endTransformedState(Application& app) {
 
 void KeepFirstDial(Application& app) {
     DatiQuadrante& d = app.dati;
-    if (d.QuadranteTrasformato != 0 && !boxesHoldTransformedDial(d)) {
+    if (d.QuadranteTrasformato != 0 && !sameDial(snapshotDial(d), d.TrasformazioneScritta)) {
         endTransformedState(app);
     }
     if (d.QuadranteTrasformato != 0) {
@@ -40,13 +56,19 @@ void KeepFirstDial(Application& app) {
     d.DifferenzaLongitudine = 0;
 }
 
+void EndTransformedStateOnNewDial(Application& app) {
+    DatiQuadrante& d = app.dati;
+    if (d.QuadranteTrasformato == 0) {
+        return;
+    }
+    if (!sameDial(readBoxes(app.mdiForm1, snapshotDial(d)), d.TrasformazioneScritta)) {
+        endTransformedState(app);
+    }
+}
+
 void RememberTransformedDial(Application& app) {
-    const MDIForm1& f = app.mdiForm1;
     auto& written = app.dati.TrasformazioneScritta;
-    Attempt([&] { written.latitude = Val(f.txtLAT.text()); });
-    Attempt([&] { written.declination = Val(f.txtDec.text()); });
-    Attempt([&] { written.inclination = Val(f.txtInc.text()); });
-    Attempt([&] { written.longitude = Val(f.txtLonG.text()); });
+    written = readBoxes(app.mdiForm1, written);
 }
 
 }  // namespace merivane

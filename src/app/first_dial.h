@@ -18,6 +18,13 @@ class Application;
 // into QuadranteIniziale and sets DifferenzaLongitudine to 0.
 void KeepFirstDial(Application& app);
 
+// The same test made on the boxes before a snapshot is taken, for a routine
+// that must know whether the dial is still the transformed one before it
+// reads the inputs (the general generator's refusal of a transformed
+// horizontal dial): ends the transformed state when the boxes hold a new
+// dial.
+void EndTransformedStateOnNewDial(Application& app);
+
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
 void RememberTransformedDial(Application& app);

@@ -1,7 +1,10 @@
 #include "app/language_menu.h"
 
+#include <optional>
 #include <string>
 
+#include "app/sequential_file.h"
+#include "ui/file_replacement.h"
 #include "ui/menu_item.h"
 #include "ui/platform.h"
 
@@ -16,9 +19,12 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
     mnuLang.setEnabled(false);
 }
 
+// The language source is copied over the active dictionary, whole or not at
+// all; a missing source changes nothing and a failed write is shown.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& source,
               const std::string& message) {
-    if (platform.copyFile(source, kActiveDictionary)) {
+    const std::optional<std::string> bytes = ReadFileBytes(source);
+    if (bytes && WriteFileOrReport(platform, kActiveDictionary, *bytes)) {
         Confirm(platform, mnuLang, message);
     }
 }

@@ -4,8 +4,8 @@
 // removing it for Italian), asks for a restart, and greys the menu for the rest
 // of the run. The running program's texts do not change. Only a switch that
 // took effect asks for the restart and greys the menu: when the source is
-// missing or the file cannot be replaced, nothing is shown and the menu stays
-// available.
+// missing nothing is shown, when the active dictionary cannot be replaced it
+// keeps its old content and the failure is shown; the menu stays available.
 
 namespace merivane {
 

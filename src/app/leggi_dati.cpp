@@ -32,7 +32,7 @@ void LeggiDati(Application& app) {
     Attempt([&] { d.Y3Sustilare = value(f.txtSusy); });
     Attempt([&] { d.InclinazioneGradi = value(f.txtInc); });
     Attempt([&] { d.InclinazioneRad = value(f.txtInc) * Pi / 180; });
-    Attempt([&] { d.OrdinataOrizzonte = value(f.txtOriz); });
+    d.horizonKnown = Attempt([&] { d.OrdinataOrizzonte = value(f.txtOriz); });
     Attempt([&] { d.FrazioneOra = value(f.TxtFraz); });
     Attempt([&] { d.DeclinazioneSole = value(f.txtDelta); });
     Attempt([&] { d.Densita = value(f.txtDensity); });

@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "app/sequential_file.h"
-#include "runtime/windows1252.h"
 #include "runtime/statement_guard.h"
+#include "runtime/windows1252.h"
+#include "ui/file_replacement.h"
 
 namespace merivane {
 
@@ -31,7 +32,6 @@ void Parametri::Scrivi(const std::string& Chiave, const std::string& Valore) {
     } else {
         ElencoVoci_.emplace_back(Chiave, Valore);
     }
-    ScriviFile();
 }
 
 void Parametri::LeggiFile() {
@@ -55,12 +55,12 @@ void Parametri::LeggiFile() {
     }
 }
 
-void Parametri::ScriviFile() const {
+bool Parametri::ScriviFile(Platform& platform) const {
     std::string text;
     for (const auto& [key, value] : ElencoVoci_) {
         text += DefaultsLine(key, value);
     }
-    Attempt([&] { WriteFileBytes(nomeFile_, Utf8ToWindows1252(text)); });
+    return WriteFileOrReport(platform, nomeFile_, Utf8ToWindows1252(text));
 }
 
 std::vector<std::pair<std::string, std::string>>::iterator Parametri::find(

@@ -1,13 +1,16 @@
 #pragma once
 // Parametri: the defaults file "Merivane.dat" in the working folder, a table
 // of key and value pairs in file order. Each user makes its own instance; the
-// file is read at the first lookup or store and rewritten whole at each store.
+// file is read at the first lookup or store and written whole, once, when the
+// stores are done.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace merivane {
+
+class Platform;
 
 class Parametri {
 public:
@@ -16,10 +19,14 @@ public:
     // The value stored under Chiave (compared exactly, case included; the
     // first of several equal keys wins), or "" when there is none.
     std::string Leggi(const std::string& Chiave);
-    // Stores Valore under Chiave, replacing the first equal key's value or
-    // appending the pair, then rewrites the whole file. Pairs of the file that
-    // no caller knows are kept in their place.
+    // Stores Valore under Chiave in the table, replacing the first equal
+    // key's value or appending the pair. Pairs of the file that no caller
+    // knows are kept in their place.
     void Scrivi(const std::string& Chiave, const std::string& Valore);
+    // Replaces the file with the table, whole or not at all; a file that
+    // cannot be written keeps its old content and the failure is shown once.
+    // Returns whether the file was written.
+    bool ScriviFile(Platform& platform) const;
 
     const std::string& NomeFile() const { return nomeFile_; }
     void setNomeFile(std::string nome) { nomeFile_ = std::move(nome); }
@@ -33,9 +40,6 @@ private:
     // Fills the table from the file; a missing or unreadable file leaves it
     // empty, so the next lookup tries again.
     void LeggiFile();
-    // Writes the table to the file; a file that cannot be written is left as
-    // it was.
-    void ScriviFile() const;
     std::vector<std::pair<std::string, std::string>>::iterator find(const std::string& Chiave);
 
     std::string nomeFile_ = kNomeFile;

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/sequential_file.h"
-#include "runtime/windows1252.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/statement_guard.h"
+#include "runtime/windows1252.h"
+#include "ui/file_replacement.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -53,6 +55,15 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
+// What a document stores of a text or caption: no double quotes or line
+// breaks, as nothing in the file is escaped, and no "<" or ">", which would
+// open or close an element when the document is read.
+std::string DocumentText(const std::string& text) {
+    std::string kept = StorableText(text);
+    std::erase_if(kept, [](char c) { return c == '<' || c == '>'; });
+    return kept;
+}
+
 const char* TrueFalse(bool value) {
     return value ? "true" : "false";
 }
@@ -60,9 +71,9 @@ const char* TrueFalse(bool value) {
 std::string Valore(const Control& control) {
     switch (control.kind()) {
         case ControlKind::TextBox:
-            return StorableText(static_cast<const TextBox&>(control).text());
+            return DocumentText(static_cast<const TextBox&>(control).text());
         case ControlKind::Label:
-            return StorableText(control.caption());
+            return DocumentText(control.caption());
         case ControlKind::CheckBox:
             return Str(static_cast<const CheckBox&>(control).value());
         case ControlKind::OptionButton:
@@ -144,6 +155,38 @@ void ApplicaValore(Control& control, const std::string& valore) {
     }
 }
 
+// The text ends with an element's closing tag ("</name>"), blanks and line
+// ends aside.
+bool EndsWithClosingTag(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos || text[end] != '>') {
+        return false;
+    }
+    const std::size_t open = text.rfind('<', end);
+    return open != std::string_view::npos && text.substr(open, 2) == "</";
+}
+
+// The document's field, when the file holds it whole: the quote that closes
+// the field follows its text, and the text ends with a closing tag. A file
+// cut short gives nothing, so no element of it is applied half read.
+std::optional<std::string> WholeField(const std::string& bytes) {
+    // Older documents may hold a double quote inside a text: the field runs
+    // to the quote that ends its last line.
+    std::string field;
+    if (!Attempt([&] { field = SequentialInput(bytes).readField(QuoteEnd::LastBeforeLineEnd); })) {
+        return std::nullopt;
+    }
+    const std::size_t open = bytes.find_first_not_of(" \t");
+    if (open == std::string::npos || bytes[open] != '"') {
+        return std::nullopt;
+    }
+    const std::size_t close = open + 1 + field.size();
+    if (close >= bytes.size() || bytes[close] != '"' || !EndsWithClosingTag(field)) {
+        return std::nullopt;
+    }
+    return field;
+}
+
 // A document names at least one control or property of its own.
 bool Riconosciuto(const MDIForm1& form, const std::string& testo) {
     for (const Control* control : form.controls()) {
@@ -185,18 +228,13 @@ void SalvaQuadrante(Application& app, const std::string& fileName) {
     for (std::size_t i = 0; i < kProprieta.size(); ++i) {
         AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
     }
-    Attempt([&] { WriteFileBytes(fileName, Utf8ToWindows1252(WrittenField(testo))); });
+    WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)));
 }
 
 bool ApriQuadrante(Application& app, const std::string& fileName) {
     std::string testo;
     if (const std::optional<std::string> bytes = ReadFileBytes(fileName)) {
-        // Older documents may hold a double quote inside a text: the field
-        // runs to the quote that ends its last line.
-        Attempt([&] {
-            testo =
-                Windows1252ToUtf8(SequentialInput(*bytes).readField(QuoteEnd::LastBeforeLineEnd));
-        });
+        testo = Windows1252ToUtf8(WholeField(*bytes).value_or(""));
     }
     if (!Riconosciuto(app.mdiForm1, testo)) {
         app.platform().msgBox("File non riconosciuto!", MsgButtons::Ok, MsgIcon::None, "");

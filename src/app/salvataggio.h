@@ -20,7 +20,8 @@ class Application;
 class MDIForm1;
 
 // The control elements of the window, in its control order, each ending its
-// line. Double quotes and line breaks are dropped from texts and captions.
+// line. Double quotes, line breaks, "<" and ">" are dropped from texts and
+// captions.
 std::string ControlliToTesto(const MDIForm1& form);
 
 // Appends "<_name>value</_name>" (the name trimmed of blanks) to testo and
@@ -28,15 +29,17 @@ std::string ControlliToTesto(const MDIForm1& form);
 std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
                                const std::string& valore);
 
-// Writes the document of the present state to the file. A file that cannot be
-// written is left unwritten, without a message.
+// Writes the document of the present state to the file, whole or not at
+// all: a file that cannot be written keeps its old content, and the failure
+// is shown once.
 void SalvaQuadrante(Application& app, const std::string& fileName);
 
 // Reads the document and applies it: the sheet size and origin to the plot
 // control, then the elements to the controls (TestoToControlli). A file that
-// cannot be read, or that holds neither a control element nor a property
-// element, is refused with "File non riconosciuto!" and changes nothing;
-// returns whether the document was applied.
+// cannot be read, that is cut short (no closing quote, or a last element
+// without its closing tag), or that holds neither a control element nor a
+// property element, is refused with "File non riconosciuto!" and changes
+// nothing; returns whether the document was applied.
 bool ApriQuadrante(Application& app, const std::string& fileName);
 
 // Applies each control's element in the window's order: visibility and

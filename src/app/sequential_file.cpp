@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/run_time_error.h"
+#include "ui/file_replacement.h"
 
 namespace merivane {
 
@@ -90,13 +91,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        throw RunTimeError(RunTimeErrorKind::FileError, "Path/File access error: " + path);
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    if (!ReplaceFileWhole(path, bytes)) {
         throw RunTimeError(RunTimeErrorKind::FileError, "Cannot write " + path);
     }
 }

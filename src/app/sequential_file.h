@@ -66,8 +66,9 @@ std::string StorableText(std::string_view text);
 // The whole content of a file, as bytes; nothing when it cannot be opened.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
-// Creates or empties the file and writes the bytes. Throws RunTimeError
-// (FileError) when the file cannot be opened or written.
+// Replaces the file with the bytes, whole or not at all (ReplaceFileWhole).
+// Throws RunTimeError (FileError) when it cannot be written; the old file is
+// then as it was.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace merivane

@@ -27,6 +27,17 @@ struct Services {
     Routine NumeriRomani;        // hour numbers along the day line of txtDelta (Roman)
     Routine NumeriArabi;         // the same with Arabic numbers
 
+    // --- Hour-number figures, for the placements of either generator ---
+    // A figure at the dial point (x, y) (metres, y up): the angle, the
+    // number n and a fifth whole number k.
+    using FigureRoutine =
+        std::function<void(Application&, double x, double y, double angle, double n, int k)>;
+    // A Roman figure 0 to 12, angle in radians (pi/2 upright), turned a
+    // further (1 - k) quarter turns.
+    FigureRoutine NumeroRomano;
+    // An Arabic number of k digits (1 or 2), angle in degrees (90 upright).
+    FigureRoutine NumeroArabo;
+
     // --- What GraficaDiretta runs, each at its place in the run ---
     Routine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines
     Routine EquinozialeDiretta;     // ck_Equinoziale: equinoctial line
@@ -42,6 +53,24 @@ struct Services {
     RunStep AsrCurve;               // ckAsr
     RunStep QiblaCurve;             // CkQibla, latitude not 0
     Routine RetteAzimutaliDiretta;  // every run: azimuth lines when ckAz, unticks ckAz
+
+    // --- What Piana_Esegui runs, each at its place in the run (its own
+    // families are called directly: hour lines, day lines, equinoctial line,
+    // horizon, substyle). Each reads and writes the dial state itself. ---
+    Routine NumeriOrariRomaniPiana;  // chkOreAstronomiche and ckRomani: Roman hour figures
+    Routine NumeriOrariArabiPiana;   // chkOreAstronomiche and ckArabi: Arabic hour numbers
+    Routine OreItalichePiana;        // ck_Italiche: Italic hour lines
+    Routine NumeriItalici;           // then, ckRomani unticked: Italic hour numbers
+    Routine OreBabilonichePiana;     // ck_babiloniche: Babylonian hour lines
+    Routine NumeriBabilonici;        // then, ckRomani unticked: Babylonian hour numbers
+    Routine OreTemporariePiana;      // ckTemp: temporary hour lines
+    Routine NumeriTemporari;         // then, no Italic or Babylonian lines and ckRomani unticked
+    Routine LemniscataPiana;         // ck_Lemniscate: analemma
+    Routine TriangoloStiloPiana;     // ck_Triangolo: style triangle
+    Routine CurvaQibla;              // CkQibla: Qibla curve
+    // ckAlt: Almucantarat, the slot above, which the general generator shares.
+    Routine RetteAzimutaliPiana;  // ckAz: azimuth lines
+    Routine CurvaAsr;             // ckAsr: the Asr curve, last of the run
 
     // --- Dial data and the equivalent vertical dial ---
     // Takes a snapshot, then writes the vertical wall with the same dial into

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/line_options.h"
 #include "runtime/number_reader.h"
+#include "runtime/statement_guard.h"
 #include "ui/drive_path.h"
 #include "ui/platform.h"
 
@@ -26,25 +27,30 @@ void Main(Application& app) {
     Platform& platform = app.platform();
     platform.doEvents();
     app.dizionario.NomeDizionario = Dizionario::kNomeAvvio;
-    // No pause before the first window: nothing would be shown meanwhile.
-    // The folder below is made for the DXF files; an existing one is no
-    // error.
+    // Start-up makes no busy pause. The folder below is made for the DXF
+    // files; an existing one is no error.
     platform.makeFolder(MapDrivePath(platform, "c:\\MVDXF"));
     app.dati.PlotShiftX = 0;
     app.dati.PlotShiftY = 0;
 
+    // Each step that reads what the defaults put in the boxes is contained
+    // as an event is: a value that cannot be read skips that step only, and
+    // the program starts.
     app.mdiForm1.load();
     app.mdiForm1.show();
-    Run(app, app.services.CaricaParametri);
+    Attempt([&] { Run(app, app.services.CaricaParametri); });
     app.frmIX.show();
 
     daZoza& plot = app.frmIX.daZoza1;
     app.dati.AltezzaFoglio = plot.QuadranteH();
     app.dati.LarghezzaFoglio = plot.QuadranteL();
-    if (Val(app.mdiForm1.txtLAT.text()) < 0) {
-        // A southern dial is drawn downwards from a higher origin: more paper.
-        app.dati.AltezzaFoglio = plot.QuadranteH() * 1.5;
-    }
+    Attempt([&] {
+        if (Val(app.mdiForm1.txtLAT.text()) < 0) {
+            // A southern dial is drawn downwards from a higher origin: more
+            // paper.
+            app.dati.AltezzaFoglio = plot.QuadranteH() * 1.5;
+        }
+    });
     writeSheetBack(app);
     plot.setShiftX(plot.QuadranteL() / 2);
     plot.setShiftY(plot.QuadranteH() / 3.333333);
@@ -61,9 +67,16 @@ void MDIForm_Load(Application& app) {
         writeSheetBack(app);
     }
     app.mdiForm1.PicScroll.setTop(kInputListTop);
-    Run(app, app.services.CaricaParametri);
+    Attempt([&] { Run(app, app.services.CaricaParametri); });
     app.dizionario.TraduciForm(app.mdiForm1, app.dizionario.NomeDizionario);
     ApplyLoadedInclination(app);
+}
+
+bool CloseMainWindow(Application& app) {
+    if (!app.mdiForm1.userInputEnabled()) {
+        return false;
+    }
+    return !app.frmIX.isLoaded() || app.frmIX.userClose();
 }
 
 void PlacePlotOrigin(Application& app) {

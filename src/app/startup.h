@@ -1,6 +1,7 @@
 #pragma once
-// Start-up: Main and the main window's load, and the placing of the drawing
-// origin that "Grafica analitica" shares with them.
+// Start-up and closing: Main, the main window's load and its closing by the
+// user, and the placing of the drawing origin that "Grafica analitica" shares
+// with them.
 
 namespace merivane {
 
@@ -15,6 +16,11 @@ void Main(Application& app);
 // list at its top, the defaults, the translation, and the states that the
 // loaded inclination sets.
 void MDIForm_Load(Application& app);
+
+// The user closes the main window: refused while it takes no input (page
+// cells printing); otherwise the plot window closes first and may refuse (a
+// document is open). Returns whether the main window may close.
+bool CloseMainWindow(Application& app);
 
 // The drawing origin at half the sheet width and at the sheet height divided
 // by DivisoreOrigineY (metres, read back from the plot control).

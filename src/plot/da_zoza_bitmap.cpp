@@ -2,13 +2,15 @@
 
 #include "plot/da_zoza.h"
 #include "runtime/statement_guard.h"
+#include "ui/file_replacement.h"
 #include "ui/platform.h"
 
 namespace merivane {
 
 void daZoza::cmdSave_Click() {
-    // Cancelling, an empty name or a file that cannot be written saves
-    // nothing and reports nothing. An existing file is replaced.
+    // Cancelling or an empty name saves nothing and reports nothing. An
+    // existing file is replaced whole or not at all: a picture that cannot
+    // be saved or a file that cannot be written is reported once.
     FileDialogRequest request;
     request.filter = "*.bmp";
     request.defaultExtension = "bmp";
@@ -20,7 +22,13 @@ void daZoza::cmdSave_Click() {
     if (!Attempt([&] { path = platform_.saveFileDialog(request); }) || !path || path->empty()) {
         return;
     }
-    Attempt([&] { picture_->saveBitmap(*path); });
+    std::optional<std::string> bitmap;
+    Attempt([&] { bitmap = picture_->bitmapFile(); });
+    if (bitmap) {
+        WriteFileOrReport(platform_, *path, *bitmap);
+    } else {
+        ReportCannotWrite(platform_, *path);
+    }
 }
 
 }  // namespace merivane

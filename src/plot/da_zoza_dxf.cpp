@@ -1,14 +1,12 @@
 // The "DXF" button: the stored drawing exported to a file the user names,
 // then shown in the DXF viewer when it is installed.
 
-#include <filesystem>
-#include <fstream>
-
 #include "plot/busy_pointer.h"
 #include "plot/da_zoza.h"
 #include "plot/dxf_writer.h"
 #include "runtime/statement_guard.h"
 #include "ui/drive_path.h"
+#include "ui/file_replacement.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -25,27 +23,11 @@ std::string proposedName(const ClockTime& now) {
     return name;
 }
 
-// Replaces the file with bytes; false, with nothing left of it, when it
-// cannot be written.
-bool writeWhole(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string daZoza::DXF_Generate() {
     std::string fileName;
+    bool written = false;
     {
         BusyPointer busy(platform_);
         // The clock is read once, so the stamp cannot mix two seconds.
@@ -59,13 +41,16 @@ std::string daZoza::DXF_Generate() {
         fileName = MapDrivePath(platform_, *answer + ".dxf");
         const DxfDrawing drawing{s_.lists,      s_.FattoreInvX, s_.FattoreInvY,
                                  s_.QuadranteL, s_.QuadranteH,  sheet()};
+        // Written whole or not at all: a failure leaves an existing file as
+        // it was.
         std::string bytes;
-        if (Attempt([&] { bytes = DxfFileBytes(drawing); }) && writeWhole(fileName, bytes)) {
-            return fileName;
-        }
+        written = Attempt([&] { bytes = DxfFileBytes(drawing); }) &&
+                  platform_.replaceFile(fileName, bytes);
     }
-    platform_.msgBox("Impossibile scrivere il file " + fileName, MsgButtons::Ok,
-                     MsgIcon::Exclamation, "");
+    if (written) {
+        return fileName;
+    }
+    ReportCannotWrite(platform_, fileName);
     return "";
 }
 

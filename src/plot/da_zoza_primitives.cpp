@@ -1,27 +1,22 @@
 // The plot control's drawing primitives: each stores its item (unless told
 // not to) and draws it on the output target. Drawing failures (a printer that
 // refuses) are ignored, so a caller's sequence of calls always runs to its end.
+//
+// No NaN or infinity may reach a display list or a surface. The world
+// coordinates are checked before an item is stored, the device ones before
+// it is drawn: the shift and scale can overflow a finite world coordinate.
 
 #include <cmath>
 #include <initializer_list>
 
 #include "plot/arc_mirror.h"
 #include "plot/da_zoza.h"
+#include "runtime/checked_math.h"
 #include "ui/platform.h"
 
 namespace merivane {
 
 namespace {
-
-// No NaN or infinity may reach a display list or a surface.
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The layers whose lines are never inverted: the axes and the page outlines.
 bool keepsOrientation(const std::string& layer) {
@@ -50,7 +45,7 @@ bool daZoza::IntersezioneDueRette(double x1, double y1, double x2, double y2, do
 
 void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pieno,
                   StoreFlag vntSalvadati, const std::string& Layer) {
-    if (!allFinite({x1, y1, x2, Y2})) {
+    if (!AllFinite({x1, y1, x2, Y2})) {
         return;
     }
     if (vntSalvadati) {
@@ -62,12 +57,14 @@ void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pi
     x2 *= s_.FattoreInvX;
     y1 *= s_.FattoreInvY;
     Y2 *= s_.FattoreInvY;
+    const double left = deviceX(x1), top = deviceY(y1), right = deviceX(x2), bottom = deviceY(Y2);
+    if (!AllFinite({left, top, right, bottom})) {
+        return;
+    }
     // A filled box is painted in its own colour, an outline leaves the inside
     // alone, whatever the output's fill style.
     const int width = uscitaState().drawWidth;
-    drawOnOutput([&] {
-        Uscita().box(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(Y2), Color, width, Pieno);
-    });
+    drawOnOutput([&] { Uscita().box(left, top, right, bottom, Color, width, Pieno); });
 }
 
 void daZoza::xPlineStart(const std::string& Name) {
@@ -77,7 +74,7 @@ void daZoza::xPlineStart(const std::string& Name) {
 }
 
 void daZoza::xPLineVertex(double x1, double y1, Rgb Color, const std::string& Name) {
-    if (!allFinite({x1, y1})) {
+    if (!AllFinite({x1, y1})) {
         return;
     }
     s_.lists.ListaFigure.push_back(
@@ -95,18 +92,21 @@ void daZoza::xPlineEnd(const std::string& Name) {
     const int width = s_.OutputToPRN ? kPolylineWidth : uscitaState().drawWidth;
     const DrawStyle style = uscitaState().drawStyle;
     WalkPolyline(figures, start, Name, [&](double x1, double y1, double x2, double y2) {
-        if (TagliaSegmento(x1, y1, x2, y2) > 0) {
-            drawOnOutput([&] {
-                Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2), kPolylineColour,
-                              width, style);
-            });
+        if (TagliaSegmento(x1, y1, x2, y2) == 0) {
+            return;
+        }
+        const double startX = deviceX(x1), startY = deviceY(y1);
+        const double endX = deviceX(x2), endY = deviceY(y2);
+        if (AllFinite({startX, startY, endX, endY})) {
+            drawOnOutput(
+                [&] { Uscita().line(startX, startY, endX, endY, kPolylineColour, width, style); });
         }
     });
 }
 
 void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth,
                    StoreFlag vntSalvadati, const std::string& Layer) {
-    if (!allFinite({x1, y1, x2, Y2})) {
+    if (!AllFinite({x1, y1, x2, Y2})) {
         return;
     }
     if (vntSalvadati) {
@@ -122,39 +122,42 @@ void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int Dr
     if (TagliaSegmento(x1, y1, x2, Y2) == 0) {
         return;
     }
+    const double startX = deviceX(x1), startY = deviceY(y1);
+    const double endX = deviceX(x2), endY = deviceY(Y2);
+    if (!AllFinite({startX, startY, endX, endY})) {
+        return;
+    }
     // On the screen a line takes the picture's width; the caller's width
     // acts on the printer only, where 0 leaves the printer's own width.
     const OutputState& out = uscitaState();
     const int width = s_.OutputToPRN && DrawWidth >= 1 ? DrawWidth : out.drawWidth;
-    drawOnOutput([&] {
-        Uscita().line(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(Y2), Color, width,
-                      out.drawStyle);
-    });
+    drawOnOutput([&] { Uscita().line(startX, startY, endX, endY, Color, width, out.drawStyle); });
 }
 
 void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
                    const std::string& Layer) {
-    if (!allFinite({x1, y1})) {
+    if (!AllFinite({x1, y1})) {
         return;
     }
     // The point is kept or dropped by where it is drawn, after the inversion.
     const double x = x1 * s_.FattoreInvX;
     const double y = y1 * s_.FattoreInvY;
     const SheetRect on = sheet();
-    if (x < on.XL || x >= on.XR || y < on.YT || y >= on.YB) {
+    const double X = deviceX(x), Y = deviceY(y);
+    if (x < on.XL || x >= on.XR || y < on.YT || y >= on.YB || !AllFinite({X, Y})) {
         return;
     }
     if (vntSalvadati) {
         s_.lists.ListaPunti.push_back(RecordPunto{"P", x1, y1, Color, Layer});
         RegistraOrdine("P");
     }
-    drawOnOutput([&] { Uscita().point(deviceX(x), deviceY(y), Color); });
+    drawOnOutput([&] { Uscita().point(X, Y, Color); });
 }
 
 void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor,
                      double Aspetto, double InizioArco, double FineArco, StoreFlag vntSalvadati,
                      const std::string& Layer) {
-    if (!allFinite({x1, y1, radius, Aspetto, InizioArco, FineArco})) {
+    if (!AllFinite({x1, y1, radius, Aspetto, InizioArco, FineArco})) {
         return;
     }
     if (vntSalvadati) {
@@ -174,32 +177,36 @@ void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_
     const double cx = deviceX(x1 * s_.FattoreInvX);
     const double cy = deviceY(y1 * s_.FattoreInvY);
     const double r = radius * s_.FattoreScala;
-    drawOnOutput([&] {
-        if (out.fillStyle != kFillTransparent) {
-            Uscita().filledCircle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto,
-                                  out.fillColour);
-        } else {
-            Uscita().circle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto);
-        }
-    });
+    if (AllFinite({cx, cy, r})) {
+        drawOnOutput([&] {
+            if (out.fillStyle != kFillTransparent) {
+                Uscita().filledCircle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto,
+                                      out.fillColour);
+            } else {
+                Uscita().circle(cx, cy, r, Color, out.drawWidth, arc.start, arc.end, Aspetto);
+            }
+        });
+    }
     out.fillStyle = kFillTransparent;
 }
 
 void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::optional<double> y,
                   StoreFlag vntSalvadati) {
-    if ((x && !std::isfinite(*x)) || (y && !std::isfinite(*y))) {
-        return;
-    }
-    if (x) {
-        setCurrentX(deviceX(*x));
-    } else {
+    // Checked where the text lands: a finite position can overflow in the
+    // shift and scale, and a text without one starts at the pen.
+    const double left = x ? deviceX(*x) : currentX();
+    const double at = y ? deviceY(*y) : currentY();
+    if (!x) {
         x = xCurrentX();
     }
-    if (y) {
-        setCurrentY(deviceY(*y));
-    } else {
+    if (!y) {
         y = xCurrentY();
     }
+    if (!AllFinite({left, at, *x, *y})) {
+        return;
+    }
+    setCurrentX(left);
+    setCurrentY(at);
     if (vntSalvadati) {
         s_.lists.ListaTesti.push_back(RecordTesto{"T", *x, *y, FixedTesto(strTesto)});
     }

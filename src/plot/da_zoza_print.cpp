@@ -127,10 +127,12 @@ void daZoza::PrintArea() {
         s_.QuadranteL = s_.PaginaL;
         setOutputToPRN(true);
         setScala(1);
-        // The cells chosen when printing starts.
-        const std::size_t last = s_.lists.ListaPagine.size() - 1;
+        // The cells chosen when printing starts, kept aside: events run
+        // between the cells.
+        const auto cells = s_.lists.ListaPagine;
+        const std::size_t last = cells.size() - 1;
         for (std::size_t i = 1; i <= last; ++i) {
-            const RecordPagina cell = s_.lists.ListaPagine[i];
+            const RecordPagina& cell = cells[i];
             // A new page only between cells: none is left blank at the end.
             if (i > 1) {
                 printer.newPage();

@@ -16,9 +16,23 @@ namespace {
 // World metres to the file's millimetres.
 constexpr double kMillimetres = 1000;
 
+// Values are written to 9 decimals (a picometre, in millimetres): a smaller
+// one is written as 0, so a rounding residue costs no hundreds of digits.
+constexpr int kDecimals = 9;
+constexpr double kSmallestValue = 1e-9;
+
 // Radians to degrees with the program's pi.
 double degrees(double radians) {
     return radians * 180 / Pi;
+}
+
+// An arc's angle as DXF takes it: degrees counterclockwise in [0, 360). A
+// negative angle stands for its size, as on the screen (its sign only draws
+// the radius to that end); a reader would take it as the other way round.
+double arcDegrees(double radians) {
+    const double folded = std::fmod(degrees(std::fabs(radians)), 360.0);
+    // What would be written as 360 is the same direction as 0.
+    return 360.0 - folded < kSmallestValue ? 0.0 : folded;
 }
 
 // An item of a display list; one past the list's end (after a polyline
@@ -41,7 +55,11 @@ std::string DxfValue(double number) {
     if (!std::isfinite(number)) {
         throw RunTimeError(RunTimeErrorKind::Overflow, "Number is not finite");
     }
-    const DecimalDigits d = ToDecimal(number);
+    if (std::fabs(number) < kSmallestValue) {
+        return "0";
+    }
+    DecimalDigits d = ToDecimal(number);
+    RoundToDecimals(d, kDecimals, Tie::AwayFromZero);
     if (d.digits.empty()) {
         return "0";
     }
@@ -330,8 +348,8 @@ std::string DxfWriter::Generate() {
                     const ArcAngles arc =
                         MirroredArc(TaggedNumber(c.Valore1), TaggedNumber(c.Valore2),
                                     drawing_.FattoreInvX, drawing_.FattoreInvY);
-                    DXF_Arc(c.R1, -c.R2, 0, c.R3, degrees(arc.start), degrees(arc.end), c.Layer,
-                            converted(c.Color));
+                    DXF_Arc(c.R1, -c.R2, 0, c.R3, arcDegrees(arc.start), arcDegrees(arc.end),
+                            c.Layer, converted(c.Color));
                 }
             });
             ++figures;

@@ -57,7 +57,8 @@ public:
                  std::int32_t colore);
     void DXF_Circle(double x, double y, double z, double radius, const std::string& Layer,
                     std::int32_t colore);
-    // Angles in degrees, counterclockwise.
+    // Angles in degrees, counterclockwise; the export gives them in
+    // [0, 360).
     void DXF_Arc(double x, double y, double z, double radius, double StartAngle, double EndAngle,
                  const std::string& Layer, std::int32_t colore);
     void DXF_PLINE(const std::string& Layer, std::int32_t colore);
@@ -97,9 +98,10 @@ private:
     PrintBuffer pending_;
 };
 
-// A DXF value: plain decimal, up to 15 significant digits, "." as the
-// separator, a 0 before it between -1 and 1, no blanks ("0", "20", "-123.5",
-// "0.5"). A non-finite number throws RunTimeError (Overflow).
+// A DXF value: plain decimal, up to 15 significant digits and 9 decimals
+// (a value under 1e-9 is 0), "." as the separator, a 0 before it between -1
+// and 1, no blanks ("0", "20", "-123.5", "0.5"). A non-finite number throws
+// RunTimeError (Overflow).
 std::string DxfValue(double number);
 
 // A layer label as a DXF layer name: the characters readers refuse in a

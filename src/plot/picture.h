@@ -4,6 +4,7 @@
 // and can be saved) and takes the size of the sheet at the current scale.
 // The Qt layer keeps it in a QImage; tests record it.
 
+#include <optional>
 #include <string>
 
 #include "ui/surface.h"
@@ -15,9 +16,9 @@ public:
     // Gives the image a new size in twips. What is drawn stays where the old
     // and new sizes overlap; new area shows the background.
     virtual void resize(double widthTwips, double heightTwips, Rgb background) = 0;
-    // Writes the image as a Windows bitmap (.bmp) file, replacing one of that
-    // name; false when nothing could be written.
-    virtual bool saveBitmap(const std::string& path) = 0;
+    // The image as the bytes of a Windows bitmap (.bmp) file; nothing when
+    // there is no image.
+    virtual std::optional<std::string> bitmapFile() const = 0;
 };
 
 // A picture that keeps its size and nothing else: what the plot control
@@ -31,7 +32,7 @@ public:
         width_ = widthTwips;
         height_ = heightTwips;
     }
-    bool saveBitmap(const std::string&) override { return false; }
+    std::optional<std::string> bitmapFile() const override { return std::nullopt; }
 
     void clear(Rgb) override {}
     void line(double, double, double, double, Rgb, int, DrawStyle) override {}

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace merivane {
 
@@ -34,6 +35,7 @@ FormView::FormView(Form& form, QWidget* parent)
     for (const auto& binding : bindings_) {
         binding->widget().raise();
     }
+    applyTabOrder();
     resize(sizeHint());
     layOut();
 }
@@ -52,6 +54,21 @@ QWidget* FormView::widgetFor(const Control& control) const {
 ControlBinding* FormView::bindingFor(const Control& control) const {
     const auto it = bindingOf_.find(&control);
     return it == bindingOf_.end() ? nullptr : it->second;
+}
+
+void FormView::applyTabOrder() {
+    std::vector<const Control*> ordered;
+    for (const Control* control : form_.controls()) {
+        if (control->tabIndex() && widgetFor(*control) != nullptr) {
+            ordered.push_back(control);
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Control* a, const Control* b) {
+        return *a->tabIndex() < *b->tabIndex();
+    });
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        QWidget::setTabOrder(widgetFor(*ordered[i - 1]), widgetFor(*ordered[i]));
+    }
 }
 
 int FormView::menuBarHeight(int width) const {

@@ -1,10 +1,11 @@
 #pragma once
 // The generic view of a form: one widget per control at its place in twips,
 // in creation order, inside its frame or picture box, below the form's menu
-// bar. Widgets and models stay in step both ways: the model's changes repaint
-// the widgets, and the user's clicks, keys, edits and scrolls go through the
-// controls' user API so that their handlers run. The view must not outlive
-// its form; FormWindow puts it in a window.
+// bar; Tab visits them in the form's tab order. Widgets and models stay in
+// step both ways: the model's changes repaint the widgets, and the user's
+// clicks, keys, edits and scrolls go through the controls' user API so that
+// their handlers run. The view must not outlive its form; FormWindow puts it
+// in a window.
 
 #include <QMenuBar>
 #include <QSize>
@@ -54,6 +55,8 @@ private:
     int menuBarHeight(int width) const;
     QSize formClientPixels() const;
     void layOut();
+    // Tab follows the controls' tab indices where the form gives them.
+    void applyTabOrder();
 
     Form& form_;
     QMenuBar menuBar_{this};

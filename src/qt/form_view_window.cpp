@@ -1,6 +1,7 @@
 #include "qt/form_view_window.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace merivane {
 
@@ -53,6 +54,7 @@ void FormWindow::follow() {
         view_->setWindowTitle(title);
         shown.setWindowTitle(title);
     }
+    showBorder();
     fitToForm();
     if (!form_.isLoaded() || !form_.visible()) {
         if (modalLoop_ != nullptr) {
@@ -72,6 +74,7 @@ void FormWindow::follow() {
         }
         return;
     }
+    placeOnScreen();
     shown.show();
     // Frame sizes are known only once the window is shown: fit again.
     fitted_ = QSize();
@@ -90,6 +93,11 @@ void FormWindow::fitToForm() {
         return;
     }
     fitted_ = client;
+    if (!subWindow_ && form_.border() != FormBorder::Sizable) {
+        view_->updateGeometry();
+        view_->setFixedSize(view_->sizeHint());
+        return;
+    }
     // A size that came from the window itself (the user resized or
     // maximised it) is already shown: resizing again would undo it.
     const QSize shownTwips = view_->clientArea().size() * kTwipsPerPixel;
@@ -105,8 +113,47 @@ void FormWindow::fitToForm() {
     }
 }
 
+// Only a top-level window shows the form's border; a sub-window keeps the
+// MDI area's frame.
+void FormWindow::showBorder() {
+    if (subWindow_) {
+        return;
+    }
+    Qt::WindowFlags flags = Qt::Window;
+    switch (form_.border()) {
+        case FormBorder::Sizable:
+            break;
+        case FormBorder::FixedSingle:
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+        case FormBorder::FixedDialog:
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+    }
+    if (view_->windowFlags() != flags) {
+        // Changing the flags hides a shown window; follow() shows it again.
+        view_->setWindowFlags(flags);
+    }
+}
+
+void FormWindow::placeOnScreen() {
+    if (subWindow_ || form_.placement() != FormPlacement::CentreScreen) {
+        return;
+    }
+    const QScreen* screen = view_->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = view_->frameGeometry();
+    view_->move(screen->availableGeometry().center() -
+                QPoint(frame.width() / 2, frame.height() / 2));
+}
+
 void FormWindow::runModal() {
     view_->setWindowModality(Qt::ApplicationModal);
+    placeOnScreen();
     view_->show();
     view_->raise();
     view_->activateWindow();

@@ -7,7 +7,10 @@
 // keeps it open, an accepted one closes the window as any window closes (the
 // last one ends the event loop). A top-level form shown modal runs as an
 // application-modal window inside the form's show notification, so
-// Form::show(true) returns when the form is hidden or unloaded.
+// Form::show(true) returns when the form is hidden or unloaded. A top-level
+// form with a fixed border gets a window of fixed size with only a close box
+// (a dialog's frame for a fixed dialog), and one placed at the centre of the
+// screen opens there.
 
 #include <QEventLoop>
 #include <QMdiArea>
@@ -45,6 +48,8 @@ private:
     void follow();
     void fitToForm();
     void runModal();
+    void showBorder();
+    void placeOnScreen();
 
     Form& form_;
     std::unique_ptr<FormView> view_;

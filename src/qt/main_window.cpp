@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "app/startup.h"
 #include "qt/control_widgets.h"
 #include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
@@ -98,6 +99,8 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     // Opens centred on this window.
     aboutView_ = &about->view();
     aboutView_->installEventFilter(this);
+    otherWindows_.push_back(std::make_unique<FormWindow>(app.frmDeclin));
+    otherWindows_.push_back(std::make_unique<FormWindow>(app.frmInfoDec));
     resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
 }
 
@@ -121,9 +124,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Closing the main window first closes the plot window, which may refuse
-// while a document is open.
+// while a document is open; nothing closes while page cells print.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (app_.frmIX.isLoaded() && !app_.frmIX.userClose()) {
+    if (!CloseMainWindow(app_)) {
         event->ignore();
         return;
     }

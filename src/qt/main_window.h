@@ -1,8 +1,9 @@
 #pragma once
 // The program's main window: the view of MDIForm1 (its menus and its input
 // panel on the left) with the multiple-document area beside the panel, where
-// the plot window lives; the report windows, the notice window and the About
-// box are top-level windows that follow their forms.
+// the plot window lives; the report windows, the notice window, the About
+// box and the declination board with its instructions are top-level windows
+// that follow their forms.
 
 #include <QFont>
 #include <QMainWindow>

@@ -1,5 +1,6 @@
 #include "qt/plot_picture.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -89,8 +90,13 @@ void QtPicture::resize(double widthTwips, double heightTwips, Rgb background) {
     }
 }
 
-bool QtPicture::saveBitmap(const std::string& path) {
-    return !image_.isNull() && image_.save(QString::fromStdString(path), "BMP");
+std::optional<std::string> QtPicture::bitmapFile() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image_.isNull() || !buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "BMP")) {
+        return std::nullopt;
+    }
+    return bytes.toStdString();
 }
 
 void QtPicture::clear(Rgb background) {

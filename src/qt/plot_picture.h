@@ -22,9 +22,8 @@ public:
     double widthTwips() const override { return widthTwips_; }
     double heightTwips() const override { return heightTwips_; }
     void resize(double widthTwips, double heightTwips, Rgb background) override;
-    // Through Qt's BMP writer; false for an empty picture or a file that
-    // cannot be written.
-    bool saveBitmap(const std::string& path) override;
+    // Through Qt's BMP writer; nothing for an empty picture.
+    std::optional<std::string> bitmapFile() const override;
 
     void clear(Rgb background) override;
     void line(double x1, double y1, double x2, double y2, Rgb colour, int width,

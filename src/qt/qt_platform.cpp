@@ -14,6 +14,7 @@
 
 #include "qt/file_dialog_support.h"
 #include "qt/message_box_setup.h"
+#include "ui/file_replacement.h"
 
 namespace merivane {
 
@@ -99,12 +100,23 @@ void QtPlatform::doEvents() {
     QCoreApplication::processEvents();
 }
 
-ClockTime QtPlatform::now() {
-    const QDateTime current = QDateTime::currentDateTime();
-    const QDate date = current.date();
-    const QTime time = current.time();
+namespace {
+
+ClockTime ToClockTime(const QDateTime& moment) {
+    const QDate date = moment.date();
+    const QTime time = moment.time();
     return ClockTime{date.year(), date.month(),  date.day(),
                      time.hour(), time.minute(), time.second()};
+}
+
+}  // namespace
+
+ClockTime QtPlatform::now() {
+    return ToClockTime(QDateTime::currentDateTime());
+}
+
+ClockTime QtPlatform::nowUtc() {
+    return ToClockTime(QDateTime::currentDateTimeUtc());
 }
 
 char QtPlatform::decimalSeparator() const {
@@ -138,6 +150,10 @@ bool QtPlatform::deleteFile(const std::string& path) {
 bool QtPlatform::makeFolder(const std::string& path) {
     std::error_code error;
     return std::filesystem::create_directory(path, error);
+}
+
+bool QtPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+    return ReplaceFileWhole(path, bytes);
 }
 
 std::string QtPlatform::homeFolder() const {

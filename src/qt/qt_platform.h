@@ -37,6 +37,7 @@ public:
     void beep() override;
     void doEvents() override;
     ClockTime now() override;
+    ClockTime nowUtc() override;
     // The first character of the system's decimal point, '.' when it is not ASCII.
     char decimalSeparator() const override;
 
@@ -47,6 +48,7 @@ public:
     bool deleteFile(const std::string& path) override;
     // Makes one folder; false when it exists already or cannot be made.
     bool makeFolder(const std::string& path) override;
+    bool replaceFile(const std::string& path, std::string_view bytes) override;
     std::string homeFolder() const override;
 
     bool startProgram(const std::string& program,

@@ -8,13 +8,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/checked_math.h"
+
 namespace merivane {
 
 namespace {
-
-bool allFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 double toDegrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
@@ -68,7 +66,7 @@ void QtSurface::clear(Rgb background) {
 
 void QtSurface::line(double x1, double y1, double x2, double y2, Rgb colour, int width,
                      DrawStyle style) {
-    if (!allFinite({x1, y1, x2, y2})) {
+    if (!AllFinite({x1, y1, x2, y2})) {
         return;
     }
     painter_.setPen(pen(colour, width, style == DrawStyle::Dot ? Qt::DotLine : Qt::SolidLine));
@@ -76,7 +74,7 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Rgb colour, int
 }
 
 void QtSurface::point(double x, double y, Rgb colour) {
-    if (!allFinite({x, y})) {
+    if (!AllFinite({x, y})) {
         return;
     }
     QPen dot = pen(colour, 1, Qt::SolidLine);
@@ -87,7 +85,7 @@ void QtSurface::point(double x, double y, Rgb colour) {
 
 void QtSurface::circle(double cx, double cy, double radius, Rgb colour, int width, double startRad,
                        double endRad, double aspect) {
-    if (!allFinite({cx, cy, radius, startRad, endRad, aspect}) || !(aspect > 0.0)) {
+    if (!AllFinite({cx, cy, radius, startRad, endRad, aspect}) || !(aspect > 0.0)) {
         return;
     }
     // The radius is the longer semi-axis; aspect is vertical over horizontal.
@@ -127,7 +125,7 @@ void QtSurface::circle(double cx, double cy, double radius, Rgb colour, int widt
 
 void QtSurface::box(double x1, double y1, double x2, double y2, Rgb colour, int width,
                     bool filled) {
-    if (!allFinite({x1, y1, x2, y2})) {
+    if (!AllFinite({x1, y1, x2, y2})) {
         return;
     }
     const QRectF rect =
@@ -141,7 +139,7 @@ void QtSurface::box(double x1, double y1, double x2, double y2, Rgb colour, int 
 }
 
 void QtSurface::text(double x, double y, const std::string& utf8, Rgb colour) {
-    if (!allFinite({x, y})) {
+    if (!AllFinite({x, y})) {
         return;
     }
     painter_.setFont(font_);

@@ -4,7 +4,13 @@
 // these throw RunTimeError instead, so that a statement guarded by Attempt()
 // is skipped whole and no infinity reaches a drawing or a report.
 
+#include <initializer_list>
+
 namespace merivane {
+
+// True when every value is finite: what a drawing call checks before it
+// stores or draws anything.
+bool AllFinite(std::initializer_list<double> values);
 
 // x itself when finite; Overflow when x is an infinity or NaN.
 double Checked(double x);

@@ -80,6 +80,24 @@ void Control::setFontSize(std::optional<double> points) {
     assign(props_.fontSize, points);
 }
 
+void Control::setTabIndex(std::optional<int> index) {
+    assign(props_.tabIndex, index);
+}
+
+bool Control::takesFocus() const {
+    switch (kind_) {
+        case ControlKind::TextBox:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::CommandButton:
+        case ControlKind::ComboBox:
+        case ControlKind::ScrollBar:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void Control::setContainer(Container* container) {
     if (container == container_) {
         return;

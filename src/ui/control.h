@@ -82,6 +82,14 @@ public:
     std::optional<double> fontSize() const { return props_.fontSize; }
     void setFontSize(std::optional<double> points);
 
+    // The control's place in the order in which Tab moves the focus, lowest
+    // first; none leaves it out of a form that orders its controls.
+    std::optional<int> tabIndex() const { return props_.tabIndex; }
+    void setTabIndex(std::optional<int> index);
+    // Kinds the user can move the focus to (text boxes, buttons, boxes, lists
+    // and scroll bars).
+    bool takesFocus() const;
+
     // The frame or picture box the control sits in; none for the form itself.
     Container* container() const { return container_; }
     void setContainer(Container* container);
@@ -144,6 +152,7 @@ private:
         std::optional<Rgb> backColour;
         bool fontBold = false;
         std::optional<double> fontSize;
+        std::optional<int> tabIndex;
     };
 
     Form& owner_;

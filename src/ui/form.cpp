@@ -52,6 +52,22 @@ void Form::setMdiChild(bool mdiChild) {
     observers_.notify();
 }
 
+void Form::setBorder(FormBorder border) {
+    if (border == props_.border) {
+        return;
+    }
+    props_.border = border;
+    observers_.notify();
+}
+
+void Form::setPlacement(FormPlacement placement) {
+    if (placement == props_.placement) {
+        return;
+    }
+    props_.placement = placement;
+    observers_.notify();
+}
+
 void Form::load() {
     if (loaded_) {
         return;
@@ -100,7 +116,23 @@ void Form::show(bool modal) {
         shownSinceLoad_ = true;
         runEventHandler([this] { Form_Resize(); });
     }
+    if (active_ == nullptr) {
+        focusFirstInTabOrder();
+    }
     observers_.notify();
+}
+
+void Form::focusFirstInTabOrder() {
+    Control* first = nullptr;
+    for (Control* control : controls_) {
+        if (control->tabIndex() && control->takesFocus() && control->interactive() &&
+            (first == nullptr || *control->tabIndex() < *first->tabIndex())) {
+            first = control;
+        }
+    }
+    if (first != nullptr) {
+        moveFocus(first);
+    }
 }
 
 namespace {

@@ -22,6 +22,13 @@ namespace merivane {
 
 class MenuItem;
 
+// How the window's frame looks: resizable with minimise and maximise buttons,
+// or fixed in size with only a close box (a plain window or a dialog).
+enum class FormBorder { Sizable, FixedSingle, FixedDialog };
+// Where the window opens: where the desktop puts a new window, or in the
+// middle of the screen.
+enum class FormPlacement { System, CentreScreen };
+
 class Form {
 public:
     Form(std::string name, std::string caption);
@@ -39,6 +46,11 @@ public:
     // runs Form_Resize when the size changes while the form is loaded.
     void setClientSize(int width, int height);
 
+    FormBorder border() const { return props_.border; }
+    void setBorder(FormBorder border);
+    FormPlacement placement() const { return props_.placement; }
+    void setPlacement(FormPlacement placement);
+
     // A child window inside the main window's client area.
     bool mdiChild() const { return props_.mdiChild; }
     void setMdiChild(bool mdiChild);
@@ -51,7 +63,8 @@ public:
     // when the form was not loaded.
     bool unload();
     // Loads the form first when needed, then makes it visible; the first show
-    // after a load runs Form_Resize.
+    // after a load runs Form_Resize. When no control has the focus, it goes
+    // to the first control in tab order that can take it.
     void show(bool modal = false);
     void hide();
     // The user pressed Enter or Escape in the window: presses the default or
@@ -59,8 +72,9 @@ public:
     void userPressEnter();
     void userPressEscape();
 
-    // The user closed the window: the same as unload.
-    bool userClose() { return unload(); }
+    // The user closed the window: the same as unload, but refused while the
+    // form takes no user input.
+    bool userClose() { return userInputEnabled_ && unload(); }
 
     bool isLoaded() const { return loaded_; }
     bool visible() const { return visible_; }
@@ -107,11 +121,14 @@ private:
         int clientWidth = 0;
         int clientHeight = 0;
         bool mdiChild = false;
+        FormBorder border = FormBorder::Sizable;
+        FormPlacement placement = FormPlacement::System;
     };
 
     void registerControl(Control& control);
     void unregisterControl(Control& control);
     void moveFocus(Control* to);
+    void focusFirstInTabOrder();
     void captureDesign();
     void restoreDesign();
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/run_time_error.h"
@@ -85,7 +86,10 @@ public:
     virtual void beep() = 0;
     // Lets pending window events run once.
     virtual void doEvents() = 0;
+    // The clock in local time.
     virtual ClockTime now() = 0;
+    // The clock in universal time (UTC).
+    virtual ClockTime nowUtc() = 0;
     // The decimal separator of the user's number settings ("a number joined
     // to a text" uses it).
     virtual char decimalSeparator() const = 0;
@@ -96,6 +100,11 @@ public:
     virtual bool copyFile(const std::string& from, const std::string& to) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
     virtual bool makeFolder(const std::string& path) = 0;
+    // Replaces the file whole with bytes (creates it when missing): they go
+    // to a new file in the same folder, renamed over the old one only when
+    // every byte was written. False when the write failed; the old file is
+    // then as it was.
+    virtual bool replaceFile(const std::string& path, std::string_view bytes) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
 

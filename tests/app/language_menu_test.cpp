@@ -114,15 +114,27 @@ TEST(LanguageMenu, ItalianWithoutAnActiveDictionaryStillAsksForTheRestart) {
     EXPECT_FALSE(main.mnuLang.enabled());
 }
 
-TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsNotReportedAsSwitched) {
-    ScriptedPlatform platform;
-    WriteSources(platform);
-    // A folder in the way cannot be overwritten by a file.
-    std::filesystem::create_directory(platform.pathOf("DBC2008.txt"));
-    LanguageForm main;
-    mnuInglese_Click(platform, main.mnuLang);
-    EXPECT_TRUE(platform.msgBoxes().empty());
-    EXPECT_TRUE(main.mnuLang.enabled());
+// The active dictionary is replaced whole or not at all: on a full disk or
+// with a folder in the way it keeps its content, the failure is shown once
+// and the switch is not reported as done.
+TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsKeptAndTheFailureShown) {
+    for (Unwritable why : {Unwritable::FullDisk, Unwritable::FolderInTheWay}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        ScriptedPlatform platform;
+        WriteSources(platform);
+        const std::string active = DictionaryBytes({"Esegui|Ausführen"});
+        platform.makeUnwritable("DBC2008.txt", why, active);
+        LanguageForm main;
+        mnuInglese_Click(platform, main.mnuLang);
+
+        EXPECT_EQ(platform.msgBoxes(),
+                  (std::vector<MsgBoxCall>{{"Impossibile scrivere il file DBC2008.txt",
+                                            MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
+        EXPECT_TRUE(main.mnuLang.enabled());
+        if (why == Unwritable::FullDisk) {
+            EXPECT_EQ(platform.readFile("DBC2008.txt"), active);
+        }
+    }
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_F(DefaultsTest, ForeignKeysSurviveASave) {
     EXPECT_EQ(platform.readFile("Merivane.dat"), expected + fixture);
 }
 
-// The file has no row limit: every pair is read.
+// The table has no row limit.
 TEST_F(DefaultsTest, AFileOfManyPairsKeepsThemAll) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < 150; ++i) {
@@ -236,14 +236,47 @@ TEST_F(DefaultsTest, WithoutAFileNothingChangesAndTheFirstSaveCreatesIt) {
     Parametri p;
     EXPECT_EQ(p.Leggi("LAT"), "");
     p.Scrivi("LAT", "5");
+    EXPECT_FALSE(platform.fileExists("Merivane.dat"));  // the table only
+    EXPECT_TRUE(p.ScriviFile(platform));
     EXPECT_EQ(platform.readFile("Merivane.dat"), "\"LAT\",\"5\"\r\n");
 }
 
-TEST_F(DefaultsTest, AFileThatCannotBeWrittenIsLeftAlone) {
-    std::filesystem::create_directory(platform.pathOf("Merivane.dat"));
-    EXPECT_NO_THROW(SalvaParametri(app));
-    EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("Merivane.dat")));
-    EXPECT_TRUE(platform.msgBoxes().empty());
+// One save writes the file once, whole, with every key.
+TEST_F(DefaultsTest, ASaveReplacesTheFileOnce) {
+    Main(app);
+    platform.forgetCalls();
+    f.cmdSave.click();
+    EXPECT_EQ(platform.callsOf("replaceFile"),
+              std::vector<std::string>{"replaceFile:Merivane.dat"});
+    EXPECT_EQ(platform.readFile("Merivane.dat"), Fixture("merivane_default.dat"));
+}
+
+// A full disk or a folder in the way: the old file keeps every byte and the
+// user is told once.
+TEST(DefaultsFile, AFileThatCannotBeWrittenKeepsItsContentAndIsReportedOnce) {
+    for (testing::Unwritable why :
+         {testing::Unwritable::FullDisk, testing::Unwritable::FolderInTheWay}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        ScriptedPlatform platform;
+        Application app(platform);
+        const std::string old = Lines({{"LAT", "12"}, {"MY NOTE", "keep me"}});
+        platform.makeUnwritable("Merivane.dat", why, old);
+        app.mdiForm1.txtLAT.setText("44");
+        app.mdiForm1.cmdSave.click();
+
+        EXPECT_EQ(platform.msgBoxes(),
+                  (std::vector<testing::MsgBoxCall>{{"Impossibile scrivere il file Merivane.dat",
+                                                     MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
+        if (why == testing::Unwritable::FullDisk) {
+            EXPECT_EQ(platform.readFile("Merivane.dat"), old);
+        } else {
+            // Nothing is left beside it: the folder in the way and "home".
+            EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("Merivane.dat")));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(platform.workingFolder()),
+                                    std::filesystem::directory_iterator()),
+                      2);
+        }
+    }
 }
 
 // The file is Windows-1252; quotes and line breaks are not stored, since
@@ -253,6 +286,7 @@ TEST_F(DefaultsTest, TextsAreStoredInWindows1252WithoutQuotesOrLineBreaks) {
     Parametri p;
     p.Scrivi("ORAINIZIO", "6\"5\r\n");
     p.Scrivi("ROMANI", "\xC3\xA0");  // à
+    p.ScriviFile(platform);
     EXPECT_EQ(platform.readFile("Merivane.dat"), "\"ORAINIZIO\",\"65\"\r\n\"ROMANI\",\"\xE0\"\r\n");
 
     platform.writeFile("Merivane.dat", "\"ORAINIZIO\",\"6\"5\"\r\n\"ROMANI\",\"\xE8\"\r\n");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,29 +192,6 @@ TEST_F(DocumentTest, ATickedItalicBoxReplacesTheStoredHours) {
     EXPECT_EQ(f.TxtFine.text(), "24");
 }
 
-// The writer drops double quotes and line breaks, which would end the field;
-// the rest of the text and every later control are kept.
-TEST_F(DocumentTest, AQuoteTypedIntoABoxIsDroppedAndTheRestKept) {
-    f.txtEAST.setText("");
-    for (char key : std::string("1\"5")) {
-        f.txtEAST.typeKey(key);
-    }
-    ASSERT_EQ(f.txtEAST.text(), "1\"5");
-    f.LabSUS.setCaption("Sotto\r\nstilo \"x\"");
-    f.txtQlat.setText("21");
-    SalvaQuadrante(app, "quote.mvd");
-    EXPECT_NE(platform.readFile("quote.mvd").find(">15</txtEAST>\r\n"), std::string::npos);
-
-    f.txtEAST.setText("0");
-    f.LabSUS.setCaption("");
-    f.txtQlat.setText("0");
-    ASSERT_TRUE(ApriQuadrante(app, "quote.mvd"));
-    EXPECT_EQ(f.txtEAST.text(), "15");
-    EXPECT_EQ(f.LabSUS.caption(), "Sottostilo x");
-    EXPECT_EQ(f.txtQlat.text(), "21");
-    EXPECT_EQ(f.txtQlon.text(), "-39.81638");
-}
-
 // Older documents hold quotes unescaped: the field runs to the quote that
 // ends its last line.
 TEST_F(DocumentTest, AnOlderDocumentWithQuotesReadsWhole) {
@@ -288,8 +268,7 @@ TEST_F(DocumentTest, ARefusedValueSkipsOnlyItsControl) {
     EXPECT_EQ(f.txtLAT.text(), "12");
 }
 
-// A file that is not a document changes nothing at all: it is refused before
-// any control is written.
+// A file that is not a document changes nothing at all.
 TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
     struct Case {
         const char* what;
@@ -330,6 +309,115 @@ TEST_F(DocumentTest, AFileThatIsNotADocumentIsRefused) {
         EXPECT_TRUE(log.calls.empty());  // no "Esegui"
         EXPECT_EQ(app.frmIX.caption(), "");
     }
+}
+
+// A document is replaced whole or not at all: on a full disk, or with a
+// folder in the way, the old file keeps every byte and the user is told once.
+TEST_F(DocumentTest, ADocumentThatCannotBeWrittenKeepsTheOldFileAndIsReportedOnce) {
+    using testing::Unwritable;
+    const std::string old = ReadFileBytes(Fixture("default_dial.mvd")).value();
+    f.txtLAT.setText("10");
+    // The full disk last: it stays full.
+    for (Unwritable why : {Unwritable::FolderInTheWay, Unwritable::FullDisk}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        const std::string path =
+            platform.pathOf(why == Unwritable::FullDisk ? "dial.mvd" : "folder.mvd").string();
+        platform.makeUnwritable(path, why, old);
+        platform.forgetCalls();
+        platform.queueSaveFile(path);
+        f.mnuSalva.click();
+        EXPECT_EQ(platform.callsOf("msgBox"),
+                  std::vector<std::string>{"msgBox:Impossibile scrivere il file " + path});
+        EXPECT_EQ(platform.msgBoxes().back(),
+                  (testing::MsgBoxCall{"Impossibile scrivere il file " + path, MsgButtons::Ok,
+                                       MsgIcon::Exclamation, ""}));
+    }
+    EXPECT_EQ(platform.readFile("dial.mvd"), old);
+    EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("folder.mvd")));
+}
+
+// What a document cannot hold is dropped from texts and captions: double
+// quotes and line breaks (nothing is escaped, they would end the field) and
+// "<" and ">" (they would open or close an element). Every control, those
+// after the texts included, reads back its own value.
+TEST_F(DocumentTest, CharactersADocumentCannotHoldAreDroppedAndTheRestKept) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* stored;
+    };
+    // txtArabi and txtNumbersize come before txtLAT in the document.
+    const Case cases[] = {
+        {"txtEAST", "1\"5", "15"},
+        {"LabSUS", "Sotto\r\nstilo \"x\"", "Sottostilo x"},
+        {"txtArabi", "3</txtLAT>", "3/txtLAT"},
+        {"txtNumbersize", "<txtLAT visible=false enabled=false>9",
+         "txtLAT visible=false enabled=false9"},
+        {"lblQlat", "<b>Lat.</b>", "bLat./b"},
+    };
+    const auto value = [this](const char* name) {
+        const Control* control = f.find(name);
+        const auto* box = dynamic_cast<const TextBox*>(control);
+        return box ? box->text() : control->caption();
+    };
+    const auto set = [this](const char* name, const std::string& text) {
+        Control* control = f.find(name);
+        if (auto* box = dynamic_cast<TextBox*>(control)) {
+            box->setText(text);
+        } else {
+            control->setCaption(text);
+        }
+    };
+    for (const Case& c : cases) {
+        set(c.name, c.typed);
+    }
+    f.txtQlat.setText("21");
+    SalvaQuadrante(app, "drop.mvd");
+    EXPECT_NE(platform.readFile("drop.mvd").find(">15</txtEAST>\r\n"), std::string::npos);
+
+    for (const Case& c : cases) {
+        set(c.name, "0");
+    }
+    f.txtQlat.setText("0");
+    ASSERT_TRUE(ApriQuadrante(app, "drop.mvd"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(value(c.name), c.stored) << c.name;
+    }
+    EXPECT_EQ(f.txtLAT.text(), "45.74805");
+    EXPECT_TRUE(f.txtLAT.visible());
+    EXPECT_TRUE(f.txtLAT.enabled());
+    EXPECT_EQ(f.txtQlat.text(), "21");
+    EXPECT_EQ(f.txtQlon.text(), "-39.81638");
+}
+
+// Every copy of the document cut short is refused and changes nothing; only
+// the copies that hold the whole field (its closing quote) open, and they
+// give the whole document.
+TEST_F(DocumentTest, ADocumentCutAtAnyLengthIsRefusedOrOpensWhole) {
+    const std::string whole = ReadFileBytes(Fixture("default_dial.mvd")).value();
+    f.txtLAT.setText("10");
+    ASSERT_TRUE(ApriQuadrante(app, Fixture("default_dial.mvd")));
+    const std::vector<std::string> opened = DocumentState(f);
+    const double sheet[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
+
+    std::vector<std::size_t> accepted;
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        // A new file each time: rewriting one file thousands of times waits
+        // on the disk.
+        const std::string name = "cut" + std::to_string(length) + ".mvd";
+        platform.writeFile(name, whole.substr(0, length));
+        if (ApriQuadrante(app, name)) {
+            accepted.push_back(length);
+        }
+        std::filesystem::remove(platform.pathOf(name));
+        ASSERT_EQ(DocumentState(f), opened) << length << " bytes";
+        const double now[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
+        ASSERT_TRUE(std::equal(std::begin(now), std::end(now), std::begin(sheet)))
+            << length << " bytes";
+    }
+    // The closing quote, then its CR and LF.
+    EXPECT_EQ(accepted,
+              (std::vector<std::size_t>{whole.size() - 2, whole.size() - 1, whole.size()}));
 }
 
 TEST(DocumentElements, ElementsAreFoundFromTheStartWithoutRegardToCase) {

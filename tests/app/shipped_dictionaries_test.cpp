@@ -14,6 +14,7 @@
 #include "app/sequential_file.h"
 #include "app/startup.h"
 #include "runtime/windows1252.h"
+#include "support/crlf_lines.h"
 #include "support/scripted_platform.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -23,7 +24,9 @@ namespace {
 
 // The texts the code passes through the dictionary besides the windows'
 // captions: the southern-latitude notice, the dial's data written on the
-// drawing and the Qibla texts (blanks included: the lookup is exact).
+// drawing, the Qibla texts, the declination board's report, direction
+// words and refusal, and the analytic engine's solstice and horizon texts
+// (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -44,6 +47,30 @@ const std::vector<std::string> kTranslatedTexts = {
     "longitude  = ",
     "Qibla from South = ",
     "Qibla from North = ",
+    "Azimut del Sole:  ",
+    "Declinazione del quadrante solare: ",
+    "Equazione del tempo: ",
+    "Latitudine:   ",
+    "Longitudine: ",
+    "Longitudine del meridiano del fuso:  ",
+    "Locale longitudine in h m s:  ",
+    "ora del quadrante solare:  ",
+    "mezzodì:  ",
+    "angolo orario:   ",
+    "Ascensione Retta : ",
+    "declinazione del Sole:  ",
+    "Altezza del Sole: ",
+    "Julian Day: ",
+    "Arco diurno:      ",
+    "Il sole non sorge  ",
+    "Il sole non tramonta  ",
+    "Il Sole sorge:   ",
+    "Il sole tramonta:   ",
+    "West",
+    "East",
+    "Data o ora non valida",
+    "Ascisse delle intersezioni dei solstizi con l'orizzonte ",
+    " ordinata ore 12 itabab",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
@@ -64,10 +91,26 @@ const std::vector<ShippedDictionary>& Shipped() {
         {"DBFranceseC2008.txt", {"latitude  = ", "longitude  = "}},
         // A few tool tips are in English already.
         {"DBIngleseC2008.txt",
-         {"Technical data of sundial", "Save default parameters for new sundials",
-          "inversion of the map", "degrees from vertical line ", "Def", "Filter", "Country",
-          "Load..", "Plot", "File", "About", "About " MERIVANE_TITLE,
-          "latitude  = ", "longitude  = ", "Qibla from South = ", "Qibla from North = "}},
+         {"Technical data of sundial",
+          "Save default parameters for new sundials",
+          "inversion of the map",
+          "degrees from vertical line ",
+          "Def",
+          "Filter",
+          "Country",
+          "Load..",
+          "Plot",
+          "File",
+          "About",
+          "About " MERIVANE_TITLE,
+          "latitude  = ",
+          "longitude  = ",
+          "Qibla from South = ",
+          "Qibla from North = ",
+          "az = 0 supplies the azimuth of the sun",
+          "Julian Day: ",
+          "West",
+          "East"}},
     };
     return dictionaries;
 }
@@ -80,16 +123,6 @@ std::string ShippedBytes(const std::string& file) {
         return {};
     }
     return *bytes;
-}
-
-std::vector<std::string> SplitCrLf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 std::size_t LeadingBlanks(const std::string& text) {
@@ -135,7 +168,8 @@ std::vector<std::string> LookedUpTexts() {
     Application app(platform);
     for (const Form* form : std::vector<const Form*>{
              &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4, &app.form5,
-             &app.form6, &app.form7, &app.form8, &app.form9, &app.form10, &app.about}) {
+             &app.form6, &app.form7, &app.form8, &app.form9, &app.form10, &app.about,
+             &app.frmDeclin, &app.frmInfoDec}) {
         AddWindowTexts(*form, texts);
     }
     // The About box names itself after the program as it loads.

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/application.h"
+#include "app/sequential_file.h"
+#include "dictionary_fixture.h"
+#include "document_state.h"
+#include "runtime/run_time_error.h"
 #include "support/scripted_platform.h"
 
 namespace merivane {
 namespace {
 
+using testing::DocumentState;
 using testing::ScriptedPlatform;
 
 class StartupTest : public ::testing::Test {
@@ -80,6 +88,133 @@ TEST_F(StartupTest, TheLoadedInclinationSetsTheWindowStates) {
     Main(app);
     EXPECT_TRUE(app.mdiForm1.cmdEqui.visible());
     EXPECT_FALSE(app.mdiForm1.cmdTrasforma.visible());
+}
+
+// Every step of the start-up is contained as an event is: a value that
+// cannot be read, or a loader that fails, skips its own step only.
+TEST(StartupSteps, AFailingStepSkipsOnlyItself) {
+    struct Case {
+        const char* what;
+        Services::Routine loader;
+    };
+    const Case cases[] = {
+        {"a latitude beyond range",
+         [](Application& a) { a.mdiForm1.txtLAT.setText("1" + std::string(400, '0')); }},
+        {"a loader that fails",
+         [](Application&) { throw RunTimeError(RunTimeErrorKind::Overflow); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        testing::WriteDictionary(platform, "DBC2008.txt", {"Esegui|Run"});
+        Application app(platform);
+        app.services.CaricaParametri = c.loader;
+        ASSERT_NO_THROW(Main(app));
+        const daZoza& plot = app.frmIX.daZoza1;
+        EXPECT_TRUE(app.frmIX.visible());
+        EXPECT_NEAR(plot.QuadranteH(), 2.819665, 5e-7);  // the northern sheet
+        EXPECT_NEAR(plot.ShiftY(), plot.QuadranteH() / 3.333333, 1e-12);
+        EXPECT_EQ(app.mdiForm1.cmdRun.caption(), "Run");  // the load ran to its end
+    }
+}
+
+// What a started program shows: every input of the main window and the sheet.
+struct Started {
+    std::vector<std::string> inputs;
+    double height, width, shiftX, shiftY;
+    bool operator==(const Started&) const = default;
+};
+
+Started Start(ScriptedPlatform& platform) {
+    Application app(platform);
+    Main(app);
+    EXPECT_TRUE(app.mdiForm1.visible());
+    EXPECT_TRUE(app.frmIX.visible());
+    const daZoza& plot = app.frmIX.daZoza1;
+    return {DocumentState(app.mdiForm1), plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(),
+            plot.ShiftY()};
+}
+
+// The shipped defaults file with every value replaced.
+std::string EveryValue(const std::string& value) {
+    const std::string file =
+        ReadFileBytes(std::string(MERIVANE_FIXTURES_DIR) + "/merivane_default.dat").value_or("");
+    std::string changed;
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t comma = file.find(',', at);
+        const std::size_t end = file.find("\r\n", at) + 2;
+        changed += file.substr(at, comma + 1 - at) + '"' + value + "\"\r\n";
+        at = end;
+    }
+    return changed;
+}
+
+// A defaults key that cannot be read keeps its control's design value, and
+// every step of the start-up still runs.
+TEST(StartupWithBadDefaults, KeysThatCannotBeReadKeepTheDesignValues) {
+    ScriptedPlatform designPlatform;
+    const Started design = Start(designPlatform);
+    const std::string hugeNumber = "1" + std::string(400, '0');
+    struct Case {
+        const char* what;
+        std::string file;  // empty: no defaults file
+    };
+    const Case cases[] = {
+        {"no file", ""},
+        {"every value 400 digits", EveryValue(hugeNumber)},
+        {"every value -400 digits", EveryValue("-" + hugeNumber)},
+        {"the latitude 400 digits", "\"LAT\",\"" + hugeNumber + "\"\r\n"},
+        {"every value empty", EveryValue("")},
+        {"keys in other case", "\"lat\",\"-10\"\r\n\"inc\",\"0\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        if (!c.file.empty()) {
+            platform.writeFile("Merivane.dat", c.file);
+        }
+        EXPECT_EQ(Start(platform), design);
+    }
+}
+
+// Values that are no numbers follow their keys' rules: a text box takes the
+// text as it stands, a check box loaded by its leading number is unticked,
+// one loaded as a whole number keeps its state; the program starts.
+TEST(StartupWithBadDefaults, ValuesThatAreNoNumbersFollowTheirKeysRules) {
+    ScriptedPlatform platform;
+    platform.writeFile("Merivane.dat", EveryValue("abc"));
+    Application app(platform);
+    Main(app);
+    const MDIForm1& f = app.mdiForm1;
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.txtLAT.text(), "abc");
+    EXPECT_EQ(f.TxtStilo.text(), "abc");
+    EXPECT_EQ(f.ck_Sustilare.value(), CheckBox::kUnticked);
+    EXPECT_EQ(f.CkQibla.value(), CheckBox::kTicked);  // QIBLA: a whole number or nothing
+    EXPECT_EQ(f.ckRomani.value(), CheckBox::kUnticked);
+    EXPECT_NEAR(app.frmIX.daZoza1.QuadranteH(), 2.819665, 5e-7);  // latitude 0: northern
+}
+
+// The user types a latitude of 310 digits (the key filter lets digits
+// through) and stores it with "!": the next start skips it.
+TEST(StartupWithBadDefaults, ALatitudeTypedTooLongAndSavedIsSkippedAtTheNextStart) {
+    ScriptedPlatform platform;
+    {
+        Application app(platform);
+        Main(app);
+        app.mdiForm1.txtLAT.setText("");
+        for (int i = 0; i < 310; ++i) {
+            app.mdiForm1.txtLAT.typeKey(i == 0 ? '1' : '0');
+        }
+        ASSERT_EQ(app.mdiForm1.txtLAT.text().size(), 310u);
+        app.mdiForm1.txtInc.setText("0");
+        app.mdiForm1.cmdSave.click();
+    }
+    Application next(platform);
+    Main(next);
+    EXPECT_EQ(next.mdiForm1.txtLAT.text(), "45.74805");
+    EXPECT_EQ(next.mdiForm1.txtInc.text(), "0");  // the other keys are applied
+    EXPECT_TRUE(next.frmIX.visible());
 }
 
 }  // namespace

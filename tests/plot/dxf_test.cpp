@@ -176,9 +176,9 @@ TEST_F(DxfExport, AnInvertedArcIsMirroredWhole) {
     };
     const Case cases[] = {
         {1, 1, {"100", "200", "90", "180"}},     // the upper left quarter
-        {-1, 1, {"-100", "200", "360", "90"}},   // upper right
+        {-1, 1, {"-100", "200", "0", "90"}},     // upper right
         {1, -1, {"100", "-200", "180", "270"}},  // lower left
-        {-1, -1, {"-100", "-200", "270", "360"}},
+        {-1, -1, {"-100", "-200", "270", "0"}},
     };
     zoza().xCircle(0.1, -0.2, 0.05, 0, -1, 1, HalfPi, Pi);
     for (const Case& c : cases) {
@@ -191,6 +191,37 @@ TEST_F(DxfExport, AnInvertedArcIsMirroredWhole) {
                     ElementsAreArray(c.centreAndAngles))
             << c.invX << ", " << c.invY;
         EXPECT_EQ(lines[13], "50");  // the radius is never inverted
+    }
+}
+
+// DXF angles run counterclockwise in [0, 360). A negative stored angle
+// stands for its size, as on the screen, where its sign only draws a radius;
+// written negative, a reader would draw the rest of the circle.
+TEST_F(DxfExport, ArcAnglesAreWrittenAsTheScreenDrawsThemWithinOneTurn) {
+    struct Case {
+        double start, end;  // radians, as stored
+        double invX;
+        const char* startDegrees;
+        const char* endDegrees;
+    };
+    const Case cases[] = {
+        {-HalfPi, -Pi, 1, "90", "180"},
+        {HalfPi, -Pi, 1, "90", "180"},
+        {Pi, 5 * HalfPi, 1, "180", "90"},  // past one turn
+        {-TwoPi, HalfPi, 1, "0", "90"},
+        {-HalfPi, -Pi, -1, "0", "90"},  // mirrored: 360 is written 0
+    };
+    for (const Case& c : cases) {
+        PlotControl fresh;
+        fresh.zoza.xCircle(0.1, -0.2, 0.05, 0, -1, 1, c.start, c.end, true, "arc");
+        fresh.zoza.setFattoreInvX(c.invX);
+        const DxfDrawing drawing{fresh.zoza.lists(), c.invX, 1, 1, 1, SheetRect{-1, -1, 1, 1}};
+        const std::string text = DxfWriter(drawing).Generate();
+        const std::string angles =
+            std::string(" 50 \r\n") + c.startDegrees + "\r\n 51 \r\n" + c.endDegrees + "\r\n";
+        EXPECT_NE(text.find(angles), std::string::npos)
+            << c.start << " to " << c.end << " inverted " << c.invX << ":\n"
+            << text.substr(text.find("ARC"));
     }
 }
 
@@ -260,8 +291,16 @@ TEST(DxfValue, PlainDecimalWithAZeroBeforeThePoint) {
         {-0.25, "-0.25"},
         {1e-5, "0.00001"},
         {1.5e15, "1500000000000000"},
-        {1.0 / 3, "0.333333333333333"},
         {123456789012345678.0, "123456789012346000"},
+        // 15 significant digits, at most 9 decimals; under 1e-9 is 0.
+        {1.0 / 3, "0.333333333"},
+        {-2.0 / 3, "-0.666666667"},
+        {1234.5678901236, "1234.567890124"},
+        {0.9999999999, "1"},
+        {1e-9, "0.000000001"},
+        {9.9e-10, "0"},
+        {-1e-300, "0"},
+        {5e-324, "0"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(DxfValue(number), text) << number;

@@ -98,26 +98,52 @@ TEST_F(PlotWindow, ClosingDiscardsTheDrawing) {
 TEST_F(PlotWindow, SavesThePictureAsABitmap) {
     platform.queueSaveFile("dial.bmp");
     zoza.cmdSave.userClick();
-    EXPECT_THAT(picture->savedBitmaps(), ElementsAre("dial.bmp"));
+    EXPECT_EQ(platform.readFile("dial.bmp"), "BM recorded picture");
+    EXPECT_THAT(platform.callsOf("replaceFile"), ElementsAre("replaceFile:dial.bmp"));
     ASSERT_EQ(platform.saveRequests().size(), 1u);
     const FileDialogRequest& request = platform.saveRequests()[0];
     EXPECT_EQ(request.fileName, "Image.bmp");
     EXPECT_EQ(request.defaultExtension, "bmp");
     EXPECT_EQ(request.filter, "*.bmp");
+    EXPECT_TRUE(platform.msgBoxes().empty());
 }
 
-TEST_F(PlotWindow, CancelOrAnEmptyNameSavesNothingAndAFailureIsSilent) {
+TEST_F(PlotWindow, CancelOrAnEmptyNameSavesNothing) {
     platform.queueSaveFile(std::nullopt);
     platform.queueSaveFile("");
     zoza.cmdSave.userClick();
     zoza.cmdSave.userClick();
-    EXPECT_TRUE(picture->savedBitmaps().empty());
-
-    picture->setSaveResult(false);
-    platform.queueSaveFile("/no/such/folder/x.bmp");
-    zoza.cmdSave.userClick();
-    EXPECT_EQ(picture->savedBitmaps().size(), 1u);
+    EXPECT_TRUE(platform.callsOf("replaceFile").empty());
     EXPECT_TRUE(platform.msgBoxes().empty());
+}
+
+// A bitmap is replaced whole or not at all; a failure is reported once.
+TEST(PlotWindowBitmap, ABitmapThatCannotBeWrittenKeepsTheOldFileAndIsReported) {
+    struct Case {
+        const char* what;
+        bool writesFail;
+        std::optional<std::string> bitmap;
+    };
+    const Case cases[] = {
+        {"a full disk", true, "BM new picture"},
+        {"no image to save", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        auto made = std::make_unique<RecordingPicture>();
+        made->setBitmap(c.bitmap);
+        frmIX window(platform, std::move(made));
+        platform.writeFile("dial.bmp", "BM old picture");
+        platform.setWritesFail(c.writesFail);
+        platform.queueSaveFile("dial.bmp");
+        window.daZoza1.cmdSave.userClick();
+
+        EXPECT_EQ(platform.readFile("dial.bmp"), "BM old picture");
+        EXPECT_THAT(platform.msgBoxes(),
+                    ElementsAre(MsgBoxCall{"Impossibile scrivere il file dial.bmp", MsgButtons::Ok,
+                                           MsgIcon::Exclamation, ""}));
+    }
 }
 
 }  // namespace

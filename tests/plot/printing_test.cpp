@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/application.h"
+#include "app/startup.h"
 #include "plot_control.h"
 
 namespace merivane::testing {
@@ -348,6 +350,39 @@ TEST_F(Printing, ACancelledPrintShowsNothingAndRestores) {
         EXPECT_EQ(printer().endedDocuments(), ++printed);
         EXPECT_THAT(plot.platform.msgBoxes(), IsEmpty());
     }
+}
+
+// Closing the plot window or the main window between two cells is refused
+// like any other input: the control is not made anew under the print, and
+// every cell chosen when it started is printed.
+TEST(PrintingInTheProgram, ClosingEitherWindowWhileCellsPrintIsRefused) {
+    ScriptedPlatform platform;
+    Application app(platform);
+    Main(app);
+    daZoza& zoza = app.frmIX.daZoza1;
+    zoza.xLine(-0.4, -0.2, 0.4, -0.2, 12);
+    for (double down : {0.1, 1.1, 2.1}) {
+        clickCell(zoza, 0.1, down);
+    }
+    std::vector<bool> closed;
+    platform.setDoEventsHook([&] {
+        closed.push_back(app.frmIX.userClose());
+        closed.push_back(CloseMainWindow(app));
+    });
+    zoza.PrintArea();
+
+    EXPECT_THAT(closed, ElementsAre(false, false, false, false, false, false));
+    EXPECT_TRUE(app.frmIX.isLoaded());
+    EXPECT_EQ(zoza.lists().ListaPagine.size(), 4u);
+    RecordingPrinter& printer = platform.recordingPrinter();
+    EXPECT_EQ(printer.printedLines().size(), 3u);  // a heading a cell
+    EXPECT_EQ(printer.endedDocuments(), 1);
+    EXPECT_TRUE(app.mdiForm1.userInputEnabled());
+
+    // Once the print is over, the main window closes, the plot window first.
+    platform.setDoEventsHook(nullptr);
+    EXPECT_TRUE(CloseMainWindow(app));
+    EXPECT_FALSE(app.frmIX.isLoaded());
 }
 
 TEST_F(Printing, APrinterFailureInTheWholeSheetAbortsIt) {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "plot/frm_ix.h"
 #include "support/scripted_platform.h"
@@ -25,9 +25,6 @@ class PlotPicture : public ::testing::Test {
 protected:
     PlotPicture() { picture.resize(1500, 1500, kBlack); }  // 100 x 100 pixels
 
-    QString path(const char* name) const { return folder.filePath(name); }
-
-    QTemporaryDir folder;
     QtPicture picture;
 };
 
@@ -40,9 +37,11 @@ TEST_F(PlotPicture, KeepsWhatIsDrawnAndSavesItAsABitmap) {
     EXPECT_EQ(picture.image().pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(picture.image().pixel(50, 20), qRgb(0, 0, 0));
 
-    const QString file = path("dial.bmp");
-    ASSERT_TRUE(picture.saveBitmap(file.toStdString()));
-    QImageReader reader(file);
+    const std::optional<std::string> bitmap = picture.bitmapFile();
+    ASSERT_TRUE(bitmap.has_value());
+    QByteArray bytes = QByteArray::fromStdString(*bitmap);
+    QBuffer file(&bytes);
+    QImageReader reader(&file);
     EXPECT_EQ(reader.format(), "bmp");
     const QImage read = reader.read();
     ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
@@ -79,8 +78,7 @@ TEST_F(PlotPicture, AnEmptyPictureSavesNothing) {
     picture.resize(0, 1500, kBlack);
     EXPECT_TRUE(picture.image().isNull());
     picture.line(0, 0, 100, 100, kRed, 1, DrawStyle::Solid);  // nothing to draw on
-    EXPECT_FALSE(picture.saveBitmap(path("empty.bmp").toStdString()));
-    EXPECT_FALSE(QFileInfo::exists(path("empty.bmp")));
+    EXPECT_FALSE(picture.bitmapFile().has_value());
 }
 
 // The plot window's "Save" button writes the whole picture at the scale.

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,16 @@ TEST_F(PlatformFiles, DeleteRemovesFilesOnly) {
     EXPECT_TRUE(fs::is_directory(at("folder")));
 }
 
+TEST_F(PlatformFiles, ReplaceFileWritesWholeOrLeavesTheOldFile) {
+    writeFile(at("dial.mvd"), "old and longer");
+    EXPECT_TRUE(platform_.replaceFile(at("dial.mvd"), "new"));
+    EXPECT_EQ(readAll(at("dial.mvd")), "new");
+    fs::create_directory(at("folder.mvd"));
+    EXPECT_FALSE(platform_.replaceFile(at("folder.mvd"), "new"));
+    EXPECT_TRUE(fs::is_directory(at("folder.mvd")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(at("")), fs::directory_iterator()), 2);
+}
+
 TEST_F(PlatformFiles, MakeFolderMakesOneNewFolder) {
     EXPECT_TRUE(platform_.makeFolder(at("MVDXF")));
     EXPECT_TRUE(fs::is_directory(at("MVDXF")));
@@ -121,22 +132,51 @@ TEST(QtPlatform, HomeFolderIsTheUsersHome) {
     EXPECT_TRUE(fs::is_directory(home));
 }
 
+std::tm BrokenDown(const ClockTime& time) {
+    std::tm broken{};
+    broken.tm_year = time.year - 1900;
+    broken.tm_mon = time.month - 1;
+    broken.tm_mday = time.day;
+    broken.tm_hour = time.hour;
+    broken.tm_min = time.minute;
+    broken.tm_sec = time.second;
+    return broken;
+}
+
 TEST(QtPlatform, ClockIsLocalTime) {
     QtPlatform platform;
     const std::time_t before = std::time(nullptr);
     const ClockTime now = platform.now();
     const std::time_t after = std::time(nullptr);
-    std::tm local{};
-    local.tm_year = now.year - 1900;
-    local.tm_mon = now.month - 1;
-    local.tm_mday = now.day;
-    local.tm_hour = now.hour;
-    local.tm_min = now.minute;
-    local.tm_sec = now.second;
+    std::tm local = BrokenDown(now);
     local.tm_isdst = -1;
     const std::time_t read = std::mktime(&local);
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);
+}
+
+// The clock in universal time whatever the local zone, here 5 hours east.
+TEST(QtPlatform, ClockInUniversalTime) {
+    const char* const zone = std::getenv("TZ");
+    const std::string previous = zone == nullptr ? "" : zone;
+    setenv("TZ", "MRV-5", 1);
+    tzset();
+    QtPlatform platform;
+    const std::time_t before = std::time(nullptr);
+    const ClockTime utc = platform.nowUtc();
+    const ClockTime local = platform.now();
+    const std::time_t after = std::time(nullptr);
+    if (zone == nullptr) {
+        unsetenv("TZ");
+    } else {
+        setenv("TZ", previous.c_str(), 1);
+    }
+    tzset();
+    std::tm broken = BrokenDown(utc);
+    const std::time_t read = timegm(&broken);
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, after);
+    EXPECT_EQ((local.hour - utc.hour + 24) % 24, 5) << "the local clock is 5 hours ahead";
 }
 
 TEST(QtPlatform, BusyPointerIsAStateNotACount) {

@@ -6,17 +6,11 @@ void RecordingPicture::forget() {
     drawn_.forget();
     fills_.clear();
     resizes_.clear();
-    saved_.clear();
 }
 
 void RecordingPicture::resize(double widthTwips, double heightTwips, Rgb background) {
     drawn_.setSize(widthTwips, heightTwips);
     resizes_.push_back(ResizeCall{widthTwips, heightTwips, background});
-}
-
-bool RecordingPicture::saveBitmap(const std::string& path) {
-    saved_.push_back(path);
-    return saveResult_;
 }
 
 void RecordingPicture::filledCircle(double cx, double cy, double radius, Rgb colour, int width,

@@ -1,8 +1,9 @@
 #pragma once
 // A plot picture for tests: records every drawing call as a plain value (the
-// calls of RecordingSurface), the fill of each filled circle, every resize and
-// every bitmap it is asked to save, and measures text at fixed metrics.
+// calls of RecordingSurface), the fill of each filled circle and every resize,
+// gives a fixed bitmap file, and measures text at fixed metrics.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,16 @@ public:
     // The fill colour of each filledCircle, in order.
     const std::vector<Rgb>& fills() const { return fills_; }
     const std::vector<ResizeCall>& resizes() const { return resizes_; }
-    const std::vector<std::string>& savedBitmaps() const { return saved_; }
-    // What saveBitmap answers (true at first).
-    void setSaveResult(bool saved) { saveResult_ = saved; }
+    // What bitmapFile gives ("BM" and a few bytes at first; nothing: no
+    // image).
+    void setBitmap(std::optional<std::string> bytes) { bitmap_ = std::move(bytes); }
     void setTextMetrics(TextMetrics metrics) { drawn_.setTextMetrics(metrics); }
     void forget();
 
     double widthTwips() const override { return drawn_.widthTwips(); }
     double heightTwips() const override { return drawn_.heightTwips(); }
     void resize(double widthTwips, double heightTwips, Rgb background) override;
-    bool saveBitmap(const std::string& path) override;
+    std::optional<std::string> bitmapFile() const override { return bitmap_; }
 
     void clear(Rgb background) override { drawn_.clear(background); }
     void line(double x1, double y1, double x2, double y2, Rgb colour, int width,
@@ -65,8 +66,7 @@ private:
     RecordingSurface drawn_{0, 0};
     std::vector<Rgb> fills_;
     std::vector<ResizeCall> resizes_;
-    std::vector<std::string> saved_;
-    bool saveResult_ = true;
+    std::optional<std::string> bitmap_ = std::string("BM recorded picture");
 };
 
 }  // namespace merivane::testing

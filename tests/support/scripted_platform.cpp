@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "ui/file_replacement.h"
 
 namespace merivane::testing {
 
@@ -180,6 +183,24 @@ ClockTime ScriptedPlatform::now() {
     return now_;
 }
 
+ClockTime ScriptedPlatform::nowUtc() {
+    calls_.push_back("nowUtc");
+    using namespace std::chrono;
+    const sys_days day = year_month_day(year(now_.year), month(static_cast<unsigned>(now_.month)),
+                                        std::chrono::day(static_cast<unsigned>(now_.day)));
+    const sys_seconds local = day + hours(now_.hour) + minutes(now_.minute) + seconds(now_.second);
+    const sys_seconds utc = local - minutes(utcOffsetMinutes_);
+    const sys_days utcDay = floor<days>(utc);
+    const year_month_day date(utcDay);
+    const hh_mm_ss time(utc - utcDay);
+    return ClockTime{static_cast<int>(date.year()),
+                     static_cast<int>(unsigned(date.month())),
+                     static_cast<int>(unsigned(date.day())),
+                     static_cast<int>(time.hours().count()),
+                     static_cast<int>(time.minutes().count()),
+                     static_cast<int>(time.seconds().count())};
+}
+
 bool ScriptedPlatform::fileExists(const std::string& path) {
     calls_.push_back("fileExists:" + path);
     std::error_code error;
@@ -205,6 +226,21 @@ bool ScriptedPlatform::makeFolder(const std::string& path) {
     calls_.push_back("makeFolder:" + path);
     std::error_code error;
     return std::filesystem::create_directory(pathOf(path), error);
+}
+
+void ScriptedPlatform::makeUnwritable(const std::string& path, Unwritable why,
+                                      const std::string& old) {
+    if (why == Unwritable::FolderInTheWay) {
+        std::filesystem::create_directory(pathOf(path));
+    } else {
+        writeFile(path, old);
+        writesFail_ = true;
+    }
+}
+
+bool ScriptedPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+    calls_.push_back("replaceFile:" + path);
+    return !writesFail_ && ReplaceFileWhole(pathOf(path).string(), bytes);
 }
 
 std::string ScriptedPlatform::homeFolder() const {

@@ -39,6 +39,12 @@ struct InputBoxCall {
     bool operator==(const InputBoxCall&) const = default;
 };
 
+// Why a file cannot be replaced.
+enum class Unwritable {
+    FullDisk,        // the file holds its old bytes and every write fails
+    FolderInTheWay,  // a folder has the file's name
+};
+
 struct ProgramStart {
     std::string program;
     std::vector<std::string> arguments;
@@ -64,8 +70,9 @@ public:
 
     // Every call in order: "msgBox:<text>", "inputBox:<prompt>",
     // "openFile:<title>", "saveFile:<title>", "busy:on", "busy:off", "beep",
-    // "doEvents", "now", "fileExists:<path>", "copyFile:<from>|<to>",
-    // "deleteFile:<path>", "makeFolder:<path>", "startProgram:<program>",
+    // "doEvents", "now", "nowUtc", "fileExists:<path>", "copyFile:<from>|<to>",
+    // "deleteFile:<path>", "makeFolder:<path>", "replaceFile:<path>",
+    // "startProgram:<program>",
     // "printer:newPage", "printer:endDoc", "printer:abortDoc".
     const std::vector<std::string>& calls() const { return calls_; }
     // The calls whose kind (the part before ':') is kind.
@@ -83,9 +90,17 @@ public:
     // Runs at every doEvents, as pending user events would.
     void setDoEventsHook(std::function<void()> hook) { doEventsHook_ = std::move(hook); }
     void setNow(ClockTime time) { now_ = time; }
+    // The local clock's offset from universal time, east positive (UTC+2
+    // is 120): nowUtc is the local time set by setNow less this offset.
+    void setUtcOffsetMinutes(int minutes) { utcOffsetMinutes_ = minutes; }
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
     void setProgramInfo(ProgramInfo info) { programInfo_ = std::move(info); }
     void setStartProgramResult(bool started) { startResult_ = started; }
+    // While set, replaceFile fails as on a full disk: nothing is replaced.
+    void setWritesFail(bool fail) { writesFail_ = fail; }
+    // Makes the file in the working folder one that cannot be replaced; on a
+    // full disk it holds old.
+    void makeUnwritable(const std::string& path, Unwritable why, const std::string& old = "");
 
     // The temporary working folder, and a path in it.
     const std::filesystem::path& workingFolder() const { return folder_; }
@@ -105,11 +120,14 @@ public:
     void beep() override;
     void doEvents() override;
     ClockTime now() override;
+    ClockTime nowUtc() override;
     char decimalSeparator() const override { return decimalSeparator_; }
     bool fileExists(const std::string& path) override;
     bool copyFile(const std::string& from, const std::string& to) override;
     bool deleteFile(const std::string& path) override;
     bool makeFolder(const std::string& path) override;
+    // Replaces the file in the working folder, unless writes are set to fail.
+    bool replaceFile(const std::string& path, std::string_view bytes) override;
     // A folder "home" inside the working folder.
     std::string homeFolder() const override;
     bool startProgram(const std::string& program,
@@ -133,9 +151,11 @@ private:
     bool busy_ = false;
     std::function<void()> doEventsHook_;
     ClockTime now_{2024, 3, 21, 12, 0, 0};
+    int utcOffsetMinutes_ = 0;
     char decimalSeparator_ = '.';
     ProgramInfo programInfo_;
     bool startResult_ = true;
+    bool writesFail_ = false;
 };
 
 }  // namespace merivane::testing

@@ -243,6 +243,30 @@ TEST(FormFocus, MovingTheFocusRunsLostFocusThenGotFocus) {
     EXPECT_THAT(board.log, ElementsAre("txtLAT_GotFocus", "txtLAT_LostFocus", "txtLON_GotFocus"));
 }
 
+TEST(FormFocus, ShowingGivesTheFocusToTheFirstReachableControlInTabOrder) {
+    Board board;
+    // Without tab indices the form picks nothing.
+    board.show();
+    EXPECT_EQ(board.activeControl(), nullptr);
+    board.unload();
+
+    board.txtLAT.setTabIndex(2);
+    board.txtLON.setTabIndex(1);
+    board.ckDst.setTabIndex(0);
+    board.cmdSign0.setTabIndex(-1);  // a label never takes the focus
+    board.ckDst.setEnabled(false);
+    board.log.clear();
+    board.show();
+    EXPECT_EQ(board.activeControl(), &board.txtLON);
+    EXPECT_THAT(board.log, ElementsAre("Form_Load", "Form_Resize", "txtLON_GotFocus"));
+
+    // A form shown again keeps the focus where it is.
+    board.txtLAT.setFocus();
+    board.hide();
+    board.show();
+    EXPECT_EQ(board.activeControl(), &board.txtLAT);
+}
+
 }  // namespace
 }  // namespace merivane::testing
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "runtime/checked_math.h"
@@ -38,7 +39,7 @@ constexpr Twin kSouth{true, HorizonRule::None, 2, "Analemma Sud"};
 
 void traceAnalemma(Application& app, const Twin& twin) {
     DatiQuadrante& dati = app.dati;
-    dati.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     // A transformed dial stands at the equivalent plane's longitude, unless
     // it was horizontal.

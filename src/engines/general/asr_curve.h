@@ -8,11 +8,6 @@ namespace merivane {
 class Application;
 struct GeneralRun;
 
-// The sun's altitude at Asr (radians) at latitude phi on a day of declination
-// delta (radians): its cotangent is 1 plus the cotangent of the noon altitude,
-// |tan(phi - delta)|, also on days the sun passes north of the zenith.
-double AsrAltitude(double phi, double delta);
-
 // Draws one point (palette colour 7, layer "Point") per sun declination from
 // -23.445 to 23.445 degrees in steps of 0.05, at the afternoon hour angle at
 // which the sun stands at the Asr altitude, when the point lies inside the

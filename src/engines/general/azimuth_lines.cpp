@@ -3,10 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "app/angle_helpers.h"
 #include "app/application.h"
+#include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
+#include "engines/geometry/azimuth_geometry.h"
+#include "engines/geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -23,31 +25,18 @@ struct ShadowSide {
     std::optional<double> limit;  // otherwise Y at most this, metres; empty: unknown
 };
 
-// The sun's altitude is above 0 (latitude, declination, hour angle in radians).
-bool sunUp(double phi, double delta, double t) {
-    return std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(t) > 0;
-}
-
 void drawAzimuthLines(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
                       const ShadowSide& side) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double phi = plane.LatitudineRad;  // radians, not 0
     for (double A = -90; A <= 90; A += 15) {
-        // tan(B) = sin(latitude) tan(A): the sun stands at azimuth A at the
-        // hour angle t with sin(B - t) = tan(d) sin(B) / tan(latitude).
-        const double B = std::atan(std::sin(phi) * std::tan(A * Pi / 180));
+        // The sun stands at azimuth A at the hour angles of its pivot.
+        const double B = AzimuthPivot(phi, std::tan(A * Pi / 180));
         for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
              d.DeclinazioneSole += 0.05) {
             const double delta = d.DeclinazioneSole * Pi / 180;
-            std::optional<double> t;  // radians
-            Attempt([&] {
-                const double w = Div(std::tan(delta) * std::sin(B), std::tan(phi));
-                // Beyond 1 the sun of this declination never stands at A.
-                if (std::fabs(w) < 1) {
-                    t = B - ArcSin(w);
-                }
-            });
+            const std::optional<double> t = HourAngleAtAzimuth(phi, B, delta);  // radians
             if (!t) {
                 continue;
             }
@@ -55,7 +44,8 @@ void drawAzimuthLines(Application& app, const DatiQuadrante& plane, const DialFr
             if (!Attempt([&] { p = ProiezioneSole(plane, delta, *t); })) {
                 continue;  // the sun's rays parallel to the plane
             }
-            const bool shadow = side.horizontal ? sunUp(phi, delta, *t) : p.Y <= *side.limit;
+            const bool shadow =
+                side.horizontal ? SunAltitudeSine(phi, delta, *t) > 0 : p.Y <= *side.limit;
             if (shadow && frame.contains(p.X, p.Y)) {
                 plot.xPset(p.X, -p.Y, QBColor(6));
             }
@@ -69,7 +59,7 @@ void RetteAzimutaliDiretta(Application& app) {
     DatiQuadrante& d = app.dati;
     MDIForm1& f = app.mdiForm1;
 
-    d.FattoreUnita = f.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     Attempt([&] { d.LatitudineRad = Val(f.txtLAT.text()) * Pi / 180; });
     Attempt([&] {

@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "app/angle_helpers.h"
 #include "app/application.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -17,50 +18,31 @@ namespace merivane {
 
 void ComputeDialCentre(Application& app, GeneralRun& run) {
     const DatiQuadrante& d = app.dati;
-    const double phi = d.LatitudineRad;
-    const double D = d.DeclinazioneRad;
-    const double i = d.InclinazioneRad;
-    const double a = d.Ortostilo;
-    const double s1 = std::sin(phi) * std::sin(i) - std::cos(phi) * std::cos(i) * std::cos(D);
     run.centre.reset();
-    if (s1 == 0) {
+    if (StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad) == 0) {
         run.centre = PlanePoint{0, 0};
         return;
     }
-    const double z = HalfPi - i;
     Attempt([&] {
-        const double x = Checked(std::sin(D) * std::cos(phi) * a / s1);
-        const double y =
-            Checked((std::sin(phi) * std::sin(z) + std::cos(phi) * std::cos(z) * std::cos(D)) *
-                    Checked(-a / s1));
-        run.centre = PlanePoint{x, y};
+        run.centre = DialCentre(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
     });
 }
 
 void ComputeNoonAltitudes(Application& app, GeneralRun& run) {
     const double phi = app.dati.LatitudineRad;
-    Attempt([&] {
-        run.noonSummer = ArcSin(std::sin(phi) * std::sin(23.445 * Pi / 180) +
-                                std::cos(phi) * std::cos(23.45 * Pi / 180)) *
-                         180 / Pi;
-    });
-    Attempt([&] {
-        run.noonWinter = ArcSin(std::sin(phi) * std::sin(-23.445 * Pi / 180) +
-                                std::cos(phi) * std::cos(-23.45 * Pi / 180)) *
-                         180 / Pi;
-    });
+    Attempt([&] { run.noonSummer = SolsticeNoonAltitude(phi, Solstice::Summer); });
+    Attempt([&] { run.noonWinter = SolsticeNoonAltitude(phi, Solstice::Winter); });
 }
 
 void WriteDialData(Application& app, const GeneralRun& run) {
     const DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double a = d.Ortostilo;
-    // Each row is one statement: its value is computed, then written.
     auto row = [&](const std::string& label, const std::function<std::string()>& value) {
-        Attempt([&] { plot.Dati(Translate(app, label) + value()); });
+        WriteDataRow(app, label, value);
     };
     auto cut = [&](double x, const std::string& ending) {
-        return [&app, x, ending] { return Plain(app, T5(x)) + ending; };
+        return [&app, x, ending] { return CutText(app, x, ending); };
     };
     const std::string& unit = run.unitText;
 

@@ -5,8 +5,10 @@
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
+#include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -81,16 +83,11 @@ DayLineReference ReferenceLineOf(const DatiQuadrante& dati) {
     DayLineReference line;
     double sigma = 0;    // substyle angle, radians
     double epsilon = 0;  // style height, radians
-    Attempt([&] {
-        const double g = Checked(std::tan(phi) * std::cos(i) + std::cos(D) * std::sin(i));
-        line.m = Div(std::sin(D), g);
-    });
+    Attempt([&] { line.m = SubstyleSlope(phi, D, i); });
     if (line.m) {
         sigma = std::atan(*line.m);
     }
-    Attempt([&] {
-        epsilon = ArcSin(std::sin(phi) * std::sin(i) - std::cos(phi) * std::cos(i) * std::cos(D));
-    });
+    Attempt([&] { epsilon = ArcSin(StyleHeightSine(phi, D, i)); });
     Attempt([&] { line.P = Checked(-a * std::tan(epsilon) * std::sin(sigma) * U); });
     Attempt([&] { line.Q = Checked(a * std::tan(epsilon) * std::cos(sigma) * U); });
     return line;
@@ -99,7 +96,7 @@ DayLineReference ReferenceLineOf(const DatiQuadrante& dati) {
 void LineeDiurneDiretta(Application& app) {
     DatiQuadrante& dati = app.dati;
     const MDIForm1& f = app.mdiForm1;
-    dati.FattoreUnita = f.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     DisegnaCornice(app);
     const DayLineReference reference = ReferenceLineOf(dati);

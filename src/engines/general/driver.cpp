@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/unit_factor.h"
 #include "engines/general/data_text.h"
 #include "engines/general/frame.h"
 #include "engines/general/general_run.h"
 #include "engines/general/hour_lines.h"
 #include "engines/general/qibla.h"
 #include "engines/general/reference_lines.h"
+#include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -44,12 +47,14 @@ void runStep(Application& app, const Services::RunStep& step, GeneralRun& run) {
 void runZodiac(Application& app) {
     DatiQuadrante& d = app.dati;
     const double horizon = d.OrdinataOrizzonte;
+    const bool horizonKnown = d.horizonKnown;
     const double latitude = d.LatitudineRad;
     const double declination = d.DeclinazioneRad;
     const double inclination = d.InclinazioneRad;
     const double orthostyle = d.Ortostilo;
     runHook(app, app.services.ZodiacoDiretta);
     d.OrdinataOrizzonte = horizon;
+    d.horizonKnown = horizonKnown;
     d.LatitudineRad = latitude;
     d.DeclinazioneRad = declination;
     d.InclinazioneRad = inclination;
@@ -78,7 +83,11 @@ void drawLineFamilies(Application& app) {
             runHook(app, *routine);
         }
     }
-    if (ticked(f.ckZodiac)) {
+    // The signs are placed for a vertical wall: the box counts only while the
+    // typed inclination is 0, the only plane on which the main window offers it.
+    double typedInclination = 0;
+    if (ticked(f.ckZodiac) && Attempt([&] { typedInclination = Val(f.txtInc.text()); }) &&
+        typedInclination == 0) {
         runZodiac(app);
     }
     if (ticked(f.ckAlt)) {
@@ -91,6 +100,9 @@ void drawLineFamilies(Application& app) {
 
 void drawHorizon(Application& app) {
     const DatiQuadrante& d = app.dati;
+    if (!d.horizonKnown) {
+        return;
+    }
     app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
                             QBColor(14));
 }
@@ -103,7 +115,9 @@ void GraficaDiretta(Application& app) {
     daZoza& plot = app.frmIX.daZoza1;
 
     // A horizontal dial that has been transformed into its equivalent
-    // vertical dial cannot be drawn from the transformed inputs.
+    // vertical dial cannot be drawn from the transformed inputs; a new dial
+    // typed over them is no longer a transformed one.
+    EndTransformedStateOnNewDial(app);
     if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
         app.platform().msgBox("Funzione disabilitata", MsgButtons::Ok, MsgIcon::None, "");
         return;
@@ -118,9 +132,7 @@ void GraficaDiretta(Application& app) {
     }
 
     GeneralRun run;
-    d.FattoreUnita = 1;
-    if (ticked(f.ChCentimetro)) {
-        d.FattoreUnita = 0.001;
+    if (SetUnitFactor(app) != 1) {
         run.unitText = " mm";
     }
     run.frame = ReadFrame(app);
@@ -134,8 +146,7 @@ void GraficaDiretta(Application& app) {
         run.flat = true;
         f.txtDec.setText("0");
     }
-    run.s0 = std::sin(d.LatitudineRad) * std::sin(d.InclinazioneRad) -
-             std::cos(d.LatitudineRad) * std::cos(d.InclinazioneRad) * std::cos(d.DeclinazioneRad);
+    run.s0 = StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad);
 
     // The origin (the foot of the orthostyle) goes halfway across the sheet
     // and a 3.33333th of its height down (half for a horizontal dial), only
@@ -148,23 +159,23 @@ void GraficaDiretta(Application& app) {
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
 
-    if (ticked(f.ckAssi)) {
-        plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
-        plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
-    }
+    DrawAxes(app);
     app.frmIX.show();
 
     // The horizon: where the horizontal plane through the tip meets the dial
     // plane, in the typed unit in txtOriz and in metres in the dial state. A
-    // horizontal dial has none on its plane.
+    // horizontal dial has none on its plane. One that cannot be computed is
+    // no horizon at all for this run: neither drawn nor a limit of any line.
     if (i0 != HalfPi) {
         double horizon = 0;  // typed unit
-        if (Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); })) {
+        d.horizonKnown = Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); });
+        if (d.horizonKnown) {
             f.txtOriz.setText(Str(horizon));
             d.OrdinataOrizzonte = horizon * d.FattoreUnita;
         }
     } else {
         d.OrdinataOrizzonte = -1;
+        d.horizonKnown = true;
     }
 
     drawLineFamilies(app);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "runtime/checked_math.h"
@@ -60,7 +61,7 @@ void tracePass(Application& app, const DialFrame& frame, const HourPass& pass, d
 
 void RetteOrarieDiretta(Application& app) {
     DatiQuadrante& d = app.dati;
-    d.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     DisegnaCornice(app);
 
@@ -78,7 +79,11 @@ void RetteOrarieDiretta(Application& app) {
         }
     }
 
-    // Drawn on every call, whether or not the horizon box is ticked.
+    // Drawn on every call, whether or not the horizon box is ticked, when
+    // this run has a horizon.
+    if (!d.horizonKnown) {
+        return;
+    }
     app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
                             QBColor(14));
 }

@@ -7,13 +7,16 @@ namespace merivane {
 
 class Application;
 
-// The most hour lines one routine draws: one a minute over a whole day. It
-// bounds the loop that the typed hour range and hour fraction drive.
-inline constexpr int kMostHourLines = 24 * 60 + 1;
+// The most hour lines one routine draws: one every minute and a half over a
+// whole day, so that with 938 samples a line one call makes at most about
+// 900 000 samples. A finer hour fraction is lowered to the most lines an
+// hour that stays within it: the run stays short and every hour of the range
+// is still drawn.
+inline constexpr int kMostHourLines = 24 * 40 + 1;
 
 // Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
 // the first to the last in steps of 1/F (F the leading number of TxtFraz, 1
-// when it is 0; F below 0 draws nothing), the sun over the declination from
+// when it is 0; F below 0 draws nothing; see kMostHourLines), the sun over the declination from
 // -23.445 to 23.445 degrees in steps of 0.05, at the hour angle of hour h
 // plus DifferenzaLongitudine. The semi-diurnal arc H0 comes from the latitude
 // of the dial as first entered (LatitudineIniziale); declinations at which

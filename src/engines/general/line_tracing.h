@@ -1,10 +1,11 @@
 #pragma once
-// How the general generator's line routines trace a line: each sample of the
-// sun's position is projected onto the plane and joined to the sample before
-// it by a stored segment when the new sample lies inside the frame of the
-// chosen lines and on the shadow's side of the horizon.
+// How the line routines trace a line: each sample of the sun's position is
+// projected onto the plane and joined to the sample before it by a stored
+// segment when the new sample lies inside the frame of the chosen lines and
+// on the shadow's side of the horizon, and the line's own rules hold.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace merivane {
 
 class Application;
+struct DatiQuadrante;
 
 // The forms of the horizon rule a line family chooses.
 enum class HorizonRule {
@@ -24,9 +26,39 @@ enum class HorizonRule {
 
 // The horizon rule for a sample at ordinate Y (metres) on a plane of
 // inclination i (radians) whose horizon lies at ordinate H (metres). A sample
-// exactly on the horizon passes. Horizontal means i >= pi/2 with the
-// program's pi, which 90 degrees converted with the same pi equals exactly.
-bool PassesHorizonRule(HorizonRule rule, double Y, double i, double H);
+// exactly on the horizon passes; with no horizon every sample passes.
+// Horizontal means i >= pi/2 with the program's pi, which 90 degrees
+// converted with the same pi equals exactly.
+bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<double> H);
+
+// The horizon ordinate the dial state holds (metres), or none when this run
+// could not compute it.
+std::optional<double> HorizonOf(const DatiQuadrante& dati);
+
+// How a segment goes to the plot control: palette colour, width (0 keeps the
+// output's own) and layer.
+struct SegmentStyle {
+    int colour = 15;
+    int width = 1;
+    std::string layer = "Line";
+};
+
+// What a segment must pass to be drawn: its newer end strictly inside the
+// frame; the horizon rule against the horizon ordinate (metres; none: every
+// sample passes) on a plane of inclination `inclination` (radians), on the
+// newer end or on both; and a rule of the line's own on its two ends.
+struct SegmentRules {
+    using EndsRule = std::function<bool(const PlanePoint& newer, const PlanePoint& older)>;
+
+    DialFrame frame;
+    HorizonRule horizon = HorizonRule::Full;
+    double inclination = 0;
+    std::optional<double> horizonOrdinate;
+    bool horizonOnBothEnds = false;
+    EndsRule alsoRequired;
+
+    bool pass(const PlanePoint& newer, const PlanePoint& older) const;
+};
 
 // The line state of one call of a line routine: the samples of the line being
 // traced (indices 1 to 10 000; no line has more than 3 653) and the counter of
@@ -35,24 +67,37 @@ class LineState {
 public:
     static constexpr int kLastIndex = 10000;
 
-    // Stores the projection of the sun at (d, t) (radians) as the line's next
-    // sample and, from the second sample on, draws the segment from it back
-    // to the sample before when it passes the frame rule and the horizon rule
-    // (the earlier sample is not tested). The segment goes to the plot
-    // control's xLine, new end first, in palette colour `colour`, width 1,
-    // stored on `layer`. The rules read InclinazioneRad and
-    // OrdinataOrizzonte from the dial state at every sample.
+    // A further rule of a line's own that the new sample must pass for its
+    // segment to be drawn (the day lines' side rule).
+    using SampleRule = std::function<bool(const PlanePoint&)>;
+
+    // Stores p (metres) as the line's next sample and, from the second sample
+    // on, draws the segment from it back to the sample before when it passes
+    // the frame rule, the horizon rule and alsoRequired (the earlier sample
+    // is not tested). The segment goes to the plot control's xLine, new end
+    // first, in palette colour `colour`, width 1, stored on `layer`. The rules
+    // read InclinazioneRad and the horizon from the dial state at every
+    // sample.
     //
-    // A sample whose projection fails (the sun's rays parallel to the plane)
-    // is kept as missing: neither its segment nor the next one, which would
-    // end on it, is drawn.
-    //
-    // alsoRequired, when given, is a further rule of the line's own that the
-    // new sample must pass for its segment to be drawn (the day lines' side
-    // rule).
+    // A missing sample (empty p: its point could not be computed) is kept as
+    // missing: neither its segment nor the next one, which would end on it,
+    // is drawn.
+    void addSample(Application& app, const DialFrame& frame, const std::optional<PlanePoint>& p,
+                   int colour, const std::string& layer, HorizonRule rule,
+                   const SampleRule& alsoRequired = {});
+
+    // The same with the rules and the style the caller gives: from the
+    // second sample on, the segment back to the sample before is drawn in
+    // `style` when it passes `rules`. A missing sample is kept as missing.
+    void addSample(Application& app, const std::optional<PlanePoint>& p, const SegmentRules& rules,
+                   const SegmentStyle& style);
+
+    // addSample with the tip's shadow of the sun at (d, t) (radians) by
+    // ProiezioneSole; a projection that fails (the sun's rays parallel to the
+    // plane) is a missing sample.
     void TracciaCampione(Application& app, const DialFrame& frame, double d, double t, int colour,
                          const std::string& layer, HorizonRule rule,
-                         const std::function<bool(const PlanePoint&)>& alsoRequired = {});
+                         const SampleRule& alsoRequired = {});
 
     // Ends the current line: the next sample starts a new one.
     void endLine() { j_ = 0; }
@@ -61,6 +106,10 @@ public:
     int j() const { return j_; }
 
 private:
+    // Stores p as the next sample; the sample before it when a segment can
+    // join the two (both projected, p not the line's first).
+    std::optional<PlanePoint> store(const std::optional<PlanePoint>& p);
+
     struct Sample {
         PlanePoint point;
         bool valid = false;  // projected in the current line

@@ -1,12 +1,12 @@
 #include "engines/general/qibla.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/application.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
-#include "runtime/checked_math.h"
+#include "engines/geometry/azimuth_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
@@ -36,15 +36,30 @@ void ComputeQiblaDirection(Application& app, GeneralRun& run) {
         return;
     }
     const DatiQuadrante& d = app.dati;
-    const double phi = d.LatitudineRad;  // radians, signed
-    Attempt([&] {
-        const double deltaL = Checked((*run.qiblaLongitude - d.LongitudineDigitata) * Pi / 180);
-        const double phiM = *run.qiblaLatitude * Pi / 180;
-        const double r = Div(std::sin(deltaL),
-                             std::sin(phi) * std::cos(deltaL) - std::cos(phi) * std::tan(phiM));
-        run.qibla = std::atan(r) * 180 / Pi;
-        run.qiblaAngle = std::atan(std::sin(phi) * r);
-    });
+    const double qiblaLatitude = *run.qiblaLatitude, qiblaLongitude = *run.qiblaLongitude;
+    if (d.SegnoEmisfero != -1) {
+        const std::optional<QiblaDirection> direction = QiblaDirectionFrom(
+            d.LatitudineRad, d.LongitudineDigitata, qiblaLatitude, qiblaLongitude);
+        if (direction) {
+            run.qibla = direction->q;
+            run.qiblaAngle = direction->f;
+        }
+        return;
+    }
+    // A southern dial is drawn as the northern dial of the same latitude,
+    // which the user then mirrors with "Invert X". That is right for the sun
+    // but not for a direction on the Earth: the curve is drawn for the mirror
+    // images of the place and of the Qibla place (both latitudes negated), so
+    // that once inverted it lies along the true course, and the texts print
+    // that course as seen from the place as typed, its quadrant resolved.
+    const std::optional<QiblaDirection> mirrored =
+        QiblaDirectionFrom(d.LatitudineRad, d.LongitudineDigitata, -qiblaLatitude, qiblaLongitude);
+    const std::optional<double> course = QiblaCourseFrom(
+        d.LatitudineDigitata * Pi / 180, d.LongitudineDigitata, qiblaLatitude, qiblaLongitude);
+    if (mirrored && course) {
+        run.qibla = *course;
+        run.qiblaAngle = mirrored->f;
+    }
 }
 
 void WriteQiblaTexts(Application& app, const GeneralRun& run) {

@@ -20,6 +20,11 @@ void ReadQiblaPlace(Application& app, GeneralRun& run);
 // LatitudineRad (signed) and LongitudineDigitata as the run left them. Both
 // stay empty when the place is unknown or the direction is undefined (the
 // dial's place on the Qibla place's meridian at its latitude).
+//
+// On a southern dial (SegnoEmisfero -1), drawn as its northern mirror, q is
+// the true course from the place as typed (LatitudineDigitata), its quadrant
+// resolved (-180 to 180), and f is that of the mirrored direction the drawing
+// needs, so that the curve lies along the true course once X is inverted.
 void ComputeQiblaDirection(Application& app, GeneralRun& run);
 
 // Writes, from the left edge of the sheet 0.75 m below the origin, in pure

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/angle_helpers.h"
 #include "app/application.h"
 #include "engines/general/general_run.h"
 #include "engines/general/projection.h"
+#include "engines/geometry/azimuth_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -43,18 +43,13 @@ void QiblaCurve(Application& app, GeneralRun& run) {
     for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.005) {
         const double delta = d.DeclinazioneSole * Pi / 180;
         // The hour angle (radians) at which the sun's azimuth is q or q +- 180.
-        std::optional<double> t;
-        Attempt([&] {
-            const double u = Div(std::tan(delta) * std::sin(f), std::tan(phi));
-            if (std::fabs(u) < 1) {
-                t = d.SegnoLatitudine * (f - ArcSin(u));
-            }
-        });
-        if (!t) {
+        const std::optional<double> pivotHourAngle = HourAngleAtAzimuth(phi, f, delta);
+        if (!pivotHourAngle) {
             continue;
         }
+        const double t = d.SegnoLatitudine * *pivotHourAngle;
         PlanePoint p;
-        if (!Attempt([&] { p = ProiezioneSole(d, delta, *t); })) {
+        if (!Attempt([&] { p = ProiezioneSole(d, delta, t); })) {
             continue;
         }
         run.lastCurveSample = p;

@@ -20,6 +20,16 @@ std::optional<double> metres(Application& app, const TextBox& box) {
 
 }  // namespace
 
+void DrawAxes(Application& app) {
+    const DatiQuadrante& d = app.dati;
+    if (app.mdiForm1.ckAssi.value() != CheckBox::kTicked) {
+        return;
+    }
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
+    plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
+}
+
 ReferenceLines DrawReferenceLines(Application& app) {
     const MDIForm1& f = app.mdiForm1;
     const DatiQuadrante& d = app.dati;

@@ -1,12 +1,17 @@
 #pragma once
-// The four chosen lines x = x0, y = y0, x = x1, y = y1 drawn across the sheet
-// by the general generator, and their labels.
+// The lines the generators draw across the sheet: the axes through the foot
+// of the orthostyle, the four chosen lines x = x0, y = y0, x = x1, y = y1,
+// and their labels.
 
 #include <optional>
 
 namespace merivane {
 
 class Application;
+
+// Draws the axes in white when ckAssi is ticked: y = 0 across the sheet's
+// width about the origin and x = 0 from -2 PlotShiftY to 2 PlotShiftY.
+void DrawAxes(Application& app);
 
 // The chosen lines in metres as the reference lines read them; a box that
 // cannot be read has no line and no label.

@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "app/application.h"
-#include "engines/general/projection.h"
+#include "app/unit_factor.h"
+#include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -17,7 +18,7 @@ void TriangoloStiloDiretta(Application& app) {
     daZoza& plot = app.frmIX.daZoza1;
 
     d.SegnoLatitudine = 1;
-    d.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    SetUnitFactor(app);
     d.SegnoDeclinazione = (d.DeclinazioneRad > 0) - (d.DeclinazioneRad < 0);
     if (d.DeclinazioneGradi == 0) {
         d.SegnoDeclinazione = 1;
@@ -28,7 +29,6 @@ void TriangoloStiloDiretta(Application& app) {
     const double i = d.InclinazioneRad;  // radians, 0 vertical
     const double a = d.Ortostilo;        // typed unit
     const double U = d.FattoreUnita;     // metres per typed unit
-    const double z = HalfPi - i;         // zenith distance of the plane's normal
 
     // The substyle angle (radians, from the x axis, in [-pi/2, pi/2]). A
     // vertical plane on the equator has its substyle horizontal, on the side
@@ -37,22 +37,14 @@ void TriangoloStiloDiretta(Application& app) {
     if (phi == 0 && i == 0) {
         sigma = d.SegnoDeclinazione * HalfPi;
     } else {
-        Attempt([&] {
-            sigma = std::atan(
-                Div(std::sin(D), std::tan(phi) * std::cos(i) + std::cos(D) * std::sin(i)));
-        });
+        Attempt([&] { sigma = std::atan(SubstyleSlope(phi, D, i)); });
     }
 
-    // |s| is the sine of the polar style's elevation over the plane; s = 0
-    // puts the centre at infinity.
-    const double s = std::sin(i) * std::sin(phi) - std::cos(i) * std::cos(phi) * std::cos(D);
+    // A style parallel to the plane puts the centre at infinity.
     std::optional<PlanePoint> centre;  // metres
     Attempt([&] {
-        const double x = Checked(U * Div(Checked(a * std::sin(D) * std::cos(phi)), s));
-        const double y = Checked(U * Div(Checked(a * -(std::sin(phi) * std::sin(z) +
-                                                       std::cos(phi) * std::cos(z) * std::cos(D))),
-                                         s));
-        centre = PlanePoint{x, y};
+        const PlanePoint c = DialCentre(phi, D, i, a);
+        centre = PlanePoint{Checked(U * c.X), Checked(U * c.Y)};
     });
     std::optional<PlanePoint> tip;  // metres
     if (sigma) {

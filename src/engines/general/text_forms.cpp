@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "runtime/number_text.h"
+#include "runtime/statement_guard.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -12,6 +13,16 @@ double T5(double x) {
 
 std::string Plain(Application& app, double x) {
     return JoinedNumber(x, app.platform().decimalSeparator());
+}
+
+std::string CutText(Application& app, double x, const std::string& ending) {
+    return Plain(app, T5(x)) + ending;
+}
+
+void WriteDataRow(Application& app, const std::string& label,
+                  const std::function<std::string()>& value) {
+    // One statement: the value is computed, then the row is written.
+    Attempt([&] { app.frmIX.daZoza1.Dati(Translate(app, label) + value()); });
 }
 
 }  // namespace merivane

@@ -1,6 +1,8 @@
 #pragma once
-// The two ways the general generator writes numbers on the drawing.
+// The ways the generators write numbers on the drawing, and the rows of
+// their data blocks.
 
+#include <functional>
 #include <string>
 
 namespace merivane {
@@ -14,5 +16,14 @@ double T5(double x);
 // digits, a 0 before the separator, the system's decimal separator. Throws
 // RunTimeError for an infinity or NaN.
 std::string Plain(Application& app, double x);
+
+// x cut to five decimals (T5) as a number joined to a text, then `ending`.
+std::string CutText(Application& app, double x, const std::string& ending);
+
+// One row of a data block, written at the canvas's current text position in
+// the present text colour and stored: the translated label, then value(). A
+// value that cannot be computed writes no row, and the rows below move up.
+void WriteDataRow(Application& app, const std::string& label,
+                  const std::function<std::string()>& value);
 
 }  // namespace merivane

@@ -8,7 +8,7 @@
 #include "curve_fixture.h"
 #include "engines/general/general_run.h"
 #include "runtime/constants.h"
-#include "sun_from_shadow.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
@@ -17,29 +17,6 @@ using testing::DialPlane;
 using testing::SunFromShadow;
 
 constexpr double kDegree = Pi / 180;
-
-// A vertical rod's shadow is its length plus its noon shadow, also when the
-// sun passes north of the zenith at noon.
-TEST(AsrAltitude, TheShadowIsTheRodPlusItsNoonShadow) {
-    struct Case {
-        double latitude, declination;  // degrees
-        double altitude;               // degrees
-    };
-    const Case cases[] = {
-        {45, 0, 26.56505},
-        {45, 23.45, 35.63627},
-        {0, 0, 45},
-        {10, -23.45, 31.05554},
-        // The sun north of the zenith: the noon shadow is added, not taken
-        // away (which would give 52.73453).
-        {10, 23.45, 38.90356},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.latitude << ", " << c.declination);
-        EXPECT_NEAR(AsrAltitude(c.latitude * kDegree, c.declination * kDegree) / kDegree,
-                    c.altitude, 5e-6);
-    }
-}
 
 class AsrCurveTest : public testing::CurveTest {
 protected:

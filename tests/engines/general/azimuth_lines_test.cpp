@@ -8,7 +8,7 @@
 
 #include "curve_fixture.h"
 #include "runtime/constants.h"
-#include "sun_from_shadow.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {

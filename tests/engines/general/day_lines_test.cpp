@@ -189,7 +189,7 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
             }
         }
     }
-    EXPECT_TRUE(allLinesFinite());
+    EXPECT_TRUE(storedOnlyRealSegments());
 }
 
 TEST_F(LineeDiurneDirettaTest, ASouthernDialNamesEachFixedLineByTheSunsTrueDeclination) {

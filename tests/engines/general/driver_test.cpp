@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "engines/general/general_run.h"
 #include "general_fixture.h"
@@ -180,6 +181,7 @@ TEST_F(GraficaDirettaTest, NoQiblaDirectionIsPrintedAtTheQiblaPlaceItself) {
 TEST_F(GraficaDirettaTest, ATransformedHorizontalDialIsRefused) {
     dati.QuadranteTrasformato = 1;
     dati.InclinazioneInizialeGradi = 90;
+    RememberTransformedDial(app);  // the boxes hold the transformed dial
     const DisplayLists before = lists();
     GraficaDiretta(app);
     ASSERT_EQ(platform.msgBoxes().size(), 1u);
@@ -269,6 +271,40 @@ TEST_F(GraficaDirettaTest, MillimetresEndTheRowsAndTheHorizonIsKeptInMetres) {
     const std::vector<std::string> labels(all.end() - 4, all.end());
     EXPECT_EQ(labels, (std::vector<std::string>{"-500", " 600", " 400", "-800"}));
     EXPECT_EQ(frames().back().R1, -500 * 0.001);
+}
+
+// A transformed horizontal dial is refused while the boxes hold what the
+// transformation wrote; a new dial typed over it is drawn.
+TEST_F(GraficaDirettaTest, ANewDialTypedOverATransformedHorizontalDialIsDrawn) {
+    dati.QuadranteTrasformato = 1;
+    dati.InclinazioneInizialeGradi = 90;
+    RememberTransformedDial(app);
+    f.txtLAT.setText("40");
+    esegui();
+    EXPECT_TRUE(platform.msgBoxes().empty());
+    EXPECT_EQ(dati.QuadranteTrasformato, 0);
+    EXPECT_GT(linesOn("hour").size(), 100u);
+}
+
+// A horizon that cannot be computed is no horizon for that run: the previous
+// dial's is neither drawn nor used to cut the lines.
+TEST_F(GraficaDirettaTest, AHorizonThatCannotBeComputedIsNoHorizon) {
+    tick(f.ck_Orizzonte);
+    esegui();
+    const double previous = dati.OrdinataOrizzonte;
+    ASSERT_EQ(acrossAt(-previous).size(), 3u);
+    type({{&f.TxtStilo, "1e308"}, {&f.txtInc, "89"}});
+    const std::size_t second = nextLine();
+    esegui();
+    EXPECT_FALSE(dati.horizonKnown);
+    for (const RecordLinea& line : linesOn("Line", second)) {
+        EXPECT_FALSE(line.Y1 == line.Y2 && line.Color == QBColor(14)) << line.Y1;
+    }
+    // The next dial with a horizon has it again.
+    type({{&f.TxtStilo, "0.195"}, {&f.txtInc, "25.2"}});
+    esegui();
+    EXPECT_TRUE(dati.horizonKnown);
+    EXPECT_EQ(dati.OrdinataOrizzonte, previous);
 }
 
 // A later dial is drawn as entered, not as the first one of the run.
@@ -370,6 +406,7 @@ protected:
 
 TEST_F(GeneralHooksTest, TickedFamiliesRunInTheirFixedOrderAfterTheHourLines) {
     tickEveryFamily();
+    f.txtInc.setText("0");  // a vertical wall, where the zodiac is placed
     std::size_t hourSegmentsBeforeDayLines = 0;
     app.services.LineeDiurneDiretta = [&](Application&) {
         calls.push_back("LineeDiurneDiretta");
@@ -426,9 +463,11 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     tick(f.ckAsr);
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
-    type({{&f.TxtStilo, "195"}});
+    type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
     app.services.ZodiacoDiretta = [](Application& a) {
-        LeggiDati(a);  // the horizon becomes the typed millimetres of txtOriz
+        LeggiDati(a);
+        a.dati.OrdinataOrizzonte = 4;
+        a.dati.horizonKnown = false;
         a.dati.LatitudineRad = 0.1;
         a.dati.DeclinazioneRad = 0.2;
         a.dati.InclinazioneRad = 0.3;
@@ -437,13 +476,33 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     DatiQuadrante seen;
     app.services.AsrCurve = [&](Application& a, GeneralRun&) { seen = a.dati; };
     esegui();
-    const double horizon = std::tan(25.2 * Pi / 180) * 195 * 0.001;  // metres
-    EXPECT_EQ(seen.OrdinataOrizzonte, horizon);
+    EXPECT_EQ(seen.OrdinataOrizzonte, 0);  // a vertical wall's horizon, metres
+    EXPECT_TRUE(seen.horizonKnown);
     EXPECT_EQ(seen.LatitudineRad, 45.74805 * Pi / 180);
     EXPECT_EQ(seen.DeclinazioneRad, -20 * Pi / 180);
-    EXPECT_EQ(seen.InclinazioneRad, 25.2 * Pi / 180);
+    EXPECT_EQ(seen.InclinazioneRad, 0);
     EXPECT_EQ(seen.Ortostilo, 195);
-    EXPECT_EQ(acrossAt(-horizon).size(), 2u);
+}
+
+// The signs are placed for a vertical wall: on any other plane the box counts
+// as unticked, also while it is still ticked from an earlier wall.
+TEST_F(GeneralHooksTest, TheZodiacIsPlacedOnVerticalWallsOnly) {
+    untickEveryFamily();
+    tick(f.ckZodiac);
+    struct Case {
+        const char* inclination;
+        bool placed;
+    };
+    const Case cases[] = {{"0", true},     {"20", false}, {"90", false},
+                          {"-0.5", false}, {"", true},    {"1e999", false}};
+    for (const Case& c : cases) {
+        calls.clear();
+        f.txtInc.setText(c.inclination);
+        tick(f.ckZodiac);
+        esegui();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ZodiacoDiretta"), c.placed ? 1 : 0)
+            << "inclination \"" << c.inclination << "\"";
+    }
 }
 
 // Inputs a user may type that have no sensible dial: the run still ends,
@@ -489,12 +548,20 @@ TEST(GraficaDirettaBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
             return v;
         };
         const DialFrame frame{bound(f.txtX0), bound(f.txtX1), bound(f.txtY0), bound(f.txtY1)};
+        // Every point of a zero orthostyle is the foot; any other segment
+        // joins two samples, never a sample to a stale copy of itself.
+        double orthostyle = 0;
+        Attempt([&] { orthostyle = Val(f.TxtStilo.text()); });
         for (const RecordLinea& line : lists.ListaLinee) {
             if (line.Layer == "hour" || line.Layer == "half" || line.Layer == "quarter") {
                 ASSERT_TRUE(frame.contains(line.X1, -line.Y1));
-                ASSERT_TRUE(std::isfinite(line.X2) && std::isfinite(line.Y2));
+                ASSERT_TRUE(orthostyle == 0 || line.X1 != line.X2 || line.Y1 != line.Y2);
             }
         }
+        // At most the segments of the families the defaults tick: hours,
+        // halves and quarters (80 lines of 937) and the substyle (2000),
+        // with the axes, horizon and reference lines.
+        EXPECT_LT(lists.ListaLinee.size(), 80u * 937 + 2000 + 100);
     }
 }
 

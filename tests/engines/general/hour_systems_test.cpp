@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -223,7 +224,7 @@ TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
     // Hours so large that a step does not move them: one pass, nothing drawn.
     hours("1e300", "1e301", "1");
     EXPECT_TRUE(draw(kBabylonian).empty());
-    // A fraction of a billion: bounded to one line a minute over a day.
+    // A fraction of a billion: bounded to kMostHourLines over a day.
     type({{&f.txtX0, "1"}, {&f.txtX1, "0"}});  // a frame that holds nothing
     hours("0", "24", "1e9");
     dati.DeclinazioneSole = 7;
@@ -237,7 +238,42 @@ TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
         hours("0", "12", text);
         EXPECT_TRUE(draw(kBabylonian).empty()) << text;
     }
-    EXPECT_TRUE(allLinesFinite());
+    EXPECT_TRUE(storedOnlyRealSegments());
+}
+
+// A fraction finer than the lines allow is lowered, not cut short: every
+// hour of the range keeps its line, no line is traced twice.
+TEST_F(HourSystemsTest, AFineFractionStillDrawsEveryHourOfTheRange) {
+    admitEverything();
+    const auto sameLine = [](const std::vector<Segment>& a, const std::vector<Segment>& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const Segment& x, const Segment& y) {
+                   return x.fromX == y.fromX && x.fromY == y.fromY && x.toX == y.toX &&
+                          x.toY == y.toY;
+               });
+    };
+    std::vector<std::vector<Segment>> wholeHours;
+    for (const char* hour : {"13", "18", "23", "24"}) {
+        hours(hour, hour, "1");
+        const auto line = draw(kItalic);
+        ASSERT_EQ(line.size(), 1u) << hour;
+        wholeHours.push_back(line[0]);
+    }
+    for (const char* fraction : {"1000", "100000000"}) {
+        SCOPED_TRACE(fraction);
+        hours("13", "24", fraction);
+        const auto lines = draw(kItalic);
+        EXPECT_GT(lines.size(), 11u * 40);
+        EXPECT_LE(lines.size(), static_cast<std::size_t>(kMostHourLines));
+        for (const auto& hour : wholeHours) {
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const auto& line) { return sameLine(line, hour); }),
+                      1);
+        }
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            ASSERT_FALSE(sameLine(lines[k], lines[k - 1])) << k;
+        }
+    }
 }
 
 TEST_F(HourSystemsTest, AtLatitudeZeroEveryDayIsTwelveHoursLong) {
@@ -249,7 +285,7 @@ TEST_F(HourSystemsTest, AtLatitudeZeroEveryDayIsTwelveHoursLong) {
     hours("12", "24", "1");
     EXPECT_FALSE(draw(kItalic).empty());
     EXPECT_EQ(draw(kTemporary).size(), 13u);
-    EXPECT_TRUE(allLinesFinite());
+    EXPECT_TRUE(storedOnlyRealSegments());
 }
 
 }  // namespace

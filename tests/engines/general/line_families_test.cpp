@@ -100,7 +100,7 @@ TEST_F(LineFamiliesTest, BadInputsFinishAndDrawNoNonFiniteSegment) {
             (f.*box).setText(text);
         }
         esegui();
-        EXPECT_TRUE(allLinesFinite());
+        EXPECT_TRUE(storedOnlyRealSegments());
     }
 }
 

@@ -93,12 +93,18 @@ protected:
         return std::nullopt;
     }
 
-    // Every coordinate stored in the line list is finite.
-    bool allLinesFinite() const {
-        for (std::size_t k = 1; k < lists().ListaLinee.size(); ++k) {
-            const RecordLinea& r = lists().ListaLinee[k];
-            if (!std::isfinite(r.X1) || !std::isfinite(r.Y1) || !std::isfinite(r.X2) ||
-                !std::isfinite(r.Y2)) {
+    // The stored lines join real samples: none runs from a sample to itself
+    // (a failed sample standing in for the one before it) and none is stored
+    // twice in a row (a line traced again at a hour the step did not move).
+    // Lines that are not traced samples (frames, axes, horizon) are left out.
+    bool storedOnlyRealSegments() const {
+        const std::vector<RecordLinea>& lines = lists().ListaLinee;
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            const RecordLinea& r = lines[k];
+            if (r.Layer == "Line" || r.Layer == "Cornice") {
+                continue;
+            }
+            if ((r.X1 == r.X2 && r.Y1 == r.Y2) || (k > 1 && r == lines[k - 1])) {
                 return false;
             }
         }

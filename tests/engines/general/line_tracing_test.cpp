@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/application.h"
@@ -166,6 +167,37 @@ TEST_F(TracciaCampioneTest, ALineLongerThanTheListsStopsDrawingAtTheirEnd) {
         line.TracciaCampione(app, wide, 0, rad(30), 14, "hour", HorizonRule::Full);
     }
     EXPECT_EQ(segments(), static_cast<std::size_t>(LineState::kLastIndex - 1));
+}
+
+// The caller's rules: the horizon on both ends, a rule on the two ends, the
+// caller's width and layer; a missing sample breaks the line.
+TEST_F(TracciaCampioneTest, TheCallersRulesAndStyle) {
+    SegmentRules rules;
+    rules.frame = wide;
+    rules.horizonOrdinate = 0;
+    rules.horizonOnBothEnds = true;
+    rules.alsoRequired = [](const PlanePoint& newer, const PlanePoint& older) {
+        return (newer.X > 0) == (older.X > 0);
+    };
+    const SegmentStyle style{13, 0, "Line"};
+    const auto add = [&](std::optional<PlanePoint> p) { line.addSample(app, p, rules, style); };
+    add(PlanePoint{0.5, 0.2});   // above the horizon
+    add(PlanePoint{0.5, -0.2});  // its segment has an end above: not drawn
+    EXPECT_EQ(segments(), 0u);
+    add(PlanePoint{0.6, -0.3});
+    ASSERT_EQ(segments(), 1u);
+    EXPECT_EQ(lines()[1], (RecordLinea{"L", 0.6, 0.3, 0.5, 0.2, QBColor(13), 0, "Line"}));
+    add(PlanePoint{-0.1, -0.3});  // across x = 0: the line's own rule refuses it
+    add(std::nullopt);
+    add(PlanePoint{-0.2, -0.3});  // would end on the missing sample
+    EXPECT_EQ(segments(), 1u);
+    add(PlanePoint{-0.3, -0.3});
+    EXPECT_EQ(segments(), 2u);
+    // On the newer end only, as the general generator's lines have it.
+    rules.horizonOnBothEnds = false;
+    add(PlanePoint{-0.3, 0.1});
+    add(PlanePoint{-0.3, -0.1});
+    EXPECT_EQ(segments(), 3u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "curve_fixture.h"
 #include "engines/general/general_run.h"
 #include "runtime/constants.h"
-#include "sun_from_shadow.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
@@ -101,6 +102,42 @@ TEST_F(QiblaCurveTest, EveryPointSeesTheSunAlongTheQiblaDirection) {
             EXPECT_LE(p.Y, horizon);
         }
     }
+}
+
+// A southern dial is drawn as the northern dial of the same latitude and
+// mirrored with "Invert X". Once inverted, the curve must still lie along the
+// true course to the Qibla place, and the texts print that course.
+TEST_F(QiblaCurveTest, ASouthernDialShowsTheTrueCourseOnceInverted) {
+    type({{&f.txtLAT, "-34"},
+          {&f.txtLonG, "-18.4"},  // 18.4 E
+          {&f.txtDec, "10"},
+          {&f.txtInc, "0"},
+          {&f.TxtStilo, "0.5"}});
+    esegui();
+    plot.cmdInvX.click();
+    ASSERT_EQ(plot.FattoreInvX(), -1);
+
+    const double course = QiblaAzimuth(-34, -18.4);
+    EXPECT_NEAR(course, -156.652, 5e-4);
+    // The wall as built: the mirror image of the drawn south-facing wall
+    // turned 10 degrees west, so it faces 10 degrees west of north.
+    const DialPlane wall{-34 * kDegree, 170 * kDegree, 0, 0.5};
+    const std::vector<PlanePoint> points = pointsIn(10);
+    ASSERT_GT(points.size(), 1000u);
+    for (const PlanePoint& drawn : points) {
+        const PlanePoint seen{-drawn.X, drawn.Y};  // as the inverted sheet shows it
+        const testing::SunPosition sun = SunFromShadow(wall, seen);
+        ASSERT_NEAR(lineDifference(sun.azimuth / kDegree, course), 0, 1e-6)
+            << seen.X << ", " << seen.Y;
+    }
+
+    const std::vector<std::string> all = texts();
+    const auto has = [&](const std::string& text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    EXPECT_TRUE(has("Quibla = -156.65197 °"));
+    EXPECT_TRUE(has("Qibla from South = -156.65197° azimuth"));
+    EXPECT_TRUE(has("Qibla from North = 23.34803° azimuth"));
 }
 
 // On a horizontal plane the sun's azimuth along the Qibla direction puts the

@@ -142,18 +142,15 @@ TEST_F(TriangoloStiloDirettaTest, ACentreThatCannotBeComputedDrawsNothingThatEnd
 }
 
 // Near the pole a vertical wall's polar style runs almost along the plane:
-// the centre lies billions of metres away, every stored number finite.
-TEST_F(TriangoloStiloDirettaTest, AtTheLatitude90TheCentreIsFarButFinite) {
+// the centre lies billions of metres away and the whole triangle is drawn.
+TEST_F(TriangoloStiloDirettaTest, AtTheLatitude90TheCentreIsFarButDrawn) {
     dial(90, 30, 0, 1);
     const std::size_t from = nextLine();
     TriangoloStiloDiretta(app);
     const RecordLinea polar = only("polar style", from);
     EXPECT_GT(std::hypot(polar.X2, polar.Y2), 1e9);
-    for (std::size_t k = from; k < lists().ListaLinee.size(); ++k) {
-        const RecordLinea& line = lists().ListaLinee[k];
-        EXPECT_TRUE(std::isfinite(line.X1) && std::isfinite(line.Y1) && std::isfinite(line.X2) &&
-                    std::isfinite(line.Y2));
-    }
+    // The three sides and the vertical line through the centre.
+    EXPECT_EQ(nextLine() - from, 4u);
 }
 
 TEST_F(TriangoloStiloDirettaTest, EseguiDrawsTheTriangleWhenTicked) {

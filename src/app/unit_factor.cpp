@@ -1,0 +1,12 @@
+#include "app/unit_factor.h"
+
+#include "app/application.h"
+
+namespace merivane {
+
+double SetUnitFactor(Application& app) {
+    app.dati.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    return app.dati.FattoreUnita;
+}
+
+}  // namespace merivane

@@ -1,0 +1,156 @@
+#include "declination/frm_declin.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "declination/angle_conversions.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/run_time_error.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr Rgb kWhite = 0xFFFFFF;
+// The button face of the desktop's dialogs, behind a box that takes no input.
+constexpr Rgb kButtonFace = 0xF0F0F0;
+
+void SetAvailable(TextBox& box, bool available) {
+    box.setEnabled(available);
+    box.setBackColour(available ? kWhite : kButtonFace);
+}
+
+// A number as the coordinate boxes show it: "." as the separator, no blank
+// before it, up to 15 significant digits (45 gives 45, -45.5 gives -45.5).
+std::string PlainNumber(double x) {
+    return JoinedNumber(x, '.');
+}
+
+}  // namespace
+
+frmDeclin::frmDeclin(Application& app)
+    : Form("frmDeclin", "Utility board - Outils - Strumenti - Herramientas"), app_(app) {
+    setBorder(FormBorder::FixedDialog);
+    setPlacement(FormPlacement::CentreScreen);
+    setClientSize(6915, 6570);
+    layOut();
+    connectHandlers();
+}
+
+void frmDeclin::connectHandlers() {
+    optModoDec.onClick = [this] { optModoDec_Click(); };
+    OptModoSess.onClick = [this] { OptModoSess_Click(); };
+    cmdSign_0.onClick = [this] { cmdSign_Click(0); };
+    cmdSign_1.onClick = [this] { cmdSign_Click(1); };
+    cmdTrans.onClick = [this] { cmdTrans_Click(); };
+    cmdInfo.onClick = [this] { cmdInfo_Click(); };
+    cmdCalcola.onClick = [this] { cmdCalcola_Click(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+    connectCoordinate(latitude());
+    connectCoordinate(longitude());
+    txtAngle.onKeyPress = [](int& key) { key = SoloNumeri(key, true); };
+}
+
+void frmDeclin::connectCoordinate(const Coordinate& c) {
+    c.decimal.onKeyPress = [](int& key) { key = SoloNumeri(key, true); };
+    c.decimal.onLostFocus = [c] { showSexagesimal(c); };
+    c.decimal.onGotFocus = [&box = c.decimal] { box.selectAll(); };
+    for (TextBox* part : {&c.degrees, &c.minutes, &c.seconds}) {
+        part->onKeyPress = [](int& key) { key = SoloNumeri(key, false); };
+        part->onLostFocus = [c] { showDecimal(c); };
+        part->onGotFocus = [part] { part->selectAll(); };
+    }
+}
+
+void frmDeclin::Form_Load() {
+    risultati = RisultatiEqTempo{};
+    app_.dizionario.TraduciForm(*this, app_.dizionario.NomeDizionario);
+    optModoDec_Click();
+    txtLAT.setText(app_.mdiForm1.txtLAT.text());
+    txtLON.setText(app_.mdiForm1.txtLonG.text());
+    showSexagesimal(latitude());
+    showSexagesimal(longitude());
+    fillDateAndTime();
+}
+
+// One reading of the clock, in universal time, as the boxes are labelled:
+// the whole date and time belong to one instant.
+void frmDeclin::fillDateAndTime() {
+    const ClockTime now = app_.platform().nowUtc();
+    txtDay.setText(std::to_string(now.day));
+    txtMonth.setText(std::to_string(now.month));
+    txtYear.setText(std::to_string(now.year));
+    txtHH.setText(std::to_string(now.hour));
+    txtMM.setText(std::to_string(now.minute));
+    txtSS.setText(std::to_string(now.second));
+}
+
+void frmDeclin::showSexagesimal(const Coordinate& c) {
+    const double value = Val(c.decimal.text());
+    double degrees = 0;
+    double minutes = 0;
+    double seconds = 0;
+    GradiDecToSex(value, degrees, minutes, seconds);
+    c.sign.setCaption(value < 0 ? "-" : "+");
+    c.degrees.setText(PlainNumber(std::fabs(degrees)));
+    c.minutes.setText(PlainNumber(std::fabs(minutes)));
+    c.seconds.setText(Format(std::fabs(seconds), "0.0000"));
+}
+
+void frmDeclin::showDecimal(const Coordinate& c) {
+    c.decimal.setText(GradiSexToDec(c.sign.caption(), Val(c.degrees.text()), Val(c.minutes.text()),
+                                    Val(c.seconds.text())));
+}
+
+void frmDeclin::setDecimalMode(bool decimal) {
+    for (TextBox* box : {&txtLAT, &txtLON}) {
+        SetAvailable(*box, decimal);
+    }
+    for (TextBox* box : {&txtLatG, &txtLatP, &txtLATS, &txtLonG, &txtLonP, &txtLonS}) {
+        SetAvailable(*box, !decimal);
+    }
+}
+
+void frmDeclin::optModoDec_Click() {
+    setDecimalMode(true);
+    try {
+        txtLAT.setFocus();
+    } catch (const RunTimeError&) {
+        // The board is loading and not visible yet: the focus comes with the
+        // first show.
+    }
+}
+
+void frmDeclin::OptModoSess_Click() {
+    setDecimalMode(false);
+    txtLatG.setFocus();
+}
+
+void frmDeclin::cmdSign_Click(int index) {
+    const Coordinate c = index == 0 ? latitude() : longitude();
+    c.sign.setCaption(c.sign.caption() == "+" ? "-" : "+");
+    const double sign = c.sign.caption() == "+" ? 1 : -1;
+    c.decimal.setText(PlainNumber(std::fabs(Val(c.decimal.text())) * sign));
+}
+
+void frmDeclin::cmdTrans_Click() {
+    app_.mdiForm1.txtLAT.setText(txtLAT.text());
+    app_.mdiForm1.txtLonG.setText(txtLON.text());
+}
+
+void frmDeclin::cmdInfo_Click() {
+    app_.frmInfoDec.show(true);
+}
+
+void frmDeclin::cmdCalcola_Click() {
+    FineRiga = "\r\n";
+    Declinazione();
+}
+
+void frmDeclin::cmdExit_Click() {
+    unload();
+}
+
+}  // namespace merivane

@@ -1,0 +1,116 @@
+#pragma once
+// frmDeclin, the wall-declination board: a modal dialog that shows the
+// place's latitude and longitude in decimal degrees and in degrees, minutes
+// and seconds and keeps the two forms in step ("Tavola di conversione"),
+// computes from a date, a time in universal time, a time zone and an angle
+// measured against the wall the sun's data and the wall's declination
+// ("Tavola di declinazione", "Esegui"), hands the place back to the main
+// window and opens the instructions. Every opening starts afresh from the
+// main window's place and the clock; closing it forgets what was typed.
+
+#include <string>
+
+#include "declination/eq_tempo.h"
+#include "ui/check_box.h"
+#include "ui/command_button.h"
+#include "ui/container.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/option_button.h"
+#include "ui/text_box.h"
+
+namespace merivane {
+
+class Application;
+
+class frmDeclin : public Form {
+public:
+    explicit frmDeclin(Application& app);
+
+    Frame Frame2{*this, "Frame2"};
+    OptionButton optModoDec{*this, "optModoDec"};
+    OptionButton OptModoSess{*this, "OptModoSess"};
+    Label lblLAT{*this, "lblLAT"};
+    TextBox txtLAT{*this, "txtLAT"};
+    CommandButton cmdSign_0{*this, "cmdSign"};
+    TextBox txtLatG{*this, "txtLatG"};
+    TextBox txtLatP{*this, "txtLatP"};
+    TextBox txtLATS{*this, "txtLATS"};
+    Label lblLON{*this, "lblLON"};
+    TextBox txtLON{*this, "txtLON"};
+    CommandButton cmdSign_1{*this, "cmdSign"};
+    TextBox txtLonG{*this, "txtLonG"};
+    TextBox txtLonP{*this, "txtLonP"};
+    TextBox txtLonS{*this, "txtLonS"};
+    CommandButton cmdTrans{*this, "cmdTrans"};
+    CommandButton cmdExit{*this, "cmdExit"};
+
+    Frame Frame1{*this, "Frame1"};
+    Label Label1{*this, "Label1"};
+    TextBox txtDay{*this, "txtDay"};
+    TextBox txtMonth{*this, "txtMonth"};
+    TextBox txtYear{*this, "txtYear"};
+    Label lblTime{*this, "lblTime"};
+    TextBox txtHH{*this, "txtHH"};
+    TextBox txtMM{*this, "txtMM"};
+    TextBox txtSS{*this, "txtSS"};
+    Label lblAng{*this, "lblAng"};
+    TextBox txtAngle{*this, "txtAngle"};
+    CommandButton cmdInfo{*this, "cmdInfo"};
+    Label lblFuso{*this, "lblFuso"};
+    TextBox TxtFuso{*this, "TxtFuso"};
+    CheckBox ckDst{*this, "ckDst"};
+    CommandButton cmdCalcola{*this, "cmdCalcola"};
+    Label Label2{*this, "Label2"};
+    TextBox txtResult{*this, "txtResult"};
+
+    // What the last computation left for the report (zero after each load).
+    RisultatiEqTempo risultati;
+    // The report's line end, set before each computation.
+    std::string FineRiga;
+
+    // The sign button of a coordinate: 0 latitude, 1 longitude.
+    CommandButton& cmdSign(int index) { return index == 0 ? cmdSign_0 : cmdSign_1; }
+
+    void optModoDec_Click();
+    void OptModoSess_Click();
+    void cmdSign_Click(int index);
+    void cmdTrans_Click();
+    void cmdInfo_Click();
+    void cmdCalcola_Click();
+    void cmdExit_Click();
+    // "Esegui": the sun and the wall's declination for the typed place,
+    // instant and angle, into the result box and the main window's txtDelta
+    // and txtAO. A date or time that does not read is refused with a message
+    // and changes nothing.
+    void Declinazione();
+
+protected:
+    void Form_Load() override;
+
+private:
+    // The boxes of one coordinate: decimal, sign, degrees, minutes, seconds.
+    struct Coordinate {
+        TextBox& decimal;
+        CommandButton& sign;
+        TextBox& degrees;
+        TextBox& minutes;
+        TextBox& seconds;
+    };
+    Coordinate latitude() { return {txtLAT, cmdSign_0, txtLatG, txtLatP, txtLATS}; }
+    Coordinate longitude() { return {txtLON, cmdSign_1, txtLonG, txtLonP, txtLonS}; }
+
+    void layOut();
+    void connectHandlers();
+    void connectCoordinate(const Coordinate& coordinate);
+    // Decimal to sexagesimal: the sign button and the three magnitudes.
+    static void showSexagesimal(const Coordinate& coordinate);
+    // Sexagesimal to decimal, with five decimals.
+    static void showDecimal(const Coordinate& coordinate);
+    void setDecimalMode(bool decimal);
+    void fillDateAndTime();
+
+    Application& app_;
+};
+
+}  // namespace merivane

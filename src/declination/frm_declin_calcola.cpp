@@ -1,0 +1,58 @@
+// "Esegui" of the wall-declination board: reads the board's boxes, computes
+// the sun and the wall's declination, and writes the report and the two
+// texts the main window takes.
+
+#include <optional>
+
+#include "app/application.h"
+#include "declination/board_date_time.h"
+#include "declination/frm_declin.h"
+#include "declination/sun_report.h"
+#include "declination/wall_declination.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+void frmDeclin::Declinazione() {
+    const std::optional<UtInstant> instant = ReadUtInstant(
+        {txtDay.text(), txtMonth.text(), txtYear.text(), txtHH.text(), txtMM.text(), txtSS.text()});
+    if (!instant) {
+        app_.platform().msgBox(Translate(app_, "Data o ora non valida"), MsgButtons::Ok,
+                               MsgIcon::Exclamation, "");
+        return;
+    }
+    DatiQuadrante& dati = app_.dati;
+    dati.LatitudineGradi = Val(txtLAT.text());
+
+    DeclinationInputs inputs;
+    inputs.latitude = dati.LatitudineGradi;
+    inputs.longitude = Val(txtLON.text());
+    inputs.instant = *instant;
+    inputs.angle = Val(txtAngle.text());
+    inputs.zone = Val(TxtFuso.text());
+    inputs.summerTime = ckDst.value() == CheckBox::kTicked;
+
+    SunAtInstant sun;
+    sun.equationOfTime = EqTempo(*instant, risultati, dati.DeclinazioneSole);
+    sun.declination = dati.DeclinazioneSole;
+    sun.risultati = risultati;
+    const DeclinationSolution solution = SolveWallDeclination(inputs, sun);
+
+    // Every text is made before any is written: a value that cannot be
+    // written (beyond the range of a number) leaves all three as they were.
+    const std::string delta = StrRounded(sun.declination * 180 / Pi, 3);
+    const std::string hourAngle = Str(solution.hourAngle);
+    const std::string report = SunReport(
+        inputs, sun, solution, [this](const std::string& text) { return Translate(app_, text); },
+        app_.platform().decimalSeparator(), FineRiga);
+    app_.mdiForm1.txtDelta.setText(delta);
+    app_.mdiForm1.txtAO.setText(hourAngle);
+    txtResult.setText(report);
+    // The report reads from its first line, the sun's azimuth.
+    txtResult.setSelStart(0);
+}
+
+}  // namespace merivane

@@ -1,0 +1,101 @@
+#include "declination/wall_declination.h"
+
+#include <cmath>
+
+#include "app/angle_helpers.h"
+#include "engines/geometry/sun_geometry.h"
+#include "runtime/constants.h"
+
+namespace merivane {
+
+namespace {
+
+// The sine of the altitude at which the sun's centre rises and sets: 50
+// minutes of arc below the horizon (half the disc and the refraction).
+constexpr double kSinRisingAltitude = -0.01454;
+
+// Degrees, from the south north of the equator and from the north on the
+// equator and south of it, west positive, -180 to 180.
+double AzimuthDegrees(double azimuthFromSouth, double latitudeDegrees) {
+    double azimuth = azimuthFromSouth * 180 / Pi;
+    if (latitudeDegrees > 0) {
+        if (azimuth > 180) {
+            azimuth = azimuth - 360;
+        }
+    } else {
+        azimuth = azimuth + 180;
+        if (azimuth > 180) {
+            azimuth = 360 - azimuth;
+        }
+    }
+    return azimuth;
+}
+
+// The hour angle (radians) at which the sun's centre crosses the rising
+// altitude; 0 when it stays below all day, pi when it stays above.
+double HalfDayArc(double latitude, double declination) {
+    const double c = (kSinRisingAltitude - std::sin(declination) * std::sin(latitude)) /
+                     (std::cos(declination) * std::cos(latitude));
+    if (std::fabs(c) >= 1) {
+        return c > 0 ? 0 : Pi;
+    }
+    return ArcCos(c);
+}
+
+}  // namespace
+
+double UniversalHours(const UtInstant& instant) {
+    return instant.ore + instant.minuti / 60 + instant.secondi / 3600;
+}
+
+double SunAzimuthFromSouth(double hourAngle, double latitude, double declination) {
+    const double y = std::sin(hourAngle);
+    const double x =
+        std::sin(latitude) * std::cos(hourAngle) - std::cos(latitude) * std::tan(declination);
+    if (x == 0) {
+        return y > 0 ? HalfPi : (y < 0 ? Pi + HalfPi : 0);
+    }
+    return Atn2(y, x);
+}
+
+double SunAltitude(double hourAngle, double latitude, double declination) {
+    const double q = SunAltitudeSine(latitude, declination, hourAngle);
+    if (std::fabs(q) >= 1) {
+        return q > 0 ? HalfPi : -HalfPi;
+    }
+    return std::atan(q / std::sqrt(1 - q * q));
+}
+
+DeclinationSolution SolveWallDeclination(const DeclinationInputs& inputs, const SunAtInstant& sun) {
+    DeclinationSolution s;
+    const double phi = inputs.latitude * Pi / 180;
+    const double delta = sun.declination;
+    const double e = sun.equationOfTime;
+
+    s.longitudeTime = -(4 * inputs.longitude) / 60;
+    s.solarTime = (UniversalHours(inputs.instant) + s.longitudeTime) + e / 60;
+    if (s.solarTime > 24) {
+        s.solarTime = s.solarTime - 24;
+    }
+    if (s.solarTime < 0) {
+        s.solarTime = s.solarTime + 24;
+    }
+    s.hourAngle = (s.solarTime - 12) * 15;
+    const double h = s.hourAngle * Pi / 180;
+
+    s.azimuth = AzimuthDegrees(SunAzimuthFromSouth(h, phi, delta), inputs.latitude);
+    s.altitude = SunAltitude(h, phi, delta) * 180 / Pi;
+    // North of the equator the azimuth counts from the south, on the equator
+    // and south of it from the north: the measured angle enters with the
+    // sign that goes with that reckoning.
+    const double angleSign = inputs.latitude > 0 ? 1 : -1;
+    s.wallDeclination = s.azimuth - inputs.angle * angleSign;
+
+    s.noon = (12 - (s.longitudeTime + e / 60)) - inputs.zone;
+    s.dayArc = HalfDayArc(phi, delta) * 24 / Pi;
+    s.sunrise = s.noon - s.dayArc / 2;
+    s.sunset = s.noon + s.dayArc / 2;
+    return s;
+}
+
+}  // namespace merivane

@@ -1,0 +1,60 @@
+#include "engines/analytic/analytic_wall.h"
+
+#include <cmath>
+
+#include "engines/geometry/wall_geometry.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+FundamentalAngles FundamentalAnglesOf(double latitude, double declination) {
+    const int sign = SignOrOne(declination);
+    FundamentalAngles angles;
+    if (latitude == 0) {
+        angles.substyleAngle = sign * HalfPi;
+        angles.styleHeight = HalfPi - std::fabs(declination);
+        angles.substyleHourAngle = sign * HalfPi;
+        return angles;
+    }
+    angles.substyleAngle = std::atan(Div(std::sin(declination), std::tan(latitude)));
+    angles.styleHeight = WallStyleHeight(latitude, declination);
+    angles.substyleHourAngle =
+        -std::atan(Div(std::tan(angles.substyleAngle), std::sin(angles.styleHeight)));
+    return angles;
+}
+
+double EquinoctialOffset(const AnalyticWall& wall) {
+    return Checked(wall.style * std::tan(wall.angles.styleHeight));
+}
+
+double CentreDistance(const AnalyticWall& wall) {
+    return Div(wall.style, std::tan(wall.angles.styleHeight));
+}
+
+PlanePoint CentreOf(const AnalyticWall& wall) {
+    const double r = CentreDistance(wall);
+    const double sd = wall.angles.substyleAngle;
+    return {-r * std::sin(sd), r * std::cos(sd)};
+}
+
+SubstyleFrame::SubstyleFrame(const AnalyticWall& wall)
+    : c0_(EquinoctialOffset(wall)),
+      sinSD_(std::sin(wall.angles.substyleAngle)),
+      cosSD_(std::cos(wall.angles.substyleAngle)) {}
+
+SubstylePoint SubstyleFrame::fromWall(PlanePoint p) const {
+    return {c0_ - p.X * sinSD_ + p.Y * cosSD_, p.X * cosSD_ + p.Y * sinSD_};
+}
+
+PlanePoint SubstyleFrame::toWall(SubstylePoint p) const {
+    const double fromEquinoctial = p.s - c0_;
+    return {p.w * cosSD_ - fromEquinoctial * sinSD_, p.w * sinSD_ + fromEquinoctial * cosSD_};
+}
+
+double EquinoctialOrdinate(const SubstyleFrame& frame, double x) {
+    return Div(x * frame.sinSD() - frame.c0(), frame.cosSD());
+}
+
+}  // namespace merivane

@@ -1,0 +1,36 @@
+#include "engines/analytic/angoli_fondamentali.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "runtime/constants.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+bool AngoliFondamentali(Application& app) {
+    LeggiDati(app);
+    DatiQuadrante& d = app.dati;
+    return Attempt([&] {
+        StoreFundamentalAngles(d, FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad));
+    });
+}
+
+void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles) {
+    dati.AngoloSustilare = angles.substyleAngle;
+    dati.ElevazioneStilo = angles.styleHeight;
+    dati.AngoloOrarioSustilare = angles.substyleHourAngle;
+}
+
+AnalyticWall WallOfRun(const DatiQuadrante& dati) {
+    return {{dati.AngoloSustilare, dati.ElevazioneStilo, dati.AngoloOrarioSustilare},
+            dati.Ortostilo};
+}
+
+ShadowPlane ShadowWallOfRun(const DatiQuadrante& dati) {
+    return VerticalWall(std::fabs(dati.LatitudineGradi * Pi / 180), dati.DeclinazioneRad,
+                        dati.Ortostilo);
+}
+
+}  // namespace merivane

@@ -1,0 +1,33 @@
+#pragma once
+// AngoliFondamentali, the first step of every run of the analytic engine,
+// and the wall as the run's shared state holds it.
+
+#include "engines/analytic/analytic_wall.h"
+#include "engines/geometry/shadow_point.h"
+
+namespace merivane {
+
+class Application;
+struct DatiQuadrante;
+
+// Takes the input snapshot (LeggiDati), then writes AngoloSustilare,
+// ElevazioneStilo and AngoloOrarioSustilare from the latitude and the wall
+// declination (FundamentalAnglesOf). Returns false, and leaves the three
+// fields as they were, when the angles cannot be formed.
+bool AngoliFondamentali(Application& app);
+
+// Writes the three angles into the dial state.
+void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles);
+
+// The wall the routines of a run work on: the three angles as the run left
+// them in the dial state (the noon line and the solstice data rewrite some)
+// and the orthostyle in Ortostilo.
+AnalyticWall WallOfRun(const DatiQuadrante& dati);
+
+// The same wall as the tip's shadow takes it: exactly vertical, at the
+// latitude typed (LatitudineGradi, made positive; the Italic and Babylonian
+// hours put the first latitude into LatitudineRad), with the orthostyle of
+// the run.
+ShadowPlane ShadowWallOfRun(const DatiQuadrante& dati);
+
+}  // namespace merivane

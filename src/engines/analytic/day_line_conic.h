@@ -1,0 +1,84 @@
+#pragma once
+// The day line of a declination d as a conic of the analytic model: the cone
+// of the sun's rays at d, its apex at the tip of the orthostyle, cut by the
+// wall. In the substyle frame (analytic_wall.h)
+//     s^2 + Q s + P + R w^2 = 0,
+// with K = 1 / tan^2 d, A = sin^2 SH - K cos^2 SH, P = (a / cos SH)^2 / A,
+// Q = -2 a tan SH / A and R = 1 / A. Only tan^2 d enters, so one conic holds
+// the day lines of d and -d: the two branches of a hyperbola (A < 0), or an
+// ellipse (A > 0). Pure functions: no dial state, no canvas.
+
+#include <array>
+#include <optional>
+
+#include "engines/analytic/analytic_wall.h"
+
+namespace merivane {
+
+struct DayConic {
+    double K = 0;  // 1 / tan^2 d, or the K the caller gave
+    double A = 0;
+    double P = 0;
+    double Q = 0;
+    double R = 0;
+};
+
+// The conic of a given K: K = tan^2 phi gives the conic that the Italic and
+// Babylonian hour lines touch (the day circles of declination +-(90 - phi)),
+// K = 0 shrinks to the dial centre. Throws RunTimeError when A is 0 (a
+// parabola, which this form cannot hold) or a coefficient overflows.
+DayConic ConicOfK(const AnalyticWall& wall, double K);
+
+// K = 1 / tan^2 d of the day lines of +-d (radians). Throws RunTimeError
+// for d = 0, the equinoctial line, where it cannot be formed.
+double KOfDeclination(double d);
+
+// The conic of the day lines of +-d: ConicOfK of KOfDeclination(d), and
+// throws where they throw.
+DayConic ConicOfDeclination(const AnalyticWall& wall, double d);
+
+// Which root of a quadratic comes first.
+enum class RootOrder {
+    MinusRootFirst,  // (-qb - sqrt(disc)) / (2 qa), then (-qb + sqrt(disc)) / (2 qa)
+    PlusRootFirst,   // (-qb + sqrt(disc)) / (2 qa), then (-qb - sqrt(disc)) / (2 qa)
+};
+
+// None, one or two real roots, in the order asked for.
+struct Roots {
+    int count = 0;
+    std::array<double, 2> value{};
+};
+
+// The real roots of qa u^2 + qb u + qc = 0:
+// - qa != 0: two roots (equal when the discriminant is 0), none when it is
+//   negative;
+// - qa = 0: the line meets the conic once, the one root -qc / qb; none when
+//   qb is 0 too.
+// A root that is not finite, or a discriminant that overflows, counts as no
+// root: no caller may draw or print it.
+Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order);
+
+// The ordinates at which the vertical through abscissa x meets the conic,
+// from qa = cos^2 SD + R sin^2 SD, qb = (2 s0 + Q) cos SD + 2 R w0 sin SD,
+// qc = s0^2 + Q s0 + P + R w0^2 (s0, w0 the frame coordinates of the wall
+// point (x, 0)): y1 = (-qb - sqrt) / (2 qa) first, then y2. With qa > 0, y1
+// is the lower point.
+Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x);
+
+// The abscissae at which the horizontal y = h meets the conic, from
+// qa = sin^2 SD + R cos^2 SD, qb = -(2 s0 + Q) sin SD + 2 R w0 cos SD and the
+// same qc (s0, w0 those of the wall point (0, h)): x1 = (-qb + sqrt) /
+// (2 qa) first, then x2.
+Roots AbscissaeAt(const SubstyleFrame& frame, const DayConic& conic, double h);
+
+// The day line at latitude 0 in the wall frame, a form that also holds on a
+// wall facing due south (D = 0), where the substyle frame runs off to
+// infinity:
+//     y^2 + (x cos D + a sin D)^2 = K (a cos D - x sin D)^2.
+// Gives sqrt(rho), rho = K (a cos D - x sin D)^2 - (x cos D + a sin D)^2, so
+// the day line passes through (x, +sqrt(rho)) and (x, -sqrt(rho)); empty
+// where rho is negative (the vertical through x misses it) or not finite.
+// D in radians, a the orthostyle.
+std::optional<double> EquatorDayLineHeight(double K, double declination, double style, double x);
+
+}  // namespace merivane

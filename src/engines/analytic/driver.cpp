@@ -1,0 +1,91 @@
+#include "engines/analytic/driver.h"
+
+#include "app/application.h"
+#include "app/unit_factor.h"
+#include "engines/analytic/analemma.h"
+#include "engines/analytic/angoli_fondamentali.h"
+#include "engines/analytic/day_lines.h"
+#include "engines/analytic/hour_lines.h"
+#include "engines/analytic/hour_system_lines.h"
+#include "engines/analytic/solstice_data.h"
+#include "engines/analytic/straight_lines.h"
+#include "engines/analytic/style_construction.h"
+#include "engines/general/frame.h"
+#include "plot/busy_pointer.h"
+#include "runtime/checked_math.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+using Routine = void (*)(Application&);
+
+bool ticked(const CheckBox& box) {
+    return box.value() == CheckBox::kTicked;
+}
+
+// A line family contains its own errors; one that escapes ends that family.
+void draw(Application& app, Routine routine) {
+    Attempt([&] { routine(app); });
+}
+
+void drawWhenTicked(Application& app, const CheckBox& box, Routine routine) {
+    if (ticked(box)) {
+        draw(app, routine);
+    }
+}
+
+// Everything between the snapshot and the frame, in its fixed order: the
+// routines pass values on through the dial state (c0 in RettaY0, the centre
+// in CentroX and CentroY, the angles formed again by the solstice data).
+void drawTheDial(Application& app) {
+    const MDIForm1& f = app.mdiForm1;
+    drawWhenTicked(app, f.chkOreAstronomiche, OreAstronomicheAnalitica);
+    draw(app, MeridianaAnalitica);
+    draw(app, DiurnaDeltaAnalitica);
+    drawWhenTicked(app, f.Ck_DayLightCurves, LineeDiurneAnalitica);
+    drawWhenTicked(app, f.ck_Sustilare, SustilareAnalitica);
+    drawWhenTicked(app, f.ck_Equinoziale, EquinozialeAnalitica);
+    draw(app, OrizzonteAnalitica);
+    draw(app, IntersezioniSolstiziOrizzonte);
+    drawWhenTicked(app, f.ck_Italiche, OreItalicheAnalitica);
+    drawWhenTicked(app, f.ck_babiloniche, OreBabilonicheAnalitica);
+    drawWhenTicked(app, f.ck_Lemniscate, LemniscataAnalitica);
+}
+
+}  // namespace
+
+void GraficaAnalitica(Application& app) {
+    DatiQuadrante& d = app.dati;
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.Messaggio("Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica ");
+    double latitude = 0;  // degrees, as typed
+    Attempt([&] { latitude = Val(app.mdiForm1.txtLAT.text()); });
+    if (latitude < 0) {
+        plot.Messaggio("Grafica Analitica non è abilitata a lavorare a latitudini australi ");
+        return;
+    }
+    const BusyPointer busy(app.platform());
+    d.PlotShiftX = plot.ShiftX();
+    d.PlotShiftY = plot.ShiftY();
+    if (ticked(app.mdiForm1.ckAssi)) {
+        plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
+        plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
+    }
+    SetUnitFactor(app);
+    if (AngoliFondamentali(app)) {
+        // Every routine of the run sees the orthostyle in metres.
+        Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
+        drawTheDial(app);
+    }
+    DisegnaCornice(app);
+}
+
+void ConnectAnalyticEngine(Application& app) {
+    app.services.GraficaAnalitica = [](Application& a) { GraficaAnalitica(a); };
+}
+
+}  // namespace merivane

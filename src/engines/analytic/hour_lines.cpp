@@ -1,0 +1,91 @@
+#include "engines/analytic/hour_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "engines/analytic/angoli_fondamentali.h"
+#include "engines/analytic/hour_line.h"
+#include "engines/analytic/sampling.h"
+#include "engines/general/frame.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+const char* const kLayer = "Ore_astro";
+
+// The hour segments of the polar dial that a wall facing due east or west
+// carries at the equator: its style is parallel to the wall and to the
+// horizon, so its hour lines are parallel to the substyle. Each runs from the
+// summer to the winter solstice line; H and -H give the same segment.
+void drawPolarSegments(Application& app, const DialFrame& frame, double a, double hourStep) {
+    const double tanSolstice = std::tan(23.45 * Pi / 180);
+    const double q = 1 / (tanSolstice * tanSolstice);
+    ForEachStep(-75, 75, hourStep, [&](double H) {
+        Attempt([&] {
+            const double h = H * Pi / 180;
+            const double xR = Div(a, std::cos(h) * std::sqrt(q));
+            const double xL = Div(-a, std::cos(h) * std::sqrt(q));
+            // The radicands are a^2 tan^2 h, never negative: a rounding
+            // residue below 0 at h = 0 is the substyle's ordinate 0.
+            const double yR = -std::sqrt(std::max(0.0, Checked(xR * xR * q - a * a)));
+            const double yL = -std::sqrt(std::max(0.0, Checked(xL * xL * q - a * a)));
+            if (xR > frame.x0 && xL < frame.x1 && yR < frame.y0 && yL > frame.y1) {
+                app.frmIX.daZoza1.xLine(xR, -yR, xL, -yL, QBColor(14), 1, true, kLayer);
+            }
+        });
+    });
+}
+
+}  // namespace
+
+void OreAstronomicheAnalitica(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = ReadFrame(app);
+    LeggiDati(app);
+    Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
+    Attempt([&] { d.LongitudineFuso = Checked(d.Longitudine + 15); });
+    double correction = 0;  // radians
+    if (!Attempt([&] {
+            correction = Checked(d.OraVeraFuso * d.LongitudineFuso * Pi / 180);
+            d.CorrezioneLongitudine = correction;
+        })) {
+        return;  // every line would stand at a wrong hour
+    }
+
+    const AnalyticWall wall = WallOfRun(d);
+    double hourStep = 0;  // degrees
+    double c0 = 0;
+    if (!Attempt([&] {
+            hourStep = Div(15, d.FrazioneOra);
+            c0 = EquinoctialOffset(wall);
+        })) {
+        return;
+    }
+    d.RettaY0 = c0;
+    const SubstyleFrame substyle(wall);
+
+    ForEachStep(-90, 90, hourStep, [&](double H) {
+        const int colour = H == 0 ? 12 : 15;
+        const double T = H * Pi / 180 + wall.angles.substyleHourAngle - correction;
+        Attempt([&] {
+            const HourLine line = HourLineOf(wall, T);
+            // The ends 2 m above and below the foot, whatever the frame.
+            const double xTop = AbscissaOnHourLine(substyle, line, 2);
+            const double xBottom = AbscissaOnHourLine(substyle, line, -2);
+            app.frmIX.daZoza1.xLine(xTop, -2, xBottom, 2, QBColor(colour), 1, true, kLayer);
+        });
+    });
+
+    if (d.LatitudineGradi == 0 && std::fabs(d.DeclinazioneGradi) == 90) {
+        drawPolarSegments(app, frame, wall.style, hourStep);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,164 @@
+#include "engines/analytic/hour_system_lines.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/analytic/angoli_fondamentali.h"
+#include "engines/analytic/hour_line.h"
+#include "engines/analytic/sampling.h"
+#include "engines/analytic/wall_canvas.h"
+#include "engines/geometry/sun_geometry.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// A shadow point lies on a line when it misses it by less than this part of
+// the lengths involved: far above the rounding of the program's pi, far
+// below the gap between the two tangents.
+constexpr double kOnLine = 1e-6;
+
+// The declination of two dates, +-d, on which the sun rises and sets at the
+// first latitude: the solstices where it does, else dates nearer the equinox.
+double DateDeclination(double firstLatitude) {
+    const double solstice = 23.445 * Pi / 180;
+    if (SemiDiurnalArc(firstLatitude, solstice)) {
+        return solstice;
+    }
+    return std::atan(0.5 / std::fabs(std::tan(firstLatitude)));
+}
+
+// The tip's shadows, in the substyle frame, at the system's hour of the hour
+// point of t degrees, on the two dates.
+std::vector<SubstylePoint> OwnHourShadows(HourSystem system, const SubstyleFrame& frame,
+                                          const HourSystemDial& dial, double tDegrees) {
+    const double hour = system == HourSystem::Italic ? 18 + tDegrees / 15 : 6 + tDegrees / 15;
+    const double date = DateDeclination(dial.firstLatitude);
+    std::vector<SubstylePoint> shadows;
+    for (const double delta : {date, -date}) {
+        const std::optional<double> H0 = SemiDiurnalArc(dial.firstLatitude, delta);
+        if (!H0) {
+            continue;
+        }
+        const double hourAngle = (system == HourSystem::Italic ? ItalicHourAngle(hour, *H0)
+                                                               : BabylonianHourAngle(hour, *H0)) +
+                                 dial.longitudeDifference;
+        Attempt([&] {
+            shadows.push_back(frame.fromWall(ShadowOfTip(dial.wall, delta, hourAngle).point));
+        });
+    }
+    return shadows;
+}
+
+// Whether the line s = m (w - k) holds every point.
+bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& points) {
+    for (const SubstylePoint& p : points) {
+        const double miss = std::fabs(p.s - m * (p.w - k)) / std::sqrt(1 + m * m);
+        const double scale = style + std::fabs(p.s) + std::fabs(p.w) + std::fabs(k);
+        if (!(miss <= kOnLine * scale)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawTouchingConic(Application& app, const SubstyleFrame& frame, const DayConic& c) {
+    ForEachStep(-0.5, 0.5, app.dati.Densita / 100, [&](double w) {
+        const double disc = c.Q * c.Q / 4 - c.P - c.R * w * w;
+        if (!(disc >= 0)) {
+            return;
+        }
+        DotOnWall(app, frame.toWall({-c.Q / 2 + std::sqrt(disc), w}), 5);
+        DotOnWall(app, frame.toWall({-c.Q / 2 - std::sqrt(disc), w}), 10);
+    });
+}
+
+void DrawHourSystem(Application& app, HourSystem system) {
+    DatiQuadrante& d = app.dati;
+    if (d.LatitudineIniziale == 0) {
+        return;
+    }
+    d.LatitudineRad = d.LatitudineIniziale;
+    std::optional<double> phi0;
+    Attempt([&] { phi0 = ArcSin(std::sin(d.LatitudineRad)); });
+    const AnalyticWall wall = WallOfRun(d);
+    std::optional<SubstyleFrame> frame;
+    if (Attempt([&] { frame.emplace(wall); })) {
+        d.RettaY0 = frame->c0();
+    }
+    std::optional<DayConic> touching;
+    if (phi0 && frame) {
+        Attempt([&] { touching = ConicOfK(wall, Checked(std::tan(*phi0) * std::tan(*phi0))); });
+    }
+    if (!touching) {
+        return;
+    }
+    DrawTouchingConic(app, *frame, *touching);
+
+    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine};
+    ForEachStep(-90, 90, 15, [&](double t) {
+        double k = 0;
+        if (!Attempt([&] {
+                const double T =
+                    wall.angles.substyleHourAngle + d.DifferenzaLongitudine + t * Pi / 180;
+                k = HourLineOf(wall, T).k;
+            })) {
+            return;
+        }
+        const std::optional<double> m =
+            OwnSystemSlope(system, TangentsFrom(*touching, k), *frame, dial, t, k);
+        if (!m) {
+            return;
+        }
+        ForEachStep(-1, 1, d.Densita / 10, [&](double w) {
+            DotOnWall(app, frame->toWall({*m * (w - k), w}), 15);
+        });
+    });
+}
+
+}  // namespace
+
+TangentSlopes TangentsFrom(const DayConic& c, double k) {
+    const double R = c.R, P = c.P, Q = c.Q;
+    TangentSlopes slopes;
+    Attempt([&] {
+        const double S = Sqr(
+            Checked(R * R * Q * Q * k * k + R * P * Q * Q - 4 * R * P * P - 4 * R * R * P * k * k));
+        const double divisor = Q * Q - 4 * P - 4 * R * k * k;
+        slopes.minus = Div(-2 * R * Q * k - 2 * S, divisor);
+        slopes.plus = Div(-2 * R * Q * k + 2 * S, divisor);
+    });
+    return slopes;
+}
+
+std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slopes,
+                                     const SubstyleFrame& frame, const HourSystemDial& dial,
+                                     double t, double k) {
+    const bool italic = system == HourSystem::Italic;
+    const std::optional<double>& usual = italic ? slopes.minus : slopes.plus;
+    const std::optional<double>& other = italic ? slopes.plus : slopes.minus;
+    if (!usual || !other) {
+        return usual;
+    }
+    const std::vector<SubstylePoint> shadows = OwnHourShadows(system, frame, dial, t);
+    if (shadows.empty()) {
+        return usual;
+    }
+    const double a = dial.wall.style;
+    return !Holds(*usual, k, a, shadows) && Holds(*other, k, a, shadows) ? other : usual;
+}
+
+void OreItalicheAnalitica(Application& app) {
+    DrawHourSystem(app, HourSystem::Italic);
+}
+
+void OreBabilonicheAnalitica(Application& app) {
+    DrawHourSystem(app, HourSystem::Babylonian);
+}
+
+}  // namespace merivane

@@ -1,0 +1,31 @@
+#pragma once
+// The analytic engine's counted loops. The counter starts at `first` and
+// grows by adding the step, a running sum in double precision, and a pass is
+// made while it has not passed `last`: a step of 0.005 from -1 to 1 makes
+// 400 passes and never reaches 1, because the sum passes 1 by a rounding
+// error first.
+//
+// A step typed in a box must neither hang the program nor flood the canvas:
+// the step is bounded by BoundedStep (runtime/sampling_step.h), so a step of
+// 0 or less, or not finite, makes no pass, and a finer one than
+// (last - first) / 100000 is widened to that.
+
+#include <optional>
+
+#include "runtime/sampling_step.h"
+
+namespace merivane {
+
+// Runs pass(counter) for each pass of the loop.
+template <class Pass>
+void ForEachStep(double first, double last, double step, Pass&& pass) {
+    const std::optional<double> bounded = BoundedStep(first, last, step);
+    if (!bounded) {
+        return;
+    }
+    for (double counter = first; counter <= last; counter += *bounded) {
+        pass(counter);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,66 @@
+#include "engines/analytic/straight_lines.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/application.h"
+#include "engines/analytic/angoli_fondamentali.h"
+#include "engines/analytic/sampling.h"
+#include "engines/analytic/wall_canvas.h"
+#include "runtime/checked_math.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+void MeridianaAnalitica(Application& app) {
+    DatiQuadrante& d = app.dati;
+    // A wall facing due north: its substyle is the vertical through the foot.
+    if (d.DeclinazioneGradi == 180) {
+        d.AngoloSustilare = 0;
+    }
+    if (std::fabs(d.DeclinazioneGradi) == 90) {
+        return;  // the style runs parallel to the wall: no centre
+    }
+    const AnalyticWall wall = WallOfRun(d);
+    Attempt([&] {
+        const double distance = CentreDistance(wall);
+        const PlanePoint centre = CentreOf(wall);
+        d.DistanzaCG = distance;
+        d.CentroX = centre.X;
+        d.CentroY = centre.Y;
+        // Local true noon: the zone-time option does not move it.
+        app.frmIX.daZoza1.xLine(centre.X, -d.PlotShiftY, centre.X, d.PlotShiftY, QBColor(4));
+    });
+}
+
+void SustilareAnalitica(Application& app) {
+    const double sd = app.dati.AngoloSustilare;
+    if (sd == 0) {
+        return;
+    }
+    ForEachStep(-1, 1, 0.002, [&](double x) {
+        Attempt([&] { DotOnWall(app, {x, Div(-x, std::tan(sd))}, 14); });
+    });
+}
+
+void EquinozialeAnalitica(Application& app) {
+    const DatiQuadrante& d = app.dati;
+    std::optional<SubstyleFrame> frame;
+    if (!Attempt([&] { frame.emplace(WallOfRun(d)); })) {
+        return;
+    }
+    if (d.LatitudineGradi > 0) {
+        ForEachStep(-3, 3, 0.001, [&](double x) {
+            Attempt([&] { DotOnWall(app, {x, EquinoctialOrdinate(*frame, x)}, 10); });
+        });
+    }
+    if (frame->sinSD() != 0 && d.LatitudineGradi == 0) {
+        Attempt([&] {
+            const double x = Div(frame->c0(), frame->sinSD());
+            app.frmIX.daZoza1.xLine(x, 0, x, 1, QBColor(10));
+        });
+    }
+}
+
+}  // namespace merivane

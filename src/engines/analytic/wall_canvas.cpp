@@ -1,0 +1,12 @@
+#include "engines/analytic/wall_canvas.h"
+
+#include "app/application.h"
+#include "runtime/palette.h"
+
+namespace merivane {
+
+void DotOnWall(Application& app, PlanePoint p, int colour) {
+    app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(colour));
+}
+
+}  // namespace merivane

@@ -1,0 +1,15 @@
+#pragma once
+// How the analytic engine's routines hand a point of the wall (y up) to the
+// plot control, whose y grows downwards.
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+class Application;
+
+// A stored dot at (x, -y) in palette colour `colour`, with the canvas's
+// default store flag and layer; the canvas drops it off the sheet.
+void DotOnWall(Application& app, PlanePoint p, int colour);
+
+}  // namespace merivane

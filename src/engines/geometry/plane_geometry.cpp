@@ -1,0 +1,41 @@
+#include "engines/geometry/plane_geometry.h"
+
+#include <cmath>
+
+#include "app/angle_helpers.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+
+namespace merivane {
+
+double StyleHeightSine(double latitude, double declination, double inclination) {
+    return std::sin(latitude) * std::sin(inclination) -
+           std::cos(latitude) * std::cos(inclination) * std::cos(declination);
+}
+
+PlanePoint DialCentre(double latitude, double declination, double inclination, double style) {
+    const double s = StyleHeightSine(latitude, declination, inclination);
+    const double z = HalfPi - inclination;  // zenith distance of the plane's normal
+    const double sinPhi = std::sin(latitude), cosPhi = std::cos(latitude);
+    const double cosD = std::cos(declination);
+    PlanePoint centre;
+    centre.X = Div(Checked(std::sin(declination) * cosPhi * style), s);
+    centre.Y = Checked((sinPhi * std::sin(z) + cosPhi * std::cos(z) * cosD) * Div(-style, s));
+    return centre;
+}
+
+double SubstyleSlope(double latitude, double declination, double inclination) {
+    const double divisor = Checked(std::tan(latitude) * std::cos(inclination) +
+                                   std::cos(declination) * std::sin(inclination));
+    return Div(std::sin(declination), divisor);
+}
+
+double SubstyleHourAngle(double latitude, double declination, double inclination) {
+    if (latitude == 0 && inclination == 0) {
+        return HalfPi;
+    }
+    return Atn2(std::sin(declination), std::sin(latitude) * std::cos(declination) +
+                                           std::cos(latitude) * std::tan(inclination));
+}
+
+}  // namespace merivane

@@ -1,0 +1,59 @@
+#pragma once
+// The shadow of the orthostyle's tip: where the line through the tip along
+// the sun's rays meets the dial plane. Every engine, report, numeral, zodiac
+// sign and world place that puts a sun position on a dial goes through it.
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+// A dial plane with its orthostyle, as the shadow needs it.
+//
+// The plane's frame: a vertical plane (inclination 0) faces the horizontal
+// direction turned from the south by its declination towards the west; x runs
+// to the viewer's right and y up. A plane of inclination i is that plane
+// turned about its x axis by i, its top leaning away from the viewer. The
+// plane is given by the zenith distance z of its normal, z = pi/2 - i, through
+// its sine and cosine, so that an exactly vertical wall (sine 1, cosine 0)
+// can be given without the rounding of the program's pi.
+struct ShadowPlane {
+    double latitude = 0;     // radians, north positive
+    double declination = 0;  // radians, from the south, west positive
+    double sinZ = 1;         // sine of the normal's zenith distance (1 on a vertical wall)
+    double cosZ = 0;         // its cosine (0 on a vertical wall, 1 on a horizontal plane)
+    double style = 0;        // length of the orthostyle, any unit: the point comes in it
+};
+
+// The plane of inclination `inclination` (radians, 0 vertical, pi/2
+// horizontal), z formed as the program's pi/2 minus it, as the engines form
+// it: on a wall typed vertical cos z is then about 1e-10, not 0.
+ShadowPlane InclinedPlane(double latitude, double declination, double inclination, double style);
+
+// An exactly vertical wall: sine 1, cosine 0. A sun in the wall's plane then
+// gives a denominator of exactly 0 rather than a huge finite point.
+ShadowPlane VerticalWall(double latitude, double declination, double style);
+
+// The tip's shadow of one sun position and the side of the plane the sun is
+// on.
+struct TipShadow {
+    PlanePoint point;  // in the unit of the orthostyle
+    // The sun's direction dotted with the plane's normal, over the cosine of
+    // the declination. For a sun behind the plane the point is where the line
+    // through the tip parallel to the rays meets the plane, where no shadow
+    // falls.
+    double denominator = 0;
+    // The cosine of the declination: negative past the poles, where a day
+    // line typed at 90 degrees lies with the program's pi.
+    double cosDeclination = 1;
+    // The sun stands in front of the plane: the dot product itself is
+    // positive.
+    bool sunInFront() const { return denominator * cosDeclination > 0; }
+};
+
+// The shadow of the sun at declination d and hour angle t (radians; d north
+// positive, t 0 on the meridian and positive towards the west). Throws
+// RunTimeError when the rays run parallel to the plane (denominator 0) or a
+// coordinate overflows.
+TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t);
+
+}  // namespace merivane

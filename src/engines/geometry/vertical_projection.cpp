@@ -1,0 +1,61 @@
+#include "engines/geometry/vertical_projection.h"
+
+#include <cmath>
+
+#include "app/angle_helpers.h"
+#include "engines/geometry/sun_geometry.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+double AzimuthDenominator(double phi, double d, double t) {
+    return std::sin(phi) * std::cos(t) - std::cos(phi) * std::tan(d);
+}
+
+double MeridianAzimuth(double phi, double d, double t) {
+    return std::atan(Div(std::sin(t), AzimuthDenominator(phi, d, t)));
+}
+
+double ApplyQuadrantRule(QuadrantRule rule, double A, double t, double D) {
+    const bool sinesDiffer = Sgn(std::sin(t)) != Sgn(std::sin(A));
+    switch (rule) {
+        case QuadrantRule::WallSide:
+            return sinesDiffer ? A - Pi * Sgn(A - D) : A;
+        case QuadrantRule::HalfTurn:
+            return sinesDiffer ? A + Pi : A;
+        case QuadrantRule::HourSide:
+            return sinesDiffer ? A + Pi * Sgn(t) : A;
+        case QuadrantRule::RawSign:
+            return Sgn(t) != Sgn(A) ? A - Pi * Sgn(A - D) : A;
+        case QuadrantRule::FullCircle:
+            return A;
+    }
+    return A;
+}
+
+PlanePoint WallPoint(double A, double h, double D, double a, double U) {
+    const double X = Checked(U * a * std::tan(A - D));
+    const double Y = Checked(Div(Checked(U * (-a * std::tan(h))), std::cos(A - D)));
+    return {X, Y};
+}
+
+bool InFrontOfWall(double A, double D) {
+    return std::fabs(A - D) < HalfPi;
+}
+
+WallSun VerticalProjection(double phi, double D, double d, double t, double a, double U,
+                           QuadrantRule rule) {
+    WallSun sun;
+    if (rule == QuadrantRule::FullCircle) {
+        sun.azimuth = Atn2(std::sin(t), AzimuthDenominator(phi, d, t));
+    } else {
+        sun.azimuth = ApplyQuadrantRule(rule, MeridianAzimuth(phi, d, t), t, D);
+    }
+    sun.altitude = ArcSin(SunAltitudeSine(phi, d, t));
+    sun.point = WallPoint(sun.azimuth, sun.altitude, D, a, U);
+    return sun;
+}
+
+}  // namespace merivane

@@ -1,0 +1,11 @@
+#pragma once
+// Connects the universal vertical generator to the application: "Esegui"
+// reaches Piana_Esegui through the application's services.
+
+namespace merivane {
+
+class Application;
+
+void ConnectVerticalGenerator(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,20 @@
+#pragma once
+// The dial's data that the universal vertical generator writes on the
+// drawing.
+
+namespace merivane {
+
+class Application;
+struct VerticalRun;
+
+// Writes an empty line, then under one another, in the present text colour
+// and stored: "DATI QUADRANTE ", the latitude, the declination as typed, the
+// inclination 0, the longitude (rounded to five decimals), the orthostyle as
+// typed, the polar style |a / c| and the substyle |a / tan ElevazioneStilo|
+// (each cut before the absolute value), the centre, the horizon ordinate
+// a tan(i0) and the noon altitudes at the solstices, each cut to five
+// decimals unless said, with its unit. Labels pass through the dictionary. A
+// row whose value cannot be computed is not written.
+void WriteWallDialData(Application& app, const VerticalRun& run);
+
+}  // namespace merivane

@@ -1,0 +1,123 @@
+#include "engines/vertical/day_lines.h"
+
+#include <optional>
+
+#include "app/application.h"
+#include "engines/geometry/wall_geometry.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/sign.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// One member of the day lines: where its declination comes from, how it is
+// drawn, its guard and the factor of its horizon ordinate.
+struct DayLine {
+    double declination;  // degrees; the optional line reads txtDelta instead
+    int colour;
+    const char* layer;
+    enum class Guard { None, Funzione, Numbers } guard;
+    bool horizonBySignOfLatitude;  // else the factor is 1
+};
+
+using Guard = DayLine::Guard;
+
+// The chain from the winter to the summer solstice. The two solstices are
+// not symmetric (-23.445 against 23.45), nor are -20.005 and 20.
+constexpr DayLine kChain[] = {
+    {-23.445, 12, "Solstizio dicembre", Guard::None, true},
+    {-20.005, 13, "20 XI or 20 I", Guard::Funzione, false},
+    {-11.5, 11, "20 II or 20 X", Guard::Funzione, true},
+    {11.5, 11, "20 IV or 20 VIII", Guard::Funzione, true},
+    {20, 13, "20 V or 20 VII", Guard::Funzione, true},
+    {23.45, 12, "Solstizio giugno", Guard::None, false},
+};
+constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers, true};
+
+bool unticked(const CheckBox& box) {
+    return box.value() == CheckBox::kUnticked;
+}
+
+// Sets the substyle's hour angle and the style height in the dial state and
+// returns the window of hour angles in front of the wall, or none when it
+// cannot be computed.
+std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
+    const double S = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
+    d.ElevazioneStilo = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad);
+    if (!Attempt([&] { d.AngoloOrarioSustilare = WallSubstyleHourAngle(S, d.ElevazioneStilo); })) {
+        return std::nullopt;
+    }
+    std::optional<DayWindow> window;
+    Attempt([&] {
+        window = FrontWindow(d.DeclinazioneSole, d.DeclinazioneDecimale, d.ElevazioneStilo,
+                             d.AngoloOrarioSustilare);
+    });
+    return window;
+}
+
+// Two full turns of the hour angle in whole degrees.
+void traceDayLine(Application& app, const DialFrame& frame, const DayLine& member,
+                  const DayWindow& window) {
+    DatiQuadrante& d = app.dati;
+    const double delta = d.DeclinazioneSole * Pi / 180;
+    int H = -360;
+    // A segment across the vertical through the foot would join the two
+    // branches of the line where A - D passes a right angle.
+    const SegmentRules rules =
+        WallSegmentRules(app, frame, [&](const PlanePoint& newer, const PlanePoint& older) {
+            return window.contains(H) && Sgn(newer.X) == Sgn(older.X);
+        });
+    const SegmentStyle style{member.colour, 1, member.layer};
+    LineState line;
+    for (; H <= 360; ++H) {
+        std::optional<PlanePoint> p;
+        if (auto sun = ProjectOnWall(d, delta, H * Pi / 180, QuadrantRule::HourSide)) {
+            p = sun->point;
+        }
+        line.addSample(app, p, rules, style);
+    }
+}
+
+// One day line: its settings into the dial state, then the line. A
+// declination that cannot be read would be the previous line's: no line is
+// drawn then.
+void drawDayLine(Application& app, const DayLine& member) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    if (member.guard == Guard::Funzione && !unticked(f.ckFunzione)) {
+        return;
+    }
+    const DialFrame frame = StartWallLine(app);
+    WriteWallHorizon(app, member.horizonBySignOfLatitude ? Sgn(d.LatitudineRad) : 1);
+    bool declinationRead = true;
+    if (member.guard == Guard::Numbers) {
+        declinationRead = Attempt([&] { d.DeclinazioneSole = Val(f.txtDelta.text()); });
+    } else {
+        d.DeclinazioneSole = member.declination;
+    }
+    const std::optional<DayWindow> window = frontWindowOf(d);
+    if (member.guard == Guard::Numbers && !(unticked(f.ckRomani) && unticked(f.ckArabi))) {
+        return;
+    }
+    if (declinationRead && window) {
+        traceDayLine(app, frame, member, *window);
+    }
+}
+
+}  // namespace
+
+void SolstizioDicembre(Application& app) {
+    for (const DayLine& member : kChain) {
+        Attempt([&] { drawDayLine(app, member); });
+    }
+}
+
+void DiurnaOpzionale(Application& app) {
+    Attempt([&] { drawDayLine(app, kOptional); });
+}
+
+}  // namespace merivane

@@ -1,0 +1,25 @@
+#pragma once
+// The centre of the vertical dial, where the polar style through the tip
+// meets the wall: -a tan D to the side and a tan(latitude) / cos D above the
+// foot of the orthostyle.
+
+#include <optional>
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+class Application;
+
+// CentroQuadrante: writes CentroX and CentroY in metres (the orthostyle times
+// FattoreUnita) from LatitudineRad, DeclinazioneRad and Ortostilo; writes
+// nothing where cos(latitude) cos(D) is 0. A coordinate that cannot be
+// computed is left as it was.
+void CentroQuadrante(Application& app);
+
+// The centre in the typed unit from the substyle angle S and the style
+// height epsilon (radians): (-a sin S / tan epsilon, a cos S / tan epsilon).
+// Empty where a coordinate cannot be computed.
+std::optional<PlanePoint> CentreFromStyle(double S, double epsilon, double a);
+
+}  // namespace merivane

@@ -1,0 +1,124 @@
+#include "engines/vertical/equinoctial_substyle.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/geometry/sun_geometry.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+#include "runtime/sampling_step.h"
+#include "runtime/sign.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr int kColour = 9;  // light blue
+
+void dot(Application& app, const DialFrame& frame, const PlanePoint& p) {
+    if (frame.contains(p.X, p.Y)) {
+        app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
+    }
+}
+
+// The equinoctial sun (declination 0) at hour angle t on the wall of the
+// dial state, the wall-side rule; on the equator the sun stays in the
+// meridian's east-west plane: azimuth pi/2, altitude pi/2 - |t|.
+std::optional<PlanePoint> equinoctialDot(const DatiQuadrante& d, double t) {
+    std::optional<PlanePoint> p;
+    Attempt([&] {
+        double A = HalfPi, h = HalfPi - std::fabs(t);
+        if (d.LatitudineRad != 0) {
+            A = MeridianAzimuth(d.LatitudineRad, 0, t);
+            h = ArcSin(std::cos(t) * std::cos(d.LatitudineRad));
+        }
+        A = ApplyQuadrantRule(QuadrantRule::WallSide, A, t, d.DeclinazioneRad);
+        p = WallPoint(A, h, d.DeclinazioneRad, d.Ortostilo, d.FattoreUnita);
+    });
+    return p;
+}
+
+// The equinoctial sun at hour angle t, the hour-side rule; a sun due east or
+// west takes the azimuth pi/2 on the side of t, and one at the zenith or the
+// nadir the altitude pi/2.
+std::optional<PlanePoint> equinoctialSample(const DatiQuadrante& d, double t) {
+    const double phi = d.LatitudineRad;
+    std::optional<PlanePoint> p;
+    Attempt([&] {
+        double A = HalfPi * Sgn(t);
+        if (AzimuthDenominator(phi, 0, t) != 0) {
+            A = MeridianAzimuth(phi, 0, t);
+        }
+        A = ApplyQuadrantRule(QuadrantRule::HourSide, A, t, d.DeclinazioneRad);
+        double s = SunAltitudeSine(phi, 0, t);
+        if (s == -1) {
+            s = 1;
+        }
+        const double h = s == 1 ? HalfPi : ArcSin(s);
+        p = WallPoint(A, h, d.DeclinazioneRad, d.Ortostilo, d.FattoreUnita);
+    });
+    return p;
+}
+
+}  // namespace
+
+void EquinozialePuntiPiana(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = StartWallLine(app);
+    WriteWallHorizon(app, Sgn(d.LatitudineRad));
+    const std::optional<double> step = BoundedStep(-90, 90, 10 * d.Densita);
+    if (!step) {
+        return;
+    }
+    for (double H = -90; H <= 90; H += *step) {
+        const std::optional<PlanePoint> p = equinoctialDot(d, H * Pi / 180);
+        // Strictly below the horizon: a dot on it is not drawn.
+        if (p && (!d.horizonKnown || p->Y < d.OrdinataOrizzonte)) {
+            dot(app, frame, *p);
+        }
+    }
+}
+
+void EquinozialePiana(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = StartWallLine(app);
+    WriteWallHorizon(app, Sgn(d.LatitudineRad));
+    // The segment across the vertical through the foot would jump across
+    // the asymptote of tan(A - D).
+    const SegmentRules rules =
+        WallSegmentRules(app, frame, [](const PlanePoint& newer, const PlanePoint& older) {
+            return Sgn(newer.X) == Sgn(older.X);
+        });
+    const SegmentStyle style{kColour, 1, "21 III or 23 IX Eq"};
+    LineState line;
+    for (int H = -360; H <= 360; ++H) {
+        line.addSample(app, equinoctialSample(d, H * Pi / 180), rules, style);
+    }
+}
+
+void SustilarePiana(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = StartWallLine(app);
+    const double phi = d.LatitudineRad;
+    double tS = HalfPi;  // the substyle's hour angle, radians
+    if (phi != 0 && !Attempt([&] { tS = Atn2(std::tan(d.DeclinazioneRad), std::sin(phi)); })) {
+        return;
+    }
+    d.DeclinazioneSole = -23.445;
+    const std::optional<double> step = BoundedStep(-23.445, 23.445, 0.999 * d.Densita);
+    if (!step) {
+        return;
+    }
+    for (; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += *step) {
+        const double delta = d.DeclinazioneSole * Pi / 180;
+        if (auto sun = ProjectOnWall(d, delta, tS, QuadrantRule::FullCircle)) {
+            dot(app, frame, sun->point);
+        }
+    }
+}
+
+}  // namespace merivane

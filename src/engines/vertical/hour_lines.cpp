@@ -1,0 +1,94 @@
+#include "engines/vertical/hour_lines.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/sign.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Palette colours of the full hours: noon light red, 6 and 18 o'clock light
+// blue, the others grey.
+int hourColour(double H) {
+    if (H == 0) {
+        return 12;
+    }
+    return std::fabs(H) == 90 ? 9 : 7;
+}
+
+// One pass over the hour angles H of one subdivision, degrees from `first`
+// (shifted one hour towards the wall's side) to 180 plus that shift.
+struct HourPass {
+    double first;
+    double step;
+    int (*colour)(double H);
+    int width;  // 0: the output's own
+    const char* layer;
+};
+
+constexpr HourPass kHours{-180, 15, hourColour, 1, "Astro"};
+constexpr HourPass kHalves{-172.5, 15, [](double) { return 13; }, 0, "Line"};
+constexpr HourPass kQuarters{-172.5, 3.75, [](double) { return 4; }, 0, "Line"};
+
+// Traces every line of one pass. s (1 or -1) shifts the hour angles one
+// hour towards the afternoon or the morning; zone (degrees) moves them to
+// the zone meridian.
+void tracePass(Application& app, const SegmentRules& rules, const HourPass& pass, int s,
+               double zone) {
+    DatiQuadrante& d = app.dati;
+    LineState line;
+    // Real loops advance by repeated addition and run while the counter has
+    // not passed the bound.
+    for (double H = pass.first + 15 * s; H <= 180 + 15 * s; H += pass.step) {
+        const SegmentStyle style{pass.colour(H), pass.width, pass.layer};
+        const double t = (H - zone) * Pi / 180;
+        // 48 samples: the counter's 48th value, 23.55, is taken as 23.45.
+        for (d.DeclinazioneSole = -23.45; d.DeclinazioneSole <= 23.55; d.DeclinazioneSole += 1) {
+            if (d.DeclinazioneSole == 23.55) {
+                d.DeclinazioneSole = 23.45;
+            }
+            const double delta = d.DeclinazioneSole * Pi / 180;
+            std::optional<PlanePoint> p;
+            if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::WallSide)) {
+                p = sun->point;
+            }
+            line.addSample(app, p, rules, style);
+        }
+        line.endLine();
+    }
+}
+
+}  // namespace
+
+void RetteOrariePiana(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    const DialFrame frame = StartWallLine(app);
+    WriteWallHorizon(app, Sgn(d.LatitudineRad));
+    const SegmentRules rules = WallSegmentRules(app, frame);
+
+    const int e = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
+    Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); });
+    const int s = SignOrOne(d.DeclinazioneRad);
+    const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
+
+    tracePass(app, rules, kHours, s, zone);
+    // The subdivisions need a positive number of parts: 2 or 3 give halves,
+    // 4 quarters as well; 0 or less gives the hours alone.
+    double parts = 0;
+    Attempt([&] { parts = Val(f.TxtFraz.text()); });
+    if (parts > 0 && d.PassoOrario < 15) {
+        tracePass(app, rules, kHalves, s, zone);
+    }
+    if (parts == 4) {
+        tracePass(app, rules, kQuarters, s, zone);
+    }
+}
+
+}  // namespace merivane

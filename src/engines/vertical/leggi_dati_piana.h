@@ -1,0 +1,21 @@
+#pragma once
+// LeggiDatiPiana: the universal vertical generator's input snapshot, which
+// refreshes the dial state from the main window at the start of every run.
+
+namespace merivane {
+
+class Application;
+
+// Reads, in this order: the latitude (degrees, then radians with its sign),
+// the wall declination, the inclination, the latitude's sign (1 for 0), the
+// longitude's sign (1 east, -1 west or 0), the longitude as typed and its
+// magnitude (degrees), the zone correction (15 + sign of the latitude times
+// the longitude, radians), the declination as typed and in decimal degrees,
+// the declination in radians again, the hour step 15 / TxtFraz (degrees),
+// the point step of txtDensity and the orthostyle (typed unit); then keeps
+// the dial as first entered. Each box is read as the leading number of its
+// text; a step that fails (TxtFraz 0) leaves its field as it was and the
+// snapshot goes on.
+void LeggiDatiPiana(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,31 @@
+#pragma once
+// The working data of one run of the universal vertical generator that its
+// later steps (the centre, the data block) read. It lives for one run; what
+// lasts between runs is in the dial state.
+
+#include <optional>
+#include <string>
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+struct VerticalRun {
+    // " m", or " mm" with ChCentimetro ticked: written after lengths.
+    std::string unitText = " m";
+    // cos(D) cos(latitude) after the snapshot: the sine of the style height.
+    double c = 0;
+    // The style height taken from c, radians.
+    double epsilon = 0;
+    // Set once the Italic or the Babylonian hour lines have been drawn: the
+    // temporary hours then get no numbers.
+    bool sunsetOrSunriseDrawn = false;
+    // The dial centre in the typed unit, computed after the line families;
+    // empty when it overflows.
+    std::optional<PlanePoint> centre;
+    // The sun's noon altitude at the summer and the winter solstice, degrees.
+    std::optional<double> noonSummer;
+    std::optional<double> noonWinter;
+};
+
+}  // namespace merivane

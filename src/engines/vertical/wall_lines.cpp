@@ -1,0 +1,48 @@
+#include "engines/vertical/wall_lines.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/application.h"
+#include "app/unit_factor.h"
+#include "runtime/checked_math.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+DialFrame StartWallLine(Application& app) {
+    SetUnitFactor(app);
+    return ReadFrame(app);
+}
+
+void WriteWallHorizon(Application& app, double sign) {
+    DatiQuadrante& d = app.dati;
+    d.horizonKnown = Attempt([&] {
+        d.OrdinataOrizzonte =
+            Checked(sign * std::tan(d.InclinazioneIniziale) * d.Ortostilo * d.FattoreUnita);
+    });
+}
+
+std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double t,
+                                     QuadrantRule rule) {
+    std::optional<WallSun> sun;
+    Attempt([&] {
+        sun = VerticalProjection(dati.LatitudineRad, dati.DeclinazioneRad, d, t, dati.Ortostilo,
+                                 dati.FattoreUnita, rule);
+    });
+    return sun;
+}
+
+SegmentRules WallSegmentRules(const Application& app, const DialFrame& frame,
+                              SegmentRules::EndsRule alsoRequired) {
+    SegmentRules rules;
+    rules.frame = frame;
+    rules.horizon = HorizonRule::Full;
+    rules.inclination = app.dati.InclinazioneIniziale;
+    rules.horizonOrdinate = HorizonOf(app.dati);
+    rules.horizonOnBothEnds = true;
+    rules.alsoRequired = std::move(alsoRequired);
+    return rules;
+}
+
+}  // namespace merivane

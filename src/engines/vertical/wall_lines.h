@@ -1,0 +1,40 @@
+#pragma once
+// What the universal vertical generator's line routines share: the unit
+// factor and frame each reads at its start, the horizon ordinate several of
+// them write, the projection of one sample on the wall the dial state holds
+// and the rules a traced segment of the wall must pass.
+
+#include <optional>
+
+#include "engines/general/frame.h"
+#include "engines/general/line_tracing.h"
+#include "engines/geometry/vertical_projection.h"
+
+namespace merivane {
+
+class Application;
+struct DatiQuadrante;
+
+// Sets FattoreUnita from ChCentimetro and reads the frame of the chosen lines
+// (metres).
+DialFrame StartWallLine(Application& app);
+
+// Writes the horizon ordinate sign tan(i0) a U (metres) into the dial state,
+// i0 the inclination of the dial as first entered: 0 on a wall first entered
+// as vertical. One that cannot be computed leaves this run without a horizon.
+void WriteWallHorizon(Application& app, double sign);
+
+// The sun at (d, t) (radians) on the wall of the dial state: LatitudineRad,
+// DeclinazioneRad, Ortostilo times FattoreUnita. Empty where the projection
+// fails: a sample that is missing, not one drawn at a stale place.
+std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double t,
+                                     QuadrantRule rule);
+
+// The rules of a traced line of the wall: the newer end inside the frame,
+// both ends on the lit side of the horizon the dial state holds (below it,
+// or above it on a dial first entered as horizontal), and the line's own
+// rule on both ends.
+SegmentRules WallSegmentRules(const Application& app, const DialFrame& frame,
+                              SegmentRules::EndsRule alsoRequired = {});
+
+}  // namespace merivane

@@ -1,0 +1,57 @@
+#include "glyphs/glyph_strokes.h"
+
+#include <algorithm>
+
+namespace merivane {
+
+namespace {
+
+const ChordOverride* overrideOf(const ChordChain& chain, int chord) {
+    const auto found = std::find_if(chain.overrides.begin(), chain.overrides.end(),
+                                    [chord](const ChordOverride& o) { return o.chord == chord; });
+    return found == chain.overrides.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void GlyphPen::line(GlyphPoint from, GlyphPoint to, int colour) {
+    line(frame_.place(from), frame_.place(to), colour);
+}
+
+void GlyphPen::line(PlanePoint from, PlanePoint to, int colour) {
+    strokes_.push_back(StrokeLine{from, to, colour});
+}
+
+void GlyphPen::chain(const ChordChain& chain) {
+    if (chain.chords < 1) {
+        return;
+    }
+    std::vector<PlanePoint> points;
+    points.reserve(chain.chords + 1);
+    for (int j = 0; j <= chain.chords; ++j) {
+        const double theta = chain.start + j * chain.sweep / chain.chords;
+        points.push_back(frame_.onCircle(chain.centre, chain.radius, theta));
+    }
+    for (int j = 1; j <= chain.chords; ++j) {
+        const ChordOverride* special = overrideOf(chain, j);
+        bool earlierFirst = j % 2 == 1;
+        int colour = chain.colour;
+        if (special != nullptr) {
+            earlierFirst = special->earlierEndFirst.value_or(earlierFirst);
+            colour = special->colour.value_or(colour);
+        }
+        const PlanePoint& earlier = points[j - 1];
+        const PlanePoint& later = points[j];
+        line(earlierFirst ? earlier : later, earlierFirst ? later : earlier, colour);
+    }
+}
+
+void GlyphPen::circle(GlyphPoint centre, double r, int colour) {
+    strokes_.push_back(StrokeCircle{frame_.place(centre), frame_.dialLength(r), colour});
+}
+
+void GlyphPen::arc(GlyphPoint centre, double r, int colour, double start, double end) {
+    strokes_.push_back(StrokeArc{frame_.place(centre), frame_.dialLength(r), colour, start, end});
+}
+
+}  // namespace merivane

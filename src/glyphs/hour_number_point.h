@@ -1,0 +1,21 @@
+#pragma once
+// Where an hour number stands on a wall: the shadow of the orthostyle's tip
+// at that hour on the chosen day line. Both placements of hour numbers (the
+// main window's numeral boxes and the vertical generator's) take it from
+// here.
+
+#include <optional>
+
+#include "engines/geometry/plane_point.h"
+#include "engines/geometry/shadow_point.h"
+
+namespace merivane {
+
+// The tip's shadow of the sun at declination delta and hour angle t
+// (radians) on the plane, its orthostyle times unitFactor (metres, y up).
+// Nothing where no shadow falls there, the sun being below or on the horizon
+// or behind or in the plane, and nothing where the point is not finite.
+std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitFactor, double delta,
+                                          double t);
+
+}  // namespace merivane

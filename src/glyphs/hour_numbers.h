@@ -1,0 +1,29 @@
+#pragma once
+// NumeriRomani and NumeriArabi: the hour numbers of a vertical dial along the
+// day line of txtDelta, started by the main window's numeral boxes. They add
+// to what the canvas holds; clicking a box twice draws the numbers twice.
+
+namespace merivane {
+
+class Application;
+
+// For each full hour from 6 in the morning to 6 in the evening (hour angles
+// -90 to 90 degrees, less 15 + longitude when ck_Etna is ticked) puts the
+// hour's number (6, 7, ..., 12, 1, ..., 6) where the tip's shadow falls on
+// the day line, wherever the sun stands above the horizon in front of the
+// wall: a Roman figure while ckRomani is ticked, else an Arabic number (two
+// digits for 10, 11 and 12), both upright, through the application's
+// NumeroRomano and NumeroArabo.
+//
+// Acts only when txtInc holds 0. The wall is the one the last drawing left
+// in the dial state (latitude, wall declination, orthostyle, unit factor);
+// txtDec, txtLonG, txtDelta and ck_Etna are read afresh. Writes
+// DeclinazioneDigitata, Longitudine, CorrezioneLongitudine (|longitude|) and
+// CorrezioneFuso (15 + longitude), both in degrees, and DeclinazioneSole.
+// No run-time error leaves it: an hour whose figure fails goes on to the next.
+void NumeriRomani(Application& app);
+
+// The same with Arabic numbers only.
+void NumeriArabi(Application& app);
+
+}  // namespace merivane

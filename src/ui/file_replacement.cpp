@@ -1,0 +1,90 @@
+#include "ui/file_replacement.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Creates a file beside target under a name no file has yet (the target's
+// name, "~" and a number) and opens it for writing; nullptr when the folder
+// refuses it.
+std::FILE* CreateBeside(const fs::path& target, fs::path& made) {
+    std::random_device seed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        made = target.parent_path() / (target.filename().string() + ".~" + std::to_string(seed()));
+        // "x": fails when the name exists, so no other file is overwritten.
+        if (std::FILE* file = std::fopen(made.c_str(), "wbx")) {
+            return file;
+        }
+        if (errno != EEXIST) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool WriteAll(std::FILE* file, std::string_view bytes) {
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        return false;
+    }
+    std::error_code error;
+    fs::path target(path);
+    if (fs::is_symlink(target, error)) {
+        const fs::path linked = fs::canonical(target, error);
+        if (!error) {
+            target = linked;
+        }
+    }
+    fs::path made;
+    std::FILE* file = CreateBeside(target, made);
+    if (file == nullptr) {
+        return false;
+    }
+    if (!WriteAll(file, bytes)) {
+        fs::remove(made, error);
+        return false;
+    }
+    // The replacement keeps the old file's permissions.
+    const fs::file_status old = fs::status(target, error);
+    if (!error && fs::exists(old)) {
+        fs::permissions(made, old.permissions(), error);
+    }
+    fs::rename(made, target, error);
+    if (error) {
+        fs::remove(made, error);
+        return false;
+    }
+    return true;
+}
+
+void ReportCannotWrite(Platform& platform, const std::string& path) {
+    platform.msgBox("Impossibile scrivere il file " + path, MsgButtons::Ok, MsgIcon::Exclamation,
+                    "");
+}
+
+bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes) {
+    if (platform.replaceFile(path, bytes)) {
+        return true;
+    }
+    ReportCannotWrite(platform, path);
+    return false;
+}
+
+}  // namespace merivane

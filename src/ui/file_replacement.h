@@ -1,0 +1,28 @@
+#pragma once
+// Files are replaced whole or not at all: the new content goes to a new file
+// in the same folder, which is renamed over the old file only when every byte
+// was written. A full disk or a folder that refuses the new file thus leaves
+// the old file as it was, and the user is told once.
+
+#include <string>
+#include <string_view>
+
+namespace merivane {
+
+class Platform;
+
+// Writes bytes to a new file beside path, then renames it over path. False
+// when any step failed: the new file is removed and path is untouched. A
+// path that is a link replaces the file it points to. The platforms'
+// replaceFile is built on it.
+bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
+
+// Tells the user that the file could not be written: "Impossibile scrivere
+// il file " followed by path.
+void ReportCannotWrite(Platform& platform, const std::string& path);
+
+// Replaces the file through the platform; a failure is reported once
+// (ReportCannotWrite). Returns whether the file was written.
+bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes);
+
+}  // namespace merivane

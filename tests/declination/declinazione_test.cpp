@@ -1,0 +1,315 @@
+// "Esegui" of the wall-declination board: the report, the texts handed to
+// the main window, the refusal of a date or time that does not read, and
+// inputs far outside any real place or time.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board_fixture.h"
+#include "runtime/number_reader.h"
+#include "support/crlf_lines.h"
+
+namespace merivane::testing {
+namespace {
+
+// A text typed into one of the board's boxes.
+struct BoxText {
+    TextBox* box;
+    const char* text;
+};
+
+// The number that follows label at the start of one of the report's lines.
+double Reported(const std::string& report, const std::string& label) {
+    for (const std::string& line : SplitCrLf(report)) {
+        if (line.starts_with(label)) {
+            return Val(line.substr(label.size()));
+        }
+    }
+    ADD_FAILURE() << "no line " << label;
+    return 0;
+}
+
+using Declinazione = BoardTest;
+
+TEST_F(Declinazione, NorthernReportByteForByteAndTheMainWindowsTexts) {
+    setPlace("45.5", "-7.5");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    board.txtAngle.setText("20");
+    board.TxtFuso.setText("-1");
+    board.ckDst.setValue(CheckBox::kTicked);
+
+    EXPECT_EQ(run(),
+              "Azimut del Sole:  -47.8053\r\n"
+              "Declinazione del quadrante solare: -67.8053    East\r\n"
+              "Equazione del tempo: -5  23.59       -5.3932\r\n"
+              "\r\n"
+              "Latitudine:   45   30   0\r\n"
+              "Longitudine: -7   30   0\r\n"
+              "\r\n"
+              "Longitudine del meridiano del fuso:  -15\r\n"
+              "Locale longitudine in h m s:  -0 : 30 : 0\r\n"
+              "\r\n"
+              "ora del quadrante solare:  10   24   36\r\n"
+              "mezzodì:  13   35   23\r\n"
+              "angolo orario:   -23.8483\r\n"
+              "\r\n"
+              "Ascensione Retta : 7   19   22\r\n"
+              "declinazione del Sole:  22.1842\r\n"
+              "Altezza del Sole: 59.6463\r\n"
+              "Julian Day: 2456483.91667\r\n"
+              "\r\n"
+              "Arco diurno:      15   27   28\r\n"
+              "Il Sole sorge:   5  51  39\r\n"
+              "Il sole tramonta:   21  19  8");
+    EXPECT_EQ(main.txtDelta.text(), " 22.184");
+    // The hour angle unrounded: 15 significant digits, no blank.
+    const std::string hourAngle = main.txtAO.text();
+    EXPECT_TRUE(hourAngle.starts_with("-23.848289")) << hourAngle;
+    EXPECT_EQ(hourAngle.size(), 17u) << hourAngle;
+    EXPECT_EQ(app.dati.LatitudineGradi, 45.5);
+    EXPECT_NEAR(app.dati.DeclinazioneSole, 22.1842 * 3.141592654 / 180, 1e-6) << "radians";
+    EXPECT_EQ(board.risultati.GiornoGiuliano, 2456483.91667);
+    EXPECT_EQ(board.txtResult.selStart(), 0) << "shown from its first line";
+
+    // The same inputs give the same report and texts again.
+    const std::string report = board.txtResult.text();
+    EXPECT_EQ(run(), report);
+    EXPECT_EQ(main.txtAO.text(), hourAngle);
+}
+
+TEST_F(Declinazione, SouthernReportCountsTheAzimuthFromTheNorthAndAddsTheAngle) {
+    setPlace("-33.9", "-18.4");
+    setInstant("21", "12", "2013", "10", "0", "0");
+    board.txtAngle.setText("10");
+    board.TxtFuso.setText("-2");
+    const std::vector<std::string> lines = SplitCrLf(run());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "Azimut del Sole:  -45.8571");
+    EXPECT_EQ(lines[1], "Declinazione del quadrante solare: -35.8571    East");
+    EXPECT_EQ(lines[4], "Latitudine:   -33   -53   -59");
+    EXPECT_EQ(lines[5], "Longitudine: -18   23   59");
+    EXPECT_EQ(lines[7], "Longitudine del meridiano del fuso:  -30");
+    EXPECT_EQ(lines[8], "Locale longitudine in h m s:  -1 : 13 : 35");
+    EXPECT_EQ(lines[11], "mezzodì:  12   44   32");
+    EXPECT_EQ(lines[20], "Il Sole sorge:   5  32  12");
+    EXPECT_EQ(lines[21], "Il sole tramonta:   19  56  52");
+}
+
+TEST_F(Declinazione, PolarDayAndNightEndTheReportWithTheirNotice) {
+    struct Case {
+        const char* month;
+        const char* dayArc;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"12", "Arco diurno:      0   0   0", "Il sole non sorge  "},
+        {"6", "Arco diurno:      24   0   0", "Il sole non tramonta  "},
+    };
+    setPlace("78", "-15");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        setInstant("21", c.month, "2013", "12", "0", "0");
+        const std::vector<std::string> lines = SplitCrLf(run());
+        ASSERT_EQ(lines.size(), 21u);
+        EXPECT_EQ(lines[19], c.dayArc);
+        EXPECT_EQ(lines[20], c.lastLine) << "the text ends without a line end";
+    }
+}
+
+TEST_F(Declinazione, PartsOfTheLatitudeTakeItsSignAndANegativeZeroPrintsAsZero) {
+    setPlace("-0.5", "0");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    EXPECT_EQ(SplitCrLf(run())[4], "Latitudine:   0   -30   0");
+}
+
+TEST_F(Declinazione, TheAngleAndTheHemisphereGiveTheWallDeclination) {
+    struct Case {
+        const char* latitude;
+        const char* angle;
+        double sign;  // of the angle in D = A - sign * angle
+    };
+    const Case cases[] = {
+        {"45.5", "0", 0},  // the declination line shows the azimuth
+        {"45.5", "20", 1},
+        {"45.5", "-20", 1},
+        {"-33.9", "10", -1},
+        // On the equator the azimuth counts from the north, as south of it,
+        // and so does the angle.
+        {"0", "10", -1},
+        {"0", "-25", -1},
+    };
+    setInstant("10", "7", "2013", "10", "0", "0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.angle);
+        setPlace(c.latitude, "-7.5");
+        board.txtAngle.setText(c.angle);
+        const std::string report = run();
+        const double azimuth = Reported(report, "Azimut del Sole:  ");
+        EXPECT_NEAR(Reported(report, "Declinazione del quadrante solare: "),
+                    azimuth - c.sign * Val(c.angle), 0.00011);
+    }
+}
+
+TEST_F(Declinazione, TheSolarTimeIsBroughtBackIntoTheDayOnce) {
+    setPlace("45", "-30");
+    setInstant("10", "7", "2013", "23", "0", "0");
+    const std::string report = run();
+    const std::vector<std::string> lines = SplitCrLf(report);
+    EXPECT_TRUE(lines[10].starts_with("ora del quadrante solare:  0   ") ||
+                lines[10].starts_with("ora del quadrante solare:  1   "))
+        << lines[10];
+    EXPECT_NEAR(Val(main.txtAO.text()), -165, 2);
+}
+
+TEST_F(Declinazione, SummerTimeMovesOnlyThePrintedHoursOfNoonSunriseAndSunset) {
+    setPlace("45.5", "-7.5");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    const std::vector<std::string> winter = SplitCrLf(run());
+    const std::string hourAngle = main.txtAO.text();
+    board.ckDst.setValue(CheckBox::kTicked);
+    const std::vector<std::string> summer = SplitCrLf(run());
+    ASSERT_EQ(winter.size(), summer.size());
+    for (std::size_t i = 0; i < winter.size(); ++i) {
+        SCOPED_TRACE(winter[i]);
+        if (i == 11 || i == 20 || i == 21) {
+            EXPECT_NE(summer[i], winter[i]);
+        } else {
+            EXPECT_EQ(summer[i], winter[i]);
+        }
+    }
+    EXPECT_EQ(winter[11], "mezzodì:  12   35   23");
+    EXPECT_EQ(summer[11], "mezzodì:  13   35   23");
+    EXPECT_EQ(winter[20], "Il Sole sorge:   4  51  39");
+    EXPECT_EQ(main.txtAO.text(), hourAngle);
+}
+
+TEST_F(Declinazione, LabelsAndDirectionWordsPassThroughTheDictionary) {
+    app.services.Traduci = [](Application&, const std::string& text) { return "[" + text + "]"; };
+    setPlace("45.5", "-7.5");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    board.txtAngle.setText("20");
+    const std::vector<std::string> lines = SplitCrLf(run());
+    EXPECT_EQ(lines[0], "[Azimut del Sole:  ]-47.8053");
+    EXPECT_EQ(lines[1], "[Declinazione del quadrante solare: ]-67.8053    [East]");
+    EXPECT_EQ(lines[17], "[Julian Day: ]2456483.91667");
+    EXPECT_EQ(lines.back(), "[Il sole tramonta:   ]20  19  8");
+}
+
+TEST_F(Declinazione, TheReportTakesTheLocalesSeparatorTheBoxesKeepThePoint) {
+    platform.setDecimalSeparator(',');
+    setPlace("45.5", "-7.5");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    board.txtAngle.setText("20");
+    board.ckDst.setValue(CheckBox::kTicked);
+    const std::vector<std::string> lines = SplitCrLf(run());
+    EXPECT_EQ(lines[0], "Azimut del Sole:  -47,8053");
+    EXPECT_EQ(lines[2], "Equazione del tempo: -5  23,59       -5,3932");
+    EXPECT_EQ(lines[17], "Julian Day: 2456483,91667");
+    EXPECT_EQ(main.txtDelta.text(), " 22.184");
+    EXPECT_TRUE(main.txtAO.text().starts_with("-23.848289"));
+
+    // The coordinate boxes, filled on load, on leaving a box and by the sign
+    // buttons, read back through the leading-number reader.
+    main.txtLAT.setText("45.74805");
+    reopen();
+    EXPECT_EQ(board.txtLATS.text(), "52.9800");
+    board.OptModoSess.userClick();
+    typeInto(board.txtLatP, "30");
+    clickButton(board.cmdTrans);
+    EXPECT_EQ(board.txtLAT.text(), "45.51472");
+    EXPECT_EQ(main.txtLAT.text(), "45.51472");
+}
+
+TEST_F(Declinazione, ADateOrTimeThatDoesNotReadIsRefusedWithOneMessage) {
+    setPlace("45.5", "-7.5");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    run();
+    const std::string report = board.txtResult.text();
+    const std::string delta = main.txtDelta.text();
+    const std::string hourAngle = main.txtAO.text();
+    ASSERT_FALSE(report.empty());
+
+    const BoxText cases[] = {
+        {&board.txtSS, ""},      {&board.txtSS, "30,5"},    {&board.txtHH, "1O"},
+        {&board.txtMM, " "},     {&board.txtHH, "10h"},     {&board.txtDay, "3rd"},
+        {&board.txtSS, "1e999"}, {&board.txtYear, "1e999"},
+    };
+    for (const BoxText& c : cases) {
+        SCOPED_TRACE(c.box->name() + " \"" + c.text + "\"");
+        setInstant("10", "7", "2013", "10", "0", "0");
+        c.box->setText(c.text);
+        app.dati.LatitudineGradi = 12;
+        const std::size_t messages = platform.msgBoxes().size();
+        run();
+        ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text, "Data o ora non valida");
+        EXPECT_EQ(platform.msgBoxes().back().buttons, MsgButtons::Ok);
+        EXPECT_EQ(board.txtResult.text(), report);
+        EXPECT_EQ(main.txtDelta.text(), delta);
+        EXPECT_EQ(main.txtAO.text(), hourAngle);
+        EXPECT_EQ(app.dati.LatitudineGradi, 12) << "nothing is computed";
+    }
+}
+
+TEST_F(Declinazione, TheRefusalPassesThroughTheDictionary) {
+    app.services.Traduci = [](Application&, const std::string& text) { return "[" + text + "]"; };
+    board.txtSS.setText("");
+    run();
+    ASSERT_EQ(platform.msgBoxes().size(), 1u);
+    EXPECT_EQ(platform.msgBoxes()[0].text, "[Data o ora non valida]");
+}
+
+TEST_F(Declinazione, BlanksAroundATimeAndAnEmptyDayRead) {
+    setPlace("45.5", "-7.5");
+    auto runWith = [this](const char* day, const char* seconds) {
+        setInstant(day, "7", "2013", "10", "0", seconds);
+        run();
+        EXPECT_TRUE(platform.msgBoxes().empty());
+        return std::make_pair(main.txtAO.text(), board.risultati.GiornoGiuliano);
+    };
+    // The seconds give the Julian day and the solar time the same 30.5.
+    const auto spaced = runWith("10", " 30.5 ");
+    EXPECT_EQ(spaced, runWith("10", "30.5"));
+    EXPECT_NE(spaced.first, runWith("10", "30").first);
+    EXPECT_NE(spaced.first, runWith("10", "305").first);
+    EXPECT_EQ(spaced.second, 2456483.5 + 0.41702);
+    // An empty day is day 0, the last day of the month before.
+    EXPECT_EQ(runWith("", "0").second, runWith("30", "0").second - 30);
+    EXPECT_EQ(runWith("", "0").second, 2456473.91667);
+}
+
+TEST_F(Declinazione, InputsFarOutsideAnyPlaceOrTimeNeitherCrashNorHang) {
+    const BoxText cases[] = {
+        {&board.txtLAT, "200"},    {&board.txtLAT, "90"},       {&board.txtLAT, "-90"},
+        {&board.txtLAT, "1e999"},  {&board.txtLAT, "1e300"},    {&board.TxtFuso, "1e6"},
+        {&board.TxtFuso, "1e300"}, {&board.txtLON, "-1e300"},   {&board.txtYear, "0"},
+        {&board.txtYear, "1e300"}, {&board.txtYear, "-1e300"},  {&board.txtMonth, "13"},
+        {&board.txtMonth, "0"},    {&board.txtMonth, "-1e300"}, {&board.txtDay, "40"},
+        {&board.txtDay, "1e300"},  {&board.txtHH, "-1e300"},    {&board.txtHH, "1e300"},
+        {&board.txtMM, "1e-300"},  {&board.txtAngle, "1e300"},  {&board.txtAngle, "abc"},
+        {&board.TxtFuso, "x"},     {&board.txtLON, "--"},       {&board.txtResult, "x"},
+    };
+    for (const BoxText& c : cases) {
+        SCOPED_TRACE(c.box->name() + " \"" + c.text + "\"");
+        setPlace("45.5", "-7.5");
+        setInstant("10", "7", "2013", "10", "0", "0");
+        board.TxtFuso.setText("-1");
+        board.txtAngle.setText("0");
+        c.box->setText(c.text);
+        run();
+        // Either a report of finite numbers or none: never "nan" or "inf".
+        const std::string report = board.txtResult.text();
+        EXPECT_EQ(report.find("nan"), std::string::npos) << report;
+        EXPECT_EQ(report.find("inf"), std::string::npos) << report;
+    }
+    // The board goes on working.
+    setPlace("45.5", "-7.5");
+    setInstant("10", "7", "2013", "10", "0", "0");
+    board.txtAngle.setText("20");
+    EXPECT_TRUE(run().starts_with("Azimut del Sole:  -47.8053\r\n"));
+}
+
+}  // namespace
+}  // namespace merivane::testing

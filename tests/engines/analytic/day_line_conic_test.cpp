@@ -1,0 +1,181 @@
+#include "engines/analytic/day_line_conic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engines/geometry/sun_geometry.h"
+#include "runtime/constants.h"
+#include "runtime/expect_run_time_error.h"
+#include "support/sun_from_shadow.h"
+
+namespace merivane {
+namespace {
+
+using testing::DialPlane;
+using testing::ShadowOfSun;
+
+constexpr double kDegree = Pi / 180;
+
+struct QuadraticCase {
+    const char* name;
+    double qa, qb, qc;
+    RootOrder order;
+    int count;
+    double first, second;
+};
+
+TEST(SolveQuadratic, NoneOneOrTwoRootsInTheOrderAskedFor) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const QuadraticCase kCases[] = {
+        // (u - 1)(u - 3), and -(u - 1)(u - 3): the order follows the sign of sqrt.
+        {"minus first", 1, -4, 3, RootOrder::MinusRootFirst, 2, 1, 3},
+        {"plus first", 1, -4, 3, RootOrder::PlusRootFirst, 2, 3, 1},
+        {"negative qa", -1, 4, -3, RootOrder::MinusRootFirst, 2, 3, 1},
+        {"touching", 1, -2, 1, RootOrder::MinusRootFirst, 2, 1, 1},
+        {"missing", 1, 0, 1, RootOrder::MinusRootFirst, 0, 0, 0},
+        {"linear", 0, 2, -3, RootOrder::MinusRootFirst, 1, 1.5, 0},
+        {"no equation", 0, 0, 5, RootOrder::MinusRootFirst, 0, 0, 0},
+        {"infinite coefficient", inf, 1, 1, RootOrder::MinusRootFirst, 0, 0, 0},
+        {"overflowing root", 1e-300, 1e300, -1, RootOrder::PlusRootFirst, 0, 0, 0},
+    };
+    for (const QuadraticCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Roots roots = SolveQuadratic(c.qa, c.qb, c.qc, c.order);
+        ASSERT_EQ(roots.count, c.count);
+        if (c.count >= 1) {
+            EXPECT_DOUBLE_EQ(roots.value[0], c.first);
+        }
+        if (c.count == 2) {
+            EXPECT_DOUBLE_EQ(roots.value[1], c.second);
+        }
+    }
+}
+
+struct Wall {
+    double latitude, declination;  // degrees
+};
+// Facing south, declining west and east, turned past 90 degrees.
+constexpr Wall kWalls[] = {{45, 0}, {45, 30}, {30, -50}, {52, 75}, {45, 120}, {40, -150}};
+
+AnalyticWall AnalyticWallAt(const Wall& w, double style) {
+    return {FundamentalAnglesOf(w.latitude * kDegree, w.declination * kDegree), style};
+}
+
+bool IsOneOf(const Roots& roots, double value, double tolerance) {
+    for (int i = 0; i < roots.count; ++i) {
+        if (std::fabs(roots.value[i] - value) <= tolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(DayConic, TheVerticalThroughAShadowMeetsItsDayLineThere) {
+    for (const Wall& w : kWalls) {
+        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 0.3};
+        const AnalyticWall wall = AnalyticWallAt(w, 0.3);
+        const SubstyleFrame frame(wall);
+        for (double delta : {-23.45, -20.0, 11.5, 20.0}) {
+            const DayConic conic = ConicOfDeclination(wall, delta * kDegree);
+            for (double hour = -120; hour <= 120; hour += 20) {
+                SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination << " d "
+                                                  << delta << " t " << hour);
+                const auto shadow = ShadowOfSun(model, delta * kDegree, hour * kDegree);
+                if (std::hypot(shadow.point.X, shadow.point.Y) > 20) {
+                    continue;
+                }
+                const Roots ordinates = OrdinatesAt(frame, conic, shadow.point.X);
+                EXPECT_TRUE(IsOneOf(ordinates, shadow.point.Y, 1e-7));
+            }
+        }
+    }
+}
+
+TEST(DayConic, FirstOrdinateOfADecliningWallIsTheSummerLine) {
+    // Latitude 45, 30 degrees west, a = 0.1: the conic of 20 degrees is a
+    // hyperbola, and below the foot y1 holds +20, y2 -20.
+    const AnalyticWall wall = AnalyticWallAt({45, 30}, 0.1);
+    const DialPlane model{45 * kDegree, 30 * kDegree, 0, 0.1};
+    const DayConic conic = ConicOfDeclination(wall, 20 * kDegree);
+    EXPECT_LT(conic.A, 0);
+    const double summerX = ShadowOfSun(model, 20 * kDegree, 40 * kDegree).point.X;
+    const Roots atSummer = OrdinatesAt(SubstyleFrame(wall), conic, summerX);
+    ASSERT_EQ(atSummer.count, 2);
+    EXPECT_NEAR(atSummer.value[0], ShadowOfSun(model, 20 * kDegree, 40 * kDegree).point.Y, 1e-9);
+    const auto winter = ShadowOfSun(model, -20 * kDegree, 10 * kDegree);
+    const Roots atWinter = OrdinatesAt(SubstyleFrame(wall), conic, winter.point.X);
+    ASSERT_EQ(atWinter.count, 2);
+    EXPECT_NEAR(atWinter.value[1], winter.point.Y, 1e-9);
+}
+
+TEST(DayConic, NoonPointsOfASouthWall) {
+    // At x = 0: -a tan(90 - phi + d) first, then -a tan(90 - phi - d).
+    const AnalyticWall wall = AnalyticWallAt({45, 0}, 1);
+    const Roots noon =
+        OrdinatesAt(SubstyleFrame(wall), ConicOfDeclination(wall, 23.45 * kDegree), 0);
+    ASSERT_EQ(noon.count, 2);
+    EXPECT_NEAR(noon.value[0], -std::tan((90 - 45 + 23.45) * kDegree), 5e-9);
+    EXPECT_NEAR(noon.value[1], -std::tan((90 - 45 - 23.45) * kDegree), 5e-9);
+}
+
+TEST(DayConic, TheHorizonMeetsTheSolsticeLinesAtSunriseAndSunset) {
+    for (const Wall& w : kWalls) {
+        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 1};
+        const AnalyticWall wall = AnalyticWallAt(w, 1);
+        const Roots crossings =
+            AbscissaeAt(SubstyleFrame(wall), ConicOfDeclination(wall, 23.445 * kDegree), 0);
+        ASSERT_EQ(crossings.count, 2);
+        // The solstice suns on the horizon cast the tip's shadow at the
+        // foot's height; a summer sunrise and a winter sunset come from
+        // opposite directions, so their shadows fall on one of the two points.
+        int found = 0;
+        for (double delta : {23.445, -23.445}) {
+            const double H0 = *SemiDiurnalArc(model.phi, delta * kDegree);
+            for (double t : {-H0, H0}) {
+                const auto shadow = ShadowOfSun(model, delta * kDegree, t);
+                EXPECT_NEAR(shadow.point.Y, 0, 1e-8);
+                found += IsOneOf(crossings, shadow.point.X, 1e-7 * (1 + std::fabs(shadow.point.X)));
+            }
+        }
+        EXPECT_EQ(found, 4);
+    }
+    // A south wall at 45: symmetric about the foot, the root with +sqrt first.
+    const AnalyticWall south = AnalyticWallAt({45, 0}, 1);
+    const Roots x =
+        AbscissaeAt(SubstyleFrame(south), ConicOfDeclination(south, 23.445 * kDegree), 0);
+    EXPECT_NEAR(x.value[0], -1.469208, 5e-7);
+    EXPECT_NEAR(x.value[1], 1.469208, 5e-7);
+}
+
+TEST(DayConic, FormsThatCannotBeBuilt) {
+    const AnalyticWall wall = AnalyticWallAt({45, 0}, 1);
+    EXPECT_TRUE(
+        ThrowsRunTimeError(RunTimeErrorKind::DivisionByZero, [&] { ConicOfDeclination(wall, 0); }));
+    // A = sin^2 SH - K cos^2 SH = 0: a parabola.
+    const AnalyticWall flat{{0.2, 0, 0.1}, 1};
+    EXPECT_TRUE(ThrowsRunTimeError(RunTimeErrorKind::DivisionByZero, [&] { ConicOfK(flat, 0); }));
+}
+
+TEST(EquatorDayLineHeight, CirclesAboutTheFootOnASouthWallConicsElsewhere) {
+    const double K = 1 / std::pow(std::tan(20 * kDegree), 2);
+    // D = 0: the circle of radius a / tan d.
+    EXPECT_NEAR(*EquatorDayLineHeight(K, 0, 0.5, 0), 0.5 / std::tan(20 * kDegree), 1e-12);
+    EXPECT_NEAR(*EquatorDayLineHeight(K, 0, 0.5, 0.6), std::sqrt(K * 0.25 - 0.36), 1e-12);
+    EXPECT_FALSE(EquatorDayLineHeight(K, 0, 0.5, 2).has_value());
+    // D = 30: the shadows of the sun at +-20 degrees.
+    const DialPlane model{0, 30 * kDegree, 0, 0.5};
+    for (double delta : {-20.0, 20.0}) {
+        for (double hour = -60; hour <= 60; hour += 30) {
+            const auto shadow = ShadowOfSun(model, delta * kDegree, hour * kDegree);
+            const auto height = EquatorDayLineHeight(K, 30 * kDegree, 0.5, shadow.point.X);
+            ASSERT_TRUE(height.has_value()) << delta << " " << hour;
+            EXPECT_NEAR(*height, std::fabs(shadow.point.Y), 1e-8) << delta << " " << hour;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merivane

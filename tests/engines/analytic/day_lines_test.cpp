@@ -1,0 +1,158 @@
+#include "engines/analytic/day_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "analytic_fixture.h"
+
+namespace merivane {
+namespace {
+
+using testing::kDegree;
+
+class DayLinesAnaliticaTest : public testing::AnalyticDialTest {
+protected:
+    // The dots of a palette colour but the foot of the orthostyle, which the
+    // style construction marks in palette 15.
+    std::vector<PlanePoint> dotsIn(int colour, std::size_t from = 1) const {
+        std::vector<PlanePoint> dots = pointsIn(colour, from);
+        std::erase(dots, PlanePoint{0, 0});
+        return dots;
+    }
+    // Every dot's ray through the tip makes the declination +-degrees.
+    void expectDeclination(const std::vector<PlanePoint>& dots, double degrees) const {
+        for (const PlanePoint& p : dots) {
+            const double declination = testing::SunFromShadow(model(), p).declination;
+            EXPECT_NEAR(std::fabs(declination), degrees * kDegree, 1e-7) << p.X << ", " << p.Y;
+        }
+    }
+    static std::set<double> abscissae(const std::vector<PlanePoint>& dots) {
+        std::set<double> xs;
+        for (const PlanePoint& p : dots) {
+            xs.insert(p.X);
+        }
+        return xs;
+    }
+};
+
+TEST_F(DayLinesAnaliticaTest, EachDotLiesOnTheDayLineOfItsDeclination) {
+    struct Wall {
+        double latitude, declination;
+    };
+    tick(f.Ck_DayLightCurves);
+    f.txtDelta.setText("-5");
+    for (const Wall& w :
+         {Wall{45, 0}, Wall{45, 30}, Wall{35, -60}, Wall{50, 120}, Wall{0, 30}, Wall{0, -70}}) {
+        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+        plot.cmdPulisci_Click();
+        wall(w.latitude, w.declination, "0.2");
+        grafica();
+        const bool equator = w.latitude == 0;
+        struct Line {
+            int colour, colourAtEquator;
+            double degrees;
+        };
+        for (const Line& line :
+             {Line{15, 2, 23.45}, Line{14, 3, 20}, Line{13, 4, 11.5}, Line{9, 9, 5}}) {
+            const std::vector<PlanePoint> dots =
+                dotsIn(equator ? line.colourAtEquator : line.colour);
+            EXPECT_GT(dots.size(), 100u) << line.degrees;
+            expectDeclination(dots, line.degrees);
+        }
+    }
+}
+
+TEST_F(DayLinesAnaliticaTest, SamplesTheAbscissaInStepsOfTheDensity) {
+    // A south wall at 45: every vertical meets both branches of the 23.45
+    // degree hyperbola, lower point first.
+    tick(f.Ck_DayLightCurves);
+    grafica();
+    const std::vector<PlanePoint> solstices = dotsIn(15);
+    ASSERT_EQ(solstices.size(), 800u);
+    const std::set<double> xs = abscissae(solstices);
+    EXPECT_EQ(xs.size(), 400u);
+    EXPECT_EQ(*xs.begin(), -1);
+    EXPECT_NEAR(*xs.rbegin(), 0.995, 1e-12);
+    EXPECT_LT(solstices[0].Y, solstices[1].Y);
+    // At x = 0 (the 201st sample) the noon points of both solstices.
+    EXPECT_NEAR(solstices[400].X, 0, 1e-12);
+    EXPECT_NEAR(solstices[400].Y, -std::tan((45 + 23.45) * kDegree), 5e-9);
+    EXPECT_NEAR(solstices[401].Y, -std::tan((45 - 23.45) * kDegree), 5e-9);
+}
+
+TEST_F(DayLinesAnaliticaTest, TheTypedDeclinationAndItsMirrorGiveOneCurve) {
+    tick(f.Ck_DayLightCurves);
+    f.txtDelta.setText("23.45");
+    grafica();
+    EXPECT_EQ(dotsIn(9), dotsIn(15));
+
+    f.txtDelta.setText("-20");
+    const std::size_t from = nextPoint();
+    grafica();
+    EXPECT_EQ(dotsIn(9, from), dotsIn(14, from));
+}
+
+TEST_F(DayLinesAnaliticaTest, AtTheEquatorAWallFacingSouthHasCirclesAboutTheFoot) {
+    wall(0, 0, "0.5");
+    tick(f.Ck_DayLightCurves);
+    grafica();
+    struct Line {
+        int colour;
+        double degrees;
+    };
+    for (const Line& line : {Line{2, 23.45}, Line{3, 20}, Line{4, 11.5}}) {
+        const std::vector<PlanePoint> dots = dotsIn(line.colour);
+        const double radius = 0.5 / std::tan(line.degrees * kDegree);
+        // Radii beyond 1 m: every vertical sampled from -1 to 1 m meets the
+        // circle, 4001 samples in steps of 0.0005 m whatever the density.
+        ASSERT_EQ(dots.size(), 2 * 4001u);
+        for (const PlanePoint& p : dots) {
+            EXPECT_NEAR(std::hypot(p.X, p.Y), radius, 1e-9);
+        }
+        // The upper dot of each pair first, in steps of 0.0005 m.
+        EXPECT_GT(dots[0].Y, 0);
+        EXPECT_EQ(dots[1].Y, -dots[0].Y);
+        EXPECT_EQ(abscissae(dots).size(), dots.size() / 2);
+    }
+}
+
+TEST_F(DayLinesAnaliticaTest, WithoutTheBoxOnlyTheTypedDeclinationIsDrawn) {
+    f.txtDelta.setText("10");
+    grafica();
+    EXPECT_GT(dotsIn(9).size(), 0u);
+    EXPECT_TRUE(dotsIn(15).empty());
+    EXPECT_TRUE(dotsIn(14).empty());
+    EXPECT_TRUE(dotsIn(13).empty());
+}
+
+TEST_F(DayLinesAnaliticaTest, AZeroOrEmptyDeclinationDrawsNoOptionalLine) {
+    for (const char* typed : {"0", ""}) {
+        SCOPED_TRACE(typed);
+        plot.cmdPulisci_Click();
+        f.txtDelta.setText(typed);
+        grafica();
+        EXPECT_TRUE(dotsIn(9).empty());
+    }
+}
+
+TEST_F(DayLinesAnaliticaTest, ADensityOfZeroDrawsNothingAndATinyOneIsBounded) {
+    tick(f.Ck_DayLightCurves);
+    for (const char* density : {"0", "", "-0.01"}) {
+        SCOPED_TRACE(density);
+        plot.cmdPulisci_Click();
+        f.txtDensity.setText(density);
+        grafica();
+        EXPECT_TRUE(dotsIn(15).empty());
+        EXPECT_TRUE(dotsIn(9).empty());
+    }
+    plot.cmdPulisci_Click();
+    f.txtDensity.setText("1e-12");
+    grafica();
+    EXPECT_EQ(abscissae(dotsIn(15)).size(), 100000u);
+}
+
+}  // namespace
+}  // namespace merivane

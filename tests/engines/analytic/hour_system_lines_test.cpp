@@ -1,0 +1,146 @@
+#include "engines/analytic/hour_system_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analytic_fixture.h"
+#include "engines/analytic/hour_line.h"
+#include "engines/geometry/sun_geometry.h"
+
+namespace merivane {
+namespace {
+
+using testing::DistanceFromLine;
+using testing::kDegree;
+
+constexpr double kSolstice = 23.445 * kDegree;
+
+// The tip's shadows at hour h of a system on the two solstices.
+struct SolsticeShadows {
+    PlanePoint summer, winter;
+};
+
+SolsticeShadows OwnHourShadows(const testing::DialPlane& model, HourSystem system, double h) {
+    auto at = [&](double delta) {
+        const double H0 = *SemiDiurnalArc(model.phi, delta);
+        const double t =
+            system == HourSystem::Italic ? ItalicHourAngle(h, H0) : BabylonianHourAngle(h, H0);
+        return testing::ShadowOfSun(model, delta, t).point;
+    };
+    return {at(kSolstice), at(-kSolstice)};
+}
+
+TEST(OwnSystemSlope, TakesTheOtherTangentWhereTheUsualOneIsTheOtherSystems) {
+    // Latitude 40, a wall declining 25 west: through the hour point of
+    // t = -75 degrees the minus tangent is the Babylonian hour 1 and the plus
+    // tangent the Italic hour 13, the other way round from most hour points.
+    const double phi = 40 * kDegree, D = 25 * kDegree, a = 0.2;
+    const AnalyticWall wall{FundamentalAnglesOf(phi, D), a};
+    const SubstyleFrame frame(wall);
+    const DayConic touching = ConicOfK(wall, std::pow(std::tan(phi), 2));
+    const double k = HourLineOf(wall, wall.angles.substyleHourAngle - 75 * kDegree).k;
+    const TangentSlopes slopes = TangentsFrom(touching, k);
+    ASSERT_TRUE(slopes.minus && slopes.plus);
+    const HourSystemDial dial{VerticalWall(phi, D, a), phi, 0};
+    const testing::DialPlane model{phi, D, 0, a};
+
+    struct Case {
+        HourSystem system;
+        double hour;
+        std::optional<double> expected;
+    };
+    for (const Case& c : {Case{HourSystem::Italic, 13, slopes.plus},
+                          Case{HourSystem::Babylonian, 1, slopes.minus}}) {
+        const std::optional<double> m = OwnSystemSlope(c.system, slopes, frame, dial, -75, k);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(*m, *c.expected);
+        // The line s = m (w - k) holds the system's solstice shadows.
+        const PlanePoint near = frame.toWall({0, k}), far = frame.toWall({*m * (1 - k), 1});
+        const SolsticeShadows shadows = OwnHourShadows(model, c.system, c.hour);
+        EXPECT_LT(DistanceFromLine(shadows.summer, near, far), 1e-9);
+        EXPECT_LT(DistanceFromLine(shadows.winter, near, far), 1e-9);
+    }
+}
+
+class HourSystemLinesTest : public testing::AnalyticDialTest {
+protected:
+    // How many hour-line dots (palette 15) lie on the line through the
+    // shadows of the system's hour h on the two solstices.
+    std::size_t dotsOnHour(HourSystem system, double h) const {
+        const SolsticeShadows s = OwnHourShadows(model(), system, h);
+        std::size_t count = 0;
+        for (const PlanePoint& p : pointsIn(15)) {
+            count += DistanceFromLine(p, s.summer, s.winter) < 1e-9;
+        }
+        return count;
+    }
+};
+
+TEST_F(HourSystemLinesTest, EachLineHoldsItsOwnHoursSolsticeShadows) {
+    struct System {
+        HourSystem system;
+        CheckBox* box;
+        double first;  // the hour of the hour point of t = -75 degrees
+    };
+    struct Wall {
+        double latitude, declination;
+    };
+    // The walls where the usual tangent of some hour points is the other
+    // system's (40, 25 west; 50, 30 east) and a wall facing south.
+    for (const System& s : {System{HourSystem::Italic, &f.ck_Italiche, 13},
+                            System{HourSystem::Babylonian, &f.ck_babiloniche, 1}}) {
+        tick(*s.box);  // and the other system's box unticked
+        for (const Wall& w : {Wall{40, 25}, Wall{45, 0}, Wall{50, -30}}) {
+            SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+            plot.cmdPulisci_Click();
+            wall(w.latitude, w.declination, "0.2");
+            grafica();
+            // The hour points of t = -75 to 75 degrees; those of +-90 lie
+            // far off the sheet on a wall facing south.
+            for (double h = s.first; h <= s.first + 10; ++h) {
+                EXPECT_GT(dotsOnHour(s.system, h), 1000u) << "hour " << h;
+            }
+        }
+    }
+}
+
+TEST_F(HourSystemLinesTest, TheTouchingConicHoldsTheDayCirclesOfTheFirstLatitude) {
+    // A transformed dial: the wall typed at 45, the dial first entered at 40.
+    tick(f.ck_Italiche);
+    wall(45, 20, "0.2");
+    dati.QuadranteTrasformato = 1;
+    dati.TrasformazioneScritta = {45, 20, 0, 0};
+    dati.LatitudineIniziale = 40 * kDegree;
+    grafica();
+    EXPECT_EQ(dati.LatitudineRad, 40 * kDegree);
+    std::vector<PlanePoint> dots = pointsIn(5);
+    const std::vector<PlanePoint> otherRoot = pointsIn(10);
+    dots.insert(dots.end(), otherRoot.begin(), otherRoot.end());
+    EXPECT_GT(dots.size(), 1000u);
+    for (const PlanePoint& p : dots) {
+        EXPECT_NEAR(std::fabs(testing::SunFromShadow(model(), p).declination), 50 * kDegree, 1e-7);
+    }
+}
+
+TEST_F(HourSystemLinesTest, NothingAtAFirstLatitudeOf0OrWithoutADensity) {
+    tick(f.ck_babiloniche);
+    wall(0, 30);
+    dati.LatitudineRad = 7;
+    grafica();
+    EXPECT_TRUE(pointsIn(5).empty());
+
+    wall(45, 30);
+    for (const char* density : {"0", "-1"}) {
+        SCOPED_TRACE(density);
+        plot.cmdPulisci_Click();
+        f.txtDensity.setText(density);
+        grafica();
+        EXPECT_TRUE(pointsIn(5).empty());
+        EXPECT_EQ(pointsIn(15).size(), 1u);  // the foot alone
+    }
+}
+
+}  // namespace
+}  // namespace merivane

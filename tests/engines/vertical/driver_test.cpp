@@ -1,0 +1,417 @@
+#include "engines/vertical/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/first_dial.h"
+#include "engines/general/frame.h"
+#include "vertical_fixture.h"
+
+namespace merivane {
+namespace {
+
+using testing::VerticalDialTest;
+
+std::vector<std::string> from(const std::vector<std::string>& texts, const std::string& first) {
+    return {std::find(texts.begin(), texts.end(), first), texts.end()};
+}
+
+class PianaEseguiTest : public VerticalDialTest {};
+
+TEST_F(PianaEseguiTest, EseguiWithUniversalDialsTickedDrawsTheVerticalDial) {
+    // The defaults: latitude 45.74805, declination -20, orthostyle .195 m,
+    // halves, the frame x0 -0.5 y0 0.4 x1 0.6 y1 -0.8.
+    tick(f.Ck_DayLightCurves);
+    esegui();
+    EXPECT_EQ(f.txtInc.text(), "0");
+    EXPECT_EQ(plot.p_mess.caption(), "Piana _Esegui: Vertical dial by spherical trigonometry ");
+    EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
+    EXPECT_GT(linesOn("Astro").size(), 100u);
+    EXPECT_FALSE(linesOn("Solstizio giugno").empty());
+    EXPECT_TRUE(linesOn("hour").empty());  // not the general generator
+    const std::vector<std::string> all = texts();
+    const std::vector<std::string> labels(all.begin(), all.begin() + 4);
+    EXPECT_EQ(labels, (std::vector<std::string>{"-.5", " .6", " .4", "-.8"}));
+    const std::vector<std::string> data = from(all, "DATI QUADRANTE");
+    ASSERT_EQ(data.size(), 13u);
+    EXPECT_EQ(data[1], "latitudine  = 45.74805 °");
+    EXPECT_EQ(data[2], "declinazione  = -20 °");
+    EXPECT_EQ(data[3], "inclinazione = 0 °");
+    EXPECT_EQ(data[5], "ortostilo = 0.195 m");
+    // The centre replaces the one in metres: -a tan D, a tan(latitude) / cos D.
+    EXPECT_NEAR(dati.CentroX, 0.195 * std::tan(20 * Pi / 180), 1e-9);
+    EXPECT_NEAR(dati.CentroY, 0.195 * std::tan(45.74805 * Pi / 180) / std::cos(20 * Pi / 180),
+                1e-9);
+}
+
+// The data block of a south wall at latitude 45 (orthostyle 1 m) and of a
+// wall declining 30 west; the style triangle leaves the style height
+// negative, which the substyle's length, cut before its magnitude, shows.
+TEST_F(PianaEseguiTest, TheDataBlock) {
+    struct Case {
+        const char* declination;
+        bool triangle;
+        const char *substyle, *centreX, *centreY, *polar;
+    };
+    const Case cases[] = {
+        {"0", false, "sottostilo = 1 m", "ascissa centro = 0 m", "ordinata centro = 1 m",
+         "assostilo = 1.41421 m"},
+        {"0", true, "sottostilo = 1.00001 m", "ascissa centro = 0 m", "ordinata centro = 1 m",
+         "assostilo = 1.41421 m"},
+        {"30", false, "sottostilo = 1.29099 m", "ascissa centro = -0.57736 m",
+         "ordinata centro = 1.1547 m", "assostilo = 1.63299 m"},
+    };
+    app.services.TriangoloStiloPiana = [](Application& a) {
+        a.dati.ElevazioneStilo = -a.dati.ElevazioneStilo;
+    };
+    southWallAt45();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.declination << " " << c.triangle);
+        plot.Clear();
+        f.txtDec.setText(c.declination);
+        tick(f.ck_Triangolo, c.triangle);
+        esegui();
+        const std::vector<std::string> expected = {
+            "-.5",
+            " .6",
+            " .4",
+            "-.8",
+            "",
+            "DATI QUADRANTE",
+            std::string("latitudine  = 45 °"),
+            std::string("declinazione  = ") + c.declination + " °",
+            "inclinazione = 0 °",
+            "longitudine = 0 °",
+            "ortostilo = 1 m",
+            c.polar,
+            c.substyle,
+            c.centreX,
+            c.centreY,
+            "ordinata orizzonte = 0 m",
+            "Altezza del sole alle 12 d'estate = 68.44117 °",
+            "Altezza del sole alle 12 d'inverno = 21.55348 °",
+        };
+        EXPECT_EQ(texts(), expected);
+    }
+}
+
+TEST_F(PianaEseguiTest, LabelsShowTheTypedUnit) {
+    tick(f.ChCentimetro);
+    type({{&f.txtX0, "500"},
+          {&f.txtX1, "600"},
+          {&f.txtY0, "400"},
+          {&f.txtY1, "-800"},
+          {&f.TxtStilo, "195"}});
+    esegui();
+    const std::vector<std::string> all = texts();
+    EXPECT_EQ(all[0], " 500");
+    EXPECT_EQ(all[3], "-800");
+    EXPECT_EQ(from(all, "DATI QUADRANTE")[5], "ortostilo = 195 mm");
+    // The vertical reference line x0 stands at 0.5 m.
+    bool x0Drawn = false;
+    for (const RecordLinea& line : linesOn("Line")) {
+        x0Drawn = x0Drawn || (line.X1 == 0.5 && line.X2 == 0.5 && line.Color == QBColor(12));
+    }
+    EXPECT_TRUE(x0Drawn);
+}
+
+// The run ends with the horizon line (light yellow), the reference lines y0,
+// y1, x0, x1, the frame, their labels and the data block; txtOriz shows the
+// horizon.
+TEST_F(PianaEseguiTest, TheLastItemsAndTheHorizon) {
+    tick(f.ck_Orizzonte);
+    f.txtOriz.setText("0.3");
+    esegui();
+    EXPECT_EQ(f.txtOriz.text(), " 0");
+    const std::vector<std::string>& order = lists().ListaOrdine;
+    ASSERT_GE(order.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(order.end() - 6, order.end()),
+              (std::vector<std::string>{"L", "L", "L", "L", "L", "B"}));
+    const std::vector<RecordLinea>& lines = lists().ListaLinee;
+    const double sx = dati.PlotShiftX, sy = dati.PlotShiftY;
+    const std::vector<RecordLinea> last(lines.end() - 5, lines.end());
+    EXPECT_EQ(last, (std::vector<RecordLinea>{
+                        {"L", -sx, 0, sx, 0, QBColor(14), 0, "Line"},
+                        {"L", -sx, -0.4, sx, -0.4, QBColor(12), 0, "Line"},
+                        {"L", -sx, 0.8, sx, 0.8, QBColor(4), 0, "Line"},
+                        {"L", -0.5, -sy, -0.5, 2 * sy, QBColor(12), 0, "Line"},
+                        {"L", 0.6, -sy, 0.6, 2 * sy, QBColor(4), 0, "Line"},
+                    }));
+    EXPECT_EQ(frames().back().Layer, "Cornice");
+    // The horizon routine drew its own line before, in green.
+    EXPECT_EQ(acrossAt(0).size(), 2u + (f.ckAssi.value() == CheckBox::kTicked));
+}
+
+TEST_F(PianaEseguiTest, AVerticalDialAfterAnInclinedOneHasItsHorizonAtTheFoot) {
+    tick(f.CkUNI, false);
+    f.txtInc.setText("25.2");
+    esegui();  // the general generator: the horizon a tan(25.2) above the foot
+    EXPECT_GT(dati.OrdinataOrizzonte, 0);
+    tick(f.CkUNI);
+    tick(f.ck_Orizzonte);
+    plot.Clear();
+    esegui();
+    EXPECT_EQ(dati.InclinazioneIniziale, 0);
+    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
+    EXPECT_EQ(f.txtOriz.text(), " 0");
+    const std::vector<std::string> data = from(texts(), "DATI QUADRANTE");
+    EXPECT_TRUE(std::find(data.begin(), data.end(), "ordinata orizzonte = 0 m") != data.end());
+}
+
+TEST_F(PianaEseguiTest, TheTransformedDialKeepsItsDifferenceOfLongitude) {
+    for (int transformed : {0, 1}) {
+        dati.QuadranteTrasformato = transformed;
+        RememberTransformedDial(app);  // the boxes hold the transformed dial
+        dati.DifferenzaLongitudine = 0.3;
+        esegui();
+        EXPECT_EQ(dati.DifferenzaLongitudine, transformed ? 0.3 : 0) << transformed;
+    }
+}
+
+// The dispatch: rows run only for a box of value 1, in a fixed order; the
+// routines of other families are reached through their services slots.
+class PianaDispatchTest : public VerticalDialTest {
+protected:
+    void SetUp() override {
+        VerticalDialTest::SetUp();
+        Services& s = app.services;
+        const std::pair<const char*, Services::Routine Services::*> slots[] = {
+            {"NumeriOrariRomaniPiana", &Services::NumeriOrariRomaniPiana},
+            {"NumeriOrariArabiPiana", &Services::NumeriOrariArabiPiana},
+            {"OreItalichePiana", &Services::OreItalichePiana},
+            {"NumeriItalici", &Services::NumeriItalici},
+            {"OreBabilonichePiana", &Services::OreBabilonichePiana},
+            {"NumeriBabilonici", &Services::NumeriBabilonici},
+            {"OreTemporariePiana", &Services::OreTemporariePiana},
+            {"NumeriTemporari", &Services::NumeriTemporari},
+            {"LemniscataPiana", &Services::LemniscataPiana},
+            {"TriangoloStiloPiana", &Services::TriangoloStiloPiana},
+            {"CurvaQibla", &Services::CurvaQibla},
+            {"Almucantarat", &Services::Almucantarat},
+            {"RetteAzimutaliPiana", &Services::RetteAzimutaliPiana},
+            {"CurvaAsr", &Services::CurvaAsr},
+        };
+        for (const auto& [name, member] : slots) {
+            s.*member = [this, name = std::string(name)](Application&) {
+                calls.push_back(name);
+                if (onCall) {
+                    onCall(name);
+                }
+            };
+        }
+        for (CheckBox* box : families()) {
+            tick(*box, false);
+        }
+    }
+    std::vector<CheckBox*> families() {
+        return {&f.chkOreAstronomiche,
+                &f.Ck_DayLightCurves,
+                &f.ck_Italiche,
+                &f.ck_babiloniche,
+                &f.ckTemp,
+                &f.ck_Equinoziale,
+                &f.ck_Orizzonte,
+                &f.ck_Lemniscate,
+                &f.ck_Sustilare,
+                &f.ck_Triangolo,
+                &f.CkQibla,
+                &f.ckAlt,
+                &f.ckAz,
+                &f.ckAsr,
+                &f.ckRomani,
+                &f.ckArabi};
+    }
+
+    std::vector<std::string> calls;
+    std::function<void(const std::string&)> onCall;
+};
+
+TEST_F(PianaDispatchTest, EveryFamilyInItsPlace) {
+    for (CheckBox* box : families()) {
+        tick(*box, box != &f.ckRomani && box != &f.ckArabi);
+    }
+    tick(f.ck_babiloniche);  // clears the Italic box
+    tick(f.ck_Italiche);     // clears the Babylonian box and the temporary one
+    tick(f.ckTemp);
+    // What has been drawn when each slot runs.
+    std::vector<std::string> seen;
+    onCall = [&](const std::string& name) {
+        std::string state = name + ":";
+        state += linesOn("Astro").empty() ? "" : " hours";
+        state += linesOn("Solstizio giugno").empty() ? "" : " days";
+        state += linesOn("21 III or 23 IX Eq").empty() ? "" : " equinox";
+        state += dots(9).empty() ? "" : " substyle";
+        state += from(texts(), "DATI QUADRANTE").empty() ? "" : " data";
+        seen.push_back(state);
+    };
+    esegui();
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "OreItalichePiana: hours days",
+                        "NumeriItalici: hours days",
+                        "OreTemporariePiana: hours days",
+                        "LemniscataPiana: hours days equinox",
+                        "TriangoloStiloPiana: hours days equinox substyle",
+                        "CurvaQibla: hours days equinox substyle",
+                        "Almucantarat: hours days equinox substyle",
+                        "RetteAzimutaliPiana: hours days equinox substyle",
+                        "CurvaAsr: hours days equinox substyle data",
+                    }));
+}
+
+TEST_F(PianaDispatchTest, NumbersFollowTheirLinesAndTheNumeralBoxes) {
+    struct Case {
+        int hours, italic, babylonian, temporary, romani, arabi;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 1, 1, {"NumeriOrariRomaniPiana", "NumeriOrariArabiPiana"}},
+        {1, 0, 0, 0, 0, 1, {"NumeriOrariArabiPiana"}},
+        {1, 0, 0, 0, 2, 2, {}},
+        {0, 0, 0, 0, 1, 1, {}},
+        {0, 1, 0, 0, 0, 0, {"OreItalichePiana", "NumeriItalici"}},
+        {0, 1, 0, 0, 1, 0, {"OreItalichePiana"}},
+        {0, 1, 0, 0, 2, 0, {"OreItalichePiana"}},
+        {0, 0, 1, 0, 0, 0, {"OreBabilonichePiana", "NumeriBabilonici"}},
+        {0, 0, 0, 1, 0, 0, {"OreTemporariePiana", "NumeriTemporari"}},
+        {0, 0, 0, 1, 1, 0, {"OreTemporariePiana"}},
+        {0, 1, 0, 1, 0, 0, {"OreItalichePiana", "NumeriItalici", "OreTemporariePiana"}},
+        {0, 0, 1, 1, 0, 0, {"OreBabilonichePiana", "NumeriBabilonici", "OreTemporariePiana"}},
+        {0, 2, 0, 0, 0, 0, {}},
+        {0, 0, 0, 2, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.hours << c.italic << c.babylonian << c.temporary << c.romani << c.arabi);
+        for (CheckBox* box : families()) {
+            tick(*box, false);
+        }
+        // The hour-system boxes clear each other when clicked: set them first.
+        f.ck_Italiche.setValue(c.italic);
+        f.ck_babiloniche.setValue(c.babylonian);
+        f.ckTemp.setValue(c.temporary);
+        f.ck_Italiche.setValue(c.italic);
+        ASSERT_EQ(f.ck_babiloniche.value(), c.babylonian);
+        ASSERT_EQ(f.ckTemp.value(), c.temporary);
+        f.chkOreAstronomiche.setValue(c.hours);
+        f.ckRomani.setValue(c.romani);
+        f.ckArabi.setValue(c.arabi);
+        calls.clear();
+        esegui();
+        EXPECT_EQ(calls, c.expected);
+    }
+}
+
+TEST_F(PianaDispatchTest, TheEquinoctialLineByDotsOnlyOnASouthWall) {
+    tick(f.ck_Equinoziale);
+    for (const char* declination : {"0", "-20", "0.001"}) {
+        SCOPED_TRACE(declination);
+        plot.Clear();
+        f.txtDec.setText(declination);
+        esegui();
+        const bool south = std::string(declination) == "0";
+        EXPECT_EQ(dots(9).empty(), !south);
+        EXPECT_EQ(linesOn("21 III or 23 IX Eq").empty(), south);
+    }
+}
+
+// Inputs a user may type that make no sensible dial: every run ends, writes
+// its data, stores nothing to a stale or infinite point, and keeps the new
+// end of every traced segment in the frame.
+TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> boxes;
+    };
+    const Case cases[] = {
+        {{{"txtLAT", "0"}}},
+        {{{"txtLAT", "0"}, {"txtDec", "0"}}},
+        {{{"txtLAT", "90"}}},
+        {{{"txtDec", "90"}}},
+        {{{"txtDec", "-90"}}},
+        {{{"txtDec", "180"}}},
+        {{{"txtDec", "200"}}},
+        {{{"TxtFraz", "0"}}},
+        {{{"TxtFraz", "-1"}}},
+        {{{"txtDensity", ""}, {"txtDec", "0"}}},
+        {{{"txtDensity", "0"}}},
+        {{{"txtDensity", "-1"}, {"txtDec", "0"}}},
+        {{{"txtDensity", "0.000000001"}, {"txtDec", "0"}}},
+        {{{"txtDensity", "0.000000001"}}},
+        {{{"TxtStilo", "0"}}},
+        {{{"TxtStilo", "-0.195"}}},
+        {{{"TxtStilo", "1e308"}}},
+        {{{"txtX0", "0.6"}, {"txtX1", "-0.5"}}},
+        {{{"txtY0", "-0.8"}, {"txtY1", "0.4"}}},
+        {{{"txtDelta", "1e999"}}},
+    };
+    const char* traced[] = {"Astro",
+                            "Solstizio dicembre",
+                            "20 XI or 20 I",
+                            "20 II or 20 X",
+                            "20 IV or 20 VIII",
+                            "20 V or 20 VII",
+                            "Solstizio giugno",
+                            "Diurna opzionale",
+                            "21 III or 23 IX Eq"};
+    for (const Case& c : cases) {
+        ::testing::Message trace;
+        for (const auto& [box, text] : c.boxes) {
+            trace << box << " = \"" << text << "\" ";
+        }
+        SCOPED_TRACE(trace);
+        testing::ScriptedPlatform platform;
+        Application app(platform);
+        Main(app);
+        MDIForm1& f = app.mdiForm1;
+        f.CkUNI.setValue(CheckBox::kTicked);
+        f.TxtFraz.setText("4");
+        for (CheckBox* box : {&f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_Sustilare,
+                              &f.ck_Orizzonte, &f.chkOreAstronomiche}) {
+            box->setValue(CheckBox::kTicked);
+        }
+        for (const auto& [name, text] : c.boxes) {
+            auto* box = dynamic_cast<TextBox*>(f.find(name));
+            ASSERT_NE(box, nullptr);
+            box->setText(text);
+        }
+        f.cmdRun.click();
+
+        EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
+        const DisplayLists& lists = app.frmIX.daZoza1.lists();
+        EXPECT_TRUE(std::any_of(
+            lists.ListaTesti.begin(), lists.ListaTesti.end(),
+            [](const RecordTesto& text) { return text.Testo.rfind("DATI QUADRANTE", 0) == 0; }));
+        // The frame and the orthostyle as the run read them.
+        const DialFrame frame = ReadFrame(app);
+        const double orthostyle = app.dati.Ortostilo;
+        for (std::size_t k = 1; k < lists.ListaLinee.size(); ++k) {
+            const RecordLinea& line = lists.ListaLinee[k];
+            ASSERT_TRUE(std::isfinite(line.X1) && std::isfinite(line.Y1) &&
+                        std::isfinite(line.X2) && std::isfinite(line.Y2));
+            if (std::find(std::begin(traced), std::end(traced), line.Layer) == std::end(traced)) {
+                continue;
+            }
+            ASSERT_TRUE(frame.contains(line.X1, -line.Y1)) << line.Layer;
+            // Only a zero orthostyle puts two samples on one point (the foot).
+            if (orthostyle != 0) {
+                ASSERT_TRUE(line.X1 != line.X2 || line.Y1 != line.Y2) << line.Layer;
+                ASSERT_FALSE(line == lists.ListaLinee[k - 1]) << line.Layer;
+            }
+        }
+        for (std::size_t k = 1; k < lists.ListaPunti.size(); ++k) {
+            const RecordPunto& p = lists.ListaPunti[k];
+            ASSERT_TRUE(frame.contains(p.X, -p.Y));
+        }
+        // At most: 25 + 24 + 95 hour lines of 47 segments, seven day lines
+        // and the equinoctial line of 720, 100 001 dots of each dot routine.
+        EXPECT_LT(lists.ListaLinee.size(), 144u * 47 + 8 * 720 + 100);
+        EXPECT_LE(lists.ListaPunti.size(), 2u * 100001 + 1);
+    }
+}
+
+}  // namespace
+}  // namespace merivane

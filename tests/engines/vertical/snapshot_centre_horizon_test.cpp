@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/leggi_dati.h"
+#include "engines/vertical/dial_centre.h"
+#include "engines/vertical/horizon.h"
+#include "engines/vertical/leggi_dati_piana.h"
+#include "runtime/number_text.h"
+#include "vertical_fixture.h"
+
+namespace merivane {
+namespace {
+
+class VerticalSnapshotTest : public testing::VerticalDialTest {};
+
+TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
+    struct Case {
+        const char *latitude, *longitude;
+        int latitudeSign, longitudeSign;
+        double longitudeMagnitude;  // degrees
+        double zoneDegrees;         // the zone correction in degrees
+    };
+    const Case cases[] = {
+        {"45", "0", 1, -1, 0, 15},
+        {"45", "-7.5", 1, 1, 7.5, 7.5},
+        {"45", "12", 1, -1, 12, 27},
+        {"0", "-7.5", 1, 1, 7.5, 7.5},
+    };
+    type({{&f.txtDec, "-20"}, {&f.TxtFraz, "4"}, {&f.txtDensity, ".005"}, {&f.TxtStilo, ".195"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.longitude);
+        type({{&f.txtLAT, c.latitude}, {&f.txtLonG, c.longitude}});
+        LeggiDatiPiana(app);
+        EXPECT_EQ(dati.LatitudineRad, dati.LatitudineGradi * Pi / 180);
+        EXPECT_EQ(dati.SegnoLatitudine, c.latitudeSign);
+        EXPECT_EQ(dati.SegnoLongitudine, c.longitudeSign);
+        EXPECT_EQ(dati.CorrezioneLongitudine, c.longitudeMagnitude);
+        EXPECT_DOUBLE_EQ(dati.CorrezioneFuso, c.zoneDegrees * Pi / 180);
+        EXPECT_EQ(dati.DeclinazioneDigitata, -20);
+        EXPECT_EQ(dati.DeclinazioneDecimale, -20);
+        EXPECT_EQ(dati.DeclinazioneRad, -20 * Pi / 180);
+        EXPECT_EQ(dati.InclinazioneRad, 0);
+        EXPECT_EQ(dati.PassoOrario, 3.75);
+        EXPECT_EQ(dati.Densita, 0.005);
+        EXPECT_EQ(dati.Ortostilo, 0.195);
+    }
+    // No parts of the hour: the step cannot be taken and stays as it was.
+    f.TxtFraz.setText("0");
+    LeggiDatiPiana(app);
+    EXPECT_EQ(dati.PassoOrario, 3.75);
+}
+
+// Every snapshot of a dial that is not a transformed one keeps it as the
+// dial first entered, whatever an earlier snapshot kept.
+TEST_F(VerticalSnapshotTest, RefreshesTheDialFirstEntered) {
+    type({{&f.txtLAT, "40"}, {&f.txtInc, "25.2"}, {&f.txtLonG, "-9"}});
+    LeggiDati(app);
+    const int taken = dati.ContaLetture;
+    EXPECT_NE(dati.InclinazioneIniziale, 0);
+    type({{&f.txtLAT, "45"}, {&f.txtInc, "0"}, {&f.txtLonG, "0"}});
+    dati.DifferenzaLongitudine = 0.1;
+    LeggiDatiPiana(app);
+    EXPECT_EQ(dati.InclinazioneIniziale, 0);
+    EXPECT_EQ(dati.InclinazioneInizialeGradi, 0);
+    EXPECT_EQ(dati.LatitudineIniziale, 45 * Pi / 180);
+    EXPECT_EQ(dati.LongitudineIniziale, 0);
+    EXPECT_EQ(dati.DifferenzaLongitudine, 0);
+    EXPECT_EQ(dati.ContaLetture, taken);
+}
+
+TEST_F(VerticalSnapshotTest, TheCentreInMetres) {
+    struct Case {
+        double latitude, declination, a;
+        bool millimetres;
+        double X, Y;  // metres
+    };
+    const Case cases[] = {
+        {45, 0, 1, false, 0, 1},
+        {45, 30, 1, false, -0.5773503, 1.1547005},
+        {45, -30, 100, true, 0.0577350, 0.1154701},
+        {45, 180, 1, false, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination);
+        wall(c.latitude, c.declination, c.a);
+        dati.FattoreUnita = c.millimetres ? 0.001 : 1;
+        CentroQuadrante(app);
+        EXPECT_NEAR(dati.CentroX, c.X, 5e-8);
+        EXPECT_NEAR(dati.CentroY, c.Y, 5e-8);
+    }
+}
+
+TEST_F(VerticalSnapshotTest, TheCentreFromTheStyle) {
+    // A south wall at latitude 45 with a 1 m orthostyle: the centre a hair
+    // above 1 m (the program's pi), straight above the foot.
+    const std::optional<PlanePoint> south = CentreFromStyle(0, WallStyleHeight(45 * kDegree, 0), 1);
+    ASSERT_TRUE(south);
+    EXPECT_EQ(south->X, 0);
+    EXPECT_GT(south->Y, 1);
+    EXPECT_LT(south->Y, 1 + 1e-8);
+    // A style of height 0 meets the wall nowhere.
+    EXPECT_FALSE(CentreFromStyle(0, 0, 1));
+}
+
+TEST_F(VerticalSnapshotTest, TheHorizonOfTheWall) {
+    struct Case {
+        double latitude;
+        double i0;        // radians
+        double kept;      // the horizon an earlier routine wrote
+        double expected;  // metres
+        const char* shown;
+    };
+    const Case cases[] = {
+        {45, 0, 0.7, 0, " 0"},
+        {0, 0.3, 0.7, 0, " 0"},                        // the sign of latitude 0 is 0
+        {45, 0.3, 0.7, std::tan(0.3) * 0.2, nullptr},  // a dial first entered inclined
+        {45, HalfPi, -0.25, -0.25, "-.25"},            // first entered horizontal: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.i0);
+        wall(c.latitude, 0, 0.2);
+        dati.InclinazioneIniziale = c.i0;
+        dati.OrdinataOrizzonte = c.kept;
+        const std::size_t from = nextLine();
+        OrizzontePiana(app);
+        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, c.expected);
+        EXPECT_EQ(f.txtOriz.text(), c.shown ? std::string(c.shown) : Str(c.expected));
+        const double sx = plot.ShiftX();
+        const std::vector<RecordLinea> lines = linesOn("Line", from);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], (RecordLinea{"L", -sx, -dati.OrdinataOrizzonte, sx,
+                                         -dati.OrdinataOrizzonte, QBColor(2), 0, "Line"}));
+    }
+}
+
+}  // namespace
+}  // namespace merivane

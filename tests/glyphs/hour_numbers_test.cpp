@@ -1,0 +1,385 @@
+#include "glyphs/hour_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/geometry/shadow_point.h"
+#include "glyph_fixture.h"
+#include "glyphs/hour_number_point.h"
+#include "runtime/constants.h"
+
+namespace merivane {
+namespace {
+
+using testing::GlyphTest;
+using testing::ScriptedPlatform;
+
+// A figure the placement asked for.
+struct Figure {
+    std::string kind;  // "Roman" or "Arabic"
+    double x, y, angle, n;
+    int k;
+};
+
+class HourNumbersTest : public GlyphTest {
+protected:
+    void SetUp() override {
+        GlyphTest::SetUp();
+        f.txtInc.setText("0");
+        f.txtLonG.setText("0");
+        f.txtDec.setText("0");
+        f.txtDelta.setText("0");
+        wall(45, 0, 0.1);
+    }
+    // The wall the last drawing left in the dial state (degrees, metres).
+    void wall(double latitude, double declination, double orthostyle) {
+        dati.LatitudineRad = latitude * Pi / 180;
+        dati.DeclinazioneRad = declination * Pi / 180;
+        dati.Ortostilo = orthostyle;
+        dati.SegnoLatitudine = 1;
+    }
+    // Puts recorders in place of the figure routines.
+    void recordFigures() {
+        app.services.NumeroRomano = [this](Application&, double x, double y, double angle, double n,
+                                           int k) {
+            figures.push_back({"Roman", x, y, angle, n, k});
+        };
+        app.services.NumeroArabo = [this](Application&, double x, double y, double angle, double n,
+                                          int k) {
+            figures.push_back({"Arabic", x, y, angle, n, k});
+        };
+    }
+    std::vector<Figure> click(CheckBox& box) {
+        figures.clear();
+        box.userClick();
+        return figures;
+    }
+    // A change of the box's value from code (the defaults loader, the
+    // document reader), which reaches a box the window has disabled too.
+    std::vector<Figure> toggle(CheckBox& box) {
+        figures.clear();
+        box.setValue(box.value() == CheckBox::kTicked ? CheckBox::kUnticked : CheckBox::kTicked);
+        return figures;
+    }
+    // Every stored coordinate is finite.
+    bool allStoredFinite() const {
+        for (const RecordLinea& r : lists().ListaLinee) {
+            if (!std::isfinite(r.X1) || !std::isfinite(r.Y1) || !std::isfinite(r.X2) ||
+                !std::isfinite(r.Y2)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Figure> figures;
+};
+
+// The number of the hour t (degrees): 6, 7, ..., 12, 1, ..., 6.
+int NumberOf(int t) {
+    const int n = 12 + t / 15;
+    return n > 12 ? n - 12 : n;
+}
+
+// Where the number of hour angle t (degrees) stands on a wall, from the sun's
+// direction: U up, W west, S towards the south horizon; u_z along the wall's
+// normal, u_x along its x axis. Nothing where the sun is not above the
+// horizon in front of the wall.
+struct Expected {
+    bool placed;
+    double X, Y;
+};
+Expected Physics(double latitude, double declination, double delta, double t, double a) {
+    const double phi = latitude * Pi / 180, D = declination * Pi / 180;
+    const double d = delta * Pi / 180, h = t * Pi / 180;
+    const double U = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(h);
+    const double W = std::cos(d) * std::sin(h);
+    const double S = -std::cos(phi) * std::sin(d) + std::sin(phi) * std::cos(d) * std::cos(h);
+    const double uz = S * std::cos(D) + W * std::sin(D);
+    const double ux = S * std::sin(D) - W * std::cos(D);
+    if (U <= 0 || uz <= 0) {
+        return {false, 0, 0};
+    }
+    return {true, -a * ux / uz, -a * U / uz};
+}
+
+TEST_F(HourNumbersTest, OnASouthWallAt45TheNumbersStandOnTheEquinoctialLine) {
+    recordFigures();
+    const std::vector<Figure> got = click(f.ckArabi);
+    // 7 to 5 pm; neither 6 (the sun on the horizon).
+    const struct {
+        double n, X;
+        int k;
+    } expected[] = {
+        {7, -0.527792, 1},  {8, -0.244949, 1}, {9, -0.141421, 1}, {10, -0.081650, 2},
+        {11, -0.037894, 2}, {12, 0, 2},        {1, 0.037894, 1},  {2, 0.081650, 1},
+        {3, 0.141421, 1},   {4, 0.244949, 1},  {5, 0.527792, 1},
+    };
+    ASSERT_EQ(got.size(), std::size(expected));
+    for (std::size_t k = 0; k < got.size(); ++k) {
+        SCOPED_TRACE(expected[k].n);
+        EXPECT_EQ(got[k].kind, "Arabic");
+        EXPECT_EQ(got[k].n, expected[k].n);
+        EXPECT_EQ(got[k].k, expected[k].k);
+        EXPECT_EQ(got[k].angle, 90);
+        EXPECT_NEAR(got[k].x, expected[k].X, 1e-6);
+        EXPECT_NEAR(got[k].y, -0.1, 1e-9);
+    }
+    EXPECT_NEAR(got[5].x, 0, 1e-9);
+
+    const std::vector<Figure> roman = click(f.ckRomani);
+    ASSERT_EQ(roman.size(), got.size());
+    for (std::size_t k = 0; k < roman.size(); ++k) {
+        EXPECT_EQ(roman[k].kind, "Roman");
+        EXPECT_EQ(roman[k].angle, Pi / 2);
+        EXPECT_EQ(roman[k].k, 1);
+        EXPECT_EQ(roman[k].n, got[k].n);
+        EXPECT_EQ(roman[k].x, got[k].x);
+        EXPECT_EQ(roman[k].y, got[k].y);
+    }
+}
+
+TEST_F(HourNumbersTest, EveryNumberStandsWhereTheTipsShadowFallsAndOnlyThere) {
+    recordFigures();
+    const double latitudes[] = {0, 10, 30, 45, 52.5, 70, 89};
+    const double declinations[] = {-60, -30, -10, 0, 15, 45, 60};
+    const double dayLines[] = {-23.445, -12, 0, 11.5, 23.445};
+    for (double latitude : latitudes) {
+        for (double declination : declinations) {
+            for (double delta : dayLines) {
+                SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(declination) + " " +
+                             std::to_string(delta));
+                wall(latitude, declination, 0.1);
+                f.txtDelta.setText(std::to_string(delta));
+                f.ckArabi.setValue(CheckBox::kUnticked);
+                const std::vector<Figure> got = click(f.ckArabi);
+                std::size_t next = 0;
+                for (int t = -90; t <= 90; t += 15) {
+                    const Expected e = Physics(latitude, declination, delta, t, 0.1);
+                    if (!e.placed) {
+                        continue;
+                    }
+                    ASSERT_LT(next, got.size()) << "hour " << t;
+                    EXPECT_EQ(got[next].n, NumberOf(t));
+                    EXPECT_NEAR(got[next].x, e.X, 1e-9 * (1 + std::fabs(e.X)));
+                    EXPECT_NEAR(got[next].y, e.Y, 1e-9 * (1 + std::fabs(e.Y)));
+                    ++next;
+                }
+                EXPECT_EQ(next, got.size());
+            }
+        }
+    }
+}
+
+TEST(HourNumberPoint, APointOnlyWhereTheSunIsUpAndInFrontOfTheWall) {
+    // Round the whole day, so that the sun is in every quarter: up or down,
+    // in front of the wall or behind it.
+    int placed = 0, refused = 0;
+    for (double latitude : {0.0, 20.0, 45.0, 65.0}) {
+        for (double declination : {-60.0, 0.0, 35.0, 180.0}) {
+            for (double delta : {-23.445, 0.0, 23.445}) {
+                for (int t = -180; t <= 180; t += 15) {
+                    SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(declination) +
+                                 " " + std::to_string(delta) + " " + std::to_string(t));
+                    const ShadowPlane wall =
+                        VerticalWall(latitude * Pi / 180, declination * Pi / 180, 0.2);
+                    const std::optional<PlanePoint> p =
+                        HourNumberPoint(wall, 1, delta * Pi / 180, t * Pi / 180);
+                    const Expected e = Physics(latitude, declination, delta, t, 0.2);
+                    ASSERT_EQ(p.has_value(), e.placed);
+                    if (p) {
+                        EXPECT_NEAR(p->X, e.X, 1e-9 * (1 + std::fabs(e.X)));
+                        EXPECT_NEAR(p->Y, e.Y, 1e-9 * (1 + std::fabs(e.Y)));
+                    }
+                    (e.placed ? placed : refused) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(placed, 100);
+    EXPECT_GT(refused, 100);
+}
+
+TEST_F(HourNumbersTest, LengthsTypedInMillimetresComeOutInMetres) {
+    recordFigures();
+    wall(45, 0, 100);
+    dati.FattoreUnita = 0.001;
+    const std::vector<Figure> got = click(f.ckArabi);
+    ASSERT_EQ(got.size(), 11u);
+    EXPECT_NEAR(got[8].x, 0.141421, 1e-6);  // the 3
+    EXPECT_NEAR(got[8].y, -0.1, 1e-9);
+}
+
+TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLongitude) {
+    recordFigures();
+    f.ck_Etna.setValue(CheckBox::kTicked);
+    const struct {
+        const char* longitude;
+        double shift;  // degrees taken from each hour angle
+    } cases[] = {{"-7.5", 7.5}, {"10", 25}, {"0", 15}, {"-15", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.longitude);
+        f.txtLonG.setText(c.longitude);
+        f.ckArabi.setValue(CheckBox::kUnticked);
+        const std::vector<Figure> got = click(f.ckArabi);
+        std::size_t next = 0;
+        for (int t = -90; t <= 90; t += 15) {
+            const Expected e = Physics(45, 0, 0, t - c.shift, 0.1);
+            if (!e.placed) {
+                continue;
+            }
+            ASSERT_LT(next, got.size());
+            EXPECT_EQ(got[next].n, NumberOf(t));  // the label stays the hour's
+            EXPECT_NEAR(got[next].x, e.X, 1e-9);
+            EXPECT_NEAR(got[next].y, e.Y, 1e-9);
+            ++next;
+        }
+        EXPECT_EQ(next, got.size());
+        EXPECT_EQ(dati.CorrezioneFuso, 15 + std::stod(c.longitude));
+        EXPECT_EQ(dati.CorrezioneLongitudine, std::fabs(std::stod(c.longitude)));
+        EXPECT_EQ(dati.Longitudine, std::stod(c.longitude));
+    }
+    // 10 west: the 12 stands at t - 25 degrees.
+    f.txtLonG.setText("10");
+    f.ckArabi.setValue(CheckBox::kUnticked);
+    const std::vector<Figure> got = click(f.ckArabi);
+    const auto twelve =
+        std::find_if(got.begin(), got.end(), [](const Figure& g) { return g.n == 12; });
+    ASSERT_NE(twelve, got.end());
+    EXPECT_NEAR(twelve->x, -0.0659459, 1e-7);
+}
+
+TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {
+    recordFigures();
+    f.txtDec.setText("25");
+    f.txtLonG.setText("-12.5");
+    f.txtDelta.setText("-11");
+    dati.DeclinazioneDigitata = 3;
+    dati.CorrezioneFuso = 0.2;
+    dati.CorrezioneLongitudine = 0.3;
+    dati.Longitudine = 4;
+    dati.DeclinazioneSole = 5;
+    const DatiQuadrante before = dati;
+
+    f.txtInc.setText("0.5");
+    EXPECT_TRUE(toggle(f.ckRomani).empty());
+    EXPECT_TRUE(toggle(f.ckArabi).empty());
+    EXPECT_EQ(dati.DeclinazioneDigitata, before.DeclinazioneDigitata);
+    EXPECT_EQ(dati.CorrezioneFuso, before.CorrezioneFuso);
+    EXPECT_EQ(dati.CorrezioneLongitudine, before.CorrezioneLongitudine);
+    EXPECT_EQ(dati.Longitudine, before.Longitudine);
+    EXPECT_EQ(dati.DeclinazioneSole, before.DeclinazioneSole);
+
+    f.txtInc.setText("");  // counts as 0
+    const std::vector<Figure> got = toggle(f.ckRomani);
+    EXPECT_FALSE(got.empty());
+    EXPECT_EQ(dati.DeclinazioneDigitata, 25);
+    EXPECT_EQ(dati.CorrezioneFuso, 2.5);
+    EXPECT_EQ(dati.CorrezioneLongitudine, 12.5);
+    EXPECT_EQ(dati.Longitudine, -12.5);
+    EXPECT_EQ(dati.DeclinazioneSole, -11);
+    // The new wall declination reaches the dial state only; the numbers stay
+    // on the wall of the last drawing (declination 0).
+    const Expected noon = Physics(45, 0, -11, 0, 0.1);
+    const auto twelve =
+        std::find_if(got.begin(), got.end(), [](const Figure& g) { return g.n == 12; });
+    ASSERT_NE(twelve, got.end());
+    EXPECT_NEAR(twelve->x, noon.X, 1e-12);
+    EXPECT_NEAR(twelve->y, noon.Y, 1e-12);
+}
+
+TEST_F(HourNumbersTest, EachClickOfEitherBoxDrawsAndTheSameValueFromCodeDoesNot) {
+    recordFigures();
+    const auto kinds = [](const std::vector<Figure>& got) {
+        std::vector<std::string> k;
+        for (const Figure& g : got) {
+            if (k.empty() || k.back() != g.kind) {
+                k.push_back(g.kind);
+            }
+        }
+        return k;
+    };
+    using Kinds = std::vector<std::string>;
+    EXPECT_EQ(kinds(click(f.ckRomani)), Kinds{"Roman"});   // ticked
+    EXPECT_EQ(kinds(click(f.ckRomani)), Kinds{"Arabic"});  // unticked: Arabic over the Roman
+    EXPECT_EQ(kinds(click(f.ckArabi)), Kinds{"Arabic"});
+    EXPECT_EQ(kinds(click(f.ckArabi)), Kinds{"Arabic"});  // unticking draws them again
+
+    figures.clear();
+    f.ckRomani.setValue(CheckBox::kUnticked);  // already unticked
+    EXPECT_TRUE(figures.empty());
+    f.ckRomani.setValue(CheckBox::kTicked);  // a defaults loader or document ticking it
+    EXPECT_EQ(kinds(figures), Kinds{"Roman"});
+}
+
+TEST_F(HourNumbersTest, TheBoxesDrawTheProgramsFiguresOnTheCanvas) {
+    f.txtNumbersize.setText("0.02");
+    f.txtArabi.setText("0.02");
+    f.ckRomani.userClick();
+    // VII to XII and I to V.
+    EXPECT_EQ(storedLines().size(), 10u + 12 + 12 + 10 + 12 + 14 + 4 + 6 + 8 + 8 + 6);
+    const std::size_t arabic = nextLine();
+    f.ckArabi.userClick();
+    EXPECT_GE(storedLines(arabic).size(), 48u);  // the 3 at least
+    EXPECT_TRUE(allStoredFinite());
+}
+
+TEST_F(HourNumbersTest, NothingIsDrawnBeforeAnyDrawingOrWithoutAUnitFactor) {
+    f.txtNumbersize.setText("0.02");
+    f.txtArabi.setText("0.02");
+    dati.FattoreUnita = 0;
+    f.ckRomani.userClick();
+    f.ckArabi.userClick();
+    EXPECT_TRUE(canvasEmpty());
+
+    ScriptedPlatform otherPlatform;
+    Application fresh(otherPlatform);  // the dial state as start-up leaves it
+    fresh.mdiForm1.txtInc.setText("0");
+    fresh.mdiForm1.ckRomani.userClick();
+    fresh.mdiForm1.ckRomani.userClick();
+    EXPECT_EQ(fresh.frmIX.daZoza1.lists(), DisplayLists{});
+}
+
+TEST_F(HourNumbersTest, BadInputsNeitherHangNorStoreAnythingNonFinite) {
+    struct Case {
+        const char* what;
+        const char* size;
+        const char* delta;
+        double latitude, declination;
+    };
+    const Case cases[] = {
+        {"empty size", "", "0", 45, 0},
+        {"text size", "abc", "0", 45, 0},
+        {"comma size", "0,03", "0", 45, 0},
+        {"huge size", "1e308", "0", 45, 0},
+        {"negative size", "-0.03", "0", 45, 0},
+        {"unreadable size", "1e999", "0", 45, 0},
+        {"day line at the pole", "0.03", "90", 45, 0},
+        {"day line at the south pole", "0.03", "-90", 45, 0},
+        {"pole on a north wall", "0.03", "90", 45, 180},
+        {"equator at the equinox", "0.03", "0", 0, 0},
+        {"equator at the equinox, declining wall", "0.03", "0", 0, 30},
+        {"unreadable day line", "0.03", "1e999", 45, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.txtNumbersize.setText(c.size);
+        f.txtArabi.setText(c.size);
+        f.txtDelta.setText(c.delta);
+        wall(c.latitude, c.declination, 0.1);
+        for (CheckBox* box : {&f.ckRomani, &f.ckArabi}) {
+            EXPECT_NO_THROW(box->userClick());
+            EXPECT_NO_THROW(box->userClick());
+        }
+        EXPECT_TRUE(allStoredFinite());
+    }
+}
+
+}  // namespace
+}  // namespace merivane

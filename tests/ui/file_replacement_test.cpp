@@ -1,0 +1,88 @@
+// Replacing a file whole or not at all, and the one message of a failure.
+
+#include "ui/file_replacement.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/scripted_platform.h"
+
+namespace merivane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(ReplaceFileWhole, WritesANewFileOrReplacesAnOldOneLeavingNothingBeside) {
+    ScriptedPlatform platform;
+    const fs::path folder = platform.workingFolder();
+    ASSERT_TRUE(ReplaceFileWhole((folder / "new.txt").string(), "first"));
+    EXPECT_EQ(platform.readFile("new.txt"), "first");
+
+    platform.writeFile("old.txt", std::string(5000, 'x'));
+    fs::permissions(folder / "old.txt", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(ReplaceFileWhole((folder / "old.txt").string(), "short"));
+    EXPECT_EQ(platform.readFile("old.txt"), "short");
+    EXPECT_EQ(fs::status(folder / "old.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(ReplaceFileWhole((folder / "empty.txt").string(), ""));
+    EXPECT_TRUE(fs::is_regular_file(folder / "empty.txt"));
+    EXPECT_THAT(Entries(folder),
+                UnorderedElementsAreArray({"home", "new.txt", "old.txt", "empty.txt"}));
+}
+
+TEST(ReplaceFileWhole, AFileThatCannotBeWrittenIsLeftAsItWas) {
+    ScriptedPlatform platform;
+    const fs::path folder = platform.workingFolder();
+    fs::create_directory(folder / "taken");
+    platform.writeFile("taken/inside.txt", "kept");
+    const std::vector<std::string> before = Entries(folder);
+
+    EXPECT_FALSE(ReplaceFileWhole((folder / "taken").string(), "bytes"));  // a folder
+    EXPECT_FALSE(ReplaceFileWhole((folder / "missing" / "x.txt").string(), "bytes"));
+    EXPECT_FALSE(ReplaceFileWhole("", "bytes"));
+    EXPECT_THAT(Entries(folder), UnorderedElementsAreArray(before));
+    EXPECT_EQ(platform.readFile("taken/inside.txt"), "kept");
+}
+
+TEST(ReplaceFileWhole, ALinkKeepsPointingAtTheReplacedFile) {
+    ScriptedPlatform platform;
+    const fs::path folder = platform.workingFolder();
+    platform.writeFile("real.dat", "old");
+    fs::create_symlink(folder / "real.dat", folder / "link.dat");
+    ASSERT_TRUE(ReplaceFileWhole((folder / "link.dat").string(), "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.dat"));
+    EXPECT_EQ(platform.readFile("real.dat"), "new");
+}
+
+TEST(WriteFileOrReport, AFailedWriteIsShownOnceWithTheFilesName) {
+    ScriptedPlatform platform;
+    platform.writeFile("a.txt", "old");
+    EXPECT_TRUE(WriteFileOrReport(platform, "a.txt", "new"));
+    EXPECT_EQ(platform.readFile("a.txt"), "new");
+    EXPECT_TRUE(platform.msgBoxes().empty());
+
+    platform.setWritesFail(true);
+    EXPECT_FALSE(WriteFileOrReport(platform, "a.txt", "newer"));
+    EXPECT_EQ(platform.readFile("a.txt"), "new");
+    EXPECT_THAT(platform.msgBoxes(),
+                ElementsAre(MsgBoxCall{"Impossibile scrivere il file a.txt", MsgButtons::Ok,
+                                       MsgIcon::Exclamation, ""}));
+}
+
+}  // namespace
+}  // namespace merivane::testing
