@@ -8,6 +8,8 @@ namespace merivane {
 frmAbout::frmAbout(Dizionario& dizionario, Platform& platform)
     : Form("frmAbout", "About"), dizionario_(dizionario), platform_(platform) {
     setClientSize(5730, 3420);
+    setBorder(FormBorder::FixedDialog);
+    setPlacement(FormPlacement::CentreOwner);
     Picture1.move(240, 240, 540, 540);
     lblTitle.move(1050, 240, 4440, 480);
     lblTitle.setFontBold(true);

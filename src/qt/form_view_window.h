@@ -40,6 +40,9 @@ public:
     QWidget& window();
     // The sub-window of an MDI child; nullptr for a top-level window.
     QMdiSubWindow* subWindow() const { return subWindow_; }
+    // The window a form placed at its owner's centre opens on; without one
+    // it opens at the centre of the screen.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<FormView> view_;
     QPointer<QMdiArea> area_;
     QPointer<QMdiSubWindow> subWindow_;
+    QPointer<QWidget> owner_;
     int subscription_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     // The form's client size (twips) the window was last fitted to.

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -54,20 +53,6 @@ void showDialPicture(QWidget& pictureBox) {
     picture->setPixmap(dialPicture(std::min(inside.width(), inside.height())));
 }
 
-// Puts a window's centre on the owner's, within the owner's screen.
-void centreOn(QWidget& window, const QWidget& owner) {
-    QRect place(QPoint(), window.frameGeometry().size());
-    place.moveCenter(owner.frameGeometry().center());
-    if (const QScreen* screen = owner.screen()) {
-        const QRect room = screen->availableGeometry();
-        place.moveLeft(std::clamp(place.left(), room.left(),
-                                  std::max(room.left(), room.right() - place.width())));
-        place.moveTop(std::clamp(place.top(), room.top(),
-                                 std::max(room.top(), room.bottom() - place.height())));
-    }
-    window.move(place.topLeft());
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Application& app, QtPicture& picture)
@@ -96,11 +81,12 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     if (QWidget* picture = about->view().widgetFor(app.about.Picture1)) {
         showDialPicture(*picture);
     }
-    // Opens centred on this window.
-    aboutView_ = &about->view();
-    aboutView_->installEventFilter(this);
     otherWindows_.push_back(std::make_unique<FormWindow>(app.frmDeclin));
     otherWindows_.push_back(std::make_unique<FormWindow>(app.frmInfoDec));
+    // A window placed at its owner's centre opens on this one.
+    for (const auto& window : otherWindows_) {
+        window->setOwner(this);
+    }
     resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
 }
 
@@ -116,9 +102,6 @@ void MainWindow::placeMdiArea() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &view_.clientArea() && event->type() == QEvent::Resize) {
         placeMdiArea();
-    }
-    if (watched == aboutView_ && event->type() == QEvent::Show) {
-        centreOn(*aboutView_, *this);
     }
     return QMainWindow::eventFilter(watched, event);
 }

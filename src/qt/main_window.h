@@ -49,8 +49,6 @@ private:
     QMdiArea mdiArea_;
     std::unique_ptr<FormWindow> plotWindow_;
     std::vector<std::unique_ptr<FormWindow>> otherWindows_;
-    // The About box's view, centred on this window when it opens.
-    QWidget* aboutView_ = nullptr;
 };
 
 }  // namespace merivane

@@ -40,6 +40,9 @@ TEST(AboutBox, ShowsTheProgramsData) {
     }
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(f.about.find("Line1", 3), &f.about.Line1_3);
+    // A fixed dialog that opens in the middle of the main window.
+    EXPECT_EQ(f.about.border(), FormBorder::FixedDialog);
+    EXPECT_EQ(f.about.placement(), FormPlacement::CentreOwner);
 }
 
 TEST(AboutBox, AnEmptyDescriptionShowsNothing) {

@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 #include <string>
 
 #include "app/application.h"
@@ -380,31 +382,47 @@ TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
     platform.setProgramInfo(ProgramInfo{"Merivane", "Sundials", 1, 0, 0});
     MainWindow window(app, *picture);
     Main(app);
-    window.move(40, 30);
     window.show();
     QCoreApplication::processEvents();
-    QWidget* about = nullptr;
-    QTimer::singleShot(0, &window, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->windowTitle() == "About Merivane") {
-                about = widget;
+    const QRect screen = window.screen()->availableGeometry();
+
+    // What the box shows while it is open (it is modal: read, then OK).
+    struct Seen {
+        QRect frame;
+        bool picture = false;
+        QString corner;
+    };
+    const auto openAbout = [&] {
+        std::optional<Seen> seen;
+        QTimer::singleShot(0, &window, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = dynamic_cast<FormView*>(widget);
+                if (box != nullptr && widget->isVisible() && &box->form() == &app.about) {
+                    const auto* shown = box->widgetFor(app.about.Picture1)->findChild<QLabel*>();
+                    seen =
+                        Seen{widget->frameGeometry(), shown != nullptr && !shown->pixmap().isNull(),
+                             static_cast<QLabel*>(box->widgetFor(app.about.Label4))->text()};
+                }
             }
-        }
-        if (about != nullptr) {
-            EXPECT_LE((about->frameGeometry().center() - window.frameGeometry().center())
-                          .manhattanLength(),
-                      2);
-            auto* box = dynamic_cast<FormView*>(about);
-            ASSERT_NE(box, nullptr);
-            const auto* shown = box->widgetFor(app.about.Picture1)->findChild<QLabel*>();
-            ASSERT_NE(shown, nullptr);
-            EXPECT_FALSE(shown->pixmap().isNull());
-            EXPECT_EQ(static_cast<QLabel*>(box->widgetFor(app.about.Label4))->text(), "1.0.0");
-        }
-        app.about.cmdOK.userClick();
-    });
-    app.mdiForm1.M_about.userClick();
-    EXPECT_NE(about, nullptr);
+            app.about.cmdOK.userClick();
+        });
+        app.mdiForm1.M_about.userClick();
+        return seen;
+    };
+
+    window.move(screen.topLeft() + QPoint(40, 30));
+    const std::optional<Seen> centred = openAbout();
+    ASSERT_TRUE(centred.has_value());
+    EXPECT_LE((centred->frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(centred->picture);
+    EXPECT_EQ(centred->corner, "1.0.0");
+
+    // A main window mostly off the screen's right edge: the box stays whole
+    // on the screen.
+    window.move(screen.right() - 100, screen.top() + 30);
+    const std::optional<Seen> beside = openAbout();
+    ASSERT_TRUE(beside.has_value());
+    EXPECT_TRUE(screen.contains(beside->frame));
 }
 
 }  // namespace
