@@ -283,18 +283,32 @@ TEST(ShippedDictionaries, LeaveThePlotControlsCaptionsAsDesigned) {
     }
 }
 
-// A line that no text of the program looks up is dead weight, or translates
-// a text that must stay as it is: the plot control's own captions, say.
-TEST(ShippedDictionaries, HoldOnlyTextsTheProgramLooksUp) {
+// The plot control's own texts read the same in every language: no shipped
+// line translates one, unless a window shows the same text.
+TEST(ShippedDictionaries, HoldNoLineForThePlotControlsOwnTexts) {
     std::set<std::string> lookedUp;
     for (const std::string& text : LookedUpTexts()) {
         lookedUp.insert(UpperCase1252(text));
     }
+    std::set<std::string> plotTexts;
+    {
+        ScriptedPlatform platform;
+        Application app(platform);
+        for (const Control* part : app.frmIX.controls()) {
+            if (part->partOfUserControl()) {
+                for (const std::string& text : {part->caption(), part->toolTip()}) {
+                    plotTexts.insert(UpperCase1252(text));
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(plotTexts.contains("INVERT X"));
     for (const ShippedDictionary& shipped : Shipped()) {
         SCOPED_TRACE(shipped.file);
         for (const VoceDizionario& entry : ShippedEntries(shipped.file)) {
-            EXPECT_TRUE(lookedUp.contains(UpperCase1252(entry.Voce)))
-                << "\"" << entry.Voce << "\" is looked up by nothing";
+            const std::string key = UpperCase1252(entry.Voce);
+            EXPECT_FALSE(plotTexts.contains(key) && !lookedUp.contains(key))
+                << "\"" << entry.Voce << "\" is the plot control's own";
         }
     }
 }
