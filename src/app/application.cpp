@@ -26,6 +26,8 @@ Application::Application(Platform& platform)
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
+    // The bitmap is saved from where the documents are.
+    frmIX.daZoza1.dialogFolder = [this] { return programFolder; };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }
 

@@ -34,8 +34,9 @@ private:
     Platform& platform_;
 
 public:
-    // The folder of the program's executable, where the document dialogs
-    // open (empty: the working folder). Set by main().
+    // The program's folder, where the document dialogs and the bitmap save
+    // dialog open. Empty, as main() leaves it: the working folder, which
+    // holds the program's data files.
     std::string programFolder;
     DatiQuadrante dati;
     // Declared before every window: each translates itself on load.
