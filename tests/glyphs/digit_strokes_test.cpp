@@ -483,13 +483,9 @@ TEST_F(DigitStrokesTest, AnyOtherDigitDrawsTheRoutinesFirstGlyph) {
 }
 
 TEST_F(DigitStrokesTest, NoHeightDrawsNoCallAtAll) {
-    const struct {
-        const char* arabic;
-        double unitFactor;
-    } cases[] = {{"", 1}, {"abc", 1}, {"0", 1}, {"0,3", 1}, {"0.3", 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arabic);
-        f.txtArabi.setText(c.arabic);
+    for (const testing::NoHeight& c : testing::kNoHeights) {
+        SCOPED_TRACE(c.text);
+        f.txtArabi.setText(c.text);
         f.txtNumbersize.setText("0.3");  // not the digits' height
         dati.FattoreUnita = c.unitFactor;
         for (double d = 0; d <= 9; ++d) {
