@@ -76,10 +76,11 @@ protected:
         const std::size_t firstLine = lists().ListaLinee.size();
         const std::size_t firstFigure = lists().ListaFigure.size();
         (ProgramDigitRoutines().*routine)(app, anchor.X, anchor.Y, a, d, 2);
-        const auto& lines = lists().ListaLinee;
-        const auto& figures = lists().ListaFigure;
-        return {{lines.begin() + static_cast<std::ptrdiff_t>(firstLine), lines.end()},
-                {figures.begin() + static_cast<std::ptrdiff_t>(firstFigure), figures.end()}};
+        Drawn drawn{storedLines(firstLine), {}};
+        for (std::size_t k = firstFigure; k < lists().ListaFigure.size(); ++k) {
+            drawn.figures.push_back(lists().ListaFigure[k]);
+        }
+        return drawn;
     }
 };
 
@@ -126,7 +127,7 @@ TEST_F(DigitStrokesTest, EachDigitMakesItsCallsInItsColourGroups) {
         const auto& order = lists().ListaOrdine;
         EXPECT_TRUE(std::all_of(order.begin() + static_cast<std::ptrdiff_t>(before),
                                 order.end() - static_cast<std::ptrdiff_t>(drawn.figures.size()),
-                                [](const std::string& kind) { return kind == "L"; }));
+                                [](KindLetter kind) { return kind == KindLetter("L"); }));
     }
 }
 
