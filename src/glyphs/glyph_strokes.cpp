@@ -46,6 +46,18 @@ void GlyphPen::chain(const ChordChain& chain) {
     }
 }
 
+void GlyphPen::lines(std::span<const GlyphLine> table) {
+    for (const GlyphLine& stroke : table) {
+        line(stroke);
+    }
+}
+
+void GlyphPen::chains(std::span<const ChordChain> table) {
+    for (const ChordChain& row : table) {
+        chain(row);
+    }
+}
+
 void GlyphPen::circle(GlyphPoint centre, double r, int colour) {
     strokes_.push_back(StrokeCircle{frame_.place(centre), frame_.dialLength(r), colour});
 }

@@ -11,6 +11,7 @@
 // the order in which its two ends are passed), an override for it.
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -66,6 +67,14 @@ struct ChordOverride {
 // is even (P0->P1, P2->P1, P2->P3, P4->P3, ...), unless an override says
 // otherwise.
 struct ChordChain {
+    // A chain running clockwise on the upright glyph from the glyph angle
+    // `first` through the sweep `sweep` (radians, not negative): Pj at
+    // first - (j sweep) / chords.
+    static ChordChain Clockwise(GlyphPoint centre, double radius, double first, double sweep,
+                                int chords, int colour, std::vector<ChordOverride> overrides = {}) {
+        return {centre, radius, first, -sweep, chords, colour, std::move(overrides)};
+    }
+
     ChordChain(GlyphPoint centre, double radius, double start, double sweep, int chords, int colour,
                std::vector<ChordOverride> overrides = {})
         : centre(centre),
@@ -85,6 +94,13 @@ struct ChordChain {
     std::vector<ChordOverride> overrides;
 };
 
+// A straight stroke of a glyph's table: two glyph points and a palette
+// colour.
+struct GlyphLine {
+    GlyphPoint from, to;
+    int colour = 0;
+};
+
 class GlyphPen {
 public:
     explicit GlyphPen(const GlyphFrame& frame) : frame_(frame) {}
@@ -95,8 +111,12 @@ public:
     void line(GlyphPoint from, GlyphPoint to, int colour);
     // A straight stroke between two dial points already placed.
     void line(PlanePoint from, PlanePoint to, int colour);
+    void line(const GlyphLine& stroke) { line(stroke.from, stroke.to, stroke.colour); }
     // The chords of a chain, in the order j = 1 to chords.
     void chain(const ChordChain& chain);
+    // A glyph's table of strokes or of chains, row by row.
+    void lines(std::span<const GlyphLine> table);
+    void chains(std::span<const ChordChain> table);
     // A whole circle of radius r (glyph units) about a glyph point.
     void circle(GlyphPoint centre, double r, int colour);
     // A true arc between two dial angles the glyph has formed (see
