@@ -175,6 +175,11 @@ TEST_F(ZodiacTest, CapricornsChainsAndLastCalls) {
                   {5.2432265, -18.4865360},
                   {9, -19}},
                  1e-7);
+    // Chain 4 runs clockwise from 360 degrees to 270 and chain 5 back from
+    // 270 to 360: both pass 315 degrees, half way.
+    const double d = std::cos(Pi / 4);
+    ExpectNear(RunPoints(calls, 19, 6)[3], {9 + 8.5 * d, -13.5 - 8.5 * d}, 1e-7);
+    ExpectNear(RunPoints(calls, 25, 6)[3], {9 + 5.5 * d, -13.5 - 5.5 * d}, 1e-7);
     ExpectLine(calls[0], -7.8922929, 2.2173199, -7.2019314, -2.5381713, 15, 1e-7);
     ExpectLine(calls[1], -5.8843644, -7.1593522, -7.2019314, -2.5381713, 15, 1e-7);
     // The last point lies off the largest sheet at this height, where the
