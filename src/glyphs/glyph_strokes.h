@@ -1,9 +1,9 @@
 #pragma once
 // The strokes of a glyph, placed on the dial plane: straight lines (a chord
 // of an arc is one too), whole circles, circular arcs and single points, each
-// in a palette colour. A GlyphPen places what a glyph's tables give in glyph units through
-// its frame and keeps the strokes in drawing order; DrawStrokes
-// (glyph_canvas.h) hands them to the canvas.
+// in a palette colour. A GlyphPen places what a glyph's tables give in glyph
+// units through its frame and keeps the strokes in drawing order;
+// DrawStrokes (glyph_canvas.h) hands them to the canvas.
 //
 // A circular arc of a glyph is usually drawn as a chord chain: equal chords
 // between points at equal steps of angle. Each glyph table gives a chain as a

@@ -9,7 +9,7 @@
 // reads the sign height, builds the sign's frame (glyph_frame.h) and hands
 // the strokes of the table, in its order, to the plot control:
 //   line    xLine(x1, y1, x2, y2, colour)
-//   circle  xCircle(x, y, r, colour, -1, 1)
+//   circle  xCircle(x, y, r, colour) with the fill -1 and aspect 1
 //   arc     xCircle(x, y, r, colour, -1, 1, start, end)
 //   chain   one xLine per chord
 //   point   xPset(x, y, colour)

@@ -5,18 +5,39 @@
 
 namespace merivane::testing {
 
-std::string KindRuns(const std::vector<SignCall>& calls) {
+namespace {
+
+// Consecutive equal labels as one label and their count, joined by `times`.
+std::string RunLengths(const std::vector<std::string>& labels, const char* times) {
     std::ostringstream runs;
     std::size_t k = 0;
-    while (k < calls.size()) {
+    while (k < labels.size()) {
         std::size_t n = 1;
-        while (k + n < calls.size() && calls[k + n].kind == calls[k].kind) {
+        while (k + n < labels.size() && labels[k + n] == labels[k]) {
             ++n;
         }
-        runs << (k == 0 ? "" : " ") << calls[k].kind << n;
+        runs << (k == 0 ? "" : " ") << labels[k] << times << n;
         k += n;
     }
     return runs.str();
+}
+
+}  // namespace
+
+std::string KindRuns(const std::vector<SignCall>& calls) {
+    std::vector<std::string> kinds;
+    for (const SignCall& c : calls) {
+        kinds.emplace_back(1, c.kind);
+    }
+    return RunLengths(kinds, "");
+}
+
+std::string ColourRuns(const std::vector<SignCall>& calls) {
+    std::vector<std::string> colours;
+    for (const SignCall& c : calls) {
+        colours.push_back(std::to_string(c.colour));
+    }
+    return RunLengths(colours, "x");
 }
 
 std::vector<SignCall> ZodiacTest::draw(ZodiacSignRoutine sign, PlanePoint anchor, double direction,

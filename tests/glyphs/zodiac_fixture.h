@@ -70,6 +70,8 @@ inline PlanePoint CancerDesignPoint(PlanePoint dial) {
 
 // The kinds of a list of calls, run-length coded: "A2 L12".
 std::string KindRuns(const std::vector<SignCall>& calls);
+// The palette indices of a list of calls, run-length coded: "3x2 12x4".
+std::string ColourRuns(const std::vector<SignCall>& calls);
 
 class ZodiacTest : public GlyphTest {
 protected:

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,21 +21,6 @@ using testing::NamedSign;
 using testing::SignCall;
 using testing::TwelveSigns;
 using testing::ZodiacTest;
-
-// The palette indices of the calls, run-length coded: "3x2 12x4".
-std::string ColourRuns(const std::vector<SignCall>& calls) {
-    std::ostringstream runs;
-    std::size_t k = 0;
-    while (k < calls.size()) {
-        std::size_t n = 1;
-        while (k + n < calls.size() && calls[k + n].colour == calls[k].colour) {
-            ++n;
-        }
-        runs << (k == 0 ? "" : " ") << calls[k].colour << "x" << n;
-        k += n;
-    }
-    return runs.str();
-}
 
 double Distance(PlanePoint a, PlanePoint b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
@@ -114,7 +98,7 @@ TEST_F(ZodiacTest, EachSignMakesItsCallsInDrawingOrderInItsColours) {
         SCOPED_TRACE(c.sign.name);
         const std::vector<SignCall> calls = draw(c.sign.draw);
         EXPECT_EQ(testing::KindRuns(calls), c.kinds);
-        EXPECT_EQ(ColourRuns(calls), c.colours);
+        EXPECT_EQ(testing::ColourRuns(calls), c.colours);
     }
 }
 
