@@ -230,12 +230,12 @@ TEST_F(GlyphFrameTest, APointReachesTheCanvasAsAStoredPoint) {
     pen.point({2, 4}, 14);
     DrawStrokes(app.frmIX.daZoza1, pen.strokes());
     ASSERT_EQ(lists().ListaPunti.size(), 2u);
-    const RecordPunto& point = lists().ListaPunti[1];
+    const RecordPunto point = lists().ListaPunti[1];
     EXPECT_NEAR(point.X, 0.012, 1e-12);
     EXPECT_NEAR(point.Y, 0.016, 1e-12);
     EXPECT_EQ(point.Color, QBColor(14));
     EXPECT_EQ(point.Layer, "Point");
-    EXPECT_EQ(lists().ListaOrdine, (std::vector<std::string>{"", "P"}));
+    EXPECT_EQ(lists().ListaOrdine, (std::vector<KindLetter>{"", "P"}));
 }
 
 TEST_F(GlyphFrameTest, AGlyphWithAnyStrokeThatCannotBeDrawnIsNotDrawnAtAll) {
@@ -266,14 +266,14 @@ TEST_F(GlyphFrameTest, AStrokeThatCannotBeDrawnIsLeftOutOrEndsTheGlyph) {
         StrokePoint{{0, std::nan("")}, 7}, StrokeLine{{1, 1}, {2, 2}, 16},
         StrokeLine{{2, 2}, {3, 3}, 7}};
     DrawStrokes(app.frmIX.daZoza1, strokes, StrokeFailure::StrokeSkipped);
-    ASSERT_EQ(lists().ListaOrdine, (std::vector<std::string>{"", "L", "L"}));
+    ASSERT_EQ(lists().ListaOrdine, (std::vector<KindLetter>{"", "L", "L"}));
     EXPECT_EQ(lists().ListaLinee[2].X1, 2);
 
     testing::ScriptedPlatform otherPlatform;
     Application other{otherPlatform};
     EXPECT_THROW(DrawStrokes(other.frmIX.daZoza1, strokes, StrokeFailure::GlyphEnds), RunTimeError);
     const DisplayLists& drawn = other.frmIX.daZoza1.lists();
-    ASSERT_EQ(drawn.ListaOrdine, (std::vector<std::string>{"", "L"}));
+    ASSERT_EQ(drawn.ListaOrdine, (std::vector<KindLetter>{"", "L"}));
     EXPECT_EQ(drawn.ListaLinee[1].X2, 1);
 }
 

@@ -53,20 +53,20 @@ std::vector<SignCall> ZodiacTest::calls() const {
     std::vector<SignCall> found;
     std::size_t line = 1, figure = 1, point = 1;
     for (std::size_t k = 1; k < l.ListaOrdine.size(); ++k) {
-        const std::string& kind = l.ListaOrdine[k];
+        const KindLetter kind = l.ListaOrdine[k];
         SignCall call;
         if (kind == "L") {
-            const RecordLinea& r = l.ListaLinee[line++];
+            const RecordLinea r = l.ListaLinee[line++];
             call = {'L', {r.X1, r.Y1}, {r.X2, r.Y2}, 0, 0, 0, paletteIndex(r.Color)};
         } else if (kind == "C") {
-            const RecordFigura& r = l.ListaFigure[figure++];
+            const RecordFigura r = l.ListaFigure[figure++];
             const double start = TaggedNumber(r.Valore1), end = TaggedNumber(r.Valore2);
             EXPECT_EQ(r.FillColor, -1);
             EXPECT_EQ(r.R4, 1);  // aspect
             call = {end == 0 ? 'C' : 'A', {r.R1, r.R2}, {}, r.R3, start, end,
                     paletteIndex(r.Color)};
         } else if (kind == "P") {
-            const RecordPunto& r = l.ListaPunti[point++];
+            const RecordPunto r = l.ListaPunti[point++];
             call = {'P', {r.X, r.Y}, {}, 0, 0, 0, paletteIndex(r.Color)};
         } else {
             ADD_FAILURE() << "a sign stored an item of kind " << kind;
