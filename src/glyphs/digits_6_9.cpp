@@ -54,27 +54,13 @@ const std::array<ChordChain, 4> kChains9 = {
     Chain4(kFirst4 - 0),
 };
 
-// An arc angle for the canvas, brought back by one full turn at most when it
-// lies past 2 pi or below 0 (2 pi itself stays).
-double FoldedOnce(double angle) {
-    if (angle > TwoPi) {
-        return angle - TwoPi;
-    }
-    if (angle < 0) {
-        return angle + TwoPi;
-    }
-    return angle;
-}
-
 }  // namespace
 
 void DrawDigit6(GlyphPen& pen) {
     pen.chains(kChains6);
     // The hole as an arc from the glyph angle 2 pi round to where chain 4
     // starts, then as the whole circle drawn over it.
-    const double start = FoldedOnce(pen.frame().dialAngle(TwoPi));
-    const double end = FoldedOnce(pen.frame().dialAngle(kFirst4));
-    pen.arc(kHoleCentre, kHoleRadius, kHoleColour, start, end);
+    pen.trueArc(kHoleCentre, kHoleRadius, kHoleColour, TwoPi, kFirst4);
     pen.circle(kHoleCentre, kHoleRadius, kHoleColour);
 }
 

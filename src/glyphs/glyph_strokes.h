@@ -1,9 +1,9 @@
 #pragma once
 // The strokes of a glyph, placed on the dial plane: straight lines (a chord
-// of an arc is one too), whole circles and circular arcs, each in a palette
-// colour. A GlyphPen places what a glyph's tables give in glyph units through
-// its frame and keeps the strokes in drawing order; DrawStrokes
-// (glyph_canvas.h) hands them to the canvas.
+// of an arc is one too), whole circles, circular arcs and single points, each
+// in a palette colour. A GlyphPen places what a glyph's tables give in glyph
+// units through its frame and keeps the strokes in drawing order;
+// DrawStrokes (glyph_canvas.h) hands them to the canvas.
 //
 // A circular arc of a glyph is usually drawn as a chord chain: equal chords
 // between points at equal steps of angle. Each glyph table gives a chain as a
@@ -43,7 +43,13 @@ struct StrokeArc {
     double start = 0, end = 0;
 };
 
-using GlyphStroke = std::variant<StrokeLine, StrokeCircle, StrokeArc>;
+// A single point (the canvas's three-argument point).
+struct StrokePoint {
+    PlanePoint at;
+    int colour = 0;
+};
+
+using GlyphStroke = std::variant<StrokeLine, StrokeCircle, StrokeArc, StrokePoint>;
 
 // One chord that differs from the rest of its chain.
 struct ChordOverride {
@@ -59,12 +65,20 @@ struct ChordOverride {
     std::optional<bool> earlierEndFirst;
 };
 
+// Where a chain's drawing starts.
+enum class ChainRun {
+    FromStart,  // chords 1 to n, from P0 on
+    FromEnd,    // chords n down to 1, from Pn back to P0
+};
+
 // A circular arc drawn as `chords` chords: chain point Pj lies at the glyph
 // angle start + (j sweep) / chords, j = 0 to chords, on the circle of
 // `radius` about `centre` (glyph units; angles in radians from +u towards +v,
 // a negative sweep running clockwise on the upright glyph). Chord j joins
-// P(j-1) and Pj and is passed from P(j-1) when j is odd and from Pj when j
-// is even (P0->P1, P2->P1, P2->P3, P4->P3, ...), unless an override says
+// P(j-1) and Pj. The chords are drawn along the run, and each is passed from
+// the end at an even place of the run (its first point being place 0):
+// from the start P0->P1, P2->P1, P2->P3, P4->P3, ...; from the end of six
+// chords P6->P5, P4->P5, P4->P3, ..., P0->P1; unless an override says
 // otherwise.
 struct ChordChain {
     // A chain running clockwise on the upright glyph from the glyph angle
@@ -92,6 +106,14 @@ struct ChordChain {
     int chords;
     int colour;  // palette index of every chord without an override
     std::vector<ChordOverride> overrides;
+    ChainRun run = ChainRun::FromStart;
+
+    // The same chain drawn from its end back to its start.
+    ChordChain fromEnd() const {
+        ChordChain reversed = *this;
+        reversed.run = ChainRun::FromEnd;
+        return reversed;
+    }
 };
 
 // A straight stroke of a glyph's table: two glyph points and a palette
@@ -112,7 +134,7 @@ public:
     // A straight stroke between two dial points already placed.
     void line(PlanePoint from, PlanePoint to, int colour);
     void line(const GlyphLine& stroke) { line(stroke.from, stroke.to, stroke.colour); }
-    // The chords of a chain, in the order j = 1 to chords.
+    // The chords of a chain, in the order of its run.
     void chain(const ChordChain& chain);
     // A glyph's table of strokes or of chains, row by row.
     void lines(std::span<const GlyphLine> table);
@@ -122,6 +144,12 @@ public:
     // A true arc between two dial angles the glyph has formed (see
     // GlyphFrame::dialAngle).
     void arc(GlyphPoint centre, double r, int colour, double start, double end);
+    // A true arc from the glyph angle `start` to `end` (radians from +u
+    // towards +v): each turned to the dial (GlyphFrame::dialAngle) and then
+    // folded once (FoldedOnce), the start and the end apart.
+    void trueArc(GlyphPoint centre, double r, int colour, double start, double end);
+    // A single point at a glyph point.
+    void point(GlyphPoint at, int colour);
 
     const std::vector<GlyphStroke>& strokes() const { return strokes_; }
 
