@@ -7,6 +7,7 @@
 #include "engines/general/connect.h"
 #include "engines/vertical/connect.h"
 #include "glyphs/connect.h"
+#include "reports/connect.h"
 
 namespace merivane {
 
@@ -19,6 +20,7 @@ Application::Application(Platform& platform)
     ConnectDeclinationBoard(*this);
     ConnectHourNumerals(*this);
     ConnectAnalyticEngine(*this);
+    ConnectDialDataReports(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };

@@ -93,6 +93,14 @@ struct DatiQuadrante {
         double latitude = 0, declination = 0, inclination = 0, longitude = 0;
     };
     WrittenDial TrasformazioneScritta;
+
+    // The dial the transformation took, as its own snapshot read it (degrees,
+    // latitude with its typed sign): the equivalent-dial report describes that
+    // dial whatever later snapshots read.
+    struct TypedDial {
+        double latitude = 0, declination = 0, inclination = 0;
+    };
+    TypedDial TrasformazioneLetta;
 };
 
 }  // namespace merivane

@@ -44,6 +44,10 @@ public:
     // when it is not loaded, as any use of a window does.
     void Print(std::initializer_list<PrintItem> items = {});
     void Print(const std::vector<PrintItem>& items);
+    // The colour of the text printed from now on. A window loads with black
+    // text; a window that is not reloaded keeps the colour its last report
+    // left.
+    void ForeColor(Rgb colour) { output_.ForeColor(colour); }
 
     // What the window shows.
     const PrintBuffer& output() const { return output_; }

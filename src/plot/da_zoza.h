@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "plot/display_lists.h"
 #include "plot/picture.h"
@@ -84,7 +85,7 @@ public:
     // A box between two corners, filled in Color when Pieno, else outlined.
     // Not clipped.
     void xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pieno,
-              StoreFlag vntSalvadati = true, const std::string& Layer = "Box");
+              StoreFlag vntSalvadati = true, std::string_view Layer = "Box");
     // Polylines: a start record, vertex records, and an end record that draws
     // the segments (clipped, not inverted) in colour 4.
     void xPlineStart(const std::string& Name);
@@ -94,18 +95,18 @@ public:
     // clipped to the sheet. DrawWidth acts on the printer only; 0 keeps its
     // width.
     void xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth = 0,
-               StoreFlag vntSalvadati = true, const std::string& Layer = "Line");
+               StoreFlag vntSalvadati = true, std::string_view Layer = "Line");
     // A point; one that lies off the sheet once inverted is neither stored nor
     // drawn.
     void xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati = true,
-               const std::string& Layer = "Point");
+               std::string_view Layer = "Point");
     // A circle, ellipse (Aspetto: vertical over horizontal semi-axis) or arc
     // (FineArco not 0; radians counterclockwise on paper, a negative angle
     // also draws its radius), filled in FillColor when that is 0 or more.
     // Only the centre is inverted, and an inverted arc is mirrored whole.
     void xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor = -1,
                  double Aspetto = 1, double InizioArco = 0, double FineArco = 0,
-                 StoreFlag vntSalvadati = true, const std::string& Layer = "Circle");
+                 StoreFlag vntSalvadati = true, std::string_view Layer = "Circle");
     // Writes a text at (x, y), or at the current position where they are not
     // given, in ForeColor; the next text alone goes one line lower at the left
     // edge of the output. Never inverted or clipped; stored cut or padded to
@@ -389,7 +390,7 @@ private:
     void connectHandlers();
     void showSheetSize();
     void ImpostaArea();
-    void RegistraOrdine(const std::string& kind) { s_.lists.ListaOrdine.push_back(kind); }
+    void RegistraOrdine(ItemKind kind) { s_.lists.appendOrder(kind); }
     void setFattoreScala(double k) { s_.FattoreScala = k <= 0 ? 1 : k; }
     SheetRect sheet() const;
     int TagliaSegmento(double& x1, double& y1, double& x2, double& y2) const;

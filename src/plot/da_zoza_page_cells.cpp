@@ -98,7 +98,7 @@ void daZoza::xTrovaA4(double x, double y) {
 
     const std::int16_t number = cellNumber(j, i, cellColumns(w, s_.PaginaL));
     Dati(Str(number), left + kNumberInset, top + kNumberInset, false);
-    s_.lists.ListaPagine.push_back(RecordPagina{number, left, top});
+    s_.lists.appendPage(RecordPagina{number, left, top});
     out.drawStyle = DrawStyle::Solid;
 }
 

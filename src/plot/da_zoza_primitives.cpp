@@ -19,7 +19,7 @@ namespace merivane {
 namespace {
 
 // The layers whose lines are never inverted: the axes and the page outlines.
-bool keepsOrientation(const std::string& layer) {
+bool keepsOrientation(std::string_view layer) {
     return layer == "AssiXY" || layer == "sys:page";
 }
 
@@ -44,14 +44,14 @@ bool daZoza::IntersezioneDueRette(double x1, double y1, double x2, double y2, do
 }
 
 void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pieno,
-                  StoreFlag vntSalvadati, const std::string& Layer) {
+                  StoreFlag vntSalvadati, std::string_view Layer) {
     if (!AllFinite({x1, y1, x2, Y2})) {
         return;
     }
     if (vntSalvadati) {
-        s_.lists.ListaFigure.push_back(RecordFigura{"B", x1, y1, x2, Y2, Color, 0, Pieno,
-                                                    std::int32_t{0}, std::int32_t{0}, Layer});
-        RegistraOrdine("B");
+        s_.lists.appendFigure(ItemKind::Box, x1, y1, x2, Y2, Color, 0, Pieno, std::int32_t{0},
+                              std::int32_t{0}, Layer);
+        RegistraOrdine(ItemKind::Box);
     }
     x1 *= s_.FattoreInvX;
     x2 *= s_.FattoreInvX;
@@ -68,23 +68,23 @@ void daZoza::xBox(double x1, double y1, double x2, double Y2, Rgb Color, bool Pi
 }
 
 void daZoza::xPlineStart(const std::string& Name) {
-    s_.lists.ListaFigure.push_back(
-        RecordFigura{"V", 0, 0, 0, 0, kPolylineColour, 0, std::string("START"), {}, {}, Name});
-    RegistraOrdine("V");
+    s_.lists.appendFigure(ItemKind::Polyline, 0, 0, 0, 0, kPolylineColour, 0, std::string("START"),
+                          {}, {}, Name);
+    RegistraOrdine(ItemKind::Polyline);
 }
 
 void daZoza::xPLineVertex(double x1, double y1, Rgb Color, const std::string& Name) {
     if (!AllFinite({x1, y1})) {
         return;
     }
-    s_.lists.ListaFigure.push_back(
-        RecordFigura{"V", x1, y1, 0, 0, Color, 0, std::string("VERTEX"), {}, {}, Name});
+    s_.lists.appendFigure(ItemKind::Polyline, x1, y1, 0, 0, Color, 0, std::string("VERTEX"), {}, {},
+                          Name);
 }
 
 void daZoza::xPlineEnd(const std::string& Name) {
-    auto& figures = s_.lists.ListaFigure;
-    figures.push_back(
-        RecordFigura{"V", 0, 0, 0, 0, kPolylineColour, 0, std::string("END"), {}, {}, Name});
+    s_.lists.appendFigure(ItemKind::Polyline, 0, 0, 0, 0, kPolylineColour, 0, std::string("END"),
+                          {}, {}, Name);
+    const auto& figures = s_.lists.ListaFigure;
 
     // The walk starts at the polyline's last start record (element 0 when
     // there is none) and ends at the first end record of its name.
@@ -105,13 +105,13 @@ void daZoza::xPlineEnd(const std::string& Name) {
 }
 
 void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth,
-                   StoreFlag vntSalvadati, const std::string& Layer) {
+                   StoreFlag vntSalvadati, std::string_view Layer) {
     if (!AllFinite({x1, y1, x2, Y2})) {
         return;
     }
     if (vntSalvadati) {
-        s_.lists.ListaLinee.push_back(RecordLinea{"L", x1, y1, x2, Y2, Color, DrawWidth, Layer});
-        RegistraOrdine("L");
+        s_.lists.appendLine(x1, y1, x2, Y2, Color, DrawWidth, Layer);
+        RegistraOrdine(ItemKind::Line);
     }
     if (!keepsOrientation(Layer)) {
         x1 *= s_.FattoreInvX;
@@ -135,7 +135,7 @@ void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int Dr
 }
 
 void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
-                   const std::string& Layer) {
+                   std::string_view Layer) {
     if (!AllFinite({x1, y1})) {
         return;
     }
@@ -148,22 +148,22 @@ void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
         return;
     }
     if (vntSalvadati) {
-        s_.lists.ListaPunti.push_back(RecordPunto{"P", x1, y1, Color, Layer});
-        RegistraOrdine("P");
+        s_.lists.appendPoint(x1, y1, Color, Layer);
+        RegistraOrdine(ItemKind::Point);
     }
     drawOnOutput([&] { Uscita().point(X, Y, Color); });
 }
 
 void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor,
                      double Aspetto, double InizioArco, double FineArco, StoreFlag vntSalvadati,
-                     const std::string& Layer) {
+                     std::string_view Layer) {
     if (!AllFinite({x1, y1, radius, Aspetto, InizioArco, FineArco})) {
         return;
     }
     if (vntSalvadati) {
-        s_.lists.ListaFigure.push_back(RecordFigura{"C", x1, y1, radius, Aspetto, Color, FillColor,
-                                                    InizioArco, FineArco, std::int32_t{0}, Layer});
-        RegistraOrdine("C");
+        s_.lists.appendFigure(ItemKind::Circle, x1, y1, radius, Aspetto, Color, FillColor,
+                              InizioArco, FineArco, std::int32_t{0}, Layer);
+        RegistraOrdine(ItemKind::Circle);
     }
     OutputState& out = uscitaState();
     if (FillColor >= 0) {
@@ -208,7 +208,7 @@ void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::opt
     setCurrentX(left);
     setCurrentY(at);
     if (vntSalvadati) {
-        s_.lists.ListaTesti.push_back(RecordTesto{"T", *x, *y, FixedTesto(strTesto)});
+        s_.lists.appendText(*x, *y, FixedTesto(strTesto));
     }
     // Written at the current position; the next text alone goes one line
     // lower, at the left edge of the output.

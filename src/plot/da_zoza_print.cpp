@@ -94,7 +94,7 @@ void daZoza::PrintAll() {
         printer.printLine(s_.Marchio);
         for (std::size_t i = 1; i < s_.lists.ListaTesti.size(); ++i) {
             const RecordTesto& text = s_.lists.ListaTesti[i];
-            if (text.Tipo == "T") {
+            if (text.Tipo == ItemKind::Text) {
                 printer.printLine(text.Testo);
             }
         }

@@ -13,11 +13,12 @@ namespace {
 
 // The index just past the end record of the polyline whose start record is
 // figures[start]; the list's size when it has none.
-std::size_t pastPolyline(const std::vector<RecordFigura>& figures, std::size_t start) {
-    const std::string& name = figures[start].Layer;
+std::size_t pastPolyline(const ItemList<stored::Figure, RecordFigura>& figures, std::size_t start) {
+    const std::string_view name = figures[start].Layer;
     for (std::size_t i = start; i < figures.size(); ++i) {
-        const RecordFigura& record = figures[i];
-        if (record.Tipo == "V" && record.Layer == name && HoldsText(record.Valore1, "END")) {
+        const RecordFigura record = figures[i];
+        if (record.Tipo == ItemKind::Polyline && record.Layer == name &&
+            HoldsText(record.Valore1, "END")) {
             return i + 1;
         }
     }
@@ -37,29 +38,30 @@ void daZoza::Refresh() {
     if (!s_.OutputToPRN) {
         picture_->clear(s_.backColour);
         for (const RecordTesto& text : lists.ListaTesti) {
-            if (text.Tipo == "T") {
+            if (text.Tipo == ItemKind::Text) {
                 Dati(text.Testo, text.X, text.Y, false);
             }
         }
     }
     std::size_t ip = 1, il = 1, ifig = 1;
-    for (const std::string& kind : lists.ListaOrdine) {
+    for (const KindLetter letter : lists.ListaOrdine) {
+        const ItemKind kind = letter.kind();
         // A printer that failed ends the replay: the print is abandoned.
         if (s_.OutputToPRN && s_.printerFailure) {
             return;
         }
-        if (kind == "P" && ip < lists.ListaPunti.size()) {
-            const RecordPunto& p = lists.ListaPunti[ip++];
+        if (kind == ItemKind::Point && ip < lists.ListaPunti.size()) {
+            const RecordPunto p = lists.ListaPunti[ip++];
             xPset(p.X, p.Y, replayColour(p.Color), false, "Point");
-        } else if (kind == "L" && il < lists.ListaLinee.size()) {
-            const RecordLinea& l = lists.ListaLinee[il++];
+        } else if (kind == ItemKind::Line && il < lists.ListaLinee.size()) {
+            const RecordLinea l = lists.ListaLinee[il++];
             xLine(l.X1, l.Y1, l.X2, l.Y2, replayColour(l.Color), l.DrawWidth, false, l.Layer);
-        } else if (kind == "B" && ifig < lists.ListaFigure.size()) {
-            const RecordFigura& b = lists.ListaFigure[ifig++];
+        } else if (kind == ItemKind::Box && ifig < lists.ListaFigure.size()) {
+            const RecordFigura b = lists.ListaFigure[ifig++];
             const bool pieno = b.Valore1 == Tagged{true};
             xBox(b.R1, b.R2, b.R3, b.R4, replayColour(b.Color), pieno, false, "Box");
-        } else if (kind == "C" && ifig < lists.ListaFigure.size()) {
-            const RecordFigura& c = lists.ListaFigure[ifig++];
+        } else if (kind == ItemKind::Circle && ifig < lists.ListaFigure.size()) {
+            const RecordFigura c = lists.ListaFigure[ifig++];
             // An end angle of 0 is a whole circle, whatever the start.
             double start = 0, end = 0;
             if (TaggedNumber(c.Valore2) != 0) {
@@ -68,7 +70,7 @@ void daZoza::Refresh() {
             }
             xCircle(c.R1, c.R2, c.R3, replayColour(c.Color), c.FillColor, c.R4, start, end, false,
                     "Circle");
-        } else if (kind == "V" && ifig < lists.ListaFigure.size()) {
+        } else if (kind == ItemKind::Polyline && ifig < lists.ListaFigure.size()) {
             // Polylines are written by the DXF export, not redrawn.
             ifig = pastPolyline(lists.ListaFigure, ifig);
         }
@@ -78,7 +80,7 @@ void daZoza::Refresh() {
 void daZoza::Clear() {
     picture_->clear(s_.backColour);
     picPrint.setVisible(false);
-    s_.lists = DisplayLists{};
+    s_.lists.clear();
     s_.FattoreInvY = 1;
     s_.FattoreInvX = 1;
     AggiornaBottoneInvX();

@@ -1,10 +1,13 @@
 #include "plot/dxf_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/arc_mirror.h"
 #include "runtime/constants.h"
 #include "runtime/decimal_digits.h"
+#include "runtime/number_text.h"
+#include "runtime/print_buffer.h"
 #include "runtime/run_time_error.h"
 #include "runtime/statement_guard.h"
 #include "runtime/windows1252.h"
@@ -20,6 +23,13 @@ constexpr double kMillimetres = 1000;
 // one is written as 0, so a rounding residue costs no hundreds of digits.
 constexpr int kDecimals = 9;
 constexpr double kSmallestValue = 1e-9;
+
+// What the room reserved for a file counts on: the comment and header, each
+// stored item's entity (a LINE of full-length numbers takes about 200
+// bytes), a box's four lines.
+constexpr std::size_t kHeaderBytes = 1024;
+constexpr std::size_t kEntityBytes = 256;
+constexpr std::size_t kBoxLines = 4;
 
 // Radians to degrees with the program's pi.
 double degrees(double radians) {
@@ -37,8 +47,8 @@ double arcDegrees(double radians) {
 
 // An item of a display list; one past the list's end (after a polyline
 // without an end record) fails like a subscript out of range.
-template <typename Record>
-const Record& item(const std::vector<Record>& list, std::size_t index) {
+template <typename List>
+auto item(const List& list, std::size_t index) {
     if (index >= list.size()) {
         throw RunTimeError(RunTimeErrorKind::InvalidArgument, "Subscript out of range");
     }
@@ -78,25 +88,35 @@ std::string DxfValue(double number) {
 
 DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
 
-std::string DxfWriter::text() const {
-    return committed_ + pending_.text();
-}
-
-void DxfWriter::commit() {
-    committed_ += pending_.text();
-    pending_.Clear();
-}
-
-void DxfWriter::discard() {
-    pending_.Clear();
+void DxfWriter::line(std::string_view text) {
+    if (text.find('\n') == std::string_view::npos) {
+        out_.append(text).append("\r\n");
+        return;
+    }
+    // A line break inside the text ends a line there.
+    PrintBuffer statement;
+    statement.Print({std::string(text)});
+    out_ += statement.text();
 }
 
 void DxfWriter::code(int groupCode) {
-    pending_.Print({print::Number(groupCode)});
+    constexpr int kCachedCodes = 1000;
+    if (groupCode < 0 || groupCode >= kCachedCodes) {
+        line(PrintedNumber(groupCode));
+        return;
+    }
+    if (codeLines_.empty()) {
+        codeLines_.resize(kCachedCodes);
+    }
+    std::string& cached = codeLines_[static_cast<std::size_t>(groupCode)];
+    if (cached.empty()) {
+        cached = PrintedNumber(groupCode) + "\r\n";
+    }
+    out_ += cached;
 }
 
-void DxfWriter::name(const std::string& text) {
-    pending_.Print({text});
+void DxfWriter::name(std::string_view text) {
+    line(text);
 }
 
 // Readers refuse a layer name holding any of <>/\":;?*|=` (the page
@@ -111,11 +131,11 @@ std::string DxfLayerName(std::string_view layer) {
     return name;
 }
 
-void DxfWriter::layer(const std::string& label) {
+void DxfWriter::layer(std::string_view label) {
     name(DxfLayerName(label));
 }
 
-void DxfWriter::entity(const char* kind, const std::string& label) {
+void DxfWriter::entity(const char* kind, std::string_view label) {
     code(0);
     name(kind);
     code(8);
@@ -130,7 +150,7 @@ void DxfWriter::position(int xCode, double x, double y) {
 }
 
 void DxfWriter::value(double number) {
-    pending_.Print({DxfValue(number)});
+    line(DxfValue(number));
 }
 
 void DxfWriter::colour(std::int32_t colore) {
@@ -197,8 +217,7 @@ void DxfWriter::DXF_CreaHeader() {
     name("ENDSEC");
 }
 
-void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
-                          std::int32_t colore) {
+void DxfWriter::DXF_Point(double x, double y, double, std::string_view Layer, std::int32_t colore) {
     entity("POINT", Layer);
     colour(colore);
     position(10, x, y);
@@ -206,7 +225,7 @@ void DxfWriter::DXF_Point(double x, double y, double, const std::string& Layer,
     value(0);
 }
 
-void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
+void DxfWriter::DXF_Line(double x, double y, double x1, double y1, std::string_view Layer,
                          std::int32_t colore) {
     entity("LINE", Layer);
     colour(colore);
@@ -219,14 +238,14 @@ void DxfWriter::DXF_Line(double x, double y, double x1, double y1, const std::st
 }
 
 void DxfWriter::DXF_Box(double x, double y, double, double xLen, double yLen,
-                        const std::string& Layer, std::int32_t colore) {
+                        std::string_view Layer, std::int32_t colore) {
     DXF_Line(x, y, xLen, y, Layer, colore);
     DXF_Line(xLen, y, xLen, yLen, Layer, colore);
     DXF_Line(xLen, yLen, x, yLen, Layer, colore);
     DXF_Line(x, yLen, x, y, Layer, colore);
 }
 
-void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std::string& Layer,
+void DxfWriter::DXF_Circle(double x, double y, double, double radius, std::string_view Layer,
                            std::int32_t colore) {
     entity("CIRCLE", Layer);
     colour(colore);
@@ -238,7 +257,7 @@ void DxfWriter::DXF_Circle(double x, double y, double, double radius, const std:
 }
 
 void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartAngle,
-                        double EndAngle, const std::string& Layer, std::int32_t colore) {
+                        double EndAngle, std::string_view Layer, std::int32_t colore) {
     entity("ARC", Layer);
     colour(colore);
     position(10, x, y);
@@ -252,7 +271,7 @@ void DxfWriter::DXF_Arc(double x, double y, double, double radius, double StartA
     value(EndAngle);
 }
 
-void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
+void DxfWriter::DXF_PLINE(std::string_view Layer, std::int32_t colore) {
     entity("POLYLINE", Layer);
     colour(colore);
     code(70);
@@ -265,17 +284,17 @@ void DxfWriter::DXF_PLINE(const std::string& Layer, std::int32_t colore) {
     value(0);
 }
 
-void DxfWriter::DXF_VERTEX(double x, double y, double, const std::string& Layer) {
+void DxfWriter::DXF_VERTEX(double x, double y, double, std::string_view Layer) {
     entity("VERTEX", Layer);
     position(10, x, y);
 }
 
-void DxfWriter::DXF_SEQEND(const std::string& Layer) {
+void DxfWriter::DXF_SEQEND(std::string_view Layer) {
     entity("SEQEND", Layer);
 }
 
-std::size_t DxfWriter::DXF_PolyLine_Generate(const std::string& Name) {
-    const std::vector<RecordFigura>& figures = drawing_.lists.ListaFigure;
+std::size_t DxfWriter::DXF_PolyLine_Generate(std::string_view Name) {
+    const auto& figures = drawing_.lists.ListaFigure;
     const std::optional<std::size_t> start = LastPolylineStart(figures, Name);
     if (!start) {
         throw RunTimeError(RunTimeErrorKind::InvalidArgument, "Polyline without a start");
@@ -294,9 +313,13 @@ std::size_t DxfWriter::DXF_PolyLine_Generate(const std::string& Name) {
 }
 
 std::string DxfWriter::Generate() {
-    committed_.clear();
-    pending_.Clear();
     const DisplayLists& lists = drawing_.lists;
+    out_.clear();
+    committed_ = 0;
+    // Room for the whole file: memory reserved but never written costs
+    // nothing, while a string that outgrows its room copies all it holds.
+    out_.reserve(kHeaderBytes + kEntityBytes * (lists.ListaPunti.size() + lists.ListaLinee.size() +
+                                                kBoxLines * lists.ListaFigure.size()));
 
     DXF_CreaHeader();
     code(0);
@@ -306,21 +329,22 @@ std::string DxfWriter::Generate() {
     commit();
 
     std::size_t points = 1, lines = 1, figures = 1;
-    for (const std::string& kind : lists.ListaOrdine) {
+    for (const KindLetter letter : lists.ListaOrdine) {
+        const ItemKind kind = letter.kind();
         bool written = true;
-        if (kind == "P") {
+        if (kind == ItemKind::Point) {
             written = Attempt([&] {
-                const RecordPunto& p = item(lists.ListaPunti, points);
+                const RecordPunto p = item(lists.ListaPunti, points);
                 DXF_Point(p.X, -p.Y, 0, p.Layer, converted(p.Color));
             });
             ++points;
-        } else if (kind == "L") {
+        } else if (kind == ItemKind::Line) {
             written = Attempt([&] {
-                const RecordLinea& l = item(lists.ListaLinee, lines);
+                const RecordLinea l = item(lists.ListaLinee, lines);
                 DXF_Line(l.X1, -l.Y1, l.X2, -l.Y2, l.Layer, converted(l.Color));
             });
             ++lines;
-        } else if (kind == "V") {
+        } else if (kind == ItemKind::Polyline) {
             std::size_t next = figures + 1;
             written = Attempt(
                 [&] { next = DXF_PolyLine_Generate(item(lists.ListaFigure, figures).Layer) + 1; });
@@ -331,15 +355,15 @@ std::string DxfWriter::Generate() {
                        1;
             }
             figures = next;
-        } else if (kind == "B") {
+        } else if (kind == ItemKind::Box) {
             written = Attempt([&] {
-                const RecordFigura& b = item(lists.ListaFigure, figures);
+                const RecordFigura b = item(lists.ListaFigure, figures);
                 DXF_Box(b.R1, -b.R2, 0, b.R3, -b.R4, b.Layer, converted(b.Color));
             });
             ++figures;
-        } else if (kind == "C") {
+        } else if (kind == ItemKind::Circle) {
             written = Attempt([&] {
-                const RecordFigura& c = item(lists.ListaFigure, figures);
+                const RecordFigura c = item(lists.ListaFigure, figures);
                 if (TaggedNumber(c.Valore2) == 0) {
                     DXF_Circle(c.R1, -c.R2, 0, c.R3, c.Layer, converted(c.Color));
                 } else {
@@ -366,12 +390,38 @@ std::string DxfWriter::Generate() {
     code(0);
     name("EOF");
     commit();
-    return committed_;
+    return std::move(out_);
 }
 
 std::string DxfFileBytes(const DxfDrawing& drawing) {
     DxfWriter writer(drawing);
-    return Utf8ToWindows1252(writer.Generate());
+    std::string file = writer.Generate();
+    // Only layer names hold characters beyond ASCII. Each run of such bytes
+    // is converted where it stands (no UTF-8 sequence holds an ASCII byte,
+    // and a converted run is never longer), the rest only moves up.
+    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    const auto at = [&](std::size_t i) { return file.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < file.size();) {
+        const auto ascii = static_cast<std::size_t>(
+            std::find_if(at(from), file.end(), beyondAscii) - file.begin());
+        if (to != from) {
+            std::copy(at(from), at(ascii), at(to));
+        }
+        to += ascii - from;
+        if (ascii == file.size()) {
+            break;
+        }
+        const auto end = static_cast<std::size_t>(
+            std::find_if_not(at(ascii), file.end(), beyondAscii) - file.begin());
+        const std::string converted =
+            Utf8ToWindows1252(std::string_view(file).substr(ascii, end - ascii));
+        std::copy(converted.begin(), converted.end(), at(to));
+        to += converted.size();
+        from = end;
+    }
+    file.resize(to);
+    return file;
 }
 
 }  // namespace merivane

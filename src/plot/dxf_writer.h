@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plot/display_lists.h"
 #include "plot/segment_clipping.h"
-#include "runtime/print_buffer.h"
 
 namespace merivane {
 
@@ -38,8 +38,8 @@ public:
 
     // The whole export: header, one entity or group of entities per stored
     // point, line, box, circle, arc and polyline in draw order, EOF. An item
-    // that cannot be written is left out whole. UTF-8 text; see
-    // DxfFileBytes for the file's bytes.
+    // that cannot be written is left out whole. UTF-8 text, handed over: the
+    // writer holds nothing afterwards. See DxfFileBytes for the file's bytes.
     std::string Generate();
 
     // The comment and the HEADER section.
@@ -49,53 +49,59 @@ public:
     // (y upwards); each writer applies the invert factors and makes
     // millimetres. z is written as 0 whatever it is. A colour above 255 is
     // written as 1.
-    void DXF_Point(double x, double y, double z, const std::string& Layer, std::int32_t colore);
-    void DXF_Line(double x, double y, double x1, double y1, const std::string& Layer,
+    void DXF_Point(double x, double y, double z, std::string_view Layer, std::int32_t colore);
+    void DXF_Line(double x, double y, double x1, double y1, std::string_view Layer,
                   std::int32_t colore);
     // Four lines round the box from corner (x, y) to corner (xLen, yLen).
-    void DXF_Box(double x, double y, double z, double xLen, double yLen, const std::string& Layer,
+    void DXF_Box(double x, double y, double z, double xLen, double yLen, std::string_view Layer,
                  std::int32_t colore);
-    void DXF_Circle(double x, double y, double z, double radius, const std::string& Layer,
+    void DXF_Circle(double x, double y, double z, double radius, std::string_view Layer,
                     std::int32_t colore);
     // Angles in degrees, counterclockwise; the export gives them in
     // [0, 360).
     void DXF_Arc(double x, double y, double z, double radius, double StartAngle, double EndAngle,
-                 const std::string& Layer, std::int32_t colore);
-    void DXF_PLINE(const std::string& Layer, std::int32_t colore);
-    void DXF_VERTEX(double x, double y, double z, const std::string& Layer);
-    void DXF_SEQEND(const std::string& Layer);
+                 std::string_view Layer, std::int32_t colore);
+    void DXF_PLINE(std::string_view Layer, std::int32_t colore);
+    void DXF_VERTEX(double x, double y, double z, std::string_view Layer);
+    void DXF_SEQEND(std::string_view Layer);
 
     // Writes the last stored polyline called Name: its head, two vertices
     // for each of its segments (clipped to the sheet, so shared vertices
     // repeat) and its end. Returns the index in ListaFigure of its end
     // record.
-    std::size_t DXF_PolyLine_Generate(const std::string& Name);
+    std::size_t DXF_PolyLine_Generate(std::string_view Name);
 
     // The DXF colour number of a palette colour (RGB, red in the lowest
     // byte); any other value comes back unchanged.
     static std::int32_t DXF_QbColorConverter(std::int32_t QbColorNumber);
 
-    // Everything written so far.
-    std::string text() const;
+    // Everything written since the last Generate.
+    const std::string& text() const { return out_; }
 
 private:
     void code(int groupCode);
-    void name(const std::string& text);
-    void layer(const std::string& label);
+    void name(std::string_view text);
+    void layer(std::string_view label);
     void value(double number);
     void colour(std::int32_t colore);
     // An entity's kind and layer.
-    void entity(const char* kind, const std::string& label);
+    void entity(const char* kind, std::string_view label);
     // A point in millimetres under the invert factors: x under xCode, y
     // under xCode + 10.
     void position(int xCode, double x, double y);
     // Keeps what was written since the last commit, or drops it.
-    void commit();
-    void discard();
+    void commit() { committed_ = out_.size(); }
+    void discard() { out_.resize(committed_); }
+    // One line of the file: text as the print statement writes it.
+    void line(std::string_view text);
 
     const DxfDrawing& drawing_;
-    std::string committed_;
-    PrintBuffer pending_;
+    std::string out_;
+    // The length of out_ up to the last whole item.
+    std::size_t committed_ = 0;
+    // The code lines written so far, by group code (0 to 999); a code line
+    // is the print statement's form of a number.
+    std::vector<std::string> codeLines_;
 };
 
 // A DXF value: plain decimal, up to 15 significant digits and 9 decimals

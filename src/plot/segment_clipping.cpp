@@ -77,6 +77,11 @@ int TagliaSegmento(const SheetRect& sheet, double& x1, double& y1, double& x2, d
     if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0.0 && dy == 0.0)) {
         return 0;
     }
+    // Most segments of a drawing lie wholly on the sheet: nothing to cut.
+    if (ax >= sheet.XL && ax <= sheet.XR && bx >= sheet.XL && bx <= sheet.XR && ay >= sheet.YT &&
+        ay <= sheet.YB && by >= sheet.YT && by <= sheet.YB) {
+        return 2;
+    }
     Window w;
     if (!w.keep(-dx, ax - sheet.XL, Edge::Left) || !w.keep(dx, sheet.XR - ax, Edge::Right) ||
         !w.keep(-dy, ay - sheet.YT, Edge::Top) || !w.keep(dy, sheet.YB - ay, Edge::Bottom) ||

@@ -54,22 +54,48 @@ QPainterPath fillArea(double cx, double cy, double radius, double startRad, doub
 
 }  // namespace
 
+// A painter on the image and the surface that draws through it.
+struct QtPicture::Painting {
+    explicit Painting(QImage& image) : painter(&image), surface(painter, kPixelsPerTwip) {}
+    QPainter painter;
+    QtSurface surface;
+};
+
+QtPicture::QtPicture() = default;
+
+QtPicture::~QtPicture() {
+    endPainting();
+}
+
+const QImage& QtPicture::image() const {
+    endPainting();
+    return image_;
+}
+
+void QtPicture::endPainting() const {
+    painting_.reset();
+    changeTold_ = false;
+}
+
 template <typename Draw>
 void QtPicture::paint(Draw&& draw) {
     if (image_.isNull()) {
         return;
     }
-    {
-        QPainter painter(&image_);
-        QtSurface surface(painter, kPixelsPerTwip);
-        draw(painter, surface);
+    if (!painting_) {
+        painting_ = std::make_unique<Painting>(image_);
     }
-    if (onChanged_) {
-        onChanged_();
+    draw(painting_->painter, painting_->surface);
+    if (!changeTold_) {
+        changeTold_ = true;
+        if (onChanged_) {
+            onChanged_();
+        }
     }
 }
 
 void QtPicture::resize(double widthTwips, double heightTwips, Rgb background) {
+    endPainting();
     widthTwips_ = widthTwips;
     heightTwips_ = heightTwips;
     const QSize size(pixels(widthTwips), pixels(heightTwips));
@@ -91,6 +117,7 @@ void QtPicture::resize(double widthTwips, double heightTwips, Rgb background) {
 }
 
 std::optional<std::string> QtPicture::bitmapFile() const {
+    endPainting();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (image_.isNull() || !buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "BMP")) {

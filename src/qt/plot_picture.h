@@ -3,9 +3,15 @@
 // in a QImage at 15 twips a pixel, so the drawing survives being covered and
 // can be saved as a Windows bitmap. A view shows image() and repaints when
 // told of a change.
+//
+// Opening a painter on an image costs far more than drawing a line with it,
+// so the primitives share one painter from the first drawing after the image
+// was last looked at until the next look (a repaint, a save, a resize): a
+// whole redraw, or a whole run of the generator, is painted with one.
 
 #include <QImage>
 #include <functional>
+#include <memory>
 
 #include "plot/picture.h"
 
@@ -13,10 +19,15 @@ namespace merivane {
 
 class QtPicture : public Picture {
 public:
-    QtPicture() = default;
+    QtPicture();
+    ~QtPicture() override;
+    QtPicture(const QtPicture&) = delete;
+    QtPicture& operator=(const QtPicture&) = delete;
 
-    const QImage& image() const { return image_; }
-    // Runs after every change of the image.
+    // The image with everything drawn so far: the painting under way ends.
+    const QImage& image() const;
+    // Runs when the image changes after it was last looked at, so a view
+    // asks for one repaint however much is drawn before it comes.
     void setOnChanged(std::function<void()> callback) { onChanged_ = std::move(callback); }
 
     double widthTwips() const override { return widthTwips_; }
@@ -40,15 +51,22 @@ public:
     double textHeight(const std::string& utf8) const override;
 
 private:
-    // Paints on the image through a QtSurface at the screen's scale, then
-    // tells the view.
+    struct Painting;
+
+    // Paints on the image through the painting under way (opened when there
+    // is none), then tells the view of the first change since its last look.
     template <typename Draw>
     void paint(Draw&& draw);
+    void endPainting() const;
 
     QImage image_;
     double widthTwips_ = 0;
     double heightTwips_ = 0;
     std::function<void()> onChanged_;
+    // Ending the painting does not change what the image shows, so the
+    // const image() may do it.
+    mutable std::unique_ptr<Painting> painting_;
+    mutable bool changeTold_ = false;
 };
 
 }  // namespace merivane

@@ -47,13 +47,17 @@ double QtSurface::heightTwips() const {
     return device ? device->height() / scale_ : 0.0;
 }
 
-QPen QtSurface::pen(Rgb colour, int width, Qt::PenStyle style) const {
-    QPen result(toQColor(colour));
-    result.setWidthF(std::max(1, width) * kTwipsPerWidthUnit * scale_);
-    result.setStyle(style);
-    result.setCapStyle(Qt::RoundCap);
-    result.setJoinStyle(Qt::RoundJoin);
-    return result;
+void QtSurface::usePen(const PenKey& key) {
+    if (pen_ == key) {
+        return;
+    }
+    QPen pen(toQColor(key.colour));
+    pen.setWidthF(std::max(1, key.width) * kTwipsPerWidthUnit * scale_);
+    pen.setStyle(key.style);
+    pen.setCapStyle(key.cap);
+    pen.setJoinStyle(key.join);
+    painter_.setPen(pen);
+    pen_ = key;
 }
 
 void QtSurface::clear(Rgb background) {
@@ -69,7 +73,8 @@ void QtSurface::line(double x1, double y1, double x2, double y2, Rgb colour, int
     if (!AllFinite({x1, y1, x2, y2})) {
         return;
     }
-    painter_.setPen(pen(colour, width, style == DrawStyle::Dot ? Qt::DotLine : Qt::SolidLine));
+    usePen({colour, width, style == DrawStyle::Dot ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap,
+            Qt::RoundJoin});
     painter_.drawLine(QPointF(x1 * scale_, y1 * scale_), QPointF(x2 * scale_, y2 * scale_));
 }
 
@@ -77,9 +82,7 @@ void QtSurface::point(double x, double y, Rgb colour) {
     if (!AllFinite({x, y})) {
         return;
     }
-    QPen dot = pen(colour, 1, Qt::SolidLine);
-    dot.setCapStyle(Qt::SquareCap);
-    painter_.setPen(dot);
+    usePen({colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin});
     painter_.drawPoint(QPointF(x * scale_, y * scale_));
 }
 
@@ -95,7 +98,7 @@ void QtSurface::circle(double cx, double cy, double radius, Rgb colour, int widt
     const QPointF centre(cx * scale_, cy * scale_);
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
 
-    painter_.setPen(pen(colour, width, Qt::SolidLine));
+    usePen({colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
     painter_.setBrush(Qt::NoBrush);
     if (startRad == 0.0 && endRad == 0.0) {
         painter_.drawEllipse(bounds);
@@ -130,9 +133,7 @@ void QtSurface::box(double x1, double y1, double x2, double y2, Rgb colour, int 
     }
     const QRectF rect =
         QRectF(QPointF(x1 * scale_, y1 * scale_), QPointF(x2 * scale_, y2 * scale_)).normalized();
-    QPen outline = pen(colour, width, Qt::SolidLine);
-    outline.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(outline);
+    usePen({colour, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin});
     painter_.setBrush(filled ? QBrush(toQColor(colour)) : QBrush(Qt::NoBrush));
     painter_.drawRect(rect);
     painter_.setBrush(Qt::NoBrush);
@@ -144,6 +145,7 @@ void QtSurface::text(double x, double y, const std::string& utf8, Rgb colour) {
     }
     painter_.setFont(font_);
     painter_.setPen(toQColor(colour));
+    pen_.reset();
     const QFontMetricsF metrics(font_, painter_.device());
     painter_.drawText(QPointF(x * scale_, y * scale_ + metrics.ascent()),
                       QString::fromStdString(utf8));

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 
 #include "ui/surface.h"
 
@@ -21,7 +22,8 @@ public:
     static constexpr double kTextPointSize = 9.0;
 
     // pixelsPerTwip: kScreenPixelsPerTwip on the screen, dpi / 1440 on a
-    // printer. The painter must stay active while the surface is used.
+    // printer. The painter must stay active while the surface is used, and
+    // its pen is the surface's to set meanwhile.
     QtSurface(QPainter& painter, double pixelsPerTwip);
 
     // The fixed-pitch text font sized for a device of pixelsPerTwip; at 1 its
@@ -46,11 +48,25 @@ public:
     double textHeight(const std::string& utf8) const override;
 
 private:
-    QPen pen(Rgb colour, int width, Qt::PenStyle style) const;
+    // What makes a pen: a line drawn after another in the same colour and
+    // width keeps the painter's pen rather than making a new one.
+    struct PenKey {
+        Rgb colour;
+        int width;
+        Qt::PenStyle style;
+        Qt::PenCapStyle cap;
+        Qt::PenJoinStyle join;
+        bool operator==(const PenKey&) const = default;
+    };
+    // Gives the painter the pen of key unless it has it already.
+    void usePen(const PenKey& key);
 
     QPainter& painter_;
     double scale_;
     QFont font_;
+    // The pen last given to the painter; none after a text, which sets a pen
+    // of its own.
+    std::optional<PenKey> pen_;
 };
 
 // The colour of an Rgb value (red in the lowest byte).

@@ -3,10 +3,33 @@
 #include <QEvent>
 #include <QFont>
 #include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 #include "app/report_window.h"
+#include "qt/qt_surface.h"
 
 namespace merivane {
+
+namespace {
+
+// One line of the report: its runs at their columns, blanks between them.
+void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
+    int column = 0;
+    for (const PrintBuffer::Run& run : line) {
+        if (run.column > column) {
+            cursor.insertText(QString(run.column - column, ' '), QTextCharFormat());
+            column = run.column;
+        }
+        QTextCharFormat format;
+        format.setForeground(toQColor(run.colour));
+        const QString text = QString::fromStdString(run.text);
+        cursor.insertText(text, format);
+        column += static_cast<int>(text.toUcs4().size());
+    }
+}
+
+}  // namespace
 
 ReportTextView::ReportTextView(ReportWindow& report, QWidget& clientArea)
     : QPlainTextEdit(&clientArea), report_(report) {
@@ -26,15 +49,28 @@ ReportTextView::~ReportTextView() {
     report_.unsubscribeText(subscription_);
 }
 
-// The writers print line by line: show the whole text, CR LF as line breaks,
-// and keep the newest lines in sight.
+// The writers print line by line: the lines ended since the last change are
+// added, the open line is shown anew, and the newest lines stay in sight. A
+// window emptied for a new report starts the text again.
 void ReportTextView::follow() {
-    QString text = QString::fromStdString(report_.text());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text != toPlainText()) {
-        setPlainText(text);
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    const std::vector<PrintBuffer::Line>& lines = report_.output().lines();
+    const std::size_t ended = lines.size() - 1;
+    QTextCursor cursor(document());
+    if (ended < shownLines_) {
+        clear();
+        shownLines_ = 0;
+        openLineStart_ = 0;
     }
+    cursor.setPosition(openLineStart_);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    for (; shownLines_ < ended; ++shownLines_) {
+        InsertLine(cursor, lines[shownLines_]);
+        cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
+    }
+    openLineStart_ = cursor.position();
+    InsertLine(cursor, lines.back());
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 bool ReportTextView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The text of a report window: read-only, scrollable, in a fixed-pitch font
-// so that the 14-column print zones line up. It fills the client area of the
-// window's form view and follows the report as the writers print into it.
+// so that the 14-column print zones line up, each run of text in its own
+// colour. It fills the client area of the window's form view and follows
+// the report as the writers print into it.
 
 #include <QPlainTextEdit>
 
@@ -22,6 +23,11 @@ private:
 
     ReportWindow& report_;
     int subscription_ = 0;
+    // The report's ended lines already shown; the open line after them is
+    // shown again at each change.
+    std::size_t shownLines_ = 0;
+    // Where the open line starts in the document.
+    int openLineStart_ = 0;
 };
 
 }  // namespace merivane

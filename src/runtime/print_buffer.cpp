@@ -94,10 +94,11 @@ void PrintBuffer::Append(std::string_view piece) {
         return;
     }
     Line& line = lines_.back();
-    if (!line.empty() && line.back().column + Columns(line.back().text) == column_) {
+    if (!line.empty() && line.back().colour == colour_ &&
+        line.back().column + Columns(line.back().text) == column_) {
         line.back().text += piece;
     } else {
-        line.push_back({column_, std::string(piece)});
+        line.push_back({column_, std::string(piece), colour_});
     }
     column_ += Columns(piece);
 }
@@ -126,6 +127,7 @@ std::string PrintBuffer::text() const {
 void PrintBuffer::Clear() {
     lines_.assign(1, Line());
     column_ = 0;
+    colour_ = 0;
 }
 
 }  // namespace merivane

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/colour.h"
+
 namespace merivane {
 
 struct PrintNumber {  // a number printed as an item: PrintedNumber(value)
@@ -59,10 +61,12 @@ class PrintBuffer {
 public:
     static constexpr int kZoneWidth = 14;
 
-    // A stretch of text that starts at a given column of its line.
+    // A stretch of text that starts at a given column of its line, in one
+    // colour.
     struct Run {
         int column;
         std::string text;
+        Rgb colour = 0;
     };
     using Line = std::vector<Run>;
 
@@ -84,6 +88,11 @@ public:
     // The current column of the open line (characters, not bytes, of UTF-8 text).
     int column() const { return column_; }
 
+    // The colour of the text printed from now on; black until set.
+    void ForeColor(Rgb colour) { colour_ = colour; }
+    Rgb foreColor() const { return colour_; }
+
+    // Empties the text and puts the colour back to black.
     void Clear();
 
 private:
@@ -95,6 +104,7 @@ private:
 
     std::vector<Line> lines_;  // never empty: the last is the open line
     int column_ = 0;
+    Rgb colour_ = 0;
 };
 
 }  // namespace merivane

@@ -259,6 +259,8 @@ TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
 
 TEST_F(CommandTest, UnconnectedServicesDoNothing) {
     Application bare(platform);
+    // No routine of another subsystem connected.
+    bare.services = Services{};
     bare.mdiForm1.txtLAT.setText("-1");
     // The shell's own menus answer: Apri and Salva are cancelled.
     platform.queueOpenFile(std::nullopt);

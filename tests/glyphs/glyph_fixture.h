@@ -29,8 +29,12 @@ protected:
     const DisplayLists& lists() const { return app.frmIX.daZoza1.lists(); }
     // The stored lines from the line numbered `from` on, exactly as stored.
     std::vector<RecordLinea> storedLines(std::size_t from = 1) const {
-        const std::vector<RecordLinea>& all = lists().ListaLinee;
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+        const auto& all = lists().ListaLinee;
+        std::vector<RecordLinea> lines;
+        for (std::size_t k = from; k < all.size(); ++k) {
+            lines.push_back(all[k]);
+        }
+        return lines;
     }
     // The same turned back into the dial plane.
     std::vector<DialLine> dialLines(std::size_t from = 1) const {

@@ -143,7 +143,7 @@ TEST_F(GlyphFrameTest, StrokesReachTheCanvasWithTheGlyphCallsDefaults) {
     DrawStrokes(app.frmIX.daZoza1, pen.strokes());
 
     const DisplayLists& stored = lists();
-    EXPECT_EQ(stored.ListaOrdine, (std::vector<std::string>{"", "L", "C", "C"}));
+    EXPECT_EQ(stored.ListaOrdine, (std::vector<KindLetter>{"", "L", "C", "C"}));
     ASSERT_EQ(stored.ListaLinee.size(), 2u);
     const RecordLinea& line = stored.ListaLinee[1];
     EXPECT_EQ(line.Tipo, "L");

@@ -50,6 +50,35 @@ TEST_F(PlotPicture, KeepsWhatIsDrawnAndSavesItAsABitmap) {
     EXPECT_EQ(read.pixel(50, 20), qRgb(0, 0, 0));
 }
 
+// A redraw or a run draws thousands of primitives between two repaints: the
+// view is asked once, and the image it then reads holds all of them.
+TEST_F(PlotPicture, ManyPrimitivesBetweenTwoLooksAskForOneRepaint) {
+    int changes = 0;
+    picture.setOnChanged([&] { ++changes; });
+    for (int row = 0; row < 100; row += 2) {
+        picture.line(0, row * 15.0, 1500, row * 15.0, kRed, 1, DrawStyle::Solid);
+    }
+    picture.point(750, 15, kGreen);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(picture.image().pixel(50, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.image().pixel(50, 98), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.image().pixel(50, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.image().pixel(50, 3), qRgb(0, 0, 0));
+
+    picture.clear(kBlack);  // the first change after the look asks again
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(picture.image().pixel(50, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(PlotPicture, ASavedBitmapHoldsWhatWasDrawnSinceTheLastLook) {
+    picture.line(0, 750, 1500, 750, kRed, 1, DrawStyle::Solid);
+    const std::optional<std::string> bytes = picture.bitmapFile();
+    ASSERT_TRUE(bytes.has_value());
+    const QImage saved = QImage::fromData(
+        reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "BMP");
+    EXPECT_EQ(saved.pixel(50, 50), qRgb(255, 0, 0));
+}
+
 TEST_F(PlotPicture, ResizingKeepsTheDrawingAndShowsTheBackgroundAround) {
     picture.box(0, 0, 750, 750, kRed, 1, true);
     picture.resize(3000, 750, kGreen);

@@ -97,6 +97,22 @@ TEST_F(SurfaceOnImage, DottedLineHasGaps) {
     EXPECT_LT(painted, 50);
 }
 
+// The surface keeps the painter's pen from one call to the next while it
+// fits: each call still draws with its own colour, width and style.
+TEST_F(SurfaceOnImage, EachCallDrawsWithItsOwnPenWhateverCameBefore) {
+    surface_.line(150, 300, 1350, 300, kBlue, 1, DrawStyle::Solid);  // row 20
+    surface_.line(150, 450, 1350, 450, kBlue, 1, DrawStyle::Dot);    // row 30: dotted
+    surface_.line(150, 900, 1350, 900, kBlue, 3, DrawStyle::Solid);  // row 60
+    surface_.text(1200, 1000, "X", kBlue);  // right of column 80, rows 66 and below
+    surface_.line(150, 1350, 1050, 1350, kBlue, 3, DrawStyle::Solid);  // row 90: after a text
+    EXPECT_EQ(inkedIn(20, 20, 80, 21), 60);
+    const int dotted = inkedIn(20, 30, 80, 31);
+    EXPECT_GT(dotted, 10);
+    EXPECT_LT(dotted, 50);
+    EXPECT_EQ(inkedIn(50, 55, 51, 66), 3);
+    EXPECT_EQ(inkedIn(50, 85, 51, 96), 3);
+}
+
 TEST_F(SurfaceOnImage, PointIsOnePixel) {
     surface_.point(750, 750, kBlue);
     EXPECT_EQ(picture().pixel(50, 50), qRgb(0, 0, 255));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include "app/dizionario.h"
 #include "app/report_forms.h"
 #include "qt/form_view.h"
@@ -27,6 +30,42 @@ TEST(ReportTextView, ShowsThePrintedLinesWithTheirZonesInAFixedPitchFont) {
 
     view.resize(400, 300);
     EXPECT_EQ(text.geometry(), view.clientArea().rect());
+}
+
+// Each run shows in its colour; a report that starts on an emptied window
+// replaces the text shown.
+TEST(ReportTextView, ShowsEachRunInItsColourAndStartsAgainWhenTheWindowIsEmptied) {
+    testing::ScriptedPlatform platform;
+    Dizionario dizionario;
+    Form1 report(dizionario);
+    FormView view(report);
+    ReportTextView text(report, view.clientArea());
+
+    using namespace print;
+    report.Print({"black", Semicolon});
+    report.ForeColor(0x0000FF);  // light red: red in the lowest byte
+    report.Print({"red", Zone, "too"});
+    report.Print({"open", Semicolon});
+    EXPECT_EQ(text.toPlainText(), QString("blackred") + QString(6, ' ') + "too\nopen");
+
+    const QTextBlock first = text.document()->firstBlock();
+    auto colourAt = [&first](int position) {
+        for (auto it = first.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() <= position &&
+                position < fragment.position() + fragment.length()) {
+                return fragment.charFormat().foreground().color();
+            }
+        }
+        return QColor();
+    };
+    EXPECT_EQ(colourAt(0), QColor(0, 0, 0));
+    EXPECT_EQ(colourAt(5), QColor(255, 0, 0));
+    EXPECT_EQ(colourAt(14), QColor(255, 0, 0));
+
+    report.beginReport();
+    report.Print({"new"});
+    EXPECT_EQ(text.toPlainText(), QString("new\n"));
 }
 
 }  // namespace

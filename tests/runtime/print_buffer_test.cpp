@@ -171,11 +171,30 @@ TEST(PrintBuffer, StatementBuiltAsAVector) {
 TEST(PrintBuffer, ClearEmptiesEverything) {
     PrintBuffer out;
     out.Print({"a", Zone});
+    out.ForeColor(0x0000FF);
     out.Clear();
     EXPECT_EQ(out.text(), "");
     EXPECT_EQ(out.column(), 0);
+    EXPECT_EQ(out.foreColor(), 0u);
     out.Print({"b"});
     EXPECT_EQ(out.text(), "b\r\n");
+}
+
+// A colour change starts a new run, even in the middle of a line; text of
+// one colour that follows on stays one run.
+TEST(PrintBuffer, EachRunKeepsTheColourItWasPrintedIn) {
+    PrintBuffer out;
+    out.Print({"black", Semicolon});
+    out.ForeColor(0x0000FF);
+    out.Print({"red", Semicolon, "still"});
+    const PrintBuffer::Line& line = out.lines()[0];
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(line[0].text, "black");
+    EXPECT_EQ(line[0].colour, 0u);
+    EXPECT_EQ(line[1].column, 5);
+    EXPECT_EQ(line[1].text, "redstill");
+    EXPECT_EQ(line[1].colour, 0x0000FFu);
+    EXPECT_EQ(out.text(), "blackredstill\r\n");
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {
     if (!std::isfinite(qa) || !std::isfinite(qb) || !std::isfinite(qc)) {
         return roots;
     }
+    roots.discriminant = qb * qb - 4 * qa * qc;
     if (qa == 0) {
         if (qb != 0 && std::isfinite(-qc / qb)) {
             roots.count = 1;
@@ -55,7 +56,7 @@ Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {
         }
         return roots;
     }
-    const double disc = qb * qb - 4 * qa * qc;
+    const double disc = roots.discriminant;
     if (!(disc >= 0) || !std::isfinite(disc)) {
         return roots;
     }
@@ -71,9 +72,9 @@ Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {
     return roots;
 }
 
-Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x) {
+Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x, RootOrder order) {
     const SubstylePoint base{frame.c0() - x * frame.sinSD(), x * frame.cosSD()};
-    return CrossingsAlong(conic, base, frame.cosSD(), frame.sinSD(), RootOrder::MinusRootFirst);
+    return CrossingsAlong(conic, base, frame.cosSD(), frame.sinSD(), order);
 }
 
 Roots AbscissaeAt(const SubstyleFrame& frame, const DayConic& conic, double h) {

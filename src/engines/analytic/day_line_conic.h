@@ -47,6 +47,9 @@ enum class RootOrder {
 struct Roots {
     int count = 0;
     std::array<double, 2> value{};
+    // qb^2 - 4 qa qc, negative when the line misses the conic (0 where the
+    // coefficients are not finite).
+    double discriminant = 0;
 };
 
 // The real roots of qa u^2 + qb u + qc = 0:
@@ -61,9 +64,10 @@ Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order);
 // The ordinates at which the vertical through abscissa x meets the conic,
 // from qa = cos^2 SD + R sin^2 SD, qb = (2 s0 + Q) cos SD + 2 R w0 sin SD,
 // qc = s0^2 + Q s0 + P + R w0^2 (s0, w0 the frame coordinates of the wall
-// point (x, 0)): y1 = (-qb - sqrt) / (2 qa) first, then y2. With qa > 0, y1
-// is the lower point.
-Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x);
+// point (x, 0)): y1 = (-qb - sqrt) / (2 qa) first, then y2, unless another
+// order is asked for. With qa > 0, y1 is the lower point.
+Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x,
+                  RootOrder order = RootOrder::MinusRootFirst);
 
 // The abscissae at which the horizontal y = h meets the conic, from
 // qa = sin^2 SD + R cos^2 SD, qb = -(2 s0 + Q) sin SD + 2 R w0 cos SD and the

@@ -7,6 +7,7 @@
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -17,9 +18,6 @@
 namespace merivane {
 
 namespace {
-
-// The solstice declination of these texts, degrees.
-constexpr double kSolstice = 23.445;
 
 // The fundamental angles again, for the routines drawn after these texts;
 // away from the equator the substyle hour is
@@ -42,7 +40,7 @@ Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
     if (d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0) {
         Roots circle;
         Attempt([&] {
-            const double x = Div(a, std::tan(kSolstice * Pi / 180));
+            const double x = Div(a, std::tan(kSolsticeDeclination * Pi / 180));
             circle.count = 2;
             circle.value = {x, -x};
         });
@@ -53,7 +51,8 @@ Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
         const AnalyticWall wall = WallOfRun(d);
         const SubstyleFrame frame(wall);
         d.RettaY0 = frame.c0();
-        crossings = AbscissaeAt(frame, ConicOfDeclination(wall, kSolstice * Pi / 180), h);
+        crossings =
+            AbscissaeAt(frame, ConicOfDeclination(wall, kSolsticeDeclination * Pi / 180), h);
     });
     return crossings;
 }

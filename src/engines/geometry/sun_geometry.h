@@ -27,6 +27,9 @@ double BabylonianHourAngle(double h, double H0);
 // temporary hours, the day from sunrise to sunset in twelve (hour 6 is noon).
 double TemporaryHourAngle(double h, double H0);
 
+// The sun's declination at the solstices, degrees.
+inline constexpr double kSolsticeDeclination = 23.445;
+
 enum class Solstice { Summer, Winter };
 
 // The sun's noon altitude at a solstice, degrees, at latitude phi. The sine

@@ -26,9 +26,9 @@ protected:
     std::vector<std::string> layersDrawn(std::size_t from = 1) const {
         std::vector<std::string> layers;
         for (std::size_t k = from; k < lists().ListaLinee.size(); ++k) {
-            const std::string& layer = lists().ListaLinee[k].Layer;
+            const std::string_view layer = lists().ListaLinee[k].Layer;
             if (layers.empty() || layers.back() != layer) {
-                layers.push_back(layer);
+                layers.emplace_back(layer);
             }
         }
         return layers;

@@ -98,9 +98,9 @@ protected:
     // twice in a row (a line traced again at a hour the step did not move).
     // Lines that are not traced samples (frames, axes, horizon) are left out.
     bool storedOnlyRealSegments() const {
-        const std::vector<RecordLinea>& lines = lists().ListaLinee;
+        const auto& lines = lists().ListaLinee;
         for (std::size_t k = 1; k < lines.size(); ++k) {
-            const RecordLinea& r = lines[k];
+            const RecordLinea r = lines[k];
             if (r.Layer == "Line" || r.Layer == "Cornice") {
                 continue;
             }

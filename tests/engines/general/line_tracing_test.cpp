@@ -74,7 +74,7 @@ protected:
         app.dati.OrdinataOrizzonte = 0;
     }
     static double rad(double degrees) { return degrees * Pi / 180; }
-    const std::vector<RecordLinea>& lines() const { return app.frmIX.daZoza1.lists().ListaLinee; }
+    const auto& lines() const { return app.frmIX.daZoza1.lists().ListaLinee; }
     std::size_t segments() const { return lines().size() - 1; }
 
     ScriptedPlatform platform;

@@ -33,7 +33,7 @@ protected:
     std::set<std::string> layersDrawn(std::size_t from = 1) const {
         std::set<std::string> layers;
         for (std::size_t k = from; k < lists().ListaLinee.size(); ++k) {
-            layers.insert(lists().ListaLinee[k].Layer);
+            layers.insert(std::string(lists().ListaLinee[k].Layer));
         }
         return layers;
     }
@@ -109,7 +109,7 @@ TEST_F(DayLinesPianaTest, EveryPointIsALitShadowOfItsDay) {
         drawAll();
         std::vector<std::string> order;
         for (std::size_t k = from; k < lists().ListaLinee.size(); ++k) {
-            const std::string& layer = lists().ListaLinee[k].Layer;
+            const std::string layer(lists().ListaLinee[k].Layer);
             if (order.empty() || order.back() != layer) {
                 order.push_back(layer);
             }

@@ -128,13 +128,16 @@ TEST_F(PianaEseguiTest, TheLastItemsAndTheHorizon) {
     f.txtOriz.setText("0.3");
     esegui();
     EXPECT_EQ(f.txtOriz.text(), " 0");
-    const std::vector<std::string>& order = lists().ListaOrdine;
+    const std::vector<KindLetter>& order = lists().ListaOrdine;
     ASSERT_GE(order.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(order.end() - 6, order.end()),
-              (std::vector<std::string>{"L", "L", "L", "L", "L", "B"}));
-    const std::vector<RecordLinea>& lines = lists().ListaLinee;
+    EXPECT_EQ(std::vector<KindLetter>(order.end() - 6, order.end()),
+              (std::vector<KindLetter>{"L", "L", "L", "L", "L", "B"}));
+    const auto& lines = lists().ListaLinee;
     const double sx = dati.PlotShiftX, sy = dati.PlotShiftY;
-    const std::vector<RecordLinea> last(lines.end() - 5, lines.end());
+    std::vector<RecordLinea> last;
+    for (std::size_t k = lines.size() - 5; k < lines.size(); ++k) {
+        last.push_back(lines[k]);
+    }
     EXPECT_EQ(last, (std::vector<RecordLinea>{
                         {"L", -sx, 0, sx, 0, QBColor(14), 0, "Line"},
                         {"L", -sx, -0.4, sx, -0.4, QBColor(12), 0, "Line"},

@@ -1,0 +1,20 @@
+#include "reports/connect.h"
+
+#include "app/application.h"
+#include "reports/equivalent_dial_report.h"
+#include "reports/equivalent_transform.h"
+#include "reports/fundamental_data.h"
+
+namespace merivane {
+
+void ConnectDialDataReports(Application& app) {
+    Services& s = app.services;
+    s.TrasformaVerticaleEquivalente = TrasformaVerticaleEquivalente;
+    s.DatiFondamentali = DatiFondamentali;
+    s.DatiQuadranteEquivalente = DatiQuadranteEquivalente;
+    app.form1.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
+    app.form10.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
+    app.form10.StampaDatiQuadranteEquivalente = [&app] { StampaDatiQuadranteEquivalente(app); };
+}
+
+}  // namespace merivane

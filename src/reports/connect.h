@@ -1,0 +1,13 @@
+#pragma once
+// Connects the dial-data reports and the transformation into the equivalent
+// vertical dial to the application: the main window's "Dati" and transform
+// buttons reach them through the services, the print menus of Form1 and
+// Form10 through the windows' twin hooks.
+
+namespace merivane {
+
+class Application;
+
+void ConnectDialDataReports(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,319 @@
+#include "reports/equivalent_dial_report.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "app/unit_factor.h"
+#include "engines/analytic/analytic_wall.h"
+#include "engines/analytic/day_line_conic.h"
+#include "engines/general/text_forms.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/sun_geometry.h"
+#include "reports/equivalent_wall.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/substyle_angles.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Zone;
+
+double Deg(double radians) {
+    return radians * 180 / Pi;
+}
+
+// What one run of the report works with.
+struct EquivalentRun {
+    std::string unit;  // " m" or " mm"
+    // The dial as first entered: radians, the orthostyle in the typed unit.
+    double phi = 0, D = 0, i = 0, a = 0;
+    // The degrees the transformation read for it.
+    DatiQuadrante::TypedDial typed;
+};
+
+// The report's text forms: T the dictionary, N a number joined to a text,
+// T5 a number cut to five decimals and joined.
+struct Texts {
+    Application& app;
+    std::string T(const char* italian) const { return Translate(app, italian); }
+    std::string N(double x) const { return Plain(app, x); }
+    std::string T5(double x) const { return N(Truncate(x, 5)); }
+};
+
+// The prologue: the unit, the longitude, the latitude's sign, and the dial
+// as first entered put back into the dial state.
+EquivalentRun StartRun(Application& app) {
+    DatiQuadrante& d = app.dati;
+    EquivalentRun run;
+    run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
+    Attempt([&] { d.Longitudine = Val(app.mdiForm1.txtLonG.text()); });
+    // The transformation's snapshot keeps the latitude's magnitude, so the
+    // dial it describes has the sign +1 and the formulas need no sign factor.
+    d.SegnoLatitudine = 1;
+    d.LatitudineRad = d.LatitudineIniziale;
+    d.DeclinazioneRad = d.DeclinazioneIniziale;
+    d.InclinazioneRad = d.InclinazioneIniziale;
+    d.LongitudineDigitata = d.LongitudineIniziale;
+    d.InclinazioneCopia = d.InclinazioneIniziale;
+    run.phi = d.LatitudineIniziale;
+    run.D = d.DeclinazioneIniziale;
+    run.i = d.InclinazioneIniziale;
+    run.a = d.Ortostilo;
+    run.typed = d.TrasformazioneLetta;
+    return run;
+}
+
+void WriteHeading(ReportOutput& out, const Texts& t) {
+    out.Print();
+    PrintStatement(out, [&] {
+        return Items{t.T("PARAMETRI PRIMARI del QUADRANTE SOLARE VERTICALE EQUIVALENTE")};
+    });
+    PrintStatement(
+        out, [&] { return Items{t.T("con LO STESSO ANGOLO SUSTILARE del QUADRANTE ORIGINALE")}; });
+    out.Print();
+}
+
+// A horizontal plane: the wall at the colatitude facing north, horizon at
+// infinity.
+void WriteHorizontalLayout(Application& app, ReportOutput& out, const Texts& t,
+                           const EquivalentRun& run) {
+    const DatiQuadrante& d = app.dati;
+    auto line = [&out](auto&& items) { PrintStatement(out, items); };
+    line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE al quadrante orizzontale")}; });
+    line([&] {
+        return Items{t.T("latitudine f1 = "), Semicolon, F5(Deg(HalfPi - run.phi)) + "°  "};
+    });
+    line([&] {
+        return Items{t.T("declinazione d1 = "), Semicolon, Number(180), Semicolon, "°  "};
+    });
+    line([&] { return Items{t.T("inclinazione = 0") + "°  "}; });
+    line([&] { return Items{t.T("ordinata orizzonte = inf ")}; });
+    line([&] {
+        return Items{t.T("elevazione dello stilo = "), Semicolon, F5(run.typed.latitude) + "°  "};
+    });
+    if (d.LatitudineIniziale != 0) {
+        line([&] {
+            const double noonOrdinate = Div(-run.a, std::tan(2 * d.LatitudineIniziale));
+            return Items{t.T("ordinata ora 12 italica-babilonese = "), Semicolon,
+                         F5(noonOrdinate) + run.unit};
+        });
+    }
+    app.dati.OrdinataOrizzonte = 100000;
+}
+
+// The solstice lines of the equivalent wall cut with the inclined plane's
+// horizon and with x = 0. delta1 is the wall's signed declination, phi1 its
+// latitude (radians).
+void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
+                       const EquivalentRun& run, double phi1, double delta1) {
+    DatiQuadrante& d = app.dati;
+    RunValue h;  // the horizon ordinate the transformation wrote
+    Compute(h, [&] { return Val(app.mdiForm1.txtOriz.text()); });
+    d.SegnoDeclinazione = run.typed.declination == 0 ? 1 : Sgn(run.D);
+    const bool horizonCut = std::fabs(run.typed.inclination) != 90;
+    // A cut that does not give two points prints no line.
+    auto printCuts = [&](const Roots& x, const Roots& y) {
+        if (horizonCut && x.count == 2) {
+            out.Print({t.T("Ascisse delle intersezioni dei solstizi con l'orizzonte "), Zone,
+                       Format(x.value[0], "0.000000") + run.unit, Zone,
+                       Format(x.value[1], "0.000000") + run.unit});
+        }
+        d.DeclinazioneSole = y.discriminant;
+        if (y.count == 2) {
+            out.Print({t.T("Ordinate delle intersezioni dei solstizi con la retta x = 0 "), Zone,
+                       F5(y.value[0]) + run.unit, Zone, F5(y.value[1]) + run.unit});
+        }
+    };
+
+    const AnalyticWall wall{FundamentalAnglesOf(phi1, delta1), run.a};
+    d.AngoloSustilare = wall.angles.substyleAngle;
+    d.ElevazioneStilo = wall.angles.styleHeight;
+    const double K = KOfDeclination(kSolsticeDeclination * Pi / 180);
+    if (phi1 == 0 && delta1 == 0) {
+        // The wall on the equator facing south holds the equator: the
+        // solstice lines are one circle about the foot, cut by the horizon
+        // where it passes within the circle.
+        const double radius = Need(EquatorDayLineHeight(K, 0, run.a, 0));
+        Roots x, y;
+        if (h) {
+            x.discriminant = radius * radius - *h * *h;
+            if (x.discriminant >= 0) {
+                x.count = 2;
+                x.value = {std::sqrt(x.discriminant), -std::sqrt(x.discriminant)};
+            }
+        }
+        y.count = 2;
+        y.value = {radius, -radius};
+        y.discriminant = 4 * radius * radius;
+        printCuts(x, y);
+        return;
+    }
+    const SubstyleFrame frame(wall);
+    d.RettaY0 = frame.c0();
+    const DayConic conic = ConicOfK(wall, K);
+    Roots x;
+    if (horizonCut && h) {
+        x = AbscissaeAt(frame, conic, *h);
+    }
+    printCuts(x, OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst));
+}
+
+void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
+                        const EquivalentRun& run) {
+    DatiQuadrante& d = app.dati;
+    auto line = [&out](auto&& items) { PrintStatement(out, items); };
+    const double phi = run.phi, D = run.D, i = run.i;
+
+    RunValue epsilon;  // the polar style's elevation over the plane, radians
+    Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
+    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, run.typed.declination);
+    // The time of the horizontal dial's noon line and the angle of the noon
+    // line (radians); 0 for a wall facing north.
+    double tH = 0, mu = 0;
+    if (wall.facesNorth) {
+        d.DifferenzaLongitudine = Pi;
+    } else {
+        if (wall.longitudeDifference) {
+            d.DifferenzaLongitudine = *wall.longitudeDifference;
+        }
+        if (epsilon) {
+            d.ElevazioneStilo = *epsilon;
+        }
+        if (D != 0 && phi != 0) {
+            Attempt([&] { tH = std::atan(Div(-1, std::tan(D) * std::sin(phi))); });
+        }
+        if (phi == 0) {
+            tH = -HalfPi;
+        }
+        mu = std::atan(std::sin(i) * std::tan(D));
+    }
+
+    line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE ")}; });
+    line([&] {
+        return Items{t.T("latitudine f1 = "), Semicolon, F5(Deg(Need(wall.latitude))) + "°  "};
+    });
+    line([&] {
+        // Rounded to five decimals as the digits show it, then its shortest text.
+        const double declination = Val(F5(Deg(Need(wall.declination))));
+        return Items{t.T("declinazione d1 = "), Semicolon, t.N(declination) + "°  "};
+    });
+    line([&] { return Items{t.T("inclinazione = 0") + "°  "}; });
+    line([&] {
+        return Items{t.T("ordinata orizzonte = ") + t.T5(Checked(run.a * std::tan(i))) + run.unit};
+    });
+    out.Print();
+    line([&] { return Items{t.T("La check box ora vera MEC deve risultare sempre attivata ")}; });
+    out.Print();
+    const double deltaLambda = Deg(d.DifferenzaLongitudine);
+    line([&] {
+        return Items{t.T("differenza in longitudine delta lambda per ora vera locale = "),
+                     Semicolon, F5(deltaLambda) + "°  "};
+    });
+    line([&] {
+        return Items{t.T("longitudine per ora vera locale = "), Semicolon,
+                     F5(-15 - deltaLambda) + "°  "};
+    });
+    line([&] {
+        return Items{t.T("longitudine per ora vera MEC = "), Semicolon,
+                     F5(d.LongitudineDigitata - deltaLambda) + "°  "};
+    });
+    line([&] { return Items{t.T("da usarsi per avere l'ora vera MEC")}; });
+    out.Print();
+    line([&] {
+        return Items{t.T("elevazione dello stilo = "), Semicolon, F5(Deg(Need(epsilon))) + "°  "};
+    });
+    // The hour angle of the vertical dial's noon line, radians.
+    RunValue w;
+    Compute(w, [&] {
+        const double gamma =
+            ArcCos(std::cos(i) * std::sin(phi) + std::sin(i) * std::cos(phi) * std::cos(D));
+        return ArcSin(Div(std::sin(i) * std::sin(D), std::sin(gamma)));
+    });
+    line([&] { return Items{t.T("ora orizzontale:    ") + t.T5(12 + tH * 12 / Pi) + " h"}; });
+    line([&] { return Items{t.T("linea meridiana:    ") + t.T5(Deg(mu)) + "°  ", Semicolon}; });
+    // The line is open: it ends here, with the vertical hour when there is one.
+    if (!PrintStatement(out, [&] {
+            return Items{t.T("ora verticale:    ") + t.T5(12 - Need(w) * 12 / Pi) + " h"};
+        })) {
+        out.Print();
+    }
+
+    out.ForeColor(9);
+    if (i != 0) {
+        Attempt([&] {
+            WriteSolsticeCuts(app, out, t, run, Need(wall.latitude), Need(wall.declination));
+        });
+    }
+
+    // The substyle of the plane entered.
+    RunValue substyleHours;
+    Attempt([&] {
+        const double tau = SubstyleHourAngleOf(1, phi, D, i, run.typed.inclination);
+        d.AngoloOrarioSustilare = tau;
+        substyleHours = 12 + tau * 12 / Pi;
+    });
+    // The polar style parallel to the plane has no centre: a wall facing due
+    // east or west, or a plane on the equator facing east or west.
+    const bool eastOrWest = std::fabs(run.typed.declination) == 90 && (i == 0 || phi == 0);
+    std::optional<PlanePoint> centre;
+    if (!eastOrWest && StyleHeightSine(phi, D, i) != 0) {
+        Attempt([&] { centre = DialCentre(phi, D, i, run.a); });
+    }
+    RunValue sigma;
+    Compute(sigma, [&] { return SubstyleAngleOf(1, phi, D, i, centre); });
+
+    out.ForeColor(0);
+    line([&] {
+        return Items{t.T("angolo sustilare = "), Semicolon, F5(Deg(Need(sigma))) + "°  "};
+    });
+    line([&] { return Items{t.T("ora sustilare = "), Semicolon, F5(Need(substyleHours))}; });
+    out.Print();
+    line([&] { return Items{t.T("QUADRANTE ORIGINALE ")}; });
+    line([&] {
+        return Items{t.T("latitudine fO = "), Semicolon, F5(Deg(d.LatitudineIniziale)) + "°  "};
+    });
+    line([&] {
+        return Items{t.T("declinazione dO = "), Semicolon, F5(Deg(d.DeclinazioneIniziale)) + "°  "};
+    });
+    line([&] {
+        return Items{t.T("inclinazione = "), Semicolon, t.N(d.InclinazioneInizialeGradi) + "°  "};
+    });
+    line([&] {
+        return Items{t.T("longitudine = "), Semicolon, t.N(d.LongitudineDigitata) + "°  "};
+    });
+}
+
+void WriteEquivalentDialReport(Application& app, ReportOutput& out) {
+    const Texts t{app};
+    const EquivalentRun run = StartRun(app);
+    WriteHeading(out, t);
+    if (run.typed.inclination == 90) {
+        WriteHorizontalLayout(app, out, t, run);
+    } else {
+        WriteGeneralLayout(app, out, t, run);
+    }
+}
+
+}  // namespace
+
+void DatiQuadranteEquivalente(Application& app) {
+    RunScreenWriter(app, app.form10, WriteEquivalentDialReport);
+}
+
+void StampaDatiQuadranteEquivalente(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{&app.form10, TwinPolicy::Colours::Black},
+                   WriteEquivalentDialReport);
+}
+
+}  // namespace merivane

@@ -1,0 +1,107 @@
+#include "reports/equivalent_transform.h"
+
+#include <cmath>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "app/unit_factor.h"
+#include "engines/geometry/plane_geometry.h"
+#include "reports/equivalent_wall.h"
+#include "reports/run_value.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+// One write into a box: its text is computed first, so a failure leaves the
+// box as it was.
+template <class ComputeText>
+void WriteBox(TextBox& box, ComputeText&& text) {
+    Attempt([&] { box.setText(text()); });
+}
+
+// A horizontal plane: the wall at the colatitude facing north, its horizon
+// at infinity, the longitude unchanged.
+void WriteHorizontalPlaneWall(MDIForm1& f, double phi, double lambda) {
+    WriteBox(f.txtLAT, [&] { return StrRounded((HalfPi - phi) * 180 / Pi, 5); });
+    f.txtDec.setText("180");
+    f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
+    f.txtOriz.setText("infinito");
+    WriteBox(f.txtLonG, [&] { return Str(lambda); });
+}
+
+}  // namespace
+
+void TrasformaVerticaleEquivalente(Application& app) {
+    DatiQuadrante& d = app.dati;
+    MDIForm1& f = app.mdiForm1;
+
+    LeggiDati(app);
+    d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi};
+    Attempt([&] { d.LatitudineDigitata = Val(f.txtLAT.text()); });
+    const int s = SignOrOne(d.LatitudineDigitata);
+    d.SegnoLatitudine = 1;
+    SetUnitFactor(app);
+    d.LongitudineEquivalente = d.LongitudineDigitata;
+
+    // The dial as the snapshot read it; phi is never negative there.
+    const double phi = d.LatitudineRad, D = d.DeclinazioneRad, i = d.InclinazioneRad;
+    const double lambda = d.LongitudineDigitata;  // degrees, west positive
+    const double a = d.Ortostilo;                 // typed unit
+    if (i == 0) {
+        return;
+    }
+    d.InclinazioneCopia = i;
+    app.platform().beep();
+    // The polar style's elevation over the plane, radians.
+    RunValue epsilon;
+    Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
+    d.SegnoDeclinazione = d.DeclinazioneGradi == 0 ? 1 : Sgn(D);
+
+    if (d.InclinazioneGradi == 90) {
+        d.TrasformatoOrizzontale = 1;
+        WriteHorizontalPlaneWall(f, phi, lambda);
+        return;
+    }
+
+    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, d.DeclinazioneGradi);
+    // An arccosine pushed past 1 by rounding: the difference counts as 0,
+    // which the snapshot has just put in the dial state.
+    const double deltaLambda = wall.longitudeDifference.value_or(0);  // radians
+    d.DifferenzaLongitudine = deltaLambda;
+    if (!wall.facesNorth) {
+        if (epsilon) {
+            d.ElevazioneStilo = *epsilon;
+        }
+        Attempt([&] {
+            const double r = Div(std::sin(D) * std::cos(i), std::cos(Need(epsilon)));
+            d.AngoloOrarioSustilare = ArcSin(r);
+        });
+        if (D != 0 && phi != 0) {
+            app.platform().beep();
+        }
+    }
+
+    WriteBox(f.txtLAT, [&] { return StrRounded(s * Need(wall.latitude) * 180 / Pi, 5); });
+    WriteBox(f.txtDec, [&] { return StrRounded(Need(wall.declination) * 180 / Pi, 5); });
+    f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
+    // The inclined plane's horizon ordinate, cut to five decimals.
+    WriteBox(f.txtOriz,
+             [&] { return Str(Truncate(Checked(a * std::tan(d.InclinazioneCopia)), 5)); });
+    // With the zone time ticked the engines correct by (longitude + 15)
+    // degrees: this longitude makes the correction -delta lambda from local
+    // true time, or that much off the zone time the plane was drawn in.
+    const double start = f.ck_Etna.value() == CheckBox::kTicked ? lambda : -15;
+    WriteBox(f.txtLonG, [&] { return Str(start - deltaLambda * 180 / Pi); });
+    d.LongitudineEquivalente = lambda - deltaLambda * 180 / Pi;
+    f.ck_Etna.setValue(CheckBox::kTicked);
+}
+
+}  // namespace merivane

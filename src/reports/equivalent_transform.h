@@ -1,0 +1,18 @@
+#pragma once
+// The transformation of an inclined plane into its equivalent vertical dial.
+
+namespace merivane {
+
+class Application;
+
+// TrasformaVerticaleEquivalente: takes a snapshot, keeps the dial it read
+// (TrasformazioneLetta), and, for an inclined plane, writes the vertical wall
+// that carries the same dial into the main window: its latitude, declination,
+// inclination "0", the horizon ordinate of the inclined plane and the
+// longitude of the wall's place (or, for a horizontal plane, the wall at the
+// colatitude facing north with its horizon at "infinito"), and ticks the true
+// time of the zone meridian. Beeps once for an inclined plane, twice when it
+// is declining and off the equator. A vertical plane is left as it is.
+void TrasformaVerticaleEquivalente(Application& app);
+
+}  // namespace merivane

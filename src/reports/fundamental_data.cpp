@@ -1,0 +1,361 @@
+// The first half of the fundamental-data report: from the place and the
+// plane to the maker's line, and the report pair that prints it with its
+// second half (fundamental_data_tables.cpp).
+
+#include "reports/fundamental_data.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "app/unit_factor.h"
+#include "engines/general/text_forms.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/sun_geometry.h"
+#include "reports/fundamental_data_run.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/substyle_angles.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Spc;
+using print::Zone;
+
+double Box(const TextBox& box) {
+    return Val(box.text());
+}
+
+// A declination beyond +-180 degrees, folded once by a turn: 200 is -160.
+double FoldedDeclination(double degrees) {
+    return std::fabs(degrees) > 180 ? degrees - Sgn(degrees) * 360 : degrees;
+}
+
+// The working quantities of the first half, beyond what the second reads.
+struct Derived {
+    RunValue inclinationDegrees, delta, lambda;
+    RunValue epsilon;  // the polar style's elevation over the plane, radians
+    RunValue sigma;    // the substyle's angle from the vertical, radians
+    RunValue p;        // the polar style's length
+    std::optional<PlanePoint> centre;
+    bool centreAtInfinity = false;  // the polar style runs parallel to the plane
+    RunValue cg, cm, cp, ms;
+};
+
+// Steps 2 and 3: the unit and the boxes, into the run and the dial state.
+void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
+
+    Compute(q.inclinationDegrees, [&] { return Box(f.txtInc); });
+    if (Compute(run.i, [&] { return Box(f.txtInc) * Pi / 180; })) {
+        d.InclinazioneRad = *run.i;
+        d.InclinazioneCopia = *run.i;
+    }
+    // A latitude of 0 is taken just off the equator: the formulas divide by
+    // its sine.
+    if (Compute(run.phi, [&] {
+            const double phi = Box(f.txtLAT) * Pi / 180;
+            return phi == 0 ? 1e-7 : phi;
+        })) {
+        d.LatitudineRad = *run.phi;
+    }
+    run.s = SignOrOne(d.LatitudineRad);
+    d.SegnoLatitudine = static_cast<std::int16_t>(run.s);
+    if (Compute(q.lambda, [&] { return Box(f.txtLonG); })) {
+        d.LongitudineDigitata = *q.lambda;
+        d.Longitudine = *q.lambda;
+    }
+    if (Compute(run.a, [&] { return Box(f.TxtStilo); })) {
+        d.Ortostilo = *run.a;
+    }
+    if (Compute(run.horizon, [&] { return Checked(Need(run.a) * std::tan(Need(run.i))); })) {
+        d.OrdinataOrizzonte = *run.horizon;
+    }
+    // The declination folded into -180..180, degrees, then radians.
+    RunValue folded;
+    if (Compute(folded, [&] { return FoldedDeclination(Box(f.txtDec)); })) {
+        d.DeclinazioneDigitata = *folded;
+        d.DeclinazioneDecimale = *folded;
+        run.D = *folded * Pi / 180;
+        d.DeclinazioneRad = *run.D;
+    }
+    d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
+    if (Compute(q.delta, [&] { return Box(f.txtDelta); })) {
+        d.DeclinazioneSole = *q.delta;
+    }
+}
+
+// Steps 4 to 9: the style, the substyle, the centre and the distances.
+void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
+    DatiQuadrante& d = app.dati;
+    RunValue X;
+    Compute(X, [&] { return StyleHeightSine(Need(run.phi), Need(run.D), Need(run.i)); });
+    if (Compute(q.epsilon, [&] {
+            const double x = Need(X);
+            return std::fabs(x) == 1 ? -HalfPi * Sgn(x) : -ArcSin(x);
+        })) {
+        d.ElevazioneStilo = *q.epsilon;
+    }
+    if (Compute(run.tau, [&] {
+            return SubstyleHourAngleOf(run.s, Need(run.phi), Need(run.D), Need(run.i),
+                                       Need(q.inclinationDegrees));
+        })) {
+        d.AngoloOrarioSustilare = *run.tau;
+    }
+    // The style runs parallel to a vertical wall facing due east or west,
+    // however the rounded pi leaves the product: no centre.
+    const bool eastOrWestWall = run.i == 0.0 && std::fabs(d.DeclinazioneDecimale) == 90;
+    q.centreAtInfinity = eastOrWestWall || X == 0.0;
+    if (!q.centreAtInfinity) {
+        Attempt([&] {
+            const PlanePoint c = DialCentre(Need(run.phi), Need(run.D), Need(run.i), Need(run.a));
+            q.centre = PlanePoint{run.s * c.X, run.s * c.Y};
+        });
+    }
+    Compute(q.sigma, [&] {
+        return SubstyleAngleOf(run.s, Need(run.phi), Need(run.D), Need(run.i), q.centre);
+    });
+
+    Compute(q.p, [&] { return std::fabs(Div(Need(run.a), std::sin(Need(q.epsilon)))); });
+    d.CentroX = q.centre ? q.centre->X : 0;
+    d.CentroY = q.centre ? q.centre->Y : 0;
+    d.PiedeX = -d.CentroX;
+    d.PiedeY = -d.CentroY;
+    Compute(q.cg, [&] { return std::cos(Need(q.epsilon)) * Need(q.p); });
+    Compute(q.cm, [&] { return std::fabs(Div(Need(q.p), std::sin(Need(run.phi)))); });
+    Compute(q.cp, [&] { return Div(Need(q.p), std::cos(Need(q.epsilon))); });
+    Compute(q.ms, [&] {
+        return std::fabs(Div(Need(run.a) * std::tan(Need(q.sigma)),
+                             std::sin(Need(q.epsilon)) * std::sin(Need(run.phi))));
+    });
+    Compute(q.cm, [&] { return std::fabs(Div(Need(q.cp), std::cos(Need(q.sigma)))); });
+    Compute(q.ms, [&] { return std::fabs(Checked(Need(q.cm) * std::tan(Need(q.sigma)))); });
+    for (auto [field, value] : {std::pair{&d.DistanzaCG, q.cg}, std::pair{&d.DistanzaCM, q.cm},
+                                std::pair{&d.DistanzaCP, q.cp}, std::pair{&d.DistanzaMS, q.ms}}) {
+        if (value) {
+            *field = *value;
+        }
+    }
+}
+
+}  // namespace
+
+FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
+    const DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    auto T = [&app](const char* italian) { return Translate(app, italian); };
+    auto joined = [&app](double x) { return Plain(app, x); };
+    auto line = [&out](auto&& items) { PrintStatement(out, items); };
+
+    FundamentalRun run;
+    Derived q;
+    ReadInputs(app, run, q);
+    DeriveDial(app, run, q);
+    const std::string& unit = run.unit;
+
+    line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
+    line([&] {
+        // The screen shows a southern latitude that "Esegui" made positive
+        // with its typed sign again.
+        const int hemisphere = out.toPrinter() || d.SegnoEmisfero == 0 ? 1 : d.SegnoEmisfero;
+        return Items{T("Latitudine "), Semicolon, Number(hemisphere * Box(f.txtLAT)), Semicolon,
+                     " °"};
+    });
+    line([&] { return Items{T("Longitudine ") + Str(Box(f.txtLonG)), Semicolon, " °"}; });
+    line([&] { return Items{T("Declinazione ") + Str(Box(f.txtDec)), Semicolon, " °"}; });
+    line([&] { return Items{T("Inclinazione zenitale ") + Str(Box(f.txtInc)), Semicolon, " °"}; });
+    line([&] {
+        return Items{T("ordinata orizzonte = ") + joined(Truncate(Need(run.horizon), 5)) + unit};
+    });
+    line([&] { return Items{T("T R I A N G O L O  dello S T I L O")}; });
+    line([&] { return Items{T("Ortostilo: cateto ") + joined(Need(run.a)) + unit}; });
+    if (std::fabs(d.DeclinazioneDecimale) != 90) {
+        line([&] {
+            return Items{T("Assostilo: ipotenusa ") + joined(std::fabs(Truncate(Need(q.p), 5))) +
+                         unit};
+        });
+    }
+    // The leg from the centre to the foot of the orthostyle.
+    RunValue leg;
+    Compute(leg, [&] {
+        return Truncate(Sqr(Checked(Need(q.p) * Need(q.p) - Need(run.a) * Need(run.a))), 5);
+    });
+    line([&] { return Items{T("Distanza Centro Piede: cateto CG  ") + joined(Need(leg)) + unit}; });
+    line([&] {
+        return Items{T("Elevazione dello stilo "), Semicolon, F5(-Need(q.epsilon) * 180 / Pi),
+                     Semicolon, " °"};
+    });
+    line([&] {
+        return Items{T("Angolo sustilare "), Semicolon, F5(Need(q.sigma) * 180 / Pi), Semicolon,
+                     " °"};
+    });
+    line([&] {
+        return Items{T("Angolo orario sustilare, angolo al polo "), Semicolon,
+                     F5(Need(run.tau) * 180 / Pi), Semicolon, " °"};
+    });
+    line([&] {
+        return Items{T("Longitudine per lemniscata sustilare "), Semicolon,
+                     F5(-(15 + Need(run.tau) * 180 / Pi)), Semicolon, " °"};
+    });
+    line([&] { return Items{T("Eccentricità linee diurne ")}; });
+    // The eccentricity of the day lines of the sun at declination delta
+    // (degrees).
+    auto eccentricity = [&](double delta) {
+        return F5(std::fabs(Div(std::cos(Need(q.epsilon)), std::sin(delta * Pi / 180))));
+    };
+    line([&] { return Items{T("Solstizi "), Semicolon, eccentricity(kSolsticeDeclination)}; });
+    line([&] { return Items{T("linee diurne 20° "), Semicolon, eccentricity(20)}; });
+    line([&] { return Items{T("linee diurne 11.5° "), Semicolon, eccentricity(11.5)}; });
+    line([&] {
+        return Items{
+            T("linee diurne "),         Semicolon, Number(Need(q.delta)), Semicolon, "°", Semicolon,
+            eccentricity(Need(q.delta))};
+    });
+    // Minutes of time between the place and the zone meridian 15 degrees east.
+    line([&] { return Items{T("Costante locale = ") + joined(4 * (15 + Need(q.lambda))) + " p"}; });
+
+    out.ForeColor(0);
+    RunValue hours;  // the true time of the substyle
+    Compute(hours, [&] { return 12 + Need(run.tau) * 12 / Pi; });
+    auto length = [&](const RunValue& value) { return F5(Need(value)) + unit; };
+    line([&] {
+        return Items{"CM = ",   Semicolon, length(q.cm), Semicolon,   Spc(3),
+                     Semicolon, "MS = ",   Semicolon,    length(q.ms)};
+    });
+    line([&] {
+        return Items{"CG = ",   Semicolon, length(q.cg), Semicolon,   Spc(3),
+                     Semicolon, "CP = ",   Semicolon,    length(q.cp)};
+    });
+    line([&] {
+        const double gp = std::fabs(Need(q.cp)) - std::fabs(Need(q.cg));
+        const double pm = std::fabs(Checked(Need(q.cp) * std::tan(Need(q.sigma))));
+        return Items{"GP = ",   Semicolon, F5(gp) + unit, Semicolon,    Spc(3),
+                     Semicolon, "PM = ",   Semicolon,     F5(pm) + unit};
+    });
+
+    out.ForeColor(5);
+    line([&] {
+        const double sigma = Need(q.sigma);
+        return Items{
+            "sigma = ",           Semicolon, F5(sigma), Semicolon, " rad   ; ",           Semicolon,
+            F5(sigma * 180 / Pi), Semicolon, " °",      Zone,      T("angolo sustilare ")};
+    });
+    line([&] {
+        const double epsilon = Need(q.epsilon);
+        // The degrees as printed with five decimals, then as a number.
+        const double degrees = -Val(F5(epsilon * 180 / Pi));
+        return Items{"epsilon = ",
+                     Semicolon,
+                     F5(-epsilon),
+                     Semicolon,
+                     " rad   ; ",
+                     Semicolon,
+                     Number(degrees),
+                     Semicolon,
+                     " °",
+                     Zone,
+                     T("elevazione dello stilo ")};
+    });
+
+    out.ForeColor(12);
+    line([&] {
+        // A style parallel to the plane meets it at infinity.
+        auto coordinate = [&](double PlanePoint::*axis) {
+            if (q.centreAtInfinity) {
+                return std::string("inf");
+            }
+            if (!q.centre) {
+                throw RunTimeError(RunTimeErrorKind::Other, "No centre in this run");
+            }
+            return F5((*q.centre).*axis) + unit;
+        };
+        return Items{"CX = ",
+                     Semicolon,
+                     coordinate(&PlanePoint::X),
+                     Semicolon,
+                     Spc(3),
+                     Semicolon,
+                     "CY = ",
+                     Semicolon,
+                     coordinate(&PlanePoint::Y),
+                     Zone,
+                     T("Coordinate del centro")};
+    });
+
+    out.ForeColor(9);
+    // Hours, whole minutes and seconds of the substyle's true time.
+    const bool timePrinted = PrintStatement(out, [&] {
+        const double h = Need(hours);
+        const double minutes = 60 * (h - std::floor(h));
+        return Items{
+            T("ORA VERA SUSTILARE "),    Semicolon, F5(h), Zone, Number(std::floor(h)), Semicolon,
+            Number(std::floor(minutes)), Semicolon};
+    });
+    if (timePrinted) {
+        const double h = *hours;
+        const double minutes = 60 * (h - std::floor(h));
+        out.Print({Format(60 * (minutes - std::floor(minutes)), "00.00")});
+    }
+
+    out.ForeColor(12);
+    line([&] {
+        return Items{T("declinazione sole a scelta "), Zone, Number(Need(q.delta)), Semicolon,
+                     " °"};
+    });
+
+    out.ForeColor(5);
+    line([&] {
+        return Items{T("Legenda : G piede e origine coordinate, "), Semicolon,
+                     T("C centro, P incontro sustilare equinoziale, ")};
+    });
+    line([&] {
+        return Items{T("M incontro linea meridiana equinoziale,"), Semicolon,
+                     T("S incontro sustilare con retta orizzontale da M.")};
+    });
+    line([&] {
+        return Items{T("Metodo delle lunghezze d'ombra :"), Semicolon,
+                     T(" se distanza C solstizio e,"), Semicolon,
+                     T(" si C solstizio i, se-si distanza tra solstizi, ")};
+    });
+    line([&] {
+        return Items{T("ce distanza C equinoziale,"), Semicolon,
+                     T(" se-ce solstizio e equinoziale,"), Semicolon,
+                     T(" si-se solstizio i equinoziale")};
+    });
+    line([&] { return Items{kMakerLine}; });
+    return run;
+}
+
+namespace {
+
+void WriteFundamentalDataReport(Application& app, ReportOutput& out) {
+    const FundamentalRun run = WriteDialFundamentals(app, out);
+    WriteDayLineCutsAndHourTable(app, out, run);
+}
+
+}  // namespace
+
+void DatiFondamentali(Application& app) {
+    RunScreenWriter(app, app.form1, WriteFundamentalDataReport);
+}
+
+void StampaDatiFondamentali(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{&app.form1, TwinPolicy::Colours::Black},
+                   WriteFundamentalDataReport);
+}
+
+}  // namespace merivane

@@ -1,0 +1,32 @@
+#pragma once
+// What the two halves of the fundamental-data report share: the quantities
+// of one run that the second half (day-line cuts and equinoctial hour table)
+// reads from the first.
+
+#include <string>
+
+#include "reports/run_value.h"
+
+namespace merivane {
+
+class Application;
+class ReportOutput;
+
+struct FundamentalRun {
+    std::string unit;  // " m" or " mm", after every printed length
+    // Read from the boxes: radians, and the orthostyle in the typed unit.
+    RunValue phi, D, i, a;
+    int s = 1;  // the latitude's sign
+    // Derived: the substyle hour angle (radians) and the horizon ordinate.
+    RunValue tau, horizon;
+};
+
+// The fundamental data from the place to the maker's line; returns what the
+// second half needs.
+FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out);
+
+// The second half: the day-line cuts of a vertical wall, the equinoctial
+// hour table and the maker's line.
+void WriteDayLineCutsAndHourTable(Application& app, ReportOutput& out, const FundamentalRun& run);
+
+}  // namespace merivane

@@ -1,0 +1,155 @@
+// The second half of the fundamental-data report: where the day lines of a
+// vertical wall cut its horizon and the line x = 0, and the equinoctial
+// coordinates of the hours.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/analytic/analytic_wall.h"
+#include "engines/analytic/day_line_conic.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/sun_geometry.h"
+#include "reports/fundamental_data_run.h"
+#include "reports/report_output.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Spc;
+using print::Zone;
+
+// The finest hour fraction a table prints: one row a minute.
+constexpr double kFinestHourFraction = 60;
+
+// The cuts of the day lines +-delta (degrees) with the horizon (unless
+// horizonCut is false) and with x = 0, as the report's lines; a cut that
+// does not give two points prints no line. `chosen` picks the labels and
+// spacing of the chosen day line's pair of lines.
+void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun& run,
+                      const AnalyticWall& wall, double delta, bool chosen, bool horizonCut) {
+    auto T = [&app](const char* italian) { return Translate(app, italian); };
+    const SubstyleFrame frame(wall);
+    const DayConic conic = ConicOfDeclination(wall, delta * Pi / 180);
+    if (horizonCut) {
+        const Roots x = AbscissaeAt(frame, conic, Need(run.horizon));
+        if (x.count == 2) {
+            const std::string x1 = Format(x.value[0], "0.000000");
+            const std::string x2 = Format(x.value[1], "0.000000");
+            if (chosen) {
+                out.Print({T("Ascisse delle intersezioni della linea diurna a scelta con "
+                             "l'orizzonte "),
+                           Semicolon, Spc(2), Semicolon, x1, Semicolon, Spc(2), Zone, x2});
+            } else {
+                out.Print({T("Ascisse delle intersezioni dei solstizi con l'orizzonte "), Semicolon,
+                           Spc(2), Zone, x1, Semicolon, Spc(2), Zone, x2});
+            }
+        }
+    }
+    const Roots y = OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst);
+    app.dati.DeclinazioneSole = y.discriminant;
+    if (y.count == 2) {
+        const char* label =
+            chosen ? "Ordinate delle intersezioni della linea diurna a scelta con la retta x = 0 "
+                   : "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
+        out.Print(
+            {T(label), Zone, Format(y.value[0], "0.00000"), Zone, Format(y.value[1], "0.00000")});
+    }
+}
+
+// Only for a vertical wall: the solstice lines, then the day line of
+// txtDelta, cut with the horizon and with x = 0.
+void WriteWallCuts(Application& app, ReportOutput& out, const FundamentalRun& run) {
+    DatiQuadrante& d = app.dati;
+    RunValue chosenDelta;  // degrees
+    Compute(chosenDelta, [&] { return Val(app.mdiForm1.txtDelta.text()); });
+    d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
+
+    AnalyticWall wall;
+    const bool framed = Attempt([&] {
+        wall = AnalyticWall{FundamentalAnglesOf(Need(run.phi), Need(run.D)), Need(run.a)};
+        d.AngoloSustilare = wall.angles.substyleAngle;
+        d.ElevazioneStilo = wall.angles.styleHeight;
+        d.RettaY0 = EquinoctialOffset(wall);
+    });
+    if (!framed) {
+        return;
+    }
+    // A horizontal plane turned into this wall has its horizon at infinity.
+    const bool horizonCut = !(d.QuadranteTrasformato == 1 && d.TrasformatoOrizzontale == 1);
+    // A day line that cannot be formed (declination 0, a parabola) prints
+    // neither of its lines.
+    Attempt(
+        [&] { PrintDayLineCuts(app, out, run, wall, kSolsticeDeclination, false, horizonCut); });
+    Attempt([&] { PrintDayLineCuts(app, out, run, wall, Need(chosenDelta), true, horizonCut); });
+}
+
+// For every plane: the abscissa of each hour's point on the equinoctial
+// line, from P, where it meets the substyle.
+void WriteEquinoctialHours(Application& app, ReportOutput& out, const FundamentalRun& run) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    auto T = [&app](const char* italian) { return Translate(app, italian); };
+
+    d.OraVeraFuso = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
+    RunValue zoneOffset;  // degrees from the zone meridian 15 east, 0 without zone time
+    if (Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); })) {
+        d.LongitudineFuso = d.Longitudine + 15;
+        d.CorrezioneLongitudine = d.LongitudineFuso * Pi / 180 * d.OraVeraFuso;
+        zoneOffset = d.LongitudineFuso * d.OraVeraFuso;
+    }
+    // The distance from the tip of the orthostyle to P.
+    RunValue R;
+    Compute(R, [&] {
+        const double e = ArcSin(StyleHeightSine(Need(run.phi), Need(run.D), Need(run.i)));
+        return Div(Need(run.a), std::cos(e));
+    });
+    RunValue fraction;
+    if (Compute(fraction, [&] { return Val(f.TxtFraz.text()); })) {
+        d.FrazioneOra = *fraction;
+    }
+
+    out.Print();
+    PrintStatement(out, [&] {
+        return Items{T("Coo equinoziali delle ore. L'origine è P, incontro equinoziale-sustilare")};
+    });
+    PrintStatement(out, [&] {
+        return Items{T("AO                         ora                        Ascissa eq")};
+    });
+    // No hour fraction, or a negative one: no rows.
+    if (!fraction || *fraction <= 0) {
+        return;
+    }
+    const double step = 15 / std::min(*fraction, kFinestHourFraction);  // degrees
+    for (double AO = -90; AO <= 90; AO += step) {
+        PrintStatement(out, [&] {
+            const double x =
+                Checked(run.s * Need(R) *
+                        std::tan(AO * Pi / 180 - Need(run.tau) - d.CorrezioneLongitudine));
+            return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
+                         Format(x, "0.000")};
+        });
+    }
+}
+
+}  // namespace
+
+void WriteDayLineCutsAndHourTable(Application& app, ReportOutput& out, const FundamentalRun& run) {
+    out.ForeColor(9);
+    if (run.i == 0.0) {
+        WriteWallCuts(app, out, run);
+    }
+    WriteEquinoctialHours(app, out, run);
+    PrintStatement(out, [&] { return Items{kMakerLine}; });
+}
+
+}  // namespace merivane

@@ -1,0 +1,34 @@
+#pragma once
+// A report on paper: the text a printer twin wrote, sent to the platform's
+// printer as one document, and the one place where a report's printing that
+// fails ends.
+
+#include "runtime/print_buffer.h"
+
+namespace merivane {
+
+class Platform;
+class Printer;
+class RunTimeError;
+
+// Space left free around the text on every page, twips (1 cm).
+inline constexpr double kReportPageMargin = 567;
+
+// Prints text on printer and ends the document. Each line goes below the
+// last in the printer's fixed-pitch font; each run of a line starts at its
+// column (columns are character widths, so the 14-column print zones line
+// up) in its own colour; a line wider than the page goes on over the next
+// lines, broken at a blank where it can be and continued a few columns in,
+// so that no digit is lost at the paper's edge; a line that would pass the
+// bottom margin starts a new page. The open line, when it holds text, is
+// printed as the last line.
+// Throws the printer's RunTimeError when it fails; the document is then left
+// open for the caller to abort.
+void PrintDocument(Printer& printer, const PrintBuffer& text);
+
+// A report's printing failed: throws the document away and tells the user
+// once, with the message the plot window's printing shows. The printer twins
+// of every report end a failure here and nowhere else.
+void AbandonReportPrint(Platform& platform, const RunTimeError& error);
+
+}  // namespace merivane

@@ -1,0 +1,66 @@
+#pragma once
+// Where a report writer prints: its report window, or a document for the
+// printer. Each report is written once, as one writer that prints into a
+// ReportOutput; the report's screen writer and its printer twin run that
+// same writer on their two outputs (report_pair.h says how).
+//
+// A writer prints statement by statement. A statement computes all its items
+// before it prints any of them, so one that fails (a value this run could not
+// compute, a division by zero, a number that cannot be printed) prints
+// nothing at all and the writer goes on with its next statement:
+//
+//   PrintStatement(out, [&] {
+//       return Items{Translate(app, "Angolo sustilare "), Semicolon,
+//                    Format(Need(sigma), "0.00000")};
+//   });
+
+#include <string>
+#include <vector>
+
+#include "runtime/number_text.h"
+#include "runtime/print_buffer.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+// The items of one print statement.
+using Items = std::vector<PrintItem>;
+
+class ReportOutput {
+public:
+    enum class Target { Window, Printer };
+
+    virtual ~ReportOutput() = default;
+
+    // Whether this is the screen writer's window or the twin's printer, for
+    // the few lines a pair prints differently.
+    virtual Target target() const = 0;
+    bool toPrinter() const { return target() == Target::Printer; }
+
+    // One print statement (print zones of 14 columns, see print_buffer.h);
+    // without items it ends the open line, or prints an empty one.
+    virtual void Print(const Items& items) = 0;
+    void Print() { Print(Items{}); }
+
+    // The colour of the text printed from now on: a palette index 0 to 15.
+    // A twin that prints black ignores it.
+    virtual void ForeColor(int paletteIndex) = 0;
+};
+
+// Runs one print statement whose items items() computes. When computing them
+// or printing them fails with a run-time error, nothing is printed; returns
+// whether the statement printed.
+template <class ComputeItems>
+bool PrintStatement(ReportOutput& out, ComputeItems&& items) {
+    return Attempt([&] { out.Print(items()); });
+}
+
+// x rounded to five decimals with "0.00000", the reports' commonest form.
+inline std::string F5(double x) {
+    return Format(x, "0.00000");
+}
+
+// The last line of the dial-data reports, printed as it stands.
+inline constexpr const char* kMakerLine = "Merivane - sundial designer";
+
+}  // namespace merivane

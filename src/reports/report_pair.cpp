@@ -1,0 +1,62 @@
+#include "reports/report_pair.h"
+
+#include "app/application.h"
+#include "app/report_window.h"
+#include "reports/printed_document.h"
+#include "reports/report_output.h"
+#include "runtime/palette.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+class WindowOutput : public ReportOutput {
+public:
+    explicit WindowOutput(ReportWindow& window) : window_(window) {}
+    Target target() const override { return Target::Window; }
+    void Print(const Items& items) override { window_.Print(items); }
+    void ForeColor(int paletteIndex) override { window_.ForeColor(QBColor(paletteIndex)); }
+
+private:
+    ReportWindow& window_;
+};
+
+// The twin's report, kept whole until it is sent to the printer.
+class DocumentOutput : public ReportOutput {
+public:
+    explicit DocumentOutput(TwinPolicy::Colours colours) : colours_(colours) {}
+    Target target() const override { return Target::Printer; }
+    void Print(const Items& items) override { text_.Print(items); }
+    void ForeColor(int paletteIndex) override {
+        text_.ForeColor(QBColor(colours_ == TwinPolicy::Colours::Kept ? paletteIndex : 0));
+    }
+    const PrintBuffer& text() const { return text_; }
+
+private:
+    TwinPolicy::Colours colours_;
+    PrintBuffer text_;
+};
+
+}  // namespace
+
+void RunScreenWriter(Application& app, ReportWindow& window, const ReportWriter& writer) {
+    window.beginReport();
+    WindowOutput out(window);
+    writer(app, out);
+}
+
+void RunPrinterTwin(Application& app, const TwinPolicy& policy, const ReportWriter& writer) {
+    if (policy.window != nullptr) {
+        policy.window->show();
+    }
+    DocumentOutput out(policy.colours);
+    writer(app, out);
+    try {
+        PrintDocument(app.platform().printer(), out.text());
+    } catch (const RunTimeError& error) {
+        AbandonReportPrint(app.platform(), error);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,47 @@
+#pragma once
+// A report pair: the screen writer prints a report into its report window;
+// its printer twin, started from a window's print menu, computes the same
+// report afresh from the inputs as they then stand and prints it on the
+// platform's printer. Both run one writer (report_output.h); what differs is
+// settled here, once for every report:
+//
+// - The screen writer starts its report with the window's beginReport: a
+//   window that reloads empty is emptied and shown, one that prints below
+//   keeps what it shows.
+// - A twin never calls beginReport: it runs inside a window's own print
+//   menu, and printing must not cost the user the report on the screen. It
+//   loads and shows the window its policy names (keeping its text), or
+//   touches no window.
+// - A twin prints in the report's colours or all in black, as its policy
+//   says. Its text is written whole before anything reaches the printer,
+//   then sent as one document and ended (printed_document.h).
+// - Any printer failure aborts that document and is reported once, in
+//   AbandonReportPrint; what the writer wrote into the dial state stays.
+
+#include <functional>
+
+namespace merivane {
+
+class Application;
+class ReportOutput;
+class ReportWindow;
+
+using ReportWriter = std::function<void(Application&, ReportOutput&)>;
+
+struct TwinPolicy {
+    enum class Colours { Black, Kept };
+
+    // Loaded and shown before the report is printed; none: no window is
+    // touched.
+    ReportWindow* window = nullptr;
+    Colours colours = Colours::Black;
+};
+
+// The screen writer of a pair: begins the report on window, then runs writer
+// into it.
+void RunScreenWriter(Application& app, ReportWindow& window, const ReportWriter& writer);
+
+// The printer twin of a pair.
+void RunPrinterTwin(Application& app, const TwinPolicy& policy, const ReportWriter& writer);
+
+}  // namespace merivane

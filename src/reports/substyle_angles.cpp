@@ -1,0 +1,46 @@
+#include "reports/substyle_angles.h"
+
+#include <cmath>
+
+#include "engines/geometry/plane_geometry.h"
+#include "reports/run_value.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+double SubstyleHourAngleOf(int s, double phi, double D, double i, double inclinationDegrees) {
+    if (inclinationDegrees == 90) {
+        return 0;
+    }
+    const double tangent =
+        Div(s * std::sin(D), Checked(std::sin(phi) * std::cos(D) + std::cos(phi) * std::tan(i)));
+    double tau = std::atan(tangent);
+    // The plane's normal, seen on the equator, lies on the side of sin D while
+    // the plane faces up, on the other side once it is turned face down.
+    const int side = inclinationDegrees > 90 ? -Sgn(std::sin(D)) : Sgn(std::sin(D));
+    if (Sgn(std::sin(tau)) != side) {
+        tau = tau > 0 ? tau - Pi : tau + Pi;
+    }
+    return tau;
+}
+
+double SubstyleAngleOf(int s, double phi, double D, double i,
+                       const std::optional<PlanePoint>& centre) {
+    double sigma;
+    if (phi == 0 && i == 0) {
+        sigma = HalfPi * Sgn(D);
+    } else {
+        sigma = std::atan(s * SubstyleSlope(phi, D, i));
+        if (centre && centre->Y < 0) {
+            sigma = centre->X <= 0 ? sigma + Pi : sigma - Pi;
+        }
+    }
+    if (std::fabs(sigma) > Pi) {
+        sigma = -Sgn(sigma) * std::fabs(TwoPi - std::fabs(sigma));
+    }
+    return SignOrOne(phi) < 0 ? -sigma : sigma;
+}
+
+}  // namespace merivane

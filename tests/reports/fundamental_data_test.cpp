@@ -1,0 +1,255 @@
+// The fundamental-data report ("Dati" before any transformation) on Form1,
+// and its printer twin.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "dial_data_fixture.h"
+#include "runtime/constants.h"
+
+namespace merivane::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string kHourTableHeader =
+    "AO                         ora                        Ascissa eq";
+const std::string kMakerLine = "Merivane - sundial designer";
+
+class FundamentalDataTest : public DialDataTest {
+protected:
+    // The rows of the equinoctial hour table: the lines between its header
+    // and the last maker's line.
+    std::vector<std::string> hourRows() {
+        const std::vector<std::string> all = lines(app.form1);
+        std::vector<std::string> rows;
+        bool inTable = false;
+        for (const std::string& line : all) {
+            if (line == kHourTableHeader) {
+                inTable = true;
+            } else if (line == kMakerLine) {
+                inTable = false;
+            } else if (inTable) {
+                rows.push_back(line);
+            }
+        }
+        return rows;
+    }
+};
+
+// A vertical wall facing south at latitude 45: its whole report, colours
+// included. The numbers follow from the wall: the style at 45 degrees, the
+// centre a tan 45 above the foot, the solstice noon points at
+// -tan(45 -+ 23.445), the hour abscissas sqrt 2 tan(hour angle).
+TEST_F(FundamentalDataTest, SouthWallAt45IsTheWholeFixtureReport) {
+    dial("45", "0", "0");
+    type({{&f.txtDelta, "11.5"}, {&f.TxtFraz, "1"}});
+    pressDati();
+    EXPECT_EQ(ColouredLines(app.form1), FixtureLines("fundamental_south_wall_45.txt"));
+    EXPECT_TRUE(app.form1.visible());
+    // The chosen day line's second abscissa stands at the zone after
+    // column 84.
+    const std::string chosen =
+        lineStarting(lines(app.form1), "Ascisse delle intersezioni della linea diurna");
+    EXPECT_EQ(chosen.find("3.402849", 90), 98u);
+}
+
+// The plane of latitude 45, declination 30, inclination 20, orthostyle 1 m.
+TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
+    dial("45", "30", "20");
+    type({{&f.txtDelta, "11.5"}, {&f.TxtFraz, "1"}});
+    pressDati();
+    const std::vector<std::string> all = lines(app.form1);
+    for (const char* expected : {
+             "Assostilo: ipotenusa 2.99762 m",
+             "Elevazione dello stilo -19.48725 °",
+             "Angolo sustilare 22.02661 °",
+             "Angolo orario sustilare, angolo al polo 29.89398 °",
+             "Longitudine per lemniscata sustilare -44.89398 °",
+             "CX = -1.05982 m   CY = 2.61965 m          Coordinate del centro",
+             "ORA VERA SUSTILARE 13.99293  13  59 34.55",
+         }) {
+        EXPECT_THAT(all, Contains(expected));
+    }
+    // No day-line cuts on an inclined plane: the maker's line, then the
+    // empty line before the hour table.
+    const auto maker = std::find(all.begin(), all.end(), kMakerLine);
+    ASSERT_NE(maker, all.end());
+    EXPECT_EQ(*(maker + 1), "");
+    EXPECT_EQ(hourRows().size(), 13u);
+    // The report leaves its quantities in the dial state.
+    EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
+    EXPECT_NEAR(dati.CentroX, -1.05982, 1e-5);
+    EXPECT_NEAR(dati.OrdinataOrizzonte, std::tan(20 * Pi / 180), 1e-12);
+}
+
+TEST_F(FundamentalDataTest, HourFractionsAndZoneTime) {
+    dial("45", "0", "0", "1", "-7.5");
+    type({{&f.TxtFraz, "2"}});
+    pressDati();
+    std::vector<std::string> rows = hourRows();
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_THAT(rows[1], StartsWith("-82.5          6.5 "));
+
+    // With the zone time the hour angle is counted from the zone meridian,
+    // 7.5 degrees east of the place; the hour column stays 6 to 18.
+    tick(f.ck_Etna);
+    type({{&f.TxtFraz, "1"}});
+    pressDati();
+    rows = hourRows();
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_THAT(rows.front(), StartsWith("-97.5          6 "));
+    EXPECT_THAT(rows.back(), StartsWith(" 82.5          18 "));
+    // x of AO = 15 is sqrt 2 tan(15 - 7.5 degrees).
+    EXPECT_EQ(rows[7], " 7.5" + std::string(10, ' ') + " 13" + std::string(11, ' ') + "0.186");
+}
+
+// Bad input ends the table or leaves out what cannot be computed; the report
+// always ends with its maker's line.
+TEST_F(FundamentalDataTest, HourFractionOfZeroNothingOrNegativePrintsNoRows) {
+    for (const char* fraction : {"0", "", "-1"}) {
+        SCOPED_TRACE(fraction);
+        dial("45", "0", "0");
+        type({{&f.TxtFraz, fraction}});
+        pressDati();
+        const std::vector<std::string> all = lines(app.form1);
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_EQ(all[all.size() - 2], kHourTableHeader);
+        EXPECT_EQ(all.back(), kMakerLine);
+    }
+    // A fraction beyond one row a minute prints one row a minute.
+    type({{&f.TxtFraz, "1000"}});
+    pressDati();
+    EXPECT_EQ(hourRows().size(), 721u);
+}
+
+TEST_F(FundamentalDataTest, ChosenDeclinationZeroDropsItsEccentricityAndItsCuts) {
+    dial("45", "0", "0");
+    type({{&f.txtDelta, "0"}});
+    pressDati();
+    const std::vector<std::string> all = lines(app.form1);
+    EXPECT_EQ(lineStarting(all, "linee diurne  "), "");
+    EXPECT_THAT(all, Contains("declinazione sole a scelta   0  °"));
+    EXPECT_EQ(lineStarting(all, "Ascisse delle intersezioni della linea diurna"), "");
+    EXPECT_EQ(lineStarting(all, "Ordinate delle intersezioni della linea diurna"), "");
+    EXPECT_NE(lineStarting(all, "Ascisse delle intersezioni dei solstizi"), "");
+}
+
+// The polar style of a wall facing due east runs parallel to it: the centre
+// is at infinity, and the polar style has no length to print.
+TEST_F(FundamentalDataTest, WallFacingDueEastHasItsCentreAtInfinity) {
+    dial("45", "-90", "0");
+    pressDati();
+    const std::vector<std::string> all = lines(app.form1);
+    EXPECT_THAT(all, Contains("CX = inf   CY = inf         Coordinate del centro"));
+    EXPECT_EQ(lineStarting(all, "Assostilo"), "");
+    EXPECT_EQ(dati.PiedeX, 0);
+    EXPECT_EQ(dati.PiedeY, 0);
+}
+
+TEST_F(FundamentalDataTest, LettersInEveryBoxReadAsZero) {
+    for (TextBox* box :
+         {&f.txtLAT, &f.txtDec, &f.txtInc, &f.txtLonG, &f.TxtStilo, &f.txtDelta, &f.TxtFraz}) {
+        box->setText("abc");
+    }
+    pressDati();
+    const std::vector<std::string> all = lines(app.form1);
+    EXPECT_THAT(all, Contains("Latitudine  0  °"));
+    EXPECT_EQ(all.back(), kMakerLine);
+    for (const std::string& line : all) {
+        EXPECT_THAT(line, Not(HasSubstr("nan")));
+    }
+}
+
+// The latitude row shows the latitude as typed: "Esegui" makes a southern
+// one positive in the box, the screen gives it its sign back, the printer
+// prints the box. Before any "Esegui" no sign has been kept.
+TEST_F(FundamentalDataTest, LatitudeRowOnScreenAndOnPaper) {
+    dial("-45", "0", "0");
+    pressDati();
+    EXPECT_THAT(lines(app.form1), Contains("Latitudine -45  °"));
+
+    f.cmdRun.click();
+    ASSERT_EQ(f.txtLAT.text(), " 45");
+    pressDati();
+    EXPECT_THAT(lines(app.form1), Contains("Latitudine -45  °"));
+    app.form1.menuFond_Click();
+    EXPECT_THAT(printedLines(), Contains("Latitudine  45  °"));
+}
+
+// The polar style's row follows the declination the report read, whatever
+// the last snapshot read.
+TEST_F(FundamentalDataTest, PolarStyleRowFollowsTheDeclinationRead) {
+    dial("45", "30", "0");
+    dati.DeclinazioneGradi = 90;
+    pressDati();
+    EXPECT_NE(lineStarting(lines(app.form1), "Assostilo: ipotenusa "), "");
+    // 270 folds to -90 for the computation; the row shows it as typed.
+    type({{&f.txtDec, "270"}});
+    pressDati();
+    EXPECT_EQ(lineStarting(lines(app.form1), "Assostilo"), "");
+    EXPECT_THAT(lines(app.form1), Contains("Declinazione  270 °"));
+    EXPECT_EQ(dati.DeclinazioneDecimale, -90);
+    EXPECT_EQ(dati.SegnoDeclinazione, -1);
+}
+
+TEST_F(FundamentalDataTest, MillimetresPrintTheTypedLengthsWithTheirUnit) {
+    dial("45", "0", "0", "100");
+    tick(f.ChCentimetro);
+    pressDati();
+    const std::vector<std::string> all = lines(app.form1);
+    EXPECT_THAT(all, Contains("Ortostilo: cateto 100 mm"));
+    EXPECT_THAT(all, Contains("CX = 0.00000 mm   CY = 100.00000 mm       Coordinate del centro"));
+    EXPECT_EQ(dati.FattoreUnita, 0.001);
+}
+
+// The twin computes the report again from the boxes and prints it in black
+// as one document, here of two pages; Form1 keeps the report it shows.
+TEST_F(FundamentalDataTest, PrinterTwinPrintsTheSameLinesInBlackAndKeepsTheWindow) {
+    dial("45", "0", "0");
+    type({{&f.txtDelta, "11.5"}, {&f.TxtFraz, "2"}});
+    pressDati();
+    const std::string shown = app.form1.text();
+
+    app.form1.menuFond_Click();
+
+    EXPECT_EQ(app.form1.text(), shown);
+    EXPECT_TRUE(app.form1.visible());
+    EXPECT_EQ(printedLines(), Trimmed(lines(app.form1)));
+    EXPECT_THAT(printedColours(), ElementsAre(0u));
+    EXPECT_EQ(platform.recordingPrinter().callsOf<NewPageCall>().size(), 1u);
+    EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
+    EXPECT_THAT(platform.msgBoxes(), ::testing::IsEmpty());
+}
+
+// Form10's menu before any transformation prints the fundamental data and
+// shows Form1, empty when it was not open.
+TEST_F(FundamentalDataTest, Form10MenuBeforeATransformationPrintsTheFundamentalData) {
+    dial("45", "0", "0");
+    app.form10.mnuDatiQ_Click();
+    EXPECT_TRUE(app.form1.visible());
+    EXPECT_EQ(app.form1.text(), "");
+    EXPECT_THAT(printedLines(), Contains("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE"));
+}
+
+// Without a usable printer nothing is printed, the failure is told once,
+// and the dial state gets what the report computed.
+TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
+    dial("45", "30", "20");
+    platform.recordingPrinter().failNextCall();
+    app.form1.menuFond_Click();
+    EXPECT_EQ(platform.msgBoxes().size(), 1u);
+    EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
+    EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 0);
+    EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
+}
+
+}  // namespace
+}  // namespace merivane::testing
