@@ -175,7 +175,8 @@ TEST_F(WallStyleTriangleTest, TheFoldedTrianglesStandOnTheSubstyle) {
 TEST_F(WallStyleTriangleTest, TheItemsDrawn) {
     struct Case {
         bool funzione;
-        std::vector<std::string> kinds, layers;
+        std::vector<KindLetter> kinds;
+        std::vector<std::string> layers;
     };
     const Case cases[] = {
         {false,
@@ -192,11 +193,11 @@ TEST_F(WallStyleTriangleTest, TheItemsDrawn) {
         tick(f.ckFunzione, c.funzione);
         triangleOf(45, 0, 0.1, 0.05);
         TriangoloStiloPiana(app);
-        const std::vector<std::string>& order = lists().ListaOrdine;
-        EXPECT_EQ(std::vector<std::string>(order.begin() + 1, order.end()), c.kinds);
+        const std::vector<KindLetter>& order = lists().ListaOrdine;
+        EXPECT_EQ(std::vector<KindLetter>(order.begin() + 1, order.end()), c.kinds);
         std::vector<std::string> layers;
         for (std::size_t k = 1; k < lists().ListaLinee.size(); ++k) {
-            layers.push_back(lists().ListaLinee[k].Layer);
+            layers.emplace_back(lists().ListaLinee[k].Layer);
         }
         EXPECT_EQ(layers, c.layers);
         // The noon line runs through C from the sheet's top edge down.
