@@ -28,7 +28,8 @@ class Application;
 // empties its slot: neither its segment nor the one ending on it is drawn.
 //
 // With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
-// which marks the zodiac signs' boundaries on the curve.
+// which marks the zodiac signs' boundaries on the curve. A longitude that
+// cannot be read, or whose correction overflows, draws neither.
 void LemniscataPiana(Application& app);
 
 }  // namespace merivane

@@ -150,56 +150,76 @@ TEST_F(WallHourFiguresTest, EseguiPutsRomanFiguresBeforeArabicNumbers) {
     }
 }
 
-// With the figure routines of the program: ckRomani stores the Roman
-// figures' strokes (grey, on no layer of a line family) at the hours'
-// points.
-TEST(WallHourFiguresEsegui, RomanFiguresAreStrokedAtTheirPoints) {
-    testing::ScriptedPlatform platform;
-    Application app(platform);
-    Main(app);
-    MDIForm1& f = app.mdiForm1;
-    f.CkUNI.setValue(CheckBox::kTicked);
-    f.ChCentimetro.setValue(CheckBox::kUnticked);
-    f.chkOreAstronomiche.setValue(CheckBox::kTicked);
-    f.ckRomani.setValue(CheckBox::kTicked);
-    f.ckArabi.setValue(CheckBox::kUnticked);
-    f.ck_Etna.setValue(CheckBox::kUnticked);
-    for (auto [box, text] : {std::pair{&f.txtLAT, "45"},
-                             {&f.txtDec, "0"},
-                             {&f.TxtStilo, "0.1"},
-                             {&f.txtDelta, "0"},
-                             {&f.txtNumbersize, "0.02"},
-                             {&f.txtX0, "-1"},
-                             {&f.txtX1, "1"},
-                             {&f.txtY0, "0.2"},
-                             {&f.txtY1, "-1"}}) {
-        box->setText(text);
-    }
-    f.cmdRun.click();
-    std::vector<PlanePoint> points;
-    for (int H = -75; H <= 75; H += 15) {
-        points.push_back({0.1 * std::tan(H * Pi / 180) / std::sin(45 * Pi / 180), -0.1});
-    }
-    std::vector<int> strokesAt(points.size());
-    const DisplayLists& lists = app.frmIX.daZoza1.lists();
-    for (std::size_t k = 1; k < lists.ListaLinee.size(); ++k) {
-        const RecordLinea& line = lists.ListaLinee[k];
-        if (line.Color != QBColor(7) || line.Layer != "Line") {
-            continue;
+// With the figure routines of the program, through "Esegui": ckRomani
+// stores the grey strokes of a Roman figure at every hour's point, ckArabi
+// the strokes of its digits (so far the 3 of 3 o'clock), all near the
+// points and none elsewhere.
+TEST(WallHourFiguresEsegui, TheFiguresAreStrokedAtTheirPoints) {
+    struct Case {
+        bool roman;
+        std::vector<int> strokedHours;  // hour angles, degrees
+    };
+    const Case cases[] = {
+        {true, {-75, -60, -45, -30, -15, 0, 15, 30, 45, 60, 75}},
+        {false, {45}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roman ? "Roman" : "Arabic");
+        testing::ScriptedPlatform platform;
+        Application app(platform);
+        Main(app);
+        MDIForm1& f = app.mdiForm1;
+        for (auto [box, text] : {std::pair{&f.txtLAT, "45"},
+                                 {&f.txtDec, "0"},
+                                 {&f.TxtStilo, "0.1"},
+                                 {&f.TxtFraz, "1"},
+                                 {&f.txtDelta, "0"},
+                                 {&f.txtNumbersize, "0.02"},
+                                 {&f.txtArabi, "0.02"},
+                                 {&f.txtX0, "-1"},
+                                 {&f.txtX1, "1"},
+                                 {&f.txtY0, "0.2"},
+                                 {&f.txtY1, "-1"}}) {
+            box->setText(text);
         }
-        bool near = false;
-        for (std::size_t p = 0; p < points.size(); ++p) {
-            // Both ends within the figure's height of its point.
-            if (std::hypot(line.X1 - points[p].X, -line.Y1 - points[p].Y) < 0.02 &&
-                std::hypot(line.X2 - points[p].X, -line.Y2 - points[p].Y) < 0.02) {
-                ++strokesAt[p];
-                near = true;
+        f.CkUNI.setValue(CheckBox::kTicked);
+        f.ChCentimetro.setValue(CheckBox::kUnticked);
+        f.ck_Etna.setValue(CheckBox::kUnticked);
+        f.chkOreAstronomiche.setValue(CheckBox::kTicked);
+        f.ckRomani.setValue(c.roman ? CheckBox::kTicked : CheckBox::kUnticked);
+        f.ckArabi.setValue(c.roman ? CheckBox::kUnticked : CheckBox::kTicked);
+        app.frmIX.daZoza1.Clear();  // what the boxes placed at once
+        f.cmdRun.click();
+
+        std::vector<PlanePoint> points;
+        for (int H = -75; H <= 75; H += 15) {
+            points.push_back({0.1 * std::tan(H * Pi / 180) / std::sin(45 * Pi / 180), -0.1});
+        }
+        std::vector<int> strokesAt(points.size());
+        const DisplayLists& lists = app.frmIX.daZoza1.lists();
+        for (std::size_t k = 1; k < lists.ListaLinee.size(); ++k) {
+            const RecordLinea& line = lists.ListaLinee[k];
+            // The reference lines share the layer but span the sheet.
+            if (line.Layer != "Line" || std::hypot(line.X2 - line.X1, line.Y2 - line.Y1) > 0.05) {
+                continue;
+            }
+            bool near = false;
+            for (std::size_t p = 0; p < points.size(); ++p) {
+                // Both ends within the figure's height of its point.
+                if (std::hypot(line.X1 - points[p].X, -line.Y1 - points[p].Y) < 0.02 &&
+                    std::hypot(line.X2 - points[p].X, -line.Y2 - points[p].Y) < 0.02) {
+                    ++strokesAt[p];
+                    near = true;
+                }
+            }
+            EXPECT_TRUE(near) << line.X1 << " " << line.Y1;
+            if (c.roman) {
+                EXPECT_EQ(line.Color, QBColor(7));
             }
         }
-        EXPECT_TRUE(near) << line.X1 << " " << line.Y1;
-    }
-    for (std::size_t p = 0; p < points.size(); ++p) {
-        EXPECT_GE(strokesAt[p], 4) << p;
+        for (int H : c.strokedHours) {
+            EXPECT_GE(strokesAt[(H + 75) / 15], 4) << H;
+        }
     }
 }
 
