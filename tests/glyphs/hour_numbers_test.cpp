@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,55 @@ TEST_F(HourNumbersTest, BadInputsNeitherHangNorStoreAnythingNonFinite) {
             EXPECT_NO_THROW(box->userClick());
         }
         EXPECT_TRUE(allStoredFinite());
+    }
+}
+
+TEST_F(HourNumbersTest, EveryHourOfTheEquinoxIsWrittenInArabicFigures) {
+    // 7 8 9 10 11 12 1 2 3 4 5: the 9's hole is the one circle.
+    f.txtArabi.setText("0.02");
+    f.ckArabi.userClick();
+    EXPECT_EQ(storedLines().size(),
+              7u + 40 + 32 + (9 + 60) + (9 + 9) + (9 + 22) + 9 + 22 + 48 + 14 + 45);
+    EXPECT_EQ(storedLines().size(), 335u);
+    EXPECT_EQ(lists().ListaFigure.size() - 1, 1u);
+}
+
+// The radii (group 40) of the CIRCLE and ARC entities of a DXF file.
+std::vector<double> DxfRadii(const std::string& dxf) {
+    std::vector<std::string> lines;
+    std::istringstream in(dxf);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    std::vector<double> radii;
+    bool inCircle = false;
+    for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
+        const std::string code = lines[k], value = lines[k + 1];
+        if (code == " 0 ") {
+            inCircle = value == "CIRCLE" || value == "ARC";
+        } else if (inCircle && code == " 40 ") {
+            radii.push_back(std::stod(value));
+        }
+    }
+    return radii;
+}
+
+TEST_F(HourNumbersTest, ANegativeArabicHeightExportsNoNegativeRadius) {
+    // A wall facing 30 degrees east of south on the June solstice: the 6 of
+    // the morning and the 9 stand on it.
+    wall(45, -30, 0.1);
+    f.txtDelta.setText("23.445");
+    f.txtArabi.setText("-0.02");
+    f.ckArabi.userClick();
+    platform.queueInputBox("digits");
+    app.frmIX.daZoza1.cmdDxf.userClick();
+    const std::vector<double> radii = DxfRadii(platform.readFile("digits.dxf"));
+    ASSERT_EQ(radii.size(), 3u);  // the 6's arc and circle, the 9's circle
+    for (double r : radii) {
+        EXPECT_NEAR(r, 64 * (0.02 / 2 / 150) * 1000, 1e-6);  // millimetres
     }
 }
 
