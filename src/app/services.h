@@ -96,8 +96,8 @@ struct Services {
     Routine CaricaMondo;        // reads "mondo.csv", fills cmbStati
     Routine DisegnaMondo;       // draws the country chosen in cmbStati; unticks punto
     Routine CittaSulQuadrante;  // marks the built-in cities; unticks punto
-    // A five-pointed star centred on the dial point (x, y) (metres, y up),
-    // outer radius r (metres), in palette colour `colour`: the optional
+    // The five-pointed star about the dial point (x, y) (metres, y up), of
+    // outer radius r (metres), in palette colour 0..15: the optional sun
     // position's mark.
     std::function<void(Application&, double x, double y, double r, int colour)> Stella;
 
