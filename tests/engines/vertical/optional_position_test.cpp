@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/recording_picture.h"
@@ -28,6 +30,9 @@ protected:
         VerticalDialTest::SetUp();
         wideSheet();
         tick(f.ckFunzione, false);
+    }
+    // Puts a recording stand-in in the star marker's place.
+    void recordStars() {
         app.services.Stella = [this](Application&, double x, double y, double r, int colour) {
             stars.push_back({x, y, r, colour});
         };
@@ -52,6 +57,7 @@ protected:
 // star's inner radius (outline yellow, filled light blue) under a white star
 // of outer radius a / 20. One click, one mark; punto is unticked after it.
 TEST_F(PosizioneOpzionaleTest, TheMarkOnTheNoonLineOfASouthWall) {
+    recordStars();
     southWallAt45();
     type({{&f.txtDelta, "0"}, {&f.txtAO, "0"}});
     auto owned = std::make_unique<RecordingPicture>();
@@ -103,6 +109,7 @@ TEST_F(PosizioneOpzionaleTest, TheMarkIsTheShadowOfTheTypedSun) {
         {45, 30, 90, "0.3", false, 10, 25, 0, 0},
         {45, 10, -20, "200", true, 5, -15, 7.5, 10},
     };
+    recordStars();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.declination << " "
                                           << c.inclination << " " << c.hourAngleAt0);
@@ -137,6 +144,7 @@ TEST_F(PosizioneOpzionaleTest, TheMarkIsTheShadowOfTheTypedSun) {
 // projection: no mark, punto stays ticked, and the program goes on; the next
 // click tries again.
 TEST_F(PosizioneOpzionaleTest, AnOverflowLeavesNoMarkAndPuntoTicked) {
+    recordStars();
     type({{&f.txtLAT, "0"},
           {&f.txtDec, "0"},
           {&f.txtInc, "0"},
@@ -157,7 +165,40 @@ TEST_F(PosizioneOpzionaleTest, AnOverflowLeavesNoMarkAndPuntoTicked) {
     EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
 }
 
-// Until the star marker is connected the disc stands alone.
+// The star marker draws over the disc ten white segments round a pentagram
+// whose points lie a U / 20 from the disc's centre and whose inner corners
+// lie on the disc's rim.
+TEST_F(PosizioneOpzionaleTest, TheStarSurroundsTheDisc) {
+    for (bool millimetres : {false, true}) {
+        SCOPED_TRACE(millimetres);
+        tick(f.ChCentimetro, millimetres);
+        southWallAt45();
+        type({{&f.TxtStilo, millimetres ? "500" : "0.5"}, {&f.txtDelta, "0"}, {&f.txtAO, "0"}});
+        const std::size_t figures = lists().ListaFigure.size();
+        const std::size_t from = nextLine();
+        clickP();
+        const std::vector<RecordFigura> marks = discs(figures);
+        ASSERT_EQ(marks.size(), 1u);
+        const double cx = marks[0].R1, cy = marks[0].R2, R = 0.5 / 20;
+        ASSERT_EQ(nextLine() - from, 10u);
+        std::size_t points = 0;
+        for (std::size_t k = from; k < nextLine(); ++k) {
+            const RecordLinea line = lists().ListaLinee[k];
+            EXPECT_EQ(line.Color, QBColor(15));
+            for (const auto& [x, y] : {std::pair{line.X1, line.Y1}, std::pair{line.X2, line.Y2}}) {
+                const double distance = std::hypot(x - cx, y - cy);
+                if (std::fabs(distance - R) < 1e-9) {
+                    ++points;
+                } else {
+                    EXPECT_NEAR(distance, marks[0].R3, 1e-9);
+                }
+            }
+        }
+        EXPECT_EQ(points, 10u);  // each of the five points ends two segments
+    }
+}
+
+// Without a star marker the disc stands alone.
 TEST_F(PosizioneOpzionaleTest, WithoutAStarMarkerTheDiscStandsAlone) {
     app.services.Stella = nullptr;
     southWallAt45();
