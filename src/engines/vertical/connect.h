@@ -1,13 +1,8 @@
 #pragma once
 // Connects the universal vertical generator to the application: "Esegui"
-<<<<<<< HEAD
-// reaches Piana_Esegui, the general generator the almucantars, "P" the
-// optional sun position, and Piana_Esegui its own curves, all through the
-// application's services.
-=======
-// reaches Piana_Esegui, and the driver the routines of its line families,
-// through the application's services.
->>>>>>> main
+// reaches Piana_Esegui, the driver the routines of its line families and
+// curves, the general generator the almucantars and "P" the optional sun
+// position, all through the application's services.
 
 namespace merivane {
 
