@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/checked_math.h"
@@ -35,22 +36,34 @@ protected:
 
 TEST_F(CurvesAtTheEdgesTest, TheRunEndsAndLeavesOnlyFiniteValues) {
     struct Case {
-        TextBox MDIForm1::*box;
-        const char* text;
+        const char* name;
+        std::vector<std::pair<TextBox MDIForm1::*, const char*>> typed;
         bool almucantars, azimuths, qibla, qiblaDirection;  // drawn or written
     };
     const Case cases[] = {
-        {&MDIForm1::txtLAT, "0", true, false, true, true},
-        {&MDIForm1::txtLAT, "90", false, true, true, true},
-        {&MDIForm1::txtDensity, "0", false, true, true, true},
-        {&MDIForm1::txtDensity, "0.000000001", true, true, true, true},
-        {&MDIForm1::txtQlat, "90", true, true, true, true},
+        {"latitude 0", {{&MDIForm1::txtLAT, "0"}}, true, false, true, true},
+        {"latitude 90", {{&MDIForm1::txtLAT, "90"}}, false, true, true, true},
+        {"density 0", {{&MDIForm1::txtDensity, "0"}}, false, true, true, true},
+        {"density 1e-9", {{&MDIForm1::txtDensity, "0.000000001"}}, true, true, true, true},
+        {"Qibla place at the pole", {{&MDIForm1::txtQlat, "90"}}, true, true, true, true},
+        {"dial at the Qibla place",
+         {{&MDIForm1::txtLAT, "21.42527"}, {&MDIForm1::txtLonG, "-39.81638"}},
+         true,
+         true,
+         false,
+         false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.name);
         plot.Clear();
-        type({{&f.txtLAT, "45"}, {&f.txtDensity, ".005"}, {&f.txtQlat, "21.42527"}});
-        (f.*c.box).setText(c.text);
+        type({{&f.txtLAT, "45"},
+              {&f.txtDensity, ".005"},
+              {&f.txtQlat, "21.42527"},
+              {&f.txtQlon, "-39.81638"},
+              {&f.txtLonG, "0"}});
+        for (const auto& [box, text] : c.typed) {
+            (f.*box).setText(text);
+        }
         esegui();
         EXPECT_TRUE(AllFinite({dati.DeclinazioneSole, dati.OrdinataOrizzonte, dati.CentroX,
                                dati.CentroY, dati.LatitudineRad, dati.DeclinazioneRad}));
