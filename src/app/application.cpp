@@ -8,6 +8,7 @@
 #include "engines/vertical/connect.h"
 #include "glyphs/connect.h"
 #include "reports/connect.h"
+#include "reports/connect_intercept_tables.h"
 
 namespace merivane {
 
@@ -21,6 +22,7 @@ Application::Application(Platform& platform)
     ConnectHourNumerals(*this);
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
+    ConnectInterceptTables(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
