@@ -12,7 +12,6 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/analytic/analytic_wall.h"
-#include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/geometry/shadow_point.h"
@@ -20,11 +19,11 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/table_wall.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
-#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -34,24 +33,13 @@ using print::Number;
 using print::Semicolon;
 using print::Zone;
 
-// A block of rows: the day lines of +-declination (degrees), or the
-// equinoctial line at 0.
-struct Block {
-    double declination = 0;
-    std::optional<DayConic> conic;
-    bool equinoctial() const { return declination == 0; }
-};
-
 struct AnalyticRun {
-    std::optional<AnalyticWall> wall;
-    std::optional<SubstyleFrame> frame;
+    TableWall wall;
     // The hour of the substyle as the table counts it, the zone term
     // included (radians); none where it cannot be formed.
     std::optional<double> substyleHour;
-    // A wall facing due south at the equator, whose substyle frame runs off
-    // to infinity: its rows are the tip's shadows themselves.
-    bool equatorFacingSouth = false;
-    std::array<Block, 4> blocks;
+    // The blocks of rows: txtDelta, 20, 11.5 and the equinoctial line.
+    std::array<TableDayLine, 4> blocks;
     double zoneDegrees = 0;  // subtracted from the printed hour angle
 };
 
@@ -72,36 +60,19 @@ double SubstyleHourOf(const DatiQuadrante& d, const FundamentalAngles& angles, d
 
 AnalyticRun RunOf(DatiQuadrante& d) {
     AnalyticRun run;
-    d.SegnoDeclinazione = d.DeclinazioneGradi == 0 ? 1 : Sgn(d.DeclinazioneRad);
+    run.wall = TableWallOf(d);
     run.zoneDegrees = d.OraVeraFuso * (d.LongitudineDigitata + 15);
-    Attempt([&] {
-        FundamentalAngles angles = FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad);
-        d.AngoloSustilare = angles.substyleAngle;
-        d.ElevazioneStilo = angles.styleHeight;
-        run.wall = AnalyticWall{angles, d.Ortostilo};
-    });
-    if (run.wall) {
+    if (run.wall.model) {
         Attempt([&] {
-            run.substyleHour = SubstyleHourOf(d, run.wall->angles, run.zoneDegrees * Pi / 180);
+            run.substyleHour =
+                SubstyleHourOf(d, run.wall.model->angles, run.zoneDegrees * Pi / 180);
             d.AngoloOrarioSustilare = *run.substyleHour;
         });
     }
     const std::array<double, 4> declinations{d.DeclinazioneSole, 20, 11.5, 0};
     for (std::size_t k = 0; k < run.blocks.size(); ++k) {
-        Block& block = run.blocks[k];
-        block.declination = declinations[k];
-        if (run.wall && !block.equinoctial()) {
-            Attempt(
-                [&] { block.conic = ConicOfDeclination(*run.wall, block.declination * Pi / 180); });
-        }
+        run.blocks[k] = TableDayLineOf(run.wall, declinations[k]);
     }
-    if (run.wall) {
-        Attempt([&] {
-            run.frame.emplace(*run.wall);
-            d.RettaY0 = run.frame->c0();
-        });
-    }
-    run.equatorFacingSouth = run.wall && d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0;
     return run;
 }
 
@@ -128,13 +99,13 @@ constexpr double kParallelCosine = 1e-9;
 // written s = s6 - w / m instead, s6 = k / m being where it crosses the
 // substyle, and solved in w, which keeps its digits; its roots are put in
 // the same order, by their s.
-RowPoints PointsOnConic(const AnalyticRun& run, const Block& block, double T) {
+RowPoints PointsOnConic(const AnalyticRun& run, const TableDayLine& block, double T) {
     RowPoints points;
     if (block.equinoctial() && std::fabs(std::cos(T)) < kParallelCosine) {
         points.atInfinity = true;
         return points;
     }
-    const HourLine line = HourLineOf(*run.wall, -T);
+    const HourLine line = HourLineOf(*run.wall.model, -T);
     double P = 0, Q = 0, R = 0;  // the equinoctial line: s = 0, twice
     if (!block.equinoctial()) {
         P = block.conic->P;
@@ -166,18 +137,19 @@ RowPoints PointsOnConic(const AnalyticRun& run, const Block& block, double T) {
         }
     }
     if (found[0]) {
-        points.first = run.frame->toWall(*found[0]);
+        points.first = run.wall.frame->toWall(*found[0]);
     }
     if (found[1]) {
-        points.second = run.frame->toWall(*found[1]);
+        points.second = run.wall.frame->toWall(*found[1]);
     }
     return points;
 }
 
 // The tip's shadows at -d and at +d on the wall facing due south at the
 // equator, at the hour angle (radians).
-RowPoints ShadowsOnEquatorWall(const AnalyticRun& run, const Block& block, double hourAngle) {
-    const ShadowPlane wall = VerticalWall(0, 0, run.wall->style);
+RowPoints ShadowsOnEquatorWall(const AnalyticRun& run, const TableDayLine& block,
+                               double hourAngle) {
+    const ShadowPlane wall = VerticalWall(0, 0, run.wall.model->style);
     const double d = block.declination * Pi / 180;
     RowPoints points;
     Attempt([&] { points.first = ShadowOfTip(wall, -d, hourAngle).point; });
@@ -185,11 +157,11 @@ RowPoints ShadowsOnEquatorWall(const AnalyticRun& run, const Block& block, doubl
     return points;
 }
 
-void PrintBlock(ReportOutput& out, const AnalyticRun& run, const Block& block, double firstAO,
-                double lastAO, double stepAO, double longitude, int zoneTime) {
+void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& block,
+                double firstAO, double lastAO, double stepAO, double longitude, int zoneTime) {
     const bool computable =
-        run.wall && (run.equatorFacingSouth ||
-                     (run.frame && run.substyleHour && (block.equinoctial() || block.conic)));
+        run.wall.model && (run.wall.equatorFacingSouth || (run.wall.frame && run.substyleHour &&
+                                                           (block.equinoctial() || block.conic)));
     if (!computable) {
         return;
     }
@@ -197,7 +169,7 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const Block& block, d
         const double hourAngle = -AO - zoneTime * (longitude + 15);  // degrees
         RowPoints points;
         Attempt([&] {
-            points = run.equatorFacingSouth
+            points = run.wall.equatorFacingSouth
                          ? ShadowsOnEquatorWall(run, block, hourAngle * Pi / 180)
                          : PointsOnConic(run, block, AO * Pi / 180 + *run.substyleHour);
         });

@@ -11,18 +11,17 @@
 #include "app/leggi_dati.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
-#include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/geometry/sun_geometry.h"
 #include "reports/day_line_tables.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/table_wall.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
-#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -40,20 +39,8 @@ constexpr double kWidestAbscissa = 15;
 // typed in txtDelta.
 constexpr std::array<double, 3> kFixedDeclinations{kSolsticeDeclination, 20, 11.5};
 
-// One day line of the table: the conic of +-d, or none where it cannot be
-// formed (a parabola). A declination of 0 is the equinoctial line.
-struct TableDayLine {
-    double declination = 0;  // degrees
-    std::optional<DayConic> conic;
-    bool equinoctial() const { return declination == 0; }
-};
-
 struct DayLineRun {
-    std::optional<AnalyticWall> wall;
-    std::optional<SubstyleFrame> frame;
-    // A wall facing due south at the equator: its day lines are circles
-    // about the foot, taken in the wall's frame.
-    bool equatorFacingSouth = false;
+    TableWall wall;
     std::array<TableDayLine, 4> lines;
 };
 
@@ -77,25 +64,25 @@ Quadratic QuadraticAt(const SubstyleFrame& frame, const DayConic& k, double x) {
 
 OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLine& line, double x) {
     OrdinateCells cells;
-    if (run.equatorFacingSouth) {
+    if (run.wall.equatorFacingSouth) {
         if (!line.equinoctial()) {
             Attempt([&] {
                 const double K = KOfDeclination(line.declination * Pi / 180);
-                if (const auto h = EquatorDayLineHeight(K, 0, run.wall->style, x)) {
+                if (const auto h = EquatorDayLineHeight(K, 0, run.wall.model->style, x)) {
                     cells = {*h, -*h};
                 }
             });
         }
         return cells;
     }
-    if (!run.frame) {
+    if (!run.wall.frame) {
         return cells;
     }
     if (line.equinoctial()) {
         // At the equator the equinoctial line is vertical: no ordinate.
         if (d.LatitudineGradi != 0) {
             Attempt([&] {
-                const double y = EquinoctialOrdinate(*run.frame, x);
+                const double y = EquinoctialOrdinate(*run.wall.frame, x);
                 cells = {y, y};
             });
         }
@@ -104,7 +91,7 @@ OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLin
     if (!line.conic) {
         return cells;
     }
-    const Quadratic q = QuadraticAt(*run.frame, *line.conic, x);
+    const Quadratic q = QuadraticAt(*run.wall.frame, *line.conic, x);
     d.CentroX = q.qc;
     const Roots roots = SolveQuadratic(q.qa, q.qb, q.qc, RootOrder::MinusRootFirst);
     if (roots.count >= 1) {
@@ -118,27 +105,14 @@ OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLin
 
 DayLineRun RunOf(DatiQuadrante& d, double typedDeclination) {
     DayLineRun run;
-    d.SegnoDeclinazione = d.DeclinazioneGradi == 0 ? 1 : Sgn(d.DeclinazioneRad);
-    Attempt([&] {
-        const FundamentalAngles angles = FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad);
-        StoreFundamentalAngles(d, angles);
-        run.wall = AnalyticWall{angles, d.Ortostilo};
-    });
+    run.wall = TableWallOf(d);
+    if (run.wall.model) {
+        d.AngoloOrarioSustilare = run.wall.model->angles.substyleHourAngle;
+    }
     for (std::size_t k = 0; k < run.lines.size(); ++k) {
-        TableDayLine& line = run.lines[k];
-        line.declination = k < kFixedDeclinations.size() ? kFixedDeclinations[k] : typedDeclination;
-        if (run.wall && !line.equinoctial()) {
-            Attempt(
-                [&] { line.conic = ConicOfDeclination(*run.wall, line.declination * Pi / 180); });
-        }
+        run.lines[k] = TableDayLineOf(
+            run.wall, k < kFixedDeclinations.size() ? kFixedDeclinations[k] : typedDeclination);
     }
-    if (run.wall) {
-        Attempt([&] {
-            run.frame.emplace(*run.wall);
-            d.RettaY0 = run.frame->c0();
-        });
-    }
-    run.equatorFacingSouth = run.wall && d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0;
     return run;
 }
 

@@ -143,28 +143,23 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
 }
 
 void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d) {
-    PrintStatement(out, [&] {
-        return Items{"lat",
-                     Semicolon,
-                     "  ",
-                     Semicolon,
-                     Number(RoundHalfEven(Degrees(d.LatitudineRad), 4)),
-                     Zone,
-                     Number(RoundHalfEven(d.DeclinazioneGradi, 4)),
-                     Zone,
-                     Number(Degrees(d.InclinazioneRad))};
-    });
-    PrintStatement(out, [&] {
-        return Items{"lat_o",
-                     Semicolon,
-                     "  ",
-                     Semicolon,
-                     Number(RoundHalfEven(Degrees(d.LatitudineIniziale), 4)),
-                     Zone,
-                     Number(RoundHalfEven(Degrees(d.DeclinazioneIniziale), 4)),
-                     Zone,
-                     Number(Degrees(d.InclinazioneIniziale))};
-    });
+    // Degrees; the inclination unrounded.
+    auto line = [&out](const char* label, double latitude, double declination, double inclination) {
+        PrintStatement(out, [&] {
+            return Items{label,
+                         Semicolon,
+                         "  ",
+                         Semicolon,
+                         Number(RoundHalfEven(latitude, 4)),
+                         Zone,
+                         Number(RoundHalfEven(declination, 4)),
+                         Zone,
+                         Number(inclination)};
+        });
+    };
+    line("lat", Degrees(d.LatitudineRad), d.DeclinazioneGradi, Degrees(d.InclinazioneRad));
+    line("lat_o", Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
+         Degrees(d.InclinazioneIniziale));
 }
 
 }  // namespace merivane

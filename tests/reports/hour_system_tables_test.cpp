@@ -32,28 +32,25 @@ enum class System { Italic, Babylonian, Temporary };
 
 class HourSystemTablesTest : public InterceptTablesTest {
 protected:
-    ReportWindow& window(System system) {
+    // What the user reaches a table by.
+    struct Choice {
+        ReportWindow& window;
+        OptionButton& option;
+        MenuItem& print;  // the window's "Stampa"
+    };
+    Choice choice(System system) {
         switch (system) {
             case System::Italic:
-                return app.form9;
+                return {app.form9, f.OptIta, app.form9.mnuStammpa};
             case System::Babylonian:
-                return app.form4;
+                return {app.form4, f.OptBab, app.form4.mnubabprint};
             case System::Temporary:
                 break;
         }
-        return app.form3;
+        return {app.form3, f.OptTEMP, app.form3.mnustampat};
     }
-    OptionButton& option(System system) {
-        switch (system) {
-            case System::Italic:
-                return f.OptIta;
-            case System::Babylonian:
-                return f.OptBab;
-            case System::Temporary:
-                break;
-        }
-        return f.OptTEMP;
-    }
+    ReportWindow& window(System system) { return choice(system).window; }
+    OptionButton& option(System system) { return choice(system).option; }
     // Chooses the table's option, as the user does.
     std::vector<std::string> choose(System system) {
         option(system).setValue(true);
@@ -62,17 +59,7 @@ protected:
     // The window's "Stampa"; the lines of the document it printed.
     std::vector<std::string> print(System system) {
         const int document = platform.recordingPrinter().endedDocuments();
-        switch (system) {
-            case System::Italic:
-                app.form9.mnuStammpa.click();
-                break;
-            case System::Babylonian:
-                app.form4.mnubabprint.click();
-                break;
-            case System::Temporary:
-                app.form3.mnustampat.click();
-                break;
-        }
+        choice(system).print.click();
         return printedLines(document);
     }
 };
@@ -137,6 +124,8 @@ TEST_F(HourSystemTablesTest, TablePointsAreTheTipsShadowsAtTheSystemsHourAngle) 
         {"45", "0", "0", System::Italic},       {"45", "30", "20", System::Italic},
         {"50", "-40", "0", System::Babylonian}, {"38", "15", "-25", System::Babylonian},
         {"45", "30", "90", System::Italic},     {"45", "30", "90", System::Babylonian},
+        {"45", "90", "0", System::Italic},      {"45", "-90", "0", System::Babylonian},
+        {"45", "180", "0", System::Italic},     {"45", "-180", "10", System::Babylonian},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination + "/" + c.inclination);
@@ -264,208 +253,85 @@ TEST_F(HourSystemTablesTest, TemporaryInterceptsLieOnTheLineThroughTheShadows) {
 // How many rows each table prints, and which rows carry the texts of lines
 // at infinity: no other row prints "inf".
 TEST_F(HourSystemTablesTest, RowsAndSpecialRows) {
+    struct Inputs {
+        const char *latitude, *declination, *inclination;
+        const char *first, *last, *parts;
+    };
+    struct Rows {
+        std::size_t count;  // in each table
+        const char *first, *last;
+    };
     // The intercept texts of one row of the first table of chosen lines.
     struct Special {
-        const char* hour;
-        const char* yText;
-        const char* xText;
+        const char *hour, *yText, *xText;
     };
     struct Case {
         const char* what;
         System system;
-        const char *latitude, *declination, *inclination;
-        const char *first, *last, *parts;
-        std::size_t rows;  // in each table
-        const char* firstHour;
-        const char* lastHour;
+        Inputs inputs;
+        Rows rows;
         std::vector<Special> special;
     };
     const std::vector<Special> temporarySouth{
         {"00.00", "0", "inf"}, {"06.00", "inf", "0"}, {"12.00", "0", "inf"}};
+    // clang-format off
     const Case cases[] = {
-        {"Italic whole hours to sunset",
-         System::Italic,
-         "45",
-         "0",
-         "0",
-         "13",
-         "24",
-         "1",
-         12,
-         "13.00",
-         "24.00",
-         {{"24.00", "0", "inf"}}},
+        {"Italic whole hours to sunset", System::Italic, {"45", "0", "0", "13", "24", "1"},
+         {12, "13.00", "24.00"}, {{"24.00", "0", "inf"}}},
         // Thirds sum to just below 24: the row reads 24.00 and its line,
         // all but the horizon, crosses y0 very far out.
-        {"Italic thirds",
-         System::Italic,
-         "45",
-         "0",
-         "0",
-         "13",
-         "24",
-         "3",
-         34,
-         "13.00",
-         "24.00",
-         {}},
-        {"Italic quarters",
-         System::Italic,
-         "45",
-         "0",
-         "0",
-         "13",
-         "14",
-         "4",
-         5,
-         "13.00",
-         "14.00",
-         {}},
+        {"Italic thirds", System::Italic, {"45", "0", "0", "13", "24", "3"},
+         {34, "13.00", "24.00"}, {}},
+        {"Italic quarters", System::Italic, {"45", "0", "0", "13", "14", "4"},
+         {5, "13.00", "14.00"}, {}},
         // Hour 0 is the sunset a day before hour 24: the same horizon line.
-        {"Italic empty boxes",
-         System::Italic,
-         "45",
-         "0",
-         "0",
-         "",
-         "",
-         "1",
-         1,
-         "00.00",
-         "00.00",
-         {{"00.00", "0", "inf"}}},
-        {"Italic horizontal: 12 to 22",
-         System::Italic,
-         "45",
-         "30",
-         "90",
-         "6.5",
-         "17.5",
-         "1",
-         11,
-         "12.00",
-         "22.00",
-         {}},
-        {"Babylonian horizontal keeps the hours",
-         System::Babylonian,
-         "45",
-         "30",
-         "90",
-         "6.5",
-         "17.5",
-         "2",
-         23,
-         "06.50",
-         "17.50",
-         {}},
-        {"Babylonian halves from sunrise",
-         System::Babylonian,
-         "45",
-         "0",
-         "0",
-         "0",
-         "12",
-         "2",
-         25,
-         "00.00",
-         "12.00",
-         {{"00.00", "0", "inf"}}},
-        {"Babylonian to the next sunrise",
-         System::Babylonian,
-         "45",
-         "30",
-         "0",
-         "22",
-         "24",
-         "1",
-         3,
-         "22.00",
-         "24.00",
-         {{"24.00", "0", "inf"}}},
-        {"Temporary whole hours, hour boxes ignored", System::Temporary, "45", "0", "0", "7", "9",
-         "1", 13, "00.00", "12.00", temporarySouth},
-        {"Temporary halves", System::Temporary, "45", "0", "0", "", "", "2", 25, "00.00", "12.00",
-         temporarySouth},
-        {"Temporary quarters", System::Temporary, "45", "0", "0", "", "", "4", 49, "00.00", "12.00",
-         temporarySouth},
+        {"Italic empty boxes", System::Italic, {"45", "0", "0", "", "", "1"},
+         {1, "00.00", "00.00"}, {{"00.00", "0", "inf"}}},
+        {"Italic horizontal: 12 to 22", System::Italic, {"45", "30", "90", "6.5", "17.5", "1"},
+         {11, "12.00", "22.00"}, {}},
+        {"Babylonian horizontal keeps the hours", System::Babylonian,
+         {"45", "30", "90", "6.5", "17.5", "2"}, {23, "06.50", "17.50"}, {}},
+        {"Babylonian halves from sunrise", System::Babylonian, {"45", "0", "0", "0", "12", "2"},
+         {25, "00.00", "12.00"}, {{"00.00", "0", "inf"}}},
+        {"Babylonian to the next sunrise", System::Babylonian,
+         {"45", "30", "0", "22", "24", "1"}, {3, "22.00", "24.00"}, {{"24.00", "0", "inf"}}},
+        {"Temporary whole hours, hour boxes ignored", System::Temporary,
+         {"45", "0", "0", "7", "9", "1"}, {13, "00.00", "12.00"}, temporarySouth},
+        {"Temporary halves", System::Temporary, {"45", "0", "0", "", "", "2"},
+         {25, "00.00", "12.00"}, temporarySouth},
+        {"Temporary quarters", System::Temporary, {"45", "0", "0", "", "", "4"},
+         {49, "00.00", "12.00"}, temporarySouth},
         // No third sums to 6 or 12 exactly: no noon "inf", no sunset row.
-        {"Temporary thirds",
-         System::Temporary,
-         "45",
-         "0",
-         "0",
-         "",
-         "",
-         "3",
-         36,
-         "00.00",
-         "11.67",
-         {{"00.00", "0", "inf"}}},
-        {"Temporary horizontal in the window",
-         System::Temporary,
-         "45",
-         "30",
-         "90",
-         "",
-         "",
-         "4",
-         11,
-         "01",
-         "11",
-         {{"06", "inf", "0"}}},
+        {"Temporary thirds", System::Temporary, {"45", "0", "0", "", "", "3"},
+         {36, "00.00", "11.67"}, {{"00.00", "0", "inf"}}},
+        {"Temporary horizontal in the window", System::Temporary, {"45", "30", "90", "", "", "4"},
+         {11, "01", "11"}, {{"06", "inf", "0"}}},
         // The noon line is vertical on a plane facing south and on any
         // vertical wall, not on an inclined declining plane.
-        {"Temporary, inclined facing south",
-         System::Temporary,
-         "45",
-         "0",
-         "20",
-         "",
-         "",
-         "1",
-         13,
-         "00.00",
-         "12.00",
+        {"Temporary, inclined facing south", System::Temporary, {"45", "0", "20", "", "", "1"},
+         {13, "00.00", "12.00"},
          {{"00.00", "0.36397", "inf"}, {"06.00", "inf", "0"}, {"12.00", "0.36397", "inf"}}},
-        {"Temporary, declining vertical wall",
-         System::Temporary,
-         "45",
-         "30",
-         "0",
-         "",
-         "",
-         "1",
-         13,
-         "00.00",
-         "12.00",
+        {"Temporary, declining vertical wall", System::Temporary, {"45", "30", "0", "", "", "1"},
+         {13, "00.00", "12.00"},
          {{"00.00", "0", "inf"}, {"06.00", "inf", "-0.57736"}, {"12.00", "0", "inf"}}},
-        {"Temporary, inclined declining",
-         System::Temporary,
-         "45",
-         "30",
-         "20",
-         "",
-         "",
-         "1",
-         13,
-         "00.00",
-         "12.00",
-         {{"00.00", "0.36397", "inf"},
-          {"06.00", "-0.21539", "-0.62152"},
+        {"Temporary, inclined declining", System::Temporary, {"45", "30", "20", "", "", "1"},
+         {13, "00.00", "12.00"},
+         {{"00.00", "0.36397", "inf"}, {"06.00", "-0.21539", "-0.62152"},
           {"12.00", "0.36397", "inf"}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dial(c.latitude, c.declination, c.inclination);
+        dial(c.inputs.latitude, c.inputs.declination, c.inputs.inclination);
         chosenLines("-0.5", "0.4", "0.6", "-0.8");
-        hours(c.first, c.last, c.parts);
+        hours(c.inputs.first, c.inputs.last, c.inputs.parts);
         const auto groups = RowGroups(choose(c.system));
         const std::size_t tables = c.system == System::Temporary ? 2 : 3;
         ASSERT_THAT(groups, SizeIs(tables));
         for (const auto& table : groups) {
-            ASSERT_THAT(table, SizeIs(c.rows));
-            EXPECT_EQ(Cell(table.front(), 0), c.firstHour);
-            EXPECT_EQ(Cell(table.back(), 0), c.lastHour);
+            ASSERT_THAT(table, SizeIs(c.rows.count));
+            EXPECT_EQ(Cell(table.front(), 0), c.rows.first);
+            EXPECT_EQ(Cell(table.back(), 0), c.rows.last);
         }
         std::size_t found = 0;
         for (const std::string& row : groups[tables - 2]) {
@@ -595,15 +461,23 @@ TEST_F(HourSystemTablesTest, OptionsWindowsAndTheFreshPrintout) {
     EXPECT_FALSE(f.OptIta.value());
     EXPECT_FALSE(f.OptBab.value());
 
-    const std::vector<std::string> once = lines(app.form9);
-    choose(System::Italic);
-    EXPECT_EQ(lines(app.form9), once);
+    for (const System system : {System::Italic, System::Babylonian, System::Temporary}) {
+        const std::vector<std::string> once = choose(system);
+        EXPECT_EQ(choose(system), once);
+    }
 
     hours("13", "15", "1");
     const auto printed = RowGroups(print(System::Italic));
     ASSERT_THAT(printed, SizeIs(3));
     EXPECT_THAT(printed[0], SizeIs(3));
     EXPECT_THAT(RowGroups(lines(app.form9))[0], SizeIs(2));
+    EXPECT_EQ(documentsEnded(), 1);
+
+    // A printer that fails: that document is thrown away, the user told once.
+    platform.recordingPrinter().failNextCall();
+    print(System::Babylonian);
+    EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
+    EXPECT_EQ(platform.msgBoxes().size(), 1u);
     EXPECT_EQ(documentsEnded(), 1);
 }
 
