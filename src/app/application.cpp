@@ -7,6 +7,7 @@
 #include "engines/general/connect.h"
 #include "engines/vertical/connect.h"
 #include "glyphs/connect.h"
+#include "locations/connect.h"
 #include "reports/connect.h"
 #include "reports/connect_intercept_tables.h"
 
@@ -23,9 +24,12 @@ Application::Application(Platform& platform)
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);
+    ConnectWorldLocations(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
+    // The bitmap is saved from where the documents are.
+    frmIX.daZoza1.dialogFolder = [this] { return programFolder; };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }
 
