@@ -13,7 +13,6 @@
 #include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
-#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -28,6 +27,9 @@ using print::Number;
 using print::Semicolon;
 using print::Spc;
 using print::Zone;
+
+// The finest hour fraction a table prints: one row a minute.
+constexpr double kFinestHourFraction = 60;
 
 // The cuts of the day lines +-delta (degrees) with the horizon (unless
 // horizonCut is false) and with x = 0, as the report's lines; a cut that
