@@ -157,8 +157,8 @@ TEST_F(AnalyticGeometryTableTest, RowsAreTheTipsShadows) {
     const Case cases[] = {
         {"45", "0", "0", false},    {"45", "30", "0", false},  {"45", "-60", "0", false},
         {"45", "90", "0", false},   {"45", "-90", "0", false}, {"45", "120", "0", false},
-        {"45", "-150", "0", false}, {"50", "20", "-10", true}, {"0", "30", "0", false},
-        {"0", "-120", "0", false},
+        {"45", "-150", "0", false}, {"45", "180", "0", false}, {"45", "-180", "0", false},
+        {"50", "20", "-10", true},  {"0", "30", "0", false},   {"0", "-120", "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination);

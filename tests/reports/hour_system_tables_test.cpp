@@ -479,6 +479,12 @@ TEST_F(HourSystemTablesTest, OptionsWindowsAndTheFreshPrintout) {
     EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
     EXPECT_EQ(platform.msgBoxes().size(), 1u);
     EXPECT_EQ(documentsEnded(), 1);
+
+    // The user cancels naming the PDF file: nothing printed, nothing said.
+    platform.recordingPrinter().cancelNextDocument();
+    print(System::Temporary);
+    EXPECT_EQ(platform.msgBoxes().size(), 1u);
+    EXPECT_EQ(documentsEnded(), 1);
 }
 
 // Inputs that would print nothing sensible: the rows stay bounded and no
@@ -512,13 +518,29 @@ TEST_F(HourSystemTablesTest, BadInput) {
 
     // North of the polar circle the sun does not set at the solstices: the
     // cells are empty, the rows and their zones stay.
+    struct Polar {
+        System system;
+        std::vector<std::string> hours;  // of the table of points, if any
+        const char* row;                 // a row of the first table of chosen lines
+    };
+    const Polar polarCases[] = {
+        {System::Italic, {"13.00", "14.00"}, "13.00         -0.5000                     0.4000"},
+        {System::Babylonian,
+         {"13.00", "14.00"},
+         "14.00         -0.5000                     0.4000"},
+        {System::Temporary, {}, "03.00         -0.5000                     0.4000"},
+    };
     dial("70", "0", "0");
     chosenLines("-0.5", "0.4", "0.6", "-0.8");
     hours("13", "14", "1");
-    const auto polar = RowGroups(choose(System::Italic));
-    ASSERT_THAT(polar, SizeIs(3));
-    EXPECT_THAT(polar[0], ElementsAre("13.00", "14.00"));
-    EXPECT_THAT(polar[1], Each(::testing::EndsWith("0.4000")));
+    for (const Polar& c : polarCases) {
+        const auto polar = RowGroups(choose(c.system));
+        ASSERT_THAT(polar, SizeIs(c.hours.empty() ? 2 : 3));
+        if (!c.hours.empty()) {
+            EXPECT_THAT(polar[0], ElementsAreArray(c.hours));
+        }
+        EXPECT_THAT(polar[polar.size() - 2], Contains(c.row));
+    }
 }
 
 }  // namespace
