@@ -7,8 +7,9 @@
 #include "engines/general/connect.h"
 #include "engines/vertical/connect.h"
 #include "glyphs/connect.h"
-#include "reports/connect.h"
 #include "locations/connect.h"
+#include "reports/connect.h"
+#include "reports/connect_intercept_tables.h"
 
 namespace merivane {
 
@@ -22,6 +23,7 @@ Application::Application(Platform& platform)
     ConnectHourNumerals(*this);
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
+    ConnectInterceptTables(*this);
     ConnectWorldLocations(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.

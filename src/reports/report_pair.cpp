@@ -52,6 +52,9 @@ void RunPrinterTwin(Application& app, const TwinPolicy& policy, const ReportWrit
     }
     DocumentOutput out(policy.colours);
     writer(app, out);
+    if (out.text().text().empty()) {
+        return;  // a report its guard stopped prints nothing
+    }
     try {
         PrintDocument(app.platform().printer(), out.text());
     } catch (const RunTimeError& error) {

@@ -14,7 +14,9 @@
 //   touches no window.
 // - A twin prints in the report's colours or all in black, as its policy
 //   says. Its text is written whole before anything reaches the printer,
-//   then sent as one document and ended (printed_document.h).
+//   then sent as one document and ended (printed_document.h). A writer that
+//   writes nothing at all, not even an empty line, sends no document: a
+//   report whose guard stops it prints nothing.
 // - Any printer failure aborts that document and is reported once, in
 //   AbandonReportPrint; what the writer wrote into the dial state stays.
 

@@ -1,0 +1,258 @@
+// The analytic-geometry table: hour by hour, the two points where the hour
+// line of a vertical wall cuts the conic of a declination (its winter and
+// summer day lines), each found as the roots of the line's quadratic on the
+// conic, for the declination of txtDelta, 20, 11.5 and 0 degrees.
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "engines/analytic/analytic_wall.h"
+#include "engines/analytic/day_line_conic.h"
+#include "engines/analytic/hour_line.h"
+#include "engines/geometry/shadow_point.h"
+#include "reports/day_line_tables.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/report_rows.h"
+#include "reports/table_wall.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Zone;
+
+struct AnalyticRun {
+    TableWall wall;
+    // The hour of the substyle as the table counts it, the zone term
+    // included (radians); none where it cannot be formed.
+    std::optional<double> substyleHour;
+    // The blocks of rows: txtDelta, 20, 11.5 and the equinoctial line.
+    std::array<TableDayLine, 4> blocks;
+    double zoneDegrees = 0;  // subtracted from the printed hour angle
+};
+
+// The substyle's hour with the zone term Z (radians). Below 90 degrees of
+// wall declination it is the arcsine of u = sin D cos i / cos SH; from 90 on
+// that arcsine gives another line, and the hour is arctan(tan D / sin phi).
+double SubstyleHourOf(const DatiQuadrante& d, const FundamentalAngles& angles, double Z) {
+    if (d.LatitudineGradi == 0) {
+        return d.SegnoDeclinazione * HalfPi + Z;
+    }
+    if (std::fabs(d.DeclinazioneGradi) >= 90) {
+        return std::atan(Div(std::tan(d.DeclinazioneRad), std::sin(d.LatitudineRad))) + Z;
+    }
+    const double u = Div(std::sin(d.DeclinazioneRad) * std::cos(d.InclinazioneRad),
+                         std::cos(angles.styleHeight));
+    return ArcSin(u) + Z;
+}
+
+AnalyticRun RunOf(DatiQuadrante& d) {
+    AnalyticRun run;
+    run.wall = TableWallOf(d);
+    run.zoneDegrees = d.OraVeraFuso * (d.LongitudineDigitata + 15);
+    if (run.wall.model) {
+        Attempt([&] {
+            run.substyleHour =
+                SubstyleHourOf(d, run.wall.model->angles, run.zoneDegrees * Pi / 180);
+            d.AngoloOrarioSustilare = *run.substyleHour;
+        });
+    }
+    const std::array<double, 4> declinations{d.DeclinazioneSole, 20, 11.5, 0};
+    for (std::size_t k = 0; k < run.blocks.size(); ++k) {
+        run.blocks[k] = TableDayLineOf(run.wall, declinations[k]);
+    }
+    return run;
+}
+
+// The points of one row: the root with +sqrt first, under the winter day
+// line; the second pair empty where the line meets the conic once. A point
+// at infinity (the hour line parallel to the equinoctial line) prints "inf".
+struct RowPoints {
+    std::optional<PlanePoint> first, second;
+    bool atInfinity = false;
+};
+
+// Below this |cos T| the hour line runs parallel to the equinoctial line: T
+// is then a quarter turn but for the rounding of the program's pi.
+constexpr double kParallelCosine = 1e-9;
+
+// The hour line of angle T (from the substyle's hour, counted the other way
+// from the engine's) cut with the block's conic.
+//
+// In the substyle frame the line is w = k - m s (the engine's line of -T)
+// and the conic s^2 + Q s + P + R w^2 = 0. Where |m| <= 1 the table solves
+// the quadratic in s, qa = 1 + R m^2, qb = Q - 2 R k m, qc = P + R k^2, and
+// prints the root (-qb + sqrt) / (2 qa) first. A steeper line (towards the
+// direction of the equinoctial line, where m grows without bound) is
+// written s = s6 - w / m instead, s6 = k / m being where it crosses the
+// substyle, and solved in w, which keeps its digits; its roots are put in
+// the same order, by their s.
+RowPoints PointsOnConic(const AnalyticRun& run, const TableDayLine& block, double T) {
+    RowPoints points;
+    if (block.equinoctial() && std::fabs(std::cos(T)) < kParallelCosine) {
+        points.atInfinity = true;
+        return points;
+    }
+    const HourLine line = HourLineOf(*run.wall.model, -T);
+    double P = 0, Q = 0, R = 0;  // the equinoctial line: s = 0, twice
+    if (!block.equinoctial()) {
+        P = block.conic->P;
+        Q = block.conic->Q;
+        R = block.conic->R;
+    }
+    const double qa = block.equinoctial() ? 1 : 1 + R * (line.m * line.m);
+    std::array<std::optional<SubstylePoint>, 2> found;
+    if (std::fabs(line.m) <= 1) {
+        const double qb = block.equinoctial() ? 0 : Q - 2 * R * line.k * line.m;
+        const double qc = block.equinoctial() ? 0 : P + R * (line.k * line.k);
+        const Roots roots = SolveQuadratic(qa, qb, qc, RootOrder::PlusRootFirst);
+        for (int i = 0; i < roots.count; ++i) {
+            found[i] = SubstylePoint{roots.value[i], line.k - line.m * roots.value[i]};
+        }
+    } else {
+        const double p = 1 / line.m, s6 = line.k / line.m;
+        const Roots roots = block.equinoctial()
+                                ? Roots{1, {s6 / p, 0}, 0}
+                                : SolveQuadratic(p * p + R, -p * (2 * s6 + Q), s6 * s6 + Q * s6 + P,
+                                                 RootOrder::PlusRootFirst);
+        for (int i = 0; i < roots.count; ++i) {
+            found[i] = SubstylePoint{s6 - p * roots.value[i], roots.value[i]};
+        }
+        if (block.equinoctial()) {
+            found[1] = found[0];
+        } else if (roots.count == 2 && (found[1]->s - found[0]->s) * qa > 0) {
+            std::swap(found[0], found[1]);  // the larger s first where qa > 0
+        }
+    }
+    if (found[0]) {
+        points.first = run.wall.frame->toWall(*found[0]);
+    }
+    if (found[1]) {
+        points.second = run.wall.frame->toWall(*found[1]);
+    }
+    return points;
+}
+
+// The tip's shadows at -d and at +d on the wall facing due south at the
+// equator, at the hour angle (radians).
+RowPoints ShadowsOnEquatorWall(const AnalyticRun& run, const TableDayLine& block,
+                               double hourAngle) {
+    const ShadowPlane wall = VerticalWall(0, 0, run.wall.model->style);
+    const double d = block.declination * Pi / 180;
+    RowPoints points;
+    Attempt([&] { points.first = ShadowOfTip(wall, -d, hourAngle).point; });
+    Attempt([&] { points.second = ShadowOfTip(wall, d, hourAngle).point; });
+    return points;
+}
+
+void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& block,
+                double firstAO, double lastAO, double stepAO, double longitude, int zoneTime) {
+    const bool computable =
+        run.wall.model && (run.wall.equatorFacingSouth || (run.wall.frame && run.substyleHour &&
+                                                           (block.equinoctial() || block.conic)));
+    if (!computable) {
+        return;
+    }
+    ForEachRow(firstAO, lastAO, stepAO, [&](double AO) {
+        const double hourAngle = -AO - zoneTime * (longitude + 15);  // degrees
+        RowPoints points;
+        Attempt([&] {
+            points = run.wall.equatorFacingSouth
+                         ? ShadowsOnEquatorWall(run, block, hourAngle * Pi / 180)
+                         : PointsOnConic(run, block, AO * Pi / 180 + *run.substyleHour);
+        });
+        if (!points.first && !points.atInfinity) {
+            return;  // the hour line misses these day lines
+        }
+        PrintStatement(out, [&] {
+            auto cell = [&](const std::optional<PlanePoint>& p, double PlanePoint::*coordinate) {
+                if (points.atInfinity) {
+                    return PrintItem("inf");
+                }
+                return p ? PrintItem(Number(Truncate(Checked((*p).*coordinate), 4)))
+                         : PrintItem(std::string());
+            };
+            return Items{Format(12 - AO / 15, "00.00"),
+                         Zone,
+                         Format(hourAngle, "00.0000"),
+                         Zone,
+                         cell(points.first, &PlanePoint::X),
+                         Zone,
+                         cell(points.first, &PlanePoint::Y),
+                         Zone,
+                         cell(points.second, &PlanePoint::X),
+                         Zone,
+                         cell(points.second, &PlanePoint::Y),
+                         Zone,
+                         "delta = ",
+                         Semicolon,
+                         Number(block.declination)};
+        });
+    });
+}
+
+void WriteHeading(ReportOutput& out) {
+    PrintStatement(out, [] { return Items{" Geometria Analitica "}; });
+    PrintStatement(out, [] {
+        return Items{std::string(60, ' ') + "linea diurna invernale" + std::string(24, ' ') +
+                     "linea diurna estiva"};
+    });
+    PrintStatement(out, [] {
+        return Items{" ora" + std::string(28, ' ') + "A.0." + std::string(21, ' ') + "ascissa" +
+                     std::string(16, ' ') + "ordinata" + std::string(19, ' ') + "ascissa" +
+                     std::string(16, ' ') + "ordinata" + std::string(2, ' ')};
+    });
+}
+
+void WriteAnalyticGeometryTable(Application& app, ReportOutput& out) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    LeggiDati(app);
+    double firstHour = 0, lastHour = 0;
+    Attempt([&] { firstHour = ReportHour(Val(f.TxtInizio.text())); });
+    Attempt([&] { lastHour = ReportHour(Val(f.TxtFine.text())); });
+    // The rows run from the last hour down to the first: AO = 180 - 15 h.
+    const double firstAO = 180 - 15 * lastHour, lastAO = 180 - 15 * firstHour;  // degrees
+    const AnalyticRun run = RunOf(d);
+    WriteHeading(out);
+    Attempt([&] {
+        d.Longitudine = Val(f.txtLonG.text());
+        d.LongitudineFuso = d.Longitudine + 15;
+    });
+
+    const std::optional<double> parts = PartsOfHour(d.FrazioneOra);
+    for (std::size_t k = 0; k < run.blocks.size(); ++k) {
+        if (k > 0) {
+            out.Print();
+        }
+        if (parts) {
+            PrintBlock(out, run, run.blocks[k], firstAO, lastAO, 15 / *parts, d.Longitudine,
+                       d.OraVeraFuso);
+        }
+    }
+    app.mdiForm1.OptInter.setValue(false);
+}
+
+}  // namespace
+
+void TabellaGeometriaAnalitica(Application& app) {
+    RunScreenWriter(app, app.form7, WriteAnalyticGeometryTable);
+}
+
+void StampaGeometriaAnalitica(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{}, WriteAnalyticGeometryTable);
+}
+
+}  // namespace merivane

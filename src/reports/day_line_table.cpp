@@ -1,0 +1,230 @@
+// The day-line table: at abscissae 5 cm apart, the ordinates where the
+// vertical through the abscissa meets the day lines of four declinations,
+// each pair the two roots of a quadratic in y on the wall's conic of +-d.
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "app/unit_factor.h"
+#include "engines/analytic/analytic_wall.h"
+#include "engines/analytic/day_line_conic.h"
+#include "engines/geometry/sun_geometry.h"
+#include "reports/day_line_tables.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/report_rows.h"
+#include "reports/table_wall.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Spc;
+using print::Zone;
+
+// The farthest abscissa a row can take, metres: the largest sheet side.
+constexpr double kWidestAbscissa = 15;
+
+// The declinations of the first three day lines, degrees; the fourth is
+// typed in txtDelta.
+constexpr std::array<double, 3> kFixedDeclinations{kSolsticeDeclination, 20, 11.5};
+
+struct DayLineRun {
+    TableWall wall;
+    std::array<TableDayLine, 4> lines;
+};
+
+// The two ordinate cells of one day line at abscissa x: none, the first, or
+// both.
+struct OrdinateCells {
+    std::optional<double> first, second;
+};
+
+// The quadratic in y of the vertical through x on the conic, in its
+// expanded form.
+struct Quadratic {
+    double qa, qb, qc;
+};
+Quadratic QuadraticAt(const SubstyleFrame& frame, const DayConic& k, double x) {
+    const double s = frame.sinSD(), c = frame.cosSD(), c0 = frame.c0();
+    return {c * c + k.R * (s * s), 2 * c0 * c - 2 * x * s * c + 2 * k.R * x * s * c + k.Q * c,
+            c0 * c0 + x * x * (s * s) - 2 * c0 * x * s + k.R * ((x * c) * (x * c)) + k.Q * c0 -
+                k.Q * x * s + k.P};
+}
+
+OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLine& line, double x) {
+    OrdinateCells cells;
+    if (run.wall.equatorFacingSouth) {
+        if (!line.equinoctial()) {
+            Attempt([&] {
+                const double K = KOfDeclination(line.declination * Pi / 180);
+                if (const auto h = EquatorDayLineHeight(K, 0, run.wall.model->style, x)) {
+                    cells = {*h, -*h};
+                }
+            });
+        }
+        return cells;
+    }
+    if (!run.wall.frame) {
+        return cells;
+    }
+    if (line.equinoctial()) {
+        // At the equator the equinoctial line is vertical: no ordinate.
+        if (d.LatitudineGradi != 0) {
+            Attempt([&] {
+                const double y = EquinoctialOrdinate(*run.wall.frame, x);
+                cells = {y, y};
+            });
+        }
+        return cells;
+    }
+    if (!line.conic) {
+        return cells;
+    }
+    const Quadratic q = QuadraticAt(*run.wall.frame, *line.conic, x);
+    d.CentroX = q.qc;
+    const Roots roots = SolveQuadratic(q.qa, q.qb, q.qc, RootOrder::MinusRootFirst);
+    if (roots.count >= 1) {
+        cells.first = roots.value[0];
+    }
+    if (roots.count == 2) {
+        cells.second = roots.value[1];
+    }
+    return cells;
+}
+
+DayLineRun RunOf(DatiQuadrante& d, double typedDeclination) {
+    DayLineRun run;
+    run.wall = TableWallOf(d);
+    if (run.wall.model) {
+        d.AngoloOrarioSustilare = run.wall.model->angles.substyleHourAngle;
+    }
+    for (std::size_t k = 0; k < run.lines.size(); ++k) {
+        run.lines[k] = TableDayLineOf(
+            run.wall, k < kFixedDeclinations.size() ? kFixedDeclinations[k] : typedDeclination);
+    }
+    return run;
+}
+
+void WriteHeader(ReportOutput& out, double typedDeclination) {
+    const bool printer = out.toPrinter();
+    const std::string middle =
+        printer ? std::string(43, ' ') + "+/- 20°" + std::string(32, ' ') + "+/- 11.5°"
+                : std::string(66, ' ') + "+/- 20°" + std::string(41, ' ') + "+/- 11.5°";
+    PrintStatement(out, [&] {
+        return Items{printer ? " Coordinate cartesiane   Coordonnées rectangulaires   Rectangular "
+                               "coordinates"
+                             : " Coordinate cartesiane   Coordonnées rectangulaires  Rectangular "
+                               "coordinates"};
+    });
+    if (printer) {
+        out.Print();
+    }
+    PrintStatement(out, [&] {
+        return Items{"         delta = +/- ",
+                     Semicolon,
+                     Number(kSolsticeDeclination),
+                     Semicolon,
+                     " °",
+                     Semicolon,
+                     middle,
+                     Semicolon,
+                     Spc(20),
+                     Semicolon,
+                     "+/-",
+                     Semicolon,
+                     Number(typedDeclination)};
+    });
+    if (printer) {
+        PrintStatement(out, [&] {
+            return Items{"ascissa             ordinata e      ordinata i  ",
+                         Semicolon,
+                         "    ordinata e      ordinata i  ",
+                         Zone,
+                         "    ordinata e      ordinata i  ",
+                         Zone,
+                         "    ordinata e      ordinata i  "};
+        });
+        PrintStatement(out, [&] {
+            return Items{"abscisse           ordonnée é   ordonnée h  ",
+                         Semicolon,
+                         "  ordonnée é     ordonnée h",
+                         Zone,
+                         "ordonnée é     ordonnée h",
+                         Zone,
+                         "ordonnée é      ordonnée h  "};
+        });
+        PrintStatement(out, [&] {
+            return Items{"abscissa           ordinate s      ordinate w  ",
+                         Semicolon,
+                         "    ordinate s      ordinate w  ",
+                         Zone,
+                         "    ordinate s      ordinate w",
+                         Zone,
+                         "ordinate s      ordinate w  "};
+        });
+        out.Print();
+        return;
+    }
+    const auto labels = [&](const char* first, const char* pair) {
+        PrintStatement(out, [&] { return Items{first, Zone, pair, Zone, pair, Zone, pair}; });
+    };
+    labels("ascissa                ordinata e      ordinata i  ",
+           "    ordinata e      ordinata i  ");
+    labels("abscisse                ordonnée é      ordonnée h  ",
+           "    ordonnée é      ordonnée h  ");
+    labels("abscissa                ordinate s      ordinate w  ",
+           "    ordinate s      ordinate w  ");
+    out.Print();
+    out.Print();
+}
+
+void WriteDayLineTable(Application& app, ReportOutput& out) {
+    DatiQuadrante& d = app.dati;
+    LeggiDati(app);
+    const double unit = SetUnitFactor(app);
+    double typedDeclination = 0;  // degrees
+    Attempt([&] { typedDeclination = Val(app.mdiForm1.txtDelta.text()); });
+    const DayLineRun run = RunOf(d, typedDeclination);
+    WriteHeader(out, typedDeclination);
+
+    const double widest = kWidestAbscissa / unit;
+    const double first = std::clamp(d.AscissaMinima, -widest, widest);
+    const double last = std::clamp(d.AscissaMassima, -widest, widest);
+    ForEachRow(first, last, 0.05 / unit, [&](double x) {
+        PrintStatement(out, [&] {
+            Items items{Format(x, "0.00")};
+            for (const TableDayLine& line : run.lines) {
+                const OrdinateCells cells = CellsAt(d, run, line, x);
+                for (const std::optional<double>& y : {cells.first, cells.second}) {
+                    items.push_back(Zone);
+                    items.push_back(y ? Format(*y, "0.0000") : std::string());
+                }
+            }
+            return items;
+        });
+    });
+    app.mdiForm1.Option1.setValue(false);
+}
+
+}  // namespace
+
+void CoordinateLineeDiurne(Application& app) {
+    RunScreenWriter(app, app.form8, WriteDayLineTable);
+}
+
+void StampaCoordinateLineeDiurne(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{&app.form8}, WriteDayLineTable);
+}
+
+}  // namespace merivane

@@ -1,0 +1,165 @@
+#include "reports/hour_system_frame.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "engines/general/text_forms.h"
+#include "engines/geometry/sun_geometry.h"
+#include "reports/report_output.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_text.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Zone;
+
+double Degrees(double radians) {
+    return radians * 180 / Pi;
+}
+
+double HourAngleOf(HourSystem system, double h, double semiDiurnalArc) {
+    switch (system) {
+        case HourSystem::Italic:
+            return ItalicHourAngle(h, semiDiurnalArc);
+        case HourSystem::Babylonian:
+            return BabylonianHourAngle(h, semiDiurnalArc);
+        case HourSystem::Temporary:
+            break;
+    }
+    return TemporaryHourAngle(h, semiDiurnalArc);
+}
+
+// The point of hour h on the day line of the sun's declination (degrees).
+std::optional<PlanePoint> PointOnDayLine(const HourSystemRun& run, HourSystem system, double h,
+                                         double declination) {
+    const double delta = declination * Pi / 180;
+    const std::optional<double> H0 = SemiDiurnalArc(run.firstLatitude, delta);
+    if (!H0) {
+        return std::nullopt;
+    }
+    std::optional<PlanePoint> point;
+    Attempt([&] {
+        point =
+            ShadowOfTip(run.plane, delta, run.longitudeShift + HourAngleOf(system, h, *H0)).point;
+    });
+    return point;
+}
+
+// The text of one intercept; "" when it cannot be computed or written.
+std::string InterceptText(Application& app, bool parallel, double from, double offset, double rise,
+                          double run, int decimals) {
+    if (parallel) {
+        return "inf";
+    }
+    std::string text;
+    Attempt([&] { text = TruncatedText(app, Checked(from + offset * rise / run), decimals); });
+    return text;
+}
+
+}  // namespace
+
+bool IsHorizontalPlane(double inclination) {
+    return Degrees(inclination) == 90;
+}
+
+bool ApplyTransformedHorizontal(DatiQuadrante& d) {
+    if (!(Degrees(d.InclinazioneIniziale) == 90 && d.InclinazioneRad == 0)) {
+        return false;
+    }
+    d.LatitudineRad = d.LatitudineIniziale;
+    d.DeclinazioneRad = 0;
+    d.InclinazioneRad = HalfPi;
+    return true;
+}
+
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d) {
+    HourSystemRun run;
+    run.plane = InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
+    run.firstLatitude = d.LatitudineIniziale;
+    run.longitudeShift = d.DifferenzaLongitudine;
+    run.firstInclination = d.InclinazioneIniziale;
+    run.horizontal = IsHorizontalPlane(d.InclinazioneRad);
+    return run;
+}
+
+SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSystem system,
+                            double h) {
+    SolsticePoints points;
+    d.DeclinazioneSole = -kSolsticeDeclination;
+    points.winter = PointOnDayLine(run, system, h, d.DeclinazioneSole);
+    d.DeclinazioneSole = kSolsticeDeclination;
+    points.summer = PointOnDayLine(run, system, h, d.DeclinazioneSole);
+    return points;
+}
+
+InterceptTexts InterceptsOf(Application& app, const SolsticePoints& points, double xc, double yc,
+                            int decimals) {
+    if (!points.winter || !points.summer) {
+        return {};
+    }
+    const PlanePoint w = *points.winter, s = *points.summer;
+    return {InterceptText(app, s.X == w.X, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
+            InterceptText(app, s.Y == w.Y, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
+}
+
+bool LiesOnHorizon(HourSystem system, double h) {
+    if (system == HourSystem::Temporary) {
+        return h == 0 || h == 12;
+    }
+    return h == 0 || h == 24;
+}
+
+InterceptTexts HorizonIntercepts(Application& app, const HourSystemRun& run, int decimals) {
+    if (run.horizontal) {
+        return {"inf", "inf"};
+    }
+    std::string ordinate;
+    Attempt([&] {
+        ordinate =
+            TruncatedText(app, Checked(run.plane.style * std::tan(run.firstInclination)), decimals);
+    });
+    return {ordinate, "inf"};
+}
+
+std::string TruncatedText(Application& app, double value, int decimals) {
+    return Plain(app, Truncate(value, decimals));
+}
+
+void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, double yc,
+                         const InterceptTexts& texts) {
+    PrintStatement(out, [&] { return Items{hour, Zone}; });
+    const bool printed = PrintStatement(out, [&] {
+        return Items{Format(xc, "0.0000"), Zone, texts.yAtX, Zone,
+                     Format(yc, "0.0000"), Zone, texts.xAtY};
+    });
+    if (!printed) {
+        out.Print();  // the next row starts on a line of its own
+    }
+}
+
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d) {
+    // Degrees; the inclination unrounded.
+    auto line = [&out](const char* label, double latitude, double declination, double inclination) {
+        PrintStatement(out, [&] {
+            return Items{label,
+                         Semicolon,
+                         "  ",
+                         Semicolon,
+                         Number(RoundHalfEven(latitude, 4)),
+                         Zone,
+                         Number(RoundHalfEven(declination, 4)),
+                         Zone,
+                         Number(inclination)};
+        });
+    };
+    line("lat", Degrees(d.LatitudineRad), d.DeclinazioneGradi, Degrees(d.InclinazioneRad));
+    line("lat_o", Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
+         Degrees(d.InclinazioneIniziale));
+}
+
+}  // namespace merivane

@@ -1,0 +1,105 @@
+#pragma once
+// What the Italic, Babylonian and temporary hour tables share: the plane
+// after the special layouts of a horizontal plane, the two points of an hour
+// on the solstice day lines (the tip's shadows at the hour system's hour
+// angle), the hour line through them cut with the chosen lines x = xc and
+// y = yc, the texts of those intercepts and the two closing lines.
+//
+// Lengths are in the unit the orthostyle is typed in (no unit factor); y
+// runs up the plane, as the tables print it.
+
+#include <optional>
+#include <string>
+
+#include "engines/geometry/plane_point.h"
+#include "engines/geometry/shadow_point.h"
+
+namespace merivane {
+
+class Application;
+class ReportOutput;
+struct DatiQuadrante;
+
+enum class HourSystem {
+    Italic,      // hours since the last sunset (24 at sunset)
+    Babylonian,  // hours since sunrise (0 at sunrise)
+    Temporary,   // the day from sunrise to sunset in twelve (6 at noon)
+};
+
+// The plane as one table run works on it, read from the dial state after
+// the special layouts.
+struct HourSystemRun {
+    ShadowPlane plane;            // latitude, declination, inclination, orthostyle
+    double firstLatitude = 0;     // radians: the place of the semi-diurnal arcs
+    double longitudeShift = 0;    // radians, added to every hour angle
+    double firstInclination = 0;  // radians: the dial as first entered
+    bool horizontal = false;      // the plane is horizontal: its horizon lies at infinity
+};
+
+// A plane whose inclination (radians) reads 90 degrees.
+bool IsHorizontalPlane(double inclination);
+
+// The dial first entered was horizontal and has been replaced by its
+// equivalent vertical wall: the table is computed for the horizontal plane
+// first entered (latitude, declination 0, inclination 90 written into the
+// dial state). Returns whether it applied.
+bool ApplyTransformedHorizontal(DatiQuadrante& d);
+
+// The run of the dial state as the layouts left it.
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d);
+
+// An hour line's points on the winter (-23.445) and summer (+23.445) day
+// lines; none where the sun does not rise and set that day or its rays run
+// along the plane.
+struct SolsticePoints {
+    std::optional<PlanePoint> winter, summer;
+};
+
+// The points of hour h of the system. Writes the declination of each point
+// into DeclinazioneSole (degrees), the summer one last, as the tables leave
+// it.
+SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSystem system,
+                            double h);
+
+// The texts of where the hour line crosses the chosen vertical line x = xc
+// (its ordinate) and the chosen horizontal line y = yc (its abscissa): each
+// cut to `decimals` decimals downwards, "inf" where the line runs parallel
+// to the chosen one, "" (an empty cell) where a point is missing.
+struct InterceptTexts {
+    std::string yAtX;
+    std::string xAtY;
+};
+InterceptTexts InterceptsOf(Application& app, const SolsticePoints& points, double xc, double yc,
+                            int decimals);
+
+// Whether hour h of the system puts both of its points at sunrise or at
+// sunset (Italic and Babylonian 0 and 24, temporary 0 and 12): its line is
+// then the plane's horizon, the same line on every day, and the two points
+// differ only by rounding.
+bool LiesOnHorizon(HourSystem system, double h);
+
+// The texts of an hour line that is the plane's horizon: parallel to every
+// chosen horizontal line ("inf"), and crossing the vertical ones at the
+// horizon's ordinate, a tan i of the dial as first entered (the plane whose
+// horizon it is, also when the dial is now its equivalent vertical wall),
+// cut to `decimals` decimals; "inf" on a horizontal plane, whose horizon is
+// at infinity.
+InterceptTexts HorizonIntercepts(Application& app, const HourSystemRun& run, int decimals);
+
+// A value cut to `decimals` decimals downwards and written by the general
+// conversion of a number, as the intercepts print. Throws RunTimeError for a
+// value that cannot be written.
+std::string TruncatedText(Application& app, double value, int decimals);
+
+// One row of a table of chosen lines: the hour text, the chosen abscissa,
+// the ordinate where the hour line crosses it, the chosen ordinate and the
+// abscissa where it crosses that, in the first five print zones.
+void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, double yc,
+                         const InterceptTexts& texts);
+
+// The two closing lines: the latitude, declination and inclination the table
+// was computed with ("lat"), then those of the dial as first entered
+// ("lat_o").
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d);
+
+}  // namespace merivane

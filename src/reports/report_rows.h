@@ -1,0 +1,36 @@
+#pragma once
+// The row loops of the numeric reports. A report prints every row of its
+// loop, so the inputs that set the number of rows are bounded here, once,
+// to what a printed table can use: no typed value can hang the program.
+//
+// A loop counts as the reports count: the counter starts at the first value
+// and grows by adding the step, a running sum in double precision, and a row
+// is made while it has not passed the last value. Hours summed in thirds
+// therefore end just short of a whole hour, and a step of 0.05 from -1 to 1
+// makes forty rows and never reaches 1.
+
+#include <optional>
+
+namespace merivane {
+
+// One row a minute: a finer hour fraction counts as this one.
+inline constexpr double kFinestHourFraction = 60;
+
+// The first or last hour of a report as typed: clamped to 0..24 hours.
+double ReportHour(double typed);
+
+// The parts of an hour a report's rows step by (1 hours, 2 halves, 4
+// quarters): at most kFinestHourFraction. Empty for 0 or less, or a value
+// that is not finite: the loop makes no row.
+std::optional<double> PartsOfHour(double typed);
+
+// Runs row(counter) for each row of the loop from first to last by step
+// (step > 0).
+template <class Row>
+void ForEachRow(double first, double last, double step, Row&& row) {
+    for (double counter = first; counter <= last; counter += step) {
+        row(counter);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,244 @@
+// The Italic and Babylonian tables: the points of each hour on the solstice
+// day lines, then the hour lines cut with x0, y0 and with x1, y1.
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "reports/hour_system_frame.h"
+#include "reports/hour_system_tables.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/report_rows.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Zone;
+
+// The texts and rules that tell one table from the other.
+struct SolsticeTable {
+    HourSystem system;
+    // A horizontal plane gets these hours whatever the hour boxes hold.
+    std::optional<std::pair<double, double>> horizontalHours;
+    std::vector<const char*> pointTitles;
+    std::vector<const char*> pointHeadings;
+    std::vector<const char*> printerPointHeadings;
+    std::vector<const char*> lineTitles;
+    // The printer's first title line of the chosen-line tables.
+    const char* printerLineTitle;
+    int emptyLinesAboveLineHeadings;
+    std::vector<const char*> lineHeadings;
+};
+
+const SolsticeTable kItalic{
+    HourSystem::Italic,
+    std::pair{12.0, 22.0},
+    {"COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE Italiche con le linee diurne dei "
+     "SOLSTIZI.",
+     "Coordonnées rectangulaires des points d'intersection des droites horaires italiques avec "
+     "les lignes des solstices.",
+     "Rectangular coordinates of the intercepts of the Italic hour lines with the curves of the "
+     "solstices"},
+    {"ora italica           ascissa i              ordinata i              ascissa e            "
+     "ordinata e",
+     "heure italique    abscisse h         ordonnée h              abscisse é           ordonnée é",
+     "Italic hour           abscissa w             ordinate w              abscissa s           "
+     "ordinate s"},
+    {"ora italica         ascissa i         ordinata i        ascissa e        ordinata e",
+     "heure italique  abscisse h      ordonnée h     abscisse é      ordonnée é",
+     "Italic hour        abscissa w      ordinate w      abscissa s       ordinate s"},
+    {"COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE italiche con rette a piacere.",
+     "Coordonnées rectangulaires des points d'intersection des lignes horaires italiques avec "
+     "droites au choix.",
+     "Rectangular coordinates of the intercepts of Italic hour lines with optional straight "
+     "lines."},
+    "COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE italiche con rette a piacere.",
+    2,
+    {"ora italica           ascissa               ordinata               ordinata            "
+     "ascissa",
+     "heure italique    abscisse h         ordonnée h               ordonnée               "
+     "abscisse "},
+};
+
+const SolsticeTable kBabylonian{
+    HourSystem::Babylonian,
+    std::nullopt,
+    {"COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE Babiloniche con le linee diurne "
+     "dei SOLSTIZI.",
+     "Coordonnées rectangulaires des points d'intersection des droites horaires babyloniques avec "
+     "les lignes des solstices.",
+     "Rectangular coordinates of the intercepts of the Babylonic hour lines with the curves of "
+     "the solstices"},
+    {"ora babilonica        ascissa i         ordinata i            ascissa e            "
+     "ordinata e",
+     "heure babylonique     abscisse h        ordonnée h            abscisse é           "
+     "ordonnée e",
+     "Babylonic hour        abscissa w        ordinate w            abscissa s           "
+     "ordinat s"},
+    {},  // the screen's headings
+    {"COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE babiloniche con rette a piacere.",
+     "Coordonnées rectangulaires des points d'intersection des lignes horaires babyloniques avec "
+     "droites au choix.",
+     "Rectangular coordinates of the intercepts of Babylonic hour lines with optional straight "
+     "lines."},
+    "COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE Babiloniche con rette a piacere.",
+    1,
+    {"ora babilonica        ascissa          ordinata               ordinata               "
+     "ascissa  ",
+     "heure babylonique     abscisse         ordonnée               ordonnée               "
+     "abscisse ",
+     "Babylonic hour        abscissa         ordinate               ordinate               "
+     "abscissa "},
+};
+
+void PrintLines(ReportOutput& out, const std::vector<const char*>& texts) {
+    for (const char* text : texts) {
+        PrintStatement(out, [&] { return Items{text}; });
+    }
+}
+
+void PrintEmptyLines(ReportOutput& out, int count) {
+    for (int i = 0; i < count; ++i) {
+        out.Print();
+    }
+}
+
+// The hours of a run: first to last by 1/f.
+struct HourRange {
+    double first = 0, last = 0;
+    std::optional<double> step;
+};
+
+// Table 1: the hour, then the winter and the summer point.
+void PrintPointRow(ReportOutput& out, const SolsticeTable& table, const HourSystemRun& run,
+                   double h, const SolsticePoints& points) {
+    // On a horizontal plane the sun on the horizon casts no shadow on it.
+    const bool atInfinity = run.horizontal && LiesOnHorizon(table.system, h);
+    auto cell = [&](const std::optional<PlanePoint>& p, double PlanePoint::*coordinate) {
+        if (atInfinity) {
+            return std::string("inf");
+        }
+        return p ? Format((*p).*coordinate, "0.0000") : std::string();
+    };
+    PrintStatement(out, [&] { return Items{Format(h, "00.00"), Zone}; });
+    const bool printed = PrintStatement(out, [&] {
+        return Items{
+            cell(points.winter, &PlanePoint::X), Zone, cell(points.winter, &PlanePoint::Y), Zone,
+            cell(points.summer, &PlanePoint::X), Zone, cell(points.summer, &PlanePoint::Y)};
+    });
+    if (!printed) {
+        out.Print();
+    }
+}
+
+// Tables 2 and 3: the hour line cut with x = xc and y = yc.
+void PrintChosenLinesTable(Application& app, ReportOutput& out, const SolsticeTable& table,
+                           const HourSystemRun& run, const HourRange& hours, double xc, double yc) {
+    ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
+        const InterceptTexts texts =
+            LiesOnHorizon(table.system, h)
+                ? HorizonIntercepts(app, run, 4)
+                : InterceptsOf(app, PointsOfHour(app.dati, run, table.system, h), xc, yc, 4);
+        PrintChosenLinesRow(out, Format(h, "00.00"), xc, yc, texts);
+    });
+}
+
+// The hours typed in the boxes, by the parts of an hour of the snapshot.
+HourRange TypedHours(Application& app) {
+    const MDIForm1& f = app.mdiForm1;
+    HourRange hours;
+    Attempt([&] { hours.first = ReportHour(Val(f.TxtInizio.text())); });
+    Attempt([&] { hours.last = ReportHour(Val(f.TxtFine.text())); });
+    if (const std::optional<double> parts = PartsOfHour(app.dati.FrazioneOra)) {
+        hours.step = 1 / *parts;
+    }
+    return hours;
+}
+
+// A plane typed horizontal is taken facing south, and the Italic table
+// takes its fixed hours; the transformed dial of a horizontal plane is that
+// plane.
+void ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
+    if (IsHorizontalPlane(d.InclinazioneRad)) {
+        d.DeclinazioneRad = 0;
+        if (table.horizontalHours) {
+            std::tie(hours.first, hours.last) = *table.horizontalHours;
+        }
+    }
+    ApplyTransformedHorizontal(d);
+}
+
+void WriteSolsticeTable(Application& app, ReportOutput& out, const SolsticeTable& table) {
+    DatiQuadrante& d = app.dati;
+    LeggiDati(app);
+    app.mdiForm1.OptIta.setValue(false);
+    app.mdiForm1.OptBab.setValue(false);
+    HourRange hours = TypedHours(app);
+    ApplySpecialLayouts(d, table, hours);
+    if (d.LatitudineIniziale == 0) {
+        return;
+    }
+    const HourSystemRun run = HourSystemRunOf(d);
+
+    out.Print();
+    PrintLines(out, table.pointTitles);
+    out.Print();
+    PrintLines(out, out.toPrinter() && !table.printerPointHeadings.empty()
+                        ? table.printerPointHeadings
+                        : table.pointHeadings);
+    if (hours.step) {
+        ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
+            PrintPointRow(out, table, run, h, PointsOfHour(d, run, table.system, h));
+        });
+    }
+    out.Print();
+    PrintStatement(out, [&] {
+        return Items{out.toPrinter() ? table.printerLineTitle : table.lineTitles.front()};
+    });
+    PrintLines(out, {table.lineTitles.begin() + 1, table.lineTitles.end()});
+    PrintEmptyLines(out, table.emptyLinesAboveLineHeadings);
+    PrintLines(out, table.lineHeadings);
+    if (hours.step) {
+        PrintChosenLinesTable(app, out, table, run, hours, d.RettaX0, d.RettaY0);
+    }
+    PrintEmptyLines(out, 2);
+    if (hours.step) {
+        PrintChosenLinesTable(app, out, table, run, hours, d.RettaX1, d.RettaY1);
+    }
+    out.Print();
+    PrintClosingLines(out, d);
+}
+
+}  // namespace
+
+void CoordinateItaliche(Application& app) {
+    RunScreenWriter(app, app.form9,
+                    [](Application& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
+}
+
+void StampaCoordinateItaliche(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{},
+                   [](Application& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
+}
+
+void CoordinateBabiloniche(Application& app) {
+    RunScreenWriter(app, app.form4, [](Application& a, ReportOutput& out) {
+        WriteSolsticeTable(a, out, kBabylonian);
+    });
+}
+
+void StampaCoordinateBabiloniche(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{}, [](Application& a, ReportOutput& out) {
+        WriteSolsticeTable(a, out, kBabylonian);
+    });
+}
+
+}  // namespace merivane

@@ -1,0 +1,38 @@
+#include "reports/table_wall.h"
+
+#include "app/dati_quadrante.h"
+#include "runtime/constants.h"
+#include "runtime/sign.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+TableWall TableWallOf(DatiQuadrante& d) {
+    TableWall table;
+    d.SegnoDeclinazione = d.DeclinazioneGradi == 0 ? 1 : Sgn(d.DeclinazioneRad);
+    Attempt([&] {
+        const FundamentalAngles angles = FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad);
+        d.AngoloSustilare = angles.substyleAngle;
+        d.ElevazioneStilo = angles.styleHeight;
+        table.model = AnalyticWall{angles, d.Ortostilo};
+    });
+    if (table.model) {
+        Attempt([&] {
+            table.frame.emplace(*table.model);
+            d.RettaY0 = table.frame->c0();
+        });
+    }
+    table.equatorFacingSouth = table.model && d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0;
+    return table;
+}
+
+TableDayLine TableDayLineOf(const TableWall& wall, double declination) {
+    TableDayLine line;
+    line.declination = declination;
+    if (wall.model && !line.equinoctial()) {
+        Attempt([&] { line.conic = ConicOfDeclination(*wall.model, declination * Pi / 180); });
+    }
+    return line;
+}
+
+}  // namespace merivane

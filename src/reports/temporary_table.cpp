@@ -1,0 +1,162 @@
+// The temporary-hour table: the temporary hour lines, each the straight line
+// through its points on the solstice day lines, cut with x0, y0 and with x1,
+// y1, for hours 0 (sunrise) to 12 (sunset).
+
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "reports/hour_system_frame.h"
+#include "reports/hour_system_tables.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/report_rows.h"
+#include "runtime/constants.h"
+#include "runtime/number_text.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr const char* kTitles[] = {
+    "COORDINATE DEGLI INTERCETTI DELLE RETTE ORARIE Temporarie CON RETTE A PIACERE, PER ESEMPIO "
+    "I BORDI DEL QUADRO.",
+    "Coordonnées des intersections des lignes horaires temporaires avec des droites au choix, par "
+    "exemple les bords du cadre.",
+    "Coordinates of the intercepts of the temporary hour lines with straight lines, for example "
+    "the edges of the pattern.",
+};
+
+constexpr const char* kHeadings[] = {
+    "ora temp               ascissa                ordinata                ordinata              "
+    " ascissa ",
+    "heure temp          abscisse                ordonnée                ordonnée               "
+    "abscisse ",
+    "temp hour              abscissa               ordinate                ordinate              "
+    " abscissa ",
+};
+
+constexpr const char* kPrinterHeadings[] = {
+    "ora temp           ascissa          ordinata        ordinata           ascissa ",
+    "heure temp        abscisse        ordonnée      ordonnée         abscisse ",
+    "temp hour         abscissa        ordinate        ordinate           abscissa ",
+};
+
+// The hour lines are taken as straight: the note says so, in three
+// languages.
+constexpr const char* kNote[] = {
+    "Si ricorda che i dati numerici sono stati ottenuti considerando rette le linee orarie. ",
+    "L'errore che si commette è comunque irrilevante ai fini pratici.",
+    "On rappel que les données numériques ont été obtenues en considérant droites les lignes "
+    "horaires.",
+    "L'erreur commis est en pratique de toute façon insignifiant.",
+    "Let me remind you that the numerical data have been obtained considering straight the hour "
+    "lines. ",
+    "The error is, in any case, irrelevant.",
+};
+
+// Temporary hour 6 is noon.
+constexpr double kNoon = 6;
+
+struct TemporaryRun {
+    HourSystemRun plane;
+    // The dial first entered was a horizontal plane: noon runs along the
+    // plane's y axis and the horizon lies at infinity.
+    bool horizontalLayout = false;
+    // The noon line is vertical on the plane first entered (a vertical
+    // wall, a plane facing due south, or the horizontal layout): parallel
+    // to the chosen vertical lines.
+    bool verticalNoon = false;
+};
+
+// The two intercept texts of hour h, cut to five decimals.
+InterceptTexts TextsOfHour(Application& app, const TemporaryRun& run, double h, double xc,
+                           double yc) {
+    InterceptTexts texts =
+        LiesOnHorizon(HourSystem::Temporary, h)
+            ? HorizonIntercepts(app, run.plane, 5)
+            : InterceptsOf(app, PointsOfHour(app.dati, run.plane, HourSystem::Temporary, h), xc, yc,
+                           5);
+    if (h == kNoon && run.verticalNoon) {
+        texts.yAtX = "inf";
+    }
+    return texts;
+}
+
+void PrintTable(Application& app, ReportOutput& out, const TemporaryRun& run, double xc,
+                double yc) {
+    // The window shows a horizontal dial's whole hours 1 to 11 as "01".."11".
+    const bool wholeHours = run.horizontalLayout && !out.toPrinter();
+    double first = 0, last = 12;  // sunrise to sunset
+    std::optional<double> step = 1;
+    if (wholeHours) {
+        first = 1;
+        last = 11;
+    } else if ((step = PartsOfHour(app.dati.FrazioneOra))) {
+        step = 1 / *step;
+    }
+    if (!step) {
+        return;
+    }
+    ForEachRow(first, last, *step, [&](double h) {
+        // Each row computes its points, so the dial state ends with the
+        // summer solstice's declination as in the other tables.
+        const InterceptTexts texts = TextsOfHour(app, run, h, xc, yc);
+        PrintChosenLinesRow(out, Format(h, wholeHours ? "00" : "00.00"), xc, yc, texts);
+    });
+}
+
+void WriteTemporaryTable(Application& app, ReportOutput& out) {
+    DatiQuadrante& d = app.dati;
+    LeggiDati(app);
+    app.mdiForm1.OptTEMP.setValue(false);
+    ApplyTransformedHorizontal(d);
+    if (d.LatitudineIniziale == 0) {
+        return;
+    }
+    TemporaryRun run;
+    run.horizontalLayout = IsHorizontalPlane(d.InclinazioneIniziale);
+    if (run.horizontalLayout) {
+        d.AngoloOrarioSustilare = 0;
+        d.DeclinazioneRad = 0;
+    }
+    run.plane = HourSystemRunOf(d);
+    run.verticalNoon =
+        run.horizontalLayout || d.InclinazioneIniziale == 0 || d.DeclinazioneIniziale == 0;
+
+    if (run.horizontalLayout) {
+        PrintStatement(out, [&] { return Items{out.toPrinter() ? "iz_o = 90" : "iz0 = 90"}; });
+    }
+    for (const char* title : kTitles) {
+        PrintStatement(out, [&] { return Items{title}; });
+    }
+    out.Print();
+    for (const char* heading : out.toPrinter() ? kPrinterHeadings : kHeadings) {
+        PrintStatement(out, [&] { return Items{heading}; });
+    }
+    PrintTable(app, out, run, d.RettaX0, d.RettaY0);
+    out.Print();
+    PrintTable(app, out, run, d.RettaX1, d.RettaY1);
+    out.Print();
+    PrintClosingLines(out, d);
+    out.Print();
+    for (const char* line : kNote) {
+        PrintStatement(out, [&] { return Items{line}; });
+    }
+    if (run.horizontalLayout || out.toPrinter()) {
+        PrintStatement(out, [&] { return Items{kMakerLine}; });
+    }
+}
+
+}  // namespace
+
+void CoordinateTemporarie(Application& app) {
+    RunScreenWriter(app, app.form3, WriteTemporaryTable);
+}
+
+void StampaCoordinateTemporarie(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{}, WriteTemporaryTable);
+}
+
+}  // namespace merivane

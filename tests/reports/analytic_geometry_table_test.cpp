@@ -1,0 +1,279 @@
+// The analytic-geometry table on Form7 and its printer twin.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "intercept_tables_fixture.h"
+#include "runtime/constants.h"
+#include "support/sun_from_shadow.h"
+
+namespace merivane::testing {
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
+
+class AnalyticGeometryTableTest : public InterceptTablesTest {
+protected:
+    void dayLine(const std::string& declination) { type({{&f.txtDelta, declination}}); }
+    // The four blocks of the last table in the window.
+    std::vector<std::vector<std::string>> blocks() {
+        f.OptInter.setValue(true);
+        return Blocks(lines(app.form7));
+    }
+    // The blocks of the last table in `all`: the rows after its heading, a
+    // block ending at each empty line.
+    static std::vector<std::vector<std::string>> Blocks(const std::vector<std::string>& all) {
+        std::size_t start = all.size();
+        while (start > 0 && all[start - 1] != kHeading) {
+            --start;
+        }
+        std::vector<std::vector<std::string>> out(1);
+        for (std::size_t i = start; i < all.size(); ++i) {
+            if (all[i].empty()) {
+                out.emplace_back();
+            } else {
+                out.back().push_back(all[i]);
+            }
+        }
+        return out;
+    }
+    // The row's hour, hour angle, four coordinates and its "delta = " text.
+    static std::vector<std::string> Cells(const std::string& row) {
+        std::vector<std::string> cells;
+        for (int zone = 0; zone < 6; ++zone) {
+            cells.push_back(Cell(row, zone));
+        }
+        cells.push_back(row.size() > 84 ? row.substr(84) : "");
+        return cells;
+    }
+    int headings() {
+        const std::vector<std::string> all = lines(app.form7);
+        return static_cast<int>(std::count(all.begin(), all.end(), kHeading));
+    }
+    std::vector<std::string> print() {
+        const int document = documentsEnded();
+        app.form7.menustampa.click();
+        return printedLines(document);
+    }
+
+    static inline const std::string kHeading =
+        " ora                            A.0.                     ascissa                ordinata "
+        "                  ascissa                ordinata  ";
+};
+
+// The whole table of one hour on a wall facing south, in the window and,
+// line for line, on paper.
+TEST_F(AnalyticGeometryTableTest, WholeReportInTheWindowAndOnPaper) {
+    dial("45", "0", "0");
+    hours("15", "15", "1");
+    dayLine("23.445");
+    f.OptInter.setValue(true);
+    const std::vector<std::string> fixture = FixtureLines("analytic_geometry_south_wall_45.txt");
+    EXPECT_THAT(Barred(lines(app.form7)), ElementsAreArray(fixture));
+    EXPECT_FALSE(f.OptInter.value());
+    app.form7.unload();
+    EXPECT_THAT(Barred(print()), ElementsAreArray(fixture));
+    EXPECT_FALSE(app.form7.visible());
+    EXPECT_EQ(documentsEnded(), 1);
+}
+
+// Noon rows: the noon shadows of the day lines' declinations on the noon
+// line, x = -a tan D.
+TEST_F(AnalyticGeometryTableTest, NoonRows) {
+    dial("45", "0", "0");
+    hours("12", "12", "1");
+    dayLine("23.445");
+    auto noon = blocks();
+    ASSERT_THAT(noon, SizeIs(4));
+    EXPECT_THAT(Cells(noon[0][0]),
+                ElementsAre("12.00", "00.0000", "0", "-.3951", "0", "-2.5316", "delta =  23.445 "));
+    EXPECT_THAT(Cells(noon[3][0]),
+                ElementsAre("12.00", "00.0000", "0", "-1", "0", "-1", "delta =  0 "));
+
+    dial("45", "30", "0");
+    noon = blocks();
+    ASSERT_THAT(noon, SizeIs(4));
+    for (const auto& block : noon) {
+        ASSERT_THAT(block, SizeIs(1));
+        EXPECT_EQ(Cell(block[0], 2), "-.5774");
+        EXPECT_EQ(Cell(block[0], 4), "-.5774");
+    }
+
+    // The true time of the zone meridian at longitude 10 east.
+    dial("45", "0", "0", "1", "-10");
+    tick(f.ck_Etna);
+    EXPECT_EQ(Cell(blocks()[0][0], 1), "-05.0000");
+    dial("45", "0", "0", "1", "-15");
+    tick(f.ck_Etna);
+    EXPECT_EQ(Cell(blocks()[0][0], 1), "00.0000");
+}
+
+// Facing due south at the equator, where the substyle frame runs off to
+// infinity, the rows are the tip's shadows themselves (the sun of +d stands
+// behind the wall), and the equinoctial sun casts none.
+TEST_F(AnalyticGeometryTableTest, EquatorWallFacingSouth) {
+    dial("0", "0", "0", "0.5");
+    hours("8", "16", "1");
+    dayLine("23.445");
+    const auto all = blocks();
+    ASSERT_THAT(all, SizeIs(4));
+    const DialPlane wall{0, 0, 0, 0.5};
+    const double declinations[] = {23.445, 20, 11.5};
+    for (std::size_t b = 0; b < 3; ++b) {
+        ASSERT_THAT(all[b], SizeIs(9));
+        const double d = declinations[b] * Pi / 180;
+        for (const std::string& row : all[b]) {
+            const double t = Value(row, 1) * Pi / 180;
+            const PlanePoint winter = ShadowOfSun(wall, -d, t).point;
+            const PlanePoint summer = ShadowOfSun(wall, d, t).point;
+            const double expected[] = {winter.X, winter.Y, summer.X, summer.Y};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(Value(row, 2 + k), expected[k] - 0.5e-4, 0.51e-4) << row;
+            }
+        }
+    }
+    EXPECT_THAT(all[3], IsEmpty());
+}
+
+// Each row holds the tip's shadows at its hour angle (the second column) on
+// the day lines of -d, then +d, wherever both fall on the face of the wall:
+// on walls facing south, declining either way, beyond 90 degrees, at the
+// equator, and with the zone's true time.
+TEST_F(AnalyticGeometryTableTest, RowsAreTheTipsShadows) {
+    struct Case {
+        const char *latitude, *declination, *longitude;
+        bool zoneTime;
+    };
+    const Case cases[] = {
+        {"45", "0", "0", false},    {"45", "30", "0", false},  {"45", "-60", "0", false},
+        {"45", "90", "0", false},   {"45", "-90", "0", false}, {"45", "120", "0", false},
+        {"45", "-150", "0", false}, {"45", "180", "0", false}, {"45", "-180", "0", false},
+        {"50", "20", "-10", true},  {"0", "30", "0", false},   {"0", "-120", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination);
+        dial(c.latitude, c.declination, "0", "0.5", c.longitude);
+        tick(f.ck_Etna, c.zoneTime);
+        hours("4", "20", "2");
+        dayLine("-23.445");
+        const DialPlane wall{Val(c.latitude) * Pi / 180, Val(c.declination) * Pi / 180, 0, 0.5};
+        const double declinations[] = {23.445, 20, 11.5};
+        const auto all = blocks();
+        ASSERT_THAT(all, SizeIs(4));
+        int checked = 0;
+        for (std::size_t b = 0; b < 3; ++b) {
+            const double d = declinations[b] * Pi / 180;
+            for (const std::string& row : all[b]) {
+                const double t = Value(row, 1) * Pi / 180;
+                const ShadowModel winter = ShadowOfSun(wall, -d, t);
+                const ShadowModel summer = ShadowOfSun(wall, d, t);
+                if (winter.facing <= 0 || summer.facing <= 0 ||
+                    std::hypot(winter.point.X, winter.point.Y) > 20 ||
+                    std::hypot(summer.point.X, summer.point.Y) > 20) {
+                    continue;
+                }
+                // Cut downwards to four decimals.
+                const double expected[] = {winter.point.X, winter.point.Y, summer.point.X,
+                                           summer.point.Y};
+                for (int k = 0; k < 4; ++k) {
+                    EXPECT_NEAR(Value(row, 2 + k), expected[k] - 0.5e-4, 0.51e-4) << row;
+                }
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 3);
+    }
+}
+
+// The hours run from the last down to the first; blocks of one declination
+// in turn; the equinoctial block is never shortened.
+TEST_F(AnalyticGeometryTableTest, RowsOfTheBlocks) {
+    dial("45", "0", "0");
+    hours("6.5", "17.5", "2");
+    dayLine("23.445");
+    const auto all = blocks();
+    ASSERT_THAT(all, SizeIs(4));
+    for (const auto& block : all) {
+        EXPECT_LE(block.size(), 23u);
+        EXPECT_EQ(Cell(block.front(), 0), "17.50");
+        EXPECT_EQ(Cell(block.back(), 0), "06.50");
+    }
+    ASSERT_THAT(all[3], SizeIs(23));
+    for (const std::string& row : all[3]) {
+        EXPECT_EQ(Cell(row, 2), Cell(row, 4)) << row;
+        EXPECT_EQ(Cell(row, 3), Cell(row, 5)) << row;
+    }
+
+    // At 6 and 18 o'clock the hour line of a wall facing south runs level,
+    // as the equinoctial line does: they meet at infinity. It still meets
+    // the solstice line twice, at the height of the centre (a tan 45).
+    hours("6", "6", "1");
+    const auto six = blocks();
+    EXPECT_THAT(Cells(six[0][0]), ElementsAre("06.00", "-90.0000", "3.261", ".9999", "-3.2611", "1",
+                                              "delta =  23.445 "));
+    EXPECT_THAT(Cells(six[3][0]),
+                ElementsAre("06.00", "-90.0000", "inf", "inf", "inf", "inf", "delta =  0 "));
+
+    // A declination of 0 typed for the first block gives the equinoctial
+    // line, the sign typed only the number at the end.
+    hours("15", "15", "1");
+    dayLine("0");
+    const auto zero = blocks();
+    EXPECT_EQ(zero[0][0].substr(0, 84), zero[3][0].substr(0, 84));
+    dayLine("-20");
+    const auto negative = blocks();
+    EXPECT_EQ(negative[0][0].substr(0, 84), negative[1][0].substr(0, 84));
+    EXPECT_EQ(Cells(negative[0][0])[6], "delta = -20 ");
+
+    // First hour after the last: the heading and three empty lines.
+    hours("16", "15", "1");
+    f.OptInter.setValue(true);
+    EXPECT_THAT(Blocks(lines(app.form7)), Each(IsEmpty()));
+}
+
+// The window takes each table below the last; the twin prints the table of
+// the boxes as they stand without showing the window, whatever the option
+// would have refused.
+TEST_F(AnalyticGeometryTableTest, WindowAndTwin) {
+    dial("45", "0", "0");
+    hours("15", "15", "1");
+    f.OptInter.setValue(true);
+    f.OptInter.setValue(true);
+    EXPECT_EQ(headings(), 2);
+
+    dial("-45", "0", "0");
+    hours("14", "15", "1");
+    const auto printed = Blocks(print());
+    ASSERT_THAT(printed, SizeIs(4));
+    EXPECT_THAT(printed[0], SizeIs(2));
+    EXPECT_EQ(headings(), 2);
+    EXPECT_FALSE(f.OptInter.value());
+}
+
+// Bounds: no hour fraction, no rows; hours beyond a day clamped to 0..24.
+TEST_F(AnalyticGeometryTableTest, BadInput) {
+    dial("45", "0", "0");
+    for (const char* parts : {"0", "", "-1"}) {
+        hours("6", "18", parts);
+        EXPECT_THAT(blocks(), Each(IsEmpty())) << parts;
+    }
+    hours("-1e9", "1e9", "1");
+    const auto day = blocks();
+    ASSERT_THAT(day, SizeIs(4));
+    EXPECT_THAT(day[3], SizeIs(25));
+    EXPECT_THAT(day[3].front(), StartsWith("24.00"));
+    EXPECT_THAT(day[3].back(), StartsWith("00.00"));
+}
+
+}  // namespace
+}  // namespace merivane::testing
