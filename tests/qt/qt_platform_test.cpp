@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -132,6 +133,13 @@ TEST(QtPlatform, HomeFolderIsTheUsersHome) {
     EXPECT_TRUE(fs::is_directory(home));
 }
 
+// The wall clock in whole seconds, read as precisely as the clock the program
+// reads: time() may come from a coarse clock a few milliseconds behind, which
+// would put a reading taken just after a second's turn outside its bounds.
+std::time_t PreciseSeconds() {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
 std::tm BrokenDown(const ClockTime& time) {
     std::tm broken{};
     broken.tm_year = time.year - 1900;
@@ -145,9 +153,9 @@ std::tm BrokenDown(const ClockTime& time) {
 
 TEST(QtPlatform, ClockIsLocalTime) {
     QtPlatform platform;
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = PreciseSeconds();
     const ClockTime now = platform.now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = PreciseSeconds();
     std::tm local = BrokenDown(now);
     local.tm_isdst = -1;
     const std::time_t read = std::mktime(&local);
@@ -162,10 +170,10 @@ TEST(QtPlatform, ClockInUniversalTime) {
     setenv("TZ", "MRV-5", 1);
     tzset();
     QtPlatform platform;
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = PreciseSeconds();
     const ClockTime utc = platform.nowUtc();
     const ClockTime local = platform.now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = PreciseSeconds();
     if (zone == nullptr) {
         unsetenv("TZ");
     } else {
