@@ -21,6 +21,7 @@ Application::Application(Platform& platform)
     ConnectHourNumerals(*this);
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
+    ConnectHourLineReports(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
