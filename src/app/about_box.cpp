@@ -8,12 +8,14 @@ namespace merivane {
 frmAbout::frmAbout(Dizionario& dizionario, Platform& platform)
     : Form("frmAbout", "About"), dizionario_(dizionario), platform_(platform) {
     setClientSize(5730, 3420);
+    setBorder(FormBorder::FixedDialog);
+    setPlacement(FormPlacement::CentreOwner);
     Picture1.move(240, 240, 540, 540);
     lblTitle.move(1050, 240, 4440, 480);
     lblTitle.setFontBold(true);
     lblVersion.move(1050, 780, 4440, 225);
     lblDescription.move(1050, 1125, 4440, 1170);
-    Label4.setCaption("001");
+    // The corner shows the version numbers too, from the program's data.
     Label4.move(0, 0, 330, 195);
     // A sunken rule above the button row and a frame around the picture.
     Line1_0.setIndex(0);
@@ -49,8 +51,10 @@ void frmAbout::Form_Load() {
 
 void frmAbout::showProgramData() {
     const ProgramInfo info = platform_.programInfo();
-    lblVersion.setCaption("Version " + std::to_string(info.major) + "." +
-                          std::to_string(info.minor) + "." + std::to_string(info.revision));
+    const std::string version = std::to_string(info.major) + "." + std::to_string(info.minor) +
+                                "." + std::to_string(info.revision);
+    lblVersion.setCaption("Version " + version);
+    Label4.setCaption(version);
     lblTitle.setCaption(info.title);
     lblDescription.setCaption(info.description);
 }

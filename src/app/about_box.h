@@ -1,8 +1,9 @@
 #pragma once
 // frmAbout, the About box: the program's title, version and description from
 // its own version data beside a picture, closed with OK (Enter or Escape).
-// The window is translated as it loads, but the three labels always show the
-// program's data as they stand.
+// The window is translated as it loads, but the labels always show the
+// program's data as they stand (the version numbers also in the top left
+// corner).
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "engines/vertical/connect.h"
 #include "glyphs/connect.h"
 #include "reports/connect.h"
+#include "locations/connect.h"
 
 namespace merivane {
 
@@ -22,9 +23,12 @@ Application::Application(Platform& platform)
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
     ConnectHourLineReports(*this);
+    ConnectWorldLocations(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
+    // The bitmap is saved from where the documents are.
+    frmIX.daZoza1.dialogFolder = [this] { return programFolder; };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }
 

@@ -15,6 +15,7 @@
 #include "app/services.h"
 #include "declination/frm_declin.h"
 #include "declination/frm_info_dec.h"
+#include "locations/world_outline.h"
 #include "plot/frm_ix.h"
 
 namespace merivane {
@@ -33,13 +34,16 @@ private:
     Platform& platform_;
 
 public:
-    // The folder of the program's executable, where the document dialogs
-    // open (empty: the working folder). Set by main().
+    // The program's folder, where the document dialogs and the bitmap save
+    // dialog open. Empty, as main() leaves it: the working folder, which
+    // holds the program's data files.
     std::string programFolder;
     DatiQuadrante dati;
     // Declared before every window: each translates itself on load.
     Dizionario dizionario;
     Services services;
+    // The world outline that "Load.." read, for "Plot".
+    WorldOutline mondo;
     MDIForm1 mdiForm1;
     // The plot window with the plot control daZoza1.
     merivane::frmIX frmIX;

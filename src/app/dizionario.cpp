@@ -32,8 +32,11 @@ std::string DictionaryText(const std::string& path) {
 
 }  // namespace
 
-bool TranslatesCaption(ControlKind kind) {
-    switch (kind) {
+bool TranslatesCaption(const Control& control) {
+    if (control.partOfUserControl()) {
+        return false;
+    }
+    switch (control.kind()) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
         case ControlKind::MenuItem:
@@ -46,8 +49,11 @@ bool TranslatesCaption(ControlKind kind) {
     }
 }
 
-bool TranslatesToolTip(ControlKind kind) {
-    switch (kind) {
+bool TranslatesToolTip(const Control& control) {
+    if (control.partOfUserControl()) {
+        return false;
+    }
+    switch (control.kind()) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
         case ControlKind::Label:
@@ -84,10 +90,10 @@ void Dizionario::TraduciControlli(const std::string& nome, Form& form) {
     }
     form.setCaption(Traduci(form.caption()));
     for (Control* control : form.controls()) {
-        if (TranslatesCaption(control->kind())) {
+        if (TranslatesCaption(*control)) {
             control->setCaption(Traduci(control->caption()));
         }
-        if (TranslatesToolTip(control->kind())) {
+        if (TranslatesToolTip(*control)) {
             control->setToolTip(Traduci(control->toolTip()));
         }
     }
@@ -133,6 +139,9 @@ std::string Dizionario::ElencoDidascalie(const Form& form) {
     std::string list;
     const auto add = [&list](const std::string& text) { list += TrimBlanks(text) + "|\r\n"; };
     for (const Control* control : form.controls()) {
+        if (control->partOfUserControl()) {
+            continue;
+        }
         switch (control->kind()) {
             case ControlKind::CheckBox:
             case ControlKind::OptionButton:

@@ -22,9 +22,10 @@ struct VoceDizionario {
     std::string Traduzione;
 };
 
-// Which texts of a control translating a window looks up, by its kind.
-bool TranslatesCaption(ControlKind kind);
-bool TranslatesToolTip(ControlKind kind);
+// Which texts of a control translating a window looks up: by its kind, and
+// none of a user control's parts (the plot control keeps its own texts).
+bool TranslatesCaption(const Control& control);
+bool TranslatesToolTip(const Control& control);
 
 class Dizionario {
 public:

@@ -42,6 +42,8 @@ void cmdRun_Click(Application& app) {
     } else {
         Run(app, app.services.GraficaDiretta);
     }
+    // The dial is drawn about the origin: bring it into view.
+    app.frmIX.daZoza1.scrollToOrigin();
 }
 
 void cmdEqui_Click(Application& app) {
@@ -52,6 +54,7 @@ void cmdEqui_Click(Application& app) {
     if (verticalPlane(app.mdiForm1)) {
         Run(app, app.services.GraficaAnalitica);
     }
+    app.frmIX.daZoza1.scrollToOrigin();
 }
 
 void cmdData_Click(Application& app) {

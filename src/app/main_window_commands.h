@@ -16,9 +16,11 @@ bool HemisphereStep(Application& app);
 
 // "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)
 // latitude, a vertical plane and CkUNI ticked; GraficaDiretta otherwise.
+// Last, the plot picture scrolls to show the origin.
 void cmdRun_Click(Application& app);
 // "Grafica analitica": DivisoreOrigineY := 3.33333, the plot origin moved,
-// the hemisphere step, then GraficaAnalitica for a vertical plane.
+// the hemisphere step, then GraficaAnalitica for a vertical plane; last, the
+// plot picture scrolls to show the origin.
 void cmdEqui_Click(Application& app);
 // "Dati": the equivalent-dial report once the dial was transformed, else the
 // fundamental data.

@@ -35,11 +35,16 @@ MDIForm1::MDIForm1(Platform& platform) : Form("MDIForm1", "Merivane"), platform_
 void MDIForm1::buildPanel() {
     Panel3D1.setDock(DockEdge::Left);
     Panel3D1.move(0, 0, kPanelWidth, kDesignHeight);
+    // The panel and its two strips have no border: a border would take room
+    // from inside them, and the buttons at the strips' right ends ("Dati",
+    // "!") reach within 50 twips of the panel's edge.
+    Panel3D1.setBorderStyle(BorderStyle::None);
 
     // The command strip.
     Picture2.setContainer(&Panel3D1);
     Picture2.move(15, 0, 2265, 420);
     Picture2.setBackColour(QBColor(1));  // dark blue
+    Picture2.setBorderStyle(BorderStyle::None);
     cmdRun.setContainer(&Picture2);
     cmdRun.setCaption("Esegui");
     cmdRun.move(60, 60, 870, 330);
@@ -54,6 +59,7 @@ void MDIForm1::buildPanel() {
     // The header strip.
     Picture3.setContainer(&Panel3D1);
     Picture3.move(0, 420, 2340, 270);
+    Picture3.setBorderStyle(BorderStyle::None);
     Label2.setContainer(&Picture3);
     Label2.setCaption("Lista degli inputs");
     Label2.setAlignment(Alignment::Center);
@@ -84,6 +90,8 @@ void MDIForm1::buildPanel() {
     PicScroll.setContainer(&Panel3D1);
     PicScroll.move(60, kListTop, 1980, 15000);
     PicScroll.setBorderStyle(BorderStyle::None);
+    // The wheel over the list scrolls it.
+    PicScroll.setScrollBars(&VScroll1, nullptr);
 
     VScroll1.setContainer(&Panel3D1);
     VScroll1.move(2010, kListTop, 255, kDesignHeight - kListTop);

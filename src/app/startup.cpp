@@ -54,6 +54,8 @@ void Main(Application& app) {
     writeSheetBack(app);
     plot.setShiftX(plot.QuadranteL() / 2);
     plot.setShiftY(plot.QuadranteH() / 3.333333);
+    // The sheet is larger than the window: show where the dial will be.
+    plot.scrollToOrigin();
 }
 
 void MDIForm_Load(Application& app) {

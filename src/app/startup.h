@@ -8,7 +8,8 @@ namespace merivane {
 class Application;
 
 // The program's start: loads and shows the main window, loads the defaults a
-// second time, shows the plot window and sizes the sheet for the latitude.
+// second time, shows the plot window, sizes the sheet for the latitude and
+// scrolls the plot picture to show the origin.
 void Main(Application& app);
 
 // The main window's load: the plot window with a tenfold sheet, the input

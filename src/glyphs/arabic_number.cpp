@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "glyphs/digit_3.h"
 #include "glyphs/digit_frame.h"
+#include "glyphs/digit_routines.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -31,6 +32,9 @@ const DigitRoutines& ProgramDigitRoutines() {
     static const DigitRoutines routines = [] {
         DigitRoutines built;
         built.Cifra3 = Cifra3;
+        built.Cifre0124 = Cifre0124;
+        built.Cifre5679 = Cifre5679;
+        built.Cifra8 = Cifra8;
         return built;
     }();
     return routines;

@@ -14,8 +14,8 @@ class Application;
 using DigitRoutine =
     std::function<void(Application& app, double x, double y, double a, double d, double kd)>;
 
-// The four digit routines. One that is not built yet is null, and its digits
-// are not drawn.
+// The four digit routines. One left null draws nothing (a test's writer can
+// leave out the routines it does not look at).
 struct DigitRoutines {
     DigitRoutine Cifra3;     // 3
     DigitRoutine Cifre0124;  // 0, 1, 2, 4, any digit below 5 but 3, and every second digit

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -12,6 +13,10 @@ GlyphFrame GlyphFrame::ArabicDigit(PlanePoint anchor, double unit, double a) {
 
 GlyphFrame GlyphFrame::Roman(PlanePoint anchor, double unit, double a) {
     return GlyphFrame(anchor, unit, std::sin(a), std::cos(a), HalfPi - a);
+}
+
+GlyphFrame GlyphFrame::ZodiacSign(PlanePoint anchor, double unit, double alpha) {
+    return ArabicDigit(anchor, unit, alpha);
 }
 
 bool GlyphFrame::draws() const {
@@ -35,6 +40,20 @@ double GlyphFrame::dialAngle(double theta) const {
 
 double GlyphFrame::dialLength(double glyphLength) const {
     return std::fabs(unit_ * glyphLength);
+}
+
+double GlyphFrame::slopeAngle(GlyphPoint from, GlyphPoint to) const {
+    return std::atan(Div(unit_ * (to.v - from.v), unit_ * (to.u - from.u)));
+}
+
+double FoldedOnce(double radians) {
+    if (radians > TwoPi) {
+        return radians - TwoPi;
+    }
+    if (radians < 0) {
+        return radians + TwoPi;
+    }
+    return radians;
 }
 
 }  // namespace merivane

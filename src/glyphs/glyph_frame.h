@@ -41,6 +41,11 @@ public:
     // One unit is the half-height.
     static GlyphFrame Roman(PlanePoint anchor, double unit, double a);
 
+    // A zodiac sign at the angle alpha (radians): turned as an Arabic digit,
+    // +v along alpha, so alpha = pi/2 stands the sign upright. One unit is the
+    // sign's half-height over 28.
+    static GlyphFrame ZodiacSign(PlanePoint anchor, double unit, double alpha);
+
     PlanePoint anchor() const { return anchor_; }
     // Metres per glyph unit; negative for a glyph turned by half a turn.
     double unit() const { return unit_; }
@@ -58,6 +63,12 @@ public:
     double dialAngle(double theta) const;
     // A glyph length in metres, never negative (a circle's radius).
     double dialLength(double glyphLength) const;
+    // The arctangent (radians, -pi/2 to pi/2) of the slope from the glyph
+    // point `from` to `to`, both offsets taken in metres along the glyph's own
+    // axes: an angle a glyph works out as it is drawn. It is the same at every
+    // turn and for either sign of the unit, and fails (RunTimeError) in a
+    // glyph of no height, where the ratio is 0/0.
+    double slopeAngle(GlyphPoint from, GlyphPoint to) const;
 
 private:
     GlyphFrame(PlanePoint anchor, double unit, double cosTurn, double sinTurn, double turn)
@@ -70,5 +81,11 @@ private:
     double cosTurn_, sinTurn_;
     double turn_;
 };
+
+// An arc angle brought into range the way every glyph arc's angle is before
+// it reaches the canvas: once, so an angle above 2 pi (6.283185308) loses
+// 2 pi and one below 0 gains 2 pi, while exactly 0 and exactly 2 pi stay as
+// they are (an angle far out of range stays out of it).
+double FoldedOnce(double radians);
 
 }  // namespace merivane

@@ -32,9 +32,13 @@ void GlyphPen::chain(const ChordChain& chain) {
         const double theta = chain.start + j * chain.sweep / chain.chords;
         points.push_back(frame_.onCircle(chain.centre, chain.radius, theta));
     }
-    for (int j = 1; j <= chain.chords; ++j) {
+    const bool fromEnd = chain.run == ChainRun::FromEnd;
+    for (int step = 1; step <= chain.chords; ++step) {
+        const int j = fromEnd ? chain.chords + 1 - step : step;
+        // The place in the run of P(j-1), the chord's earlier end.
+        const int earlierPlace = fromEnd ? chain.chords - (j - 1) : j - 1;
         const ChordOverride* special = overrideOf(chain, j);
-        bool earlierFirst = j % 2 == 1;
+        bool earlierFirst = earlierPlace % 2 == 0;
         int colour = chain.colour;
         if (special != nullptr) {
             earlierFirst = special->earlierEndFirst.value_or(earlierFirst);
@@ -46,12 +50,32 @@ void GlyphPen::chain(const ChordChain& chain) {
     }
 }
 
+void GlyphPen::lines(std::span<const GlyphLine> table) {
+    for (const GlyphLine& stroke : table) {
+        line(stroke);
+    }
+}
+
+void GlyphPen::chains(std::span<const ChordChain> table) {
+    for (const ChordChain& row : table) {
+        chain(row);
+    }
+}
+
 void GlyphPen::circle(GlyphPoint centre, double r, int colour) {
     strokes_.push_back(StrokeCircle{frame_.place(centre), frame_.dialLength(r), colour});
 }
 
 void GlyphPen::arc(GlyphPoint centre, double r, int colour, double start, double end) {
     strokes_.push_back(StrokeArc{frame_.place(centre), frame_.dialLength(r), colour, start, end});
+}
+
+void GlyphPen::trueArc(GlyphPoint centre, double r, int colour, double start, double end) {
+    arc(centre, r, colour, FoldedOnce(frame_.dialAngle(start)), FoldedOnce(frame_.dialAngle(end)));
+}
+
+void GlyphPen::point(GlyphPoint at, int colour) {
+    strokes_.push_back(StrokePoint{frame_.place(at), colour});
 }
 
 }  // namespace merivane

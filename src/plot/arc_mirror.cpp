@@ -8,7 +8,7 @@ namespace merivane {
 
 namespace {
 
-// An angle folded into (0, 2 pi], with the sign of the original angle (the
+// An angle folded into (0, 2 pi], with the sign of the angle it was given (the
 // radius flag of a negative angle).
 double folded(double angle, bool radius) {
     double a = std::fmod(angle, TwoPi);

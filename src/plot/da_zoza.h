@@ -24,13 +24,13 @@
 #include "ui/container.h"
 #include "ui/label.h"
 #include "ui/option_button.h"
+#include "ui/platform.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_box.h"
 
 namespace merivane {
 
 class Form;
-class Platform;
 
 // Fill styles of the output (as the picture's FillStyle property reads them);
 // 2 to 7 are hatches, which fill like solid here.
@@ -134,7 +134,8 @@ public:
     void Assi();
 
     // --- Printing. A printer failure aborts the document, puts back the
-    // output, sheet, scale and origin and is reported once. ---
+    // output, sheet, scale and origin and is reported once; a print the user
+    // cancels (PrintCancelled) is put back the same way and not reported. ---
 
     // The whole drawing on one page at the present scale: the heading
     // (Marchio), the stored texts a line each, then the drawing.
@@ -163,6 +164,10 @@ public:
     // no name or the file could not be written ("Impossibile scrivere il
     // file " and the name is shown; no file is left).
     std::string DXF_Generate();
+    // The folder the bitmap save dialog opens in; empty, or no function: the
+    // working folder. The application gives the folder of its document
+    // dialogs, so that every file dialog of the program opens in one place.
+    std::function<std::string()> dialogFolder;
     // The DXF viewer started after an export when it is found there.
     const std::string& dxfViewerPath() const { return dxfViewerPath_; }
     void setDxfViewerPath(std::string path) { dxfViewerPath_ = std::move(path); }
@@ -184,6 +189,9 @@ public:
     void setQuadranteH(double vNewValue);
     double QuadranteL() const { return s_.QuadranteL; }
     void setQuadranteL(double vNewValue);
+    // Scrolls the picture so that the world origin lies in the middle of the
+    // part in view, as near as the sheet's edges allow.
+    void scrollToOrigin();
     // The smallest scale denominator for the present sheet.
     std::int16_t ScalaMinima() const;
     // The scale denominator n of 1:n. A value below the minimum (below 0
@@ -367,11 +375,13 @@ private:
     Rgb replayColour(Rgb stored) const;
     // Runs one drawing step of a primitive. A failure is ignored, so the
     // caller's sequence of calls runs on; one of the printer is remembered so
-    // that the print running aborts.
+    // that the print running aborts. A cancelled print ends at once.
     template <typename Draw>
     void drawOnOutput(Draw&& draw) {
         try {
             draw();
+        } catch (const PrintCancelled&) {
+            throw;
         } catch (const RunTimeError& error) {
             if (s_.OutputToPRN && !s_.printerFailure) {
                 s_.printerFailure = error.what();
@@ -381,7 +391,7 @@ private:
     // Throws the remembered printer failure.
     void checkPrinter() const;
     // Aborts the document, puts back the output (and the place, for page
-    // cells) and reports the failure.
+    // cells) and reports the failure; a cancel is not reported.
     void abandonPrint(const RunTimeError& error, const std::optional<PrintPlace>& place);
     void restorePlace(const PrintPlace& place);
     // The picture's size in metres at the scale: the room for page cells.

@@ -15,6 +15,9 @@ void daZoza::cmdSave_Click() {
     request.filter = "*.bmp";
     request.defaultExtension = "bmp";
     request.fileName = "Image.bmp";
+    if (dialogFolder) {
+        request.initialFolder = dialogFolder();
+    }
     std::optional<std::string> path;
     if (!Attempt([&] { path = platform_.saveFileDialog(request); }) || !path || path->empty()) {
         return;

@@ -50,6 +50,9 @@ void panel(PictureBox& box, Container& in, int left, int top, int width, int hei
 void daZoza::layOutParts() {
     UserControl.move(0, 0, kDesignWidth, kDesignHeight);
     UserControl.setBorderStyle(BorderStyle::None);
+    // Its captions are the control's own: they read the same in every
+    // language.
+    UserControl.setUserControl(true);
 
     // The plot picture: moved by the scroll bars, sized by ImpostaArea.
     place(picPlot, UserControl, 0, 400, 0, 0);
@@ -92,6 +95,8 @@ void daZoza::layOutParts() {
     // An arrow click moves the picture by 20 pixels.
     VScroll1.setSmallChange(300);
     HScroll1.setSmallChange(300);
+    // The wheel over the picture scrolls it.
+    picPlot.setScrollBars(&VScroll1, &HScroll1);
 
     panel(picDimensioni, UserControl, 90, 2145, 2100, 1485);
     panelTitle(lblDimensioni, picDimensioni, " Dimensions (metres)", 2010);

@@ -3,7 +3,8 @@
 //
 // Any failure of the printer aborts the document: nothing half-printed is
 // sent, the control draws on the picture again with the sheet, scale and
-// origin it had, and the user is told once.
+// origin it had, and the user is told once. A print the user cancels (no
+// PDF named) ends the same way, silently: the cancel was the user's choice.
 
 #include "plot/da_zoza.h"
 #include "plot/sheet_scale.h"
@@ -81,6 +82,9 @@ void daZoza::abandonPrint(const RunTimeError& error, const std::optional<PrintPl
         restorePlace(*place);
     }
     s_.printerFailure.reset();
+    if (dynamic_cast<const PrintCancelled*>(&error) != nullptr) {
+        return;
+    }
     platform_.msgBox(std::string("Stampa non riuscita: ") + error.what(), MsgButtons::Ok,
                      MsgIcon::Exclamation, "");
 }

@@ -141,6 +141,27 @@ void daZoza::UserControl_Resize() {
     }
 }
 
+void daZoza::scrollToOrigin() {
+    if (s_.OutputToPRN) {
+        return;
+    }
+    // The value that puts `at` (twips into the picture) in the middle of a
+    // view `view` twips long, within the sheet and the bar's range.
+    const auto centred = [](double at, int view, int picture, const ScrollBar& bar) {
+        const double last = std::max(0, picture - view);
+        const double value = std::clamp(std::round(at - view / 2.0), 0.0, last);
+        const int low = std::min(bar.min(), bar.max());
+        const int high = std::max(bar.min(), bar.max());
+        return std::clamp(static_cast<int>(value), low, high);
+    };
+    // In view: right of nothing up to the vertical bar, below the header bar
+    // down to the horizontal one.
+    const int viewWidth = VScroll1.left();
+    const int viewHeight = HScroll1.top() - VScroll1.top();
+    HScroll1.setValue(centred(s_.ShiftX * s_.FattoreScala, viewWidth, picPlot.width(), HScroll1));
+    VScroll1.setValue(centred(s_.ShiftY * s_.FattoreScala, viewHeight, picPlot.height(), VScroll1));
+}
+
 void daZoza::HScroll1_Change() {
     picPlot.setLeft(-HScroll1.value());
 }

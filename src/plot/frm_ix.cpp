@@ -6,9 +6,10 @@ namespace merivane {
 
 namespace {
 
-// The inner size of the window when it is created (twips).
-constexpr int kInnerWidth = 8625;
+// The inner height of the window when it is created (twips); its width is
+// the control's header bar, which the window shows whole, with a margin.
 constexpr int kInnerHeight = 6075;
+constexpr int kHeaderMargin = 75;
 // The origin goes to a width's half and a height's 1 / 3.3333333 (seven
 // decimals, not 10 / 3: 2 m give 0.600000006 m).
 constexpr double kOriginHeightDivisor = 3.3333333;
@@ -18,7 +19,9 @@ constexpr double kOriginHeightDivisor = 3.3333333;
 frmIX::frmIX(Platform& platform, std::unique_ptr<Picture> picture)
     : Form("frmIX", ""), platform_(platform), daZoza1(*this, platform, std::move(picture)) {
     setMdiChild(true);
-    setClientSize(kInnerWidth, kInnerHeight);
+    // "Invert Y" ends the header bar.
+    const CommandButton& last = daZoza1.cmdInvY;
+    setClientSize(last.left() + last.width() + kHeaderMargin, kInnerHeight);
 }
 
 void frmIX::Form_Resize() {

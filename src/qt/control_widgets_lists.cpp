@@ -1,10 +1,16 @@
 // Combo boxes and scroll bars.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "qt/control_widgets_kinds.h"
 
@@ -12,13 +18,37 @@ namespace merivane {
 
 namespace {
 
-// The box keeps one pixel between its frame and the text, above and below.
+// The box keeps one pixel between its frame and the text, above and below,
+// and two beside the text.
 constexpr int kComboVerticalMargin = 1;
+constexpr int kComboTextMargin = 2;
+// How much narrower than the style's own the drop-down arrow is drawn.
+constexpr int kArrowNarrowing = 6;
+
+// The application's style with a narrower drop-down arrow, which leaves the
+// text of a narrow box room: the plot control's scale box, 46 pixels wide,
+// shows "1:100" whole.
+class NarrowArrowStyle final : public QProxyStyle {
+public:
+    NarrowArrowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_ComboBox && part == SC_ComboBoxArrow) {
+            rect.setLeft(rect.left() + kArrowNarrowing);
+        } else if (control == CC_ComboBox && part == SC_ComboBoxEditField) {
+            rect.setRight(rect.right() + kArrowNarrowing);
+        }
+        return rect;
+    }
+};
 
 class ComboBoxBinding final : public ControlBinding {
 public:
     ComboBoxBinding(ComboBox& box, ControlHost& host)
         : ControlBinding(box, host, std::make_unique<QComboBox>()), box_(box) {
+        combo().setStyle(&style_);
         // Enter in the box must not add the typed text to the list: the
         // model's list is the only one.
         combo().setInsertPolicy(QComboBox::NoInsert);
@@ -71,13 +101,41 @@ private:
         combo().addItems(items);
     }
 
+    // The text and every entry of the list have to fit the text field.
+    QString fittedText() const override {
+        QStringList texts{QString::fromStdString(box_.text())};
+        for (int i = 0; i < box_.listCount(); ++i) {
+            texts.append(QString::fromStdString(box_.list(i)));
+        }
+        return texts.join(u'\n');
+    }
+
     bool textFits(const QFont& font, QSize size) const override {
+        const QFontMetricsF metrics(font);
         const int frame =
             combo().style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &combo());
-        return QFontMetricsF(font).height() <= size.height() - 2 * (frame + kComboVerticalMargin);
+        if (metrics.height() > size.height() - 2 * (frame + kComboVerticalMargin)) {
+            return false;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(&combo());
+        option.rect = QRect(QPoint(), size);
+        option.editable = combo().isEditable();
+        const QRect field = combo().style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, &combo());
+        const QStringList texts = fittedText().split(u'\n');
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return metrics.horizontalAdvance(text) <= field.width() - 2 * kComboTextMargin;
+        });
     }
 
     ComboBox& box_;
+    // Declared after box_ and destroyed before the widget: the widget is
+    // told to leave it first.
+    NarrowArrowStyle style_;
+
+public:
+    ~ComboBoxBinding() override { combo().setStyle(nullptr); }
 };
 
 // Qt wants the smaller end first; the model lets min be the larger. Such a

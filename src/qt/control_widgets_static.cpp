@@ -1,6 +1,7 @@
 // Labels, frames, picture boxes, lines and images: controls the user reads
 // but does not edit.
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "qt/control_widgets_kinds.h"
@@ -59,11 +61,15 @@ private:
     }
 
     // A control placed later in the same container sits above the label:
-    // one that spans the label's whole height and starts inside it hides the
-    // label's right part, so the caption has to fit in what stays in sight.
-    // The room is measured when the label is refreshed.
+    // one that covers the line the caption starts on (its top line, one line
+    // of the label's font high, or the label's whole height when that is
+    // less) and starts inside it hides the label's right part, so the
+    // caption has to fit in what stays in sight. The room is measured when
+    // the label is refreshed.
     QSize fittingSize() const override {
         QSize size = widget().size();
+        const int lineTwips = static_cast<int>(widget().fontMetrics().height()) * kTwipsPerPixel;
+        const int captionBottom = label_.top() + std::min(label_.height(), lineTwips);
         bool later = false;
         for (const Control* other : label_.owner().controls()) {
             if (other == &label_) {
@@ -74,8 +80,8 @@ private:
                 other->kind() == ControlKind::MenuItem || other->kind() == ControlKind::Line) {
                 continue;
             }
-            const bool spans = other->top() <= label_.top() &&
-                               other->top() + other->height() >= label_.top() + label_.height();
+            const bool spans =
+                other->top() <= label_.top() && other->top() + other->height() >= captionBottom;
             const bool inside =
                 other->left() > label_.left() && other->left() < label_.left() + label_.width();
             if (spans && inside) {
@@ -248,7 +254,33 @@ private:
     // A picture box is opaque: the form's colour when the model gives none.
     bool fillsBackground(bool) const override { return true; }
 
+    // The wheel over the box or over a control in it that does not take the
+    // wheel itself scrolls the box's scroll bars, as many small steps a notch
+    // as the desktop's lines a notch. Shift turns an up-down wheel sideways.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget() && event->type() == QEvent::Wheel && picture_.scrolls()) {
+            auto& wheel = static_cast<QWheelEvent&>(*event);
+            QPoint delta = wheel.angleDelta();
+            if ((wheel.modifiers() & Qt::ShiftModifier) && delta.x() == 0) {
+                delta = QPoint(delta.y(), 0);
+            }
+            // Fine-grained wheels send parts of a notch; they add up.
+            wheelRest_ += delta;
+            const QPoint notches = wheelRest_ / kWheelNotch;
+            wheelRest_ -= notches * kWheelNotch;
+            const int lines = QApplication::wheelScrollLines();
+            picture_.userWheel(-notches.y() * lines, -notches.x() * lines);
+            wheel.accept();
+            return true;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
+    // One notch of a wheel in QWheelEvent::angleDelta: 15 degrees.
+    static constexpr int kWheelNotch = 120;
+
     PictureBox& picture_;
+    QPoint wheelRest_;
 };
 
 class LineWidget final : public QWidget {

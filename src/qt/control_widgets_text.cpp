@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextOption>
 #include <utility>
@@ -17,6 +18,8 @@ namespace {
 
 // The box keeps one pixel between its frame and the text, above and below.
 constexpr int kLineEditVerticalMargin = 1;
+// QLineEdit's own margin beside its text, each side, in pixels.
+constexpr int kLineEditTextMargin = 2;
 
 int utf8SequenceLength(unsigned char lead) {
     if (lead >= 0xF0) {
@@ -227,6 +230,28 @@ private:
             edit().style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit());
         const int room = size.height() - 2 * (frame + kLineEditVerticalMargin);
         return QFontMetricsF(font).height() <= room;
+    }
+
+    // A text wider than the box (a number the program wrote with all its
+    // digits) can still be read whole in the tool tip, below the box's own.
+    QString shownToolTip() const override {
+        const QString tip = ControlBinding::shownToolTip();
+        const QString text = edit().text();
+        if (showsWhole(text)) {
+            return tip;
+        }
+        return tip.isEmpty() ? text : tip + u'\n' + text;
+    }
+    bool showsWhole(const QString& text) const {
+        QStyleOptionFrame option;
+        option.initFrom(&edit());
+        option.lineWidth = edit().hasFrame() ? edit().style()->pixelMetric(
+                                                   QStyle::PM_DefaultFrameWidth, &option, &edit())
+                                             : 0;
+        const QRect room =
+            edit().style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit());
+        return QFontMetricsF(edit().font()).horizontalAdvance(text) <=
+               room.width() - 2 * kLineEditTextMargin;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <algorithm>
 
 namespace merivane {
 
@@ -76,9 +77,11 @@ void FormWindow::follow() {
     }
     placeOnScreen();
     shown.show();
-    // Frame sizes are known only once the window is shown: fit again.
+    // Frame sizes are known only once the window is shown: fit and place
+    // again.
     fitted_ = QSize();
     fitToForm();
+    placeOnScreen();
     if (subWindow_ && area_) {
         area_->setActiveSubWindow(subWindow_);
     } else {
@@ -139,22 +142,32 @@ void FormWindow::showBorder() {
 }
 
 void FormWindow::placeOnScreen() {
-    if (subWindow_ || form_.placement() != FormPlacement::CentreScreen) {
+    if (subWindow_ || form_.placement() == FormPlacement::System) {
         return;
     }
     const QScreen* screen = view_->screen();
     if (screen == nullptr) {
         return;
     }
-    const QRect frame = view_->frameGeometry();
-    view_->move(screen->availableGeometry().center() -
-                QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect room = screen->availableGeometry();
+    const bool onOwner = form_.placement() == FormPlacement::CentreOwner && owner_;
+    QRect place(QPoint(), view_->frameGeometry().size());
+    place.moveCenter(onOwner ? owner_->frameGeometry().center() : room.center());
+    // Whole on the screen, even beside an owner near its edge.
+    place.moveLeft(std::clamp(place.left(), room.left(),
+                              std::max(room.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - place.height())));
+    view_->move(place.topLeft());
 }
 
 void FormWindow::runModal() {
     view_->setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
     view_->show();
+    // Its frame is known now: placed again, the frame's centre is the
+    // owner's or the screen's.
+    placeOnScreen();
     view_->raise();
     view_->activateWindow();
     QEventLoop loop;
@@ -172,10 +185,10 @@ void FormWindow::runModal() {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && view_ && watched == &window()) {
-        // The form decides: a refused unload keeps the window; an unload
-        // hides it through follow().
-        event->ignore();
-        form_.userClose();
+        // The form decides: a refused unload keeps the window open. An
+        // unload hides it through follow(), and the close goes on as Qt's
+        // own, so the program ends when its last window closes.
+        event->setAccepted(form_.userClose());
         return true;
     }
     return QObject::eventFilter(watched, event);

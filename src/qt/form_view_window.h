@@ -4,11 +4,13 @@
 // window shows while the form is loaded and visible, hides when it is hidden
 // or unloaded, carries the form's caption and takes its client size. The
 // user closing the window asks the form (Form::userClose); a refused close
-// keeps it open. A top-level form shown modal runs as an application-modal
-// window inside the form's show notification, so Form::show(true) returns
-// when the form is hidden or unloaded. A top-level form with a fixed border
-// gets a window of fixed size with only a close box (a dialog's frame for a
-// fixed dialog), and one placed at the centre of the screen opens there.
+// keeps it open, an accepted one closes the window as any window closes (the
+// last one ends the event loop). A top-level form shown modal runs as an
+// application-modal window inside the form's show notification, so
+// Form::show(true) returns when the form is hidden or unloaded. A top-level
+// form with a fixed border gets a window of fixed size with only a close box
+// (a dialog's frame for a fixed dialog), and one placed at the centre of the
+// screen opens there.
 
 #include <QEventLoop>
 #include <QMdiArea>
@@ -38,6 +40,9 @@ public:
     QWidget& window();
     // The sub-window of an MDI child; nullptr for a top-level window.
     QMdiSubWindow* subWindow() const { return subWindow_; }
+    // The window a form placed at its owner's centre opens on; without one
+    // it opens at the centre of the screen.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<FormView> view_;
     QPointer<QMdiArea> area_;
     QPointer<QMdiSubWindow> subWindow_;
+    QPointer<QWidget> owner_;
     int subscription_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     // The form's client size (twips) the window was last fitted to.

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 #include "app/application.h"
@@ -22,12 +24,14 @@ QFont layoutFont() {
 
 namespace {
 
-// The plot window's icon, 32 x 32: a dial plate with its hour lines.
-QIcon plotWindowIcon() {
-    QPixmap pixmap(32, 32);
+// The program's picture, size x size pixels: a dial plate with its hour
+// lines. Drawn on a 32-pixel grid, scaled.
+QPixmap dialPicture(int size) {
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(QColor(250, 235, 190));
     painter.drawRect(QRectF(2.5, 2.5, 27, 27));
@@ -37,7 +41,16 @@ QIcon plotWindowIcon() {
         painter.setPen(QPen(hour == 0 ? Qt::red : Qt::darkGray, 1));
         painter.drawLine(centre, centre + QPointF(22 * std::sin(angle), 22 * std::cos(angle)));
     }
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+// The About box's picture box shows the program's picture.
+void showDialPicture(QWidget& pictureBox) {
+    auto* picture = new QLabel(&pictureBox);
+    const QRect inside = pictureBox.contentsRect();
+    picture->setGeometry(inside);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(dialPicture(std::min(inside.width(), inside.height())));
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     mdiArea_.setBackground(QColor(0x80, 0x80, 0x80));
 
     plotWindow_ = std::make_unique<FormWindow>(app.frmIX, &mdiArea_);
-    plotWindow_->window().setWindowIcon(plotWindowIcon());
+    plotWindow_->window().setWindowIcon(QIcon(dialPicture(32)));
     daZoza& plot = app.frmIX.daZoza1;
     if (QWidget* picPlot = plotWindow_->view().widgetFor(plot.picPlot)) {
         new PlotCanvas(
@@ -64,9 +77,16 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
         new ReportTextView(*report, window->view().clientArea());
     }
     otherWindows_.push_back(std::make_unique<FormWindow>(app.form5));
-    otherWindows_.push_back(std::make_unique<FormWindow>(app.about));
+    auto& about = otherWindows_.emplace_back(std::make_unique<FormWindow>(app.about));
+    if (QWidget* picture = about->view().widgetFor(app.about.Picture1)) {
+        showDialPicture(*picture);
+    }
     otherWindows_.push_back(std::make_unique<FormWindow>(app.frmDeclin));
     otherWindows_.push_back(std::make_unique<FormWindow>(app.frmInfoDec));
+    // A window placed at its owner's centre opens on this one.
+    for (const auto& window : otherWindows_) {
+        window->setOwner(this);
+    }
     resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
 }
 

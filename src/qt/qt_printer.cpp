@@ -59,8 +59,7 @@ void QtPrinter::startDocument() {
         const std::optional<std::string> name = platform_.saveFileDialog(
             FileDialogRequest{"Print to PDF", "PDF|*.pdf", "pdf", "", "Merivane.pdf"});
         if (!name || name->empty()) {
-            throw RunTimeError(RunTimeErrorKind::FileError,
-                               "Printing cancelled: no PDF file named");
+            throw PrintCancelled();
         }
         pdfFile_ = QString::fromStdString(*name);
         printer_.emplace(QPrinter::HighResolution);

@@ -32,8 +32,8 @@ public:
     double heightTwips() const override;
 
     // Drawing starts the document when none is open, which chooses where it
-    // goes; when the user cancels the PDF dialog it throws
-    // RunTimeError(FileError) and no document is open.
+    // goes; when the user cancels the PDF dialog it throws PrintCancelled and
+    // no document is open.
     void clear(Rgb background) override;
     void line(double x1, double y1, double x2, double y2, Rgb colour, int width,
               DrawStyle style) override;

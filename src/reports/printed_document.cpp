@@ -124,6 +124,10 @@ void PrintDocument(Printer& printer, const PrintBuffer& text) {
 
 void AbandonReportPrint(Platform& platform, const RunTimeError& error) {
     platform.printer().abortDoc();
+    // The user cancelled naming the PDF: nothing to report.
+    if (dynamic_cast<const PrintCancelled*>(&error) != nullptr) {
+        return;
+    }
     platform.msgBox(std::string("Stampa non riuscita: ") + error.what(), MsgButtons::Ok,
                     MsgIcon::Exclamation, "");
 }

@@ -27,8 +27,9 @@ inline constexpr double kReportPageMargin = 567;
 void PrintDocument(Printer& printer, const PrintBuffer& text);
 
 // A report's printing failed: throws the document away and tells the user
-// once, with the message the plot window's printing shows. The printer twins
-// of every report end a failure here and nowhere else.
+// once, with the message the plot window's printing shows; a print the user
+// cancelled (PrintCancelled) is thrown away without a word. The printer
+// twins of every report end a failure here and nowhere else.
 void AbandonReportPrint(Platform& platform, const RunTimeError& error);
 
 }  // namespace merivane

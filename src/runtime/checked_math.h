@@ -1,7 +1,8 @@
 #pragma once
-// Arithmetic that fails where the original run-time failed. C++ division and
-// square roots give infinities and NaN silently; these throw RunTimeError instead,
-// so that a statement guarded by Attempt() is skipped whole.
+// Arithmetic that fails on a division by zero, an overflow or an invalid
+// argument. C++ division and square roots give infinities and NaN silently;
+// these throw RunTimeError instead, so that a statement guarded by Attempt()
+// is skipped whole and no infinity reaches a drawing or a report.
 
 #include <initializer_list>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The one failure type of the program: what the original run-time would have
-// raised (division by zero, invalid argument, overflow, a bad number text).
+// The one failure type of the program's computations: a division by zero, an
+// invalid argument, an overflow, a bad number text, a file that cannot be read
+// or written.
 // Routines with an error handler contain it statement by statement; see
 // statement_guard.h.
 

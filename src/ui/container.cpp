@@ -1,5 +1,9 @@
 #include "ui/container.h"
 
+#include <utility>
+
+#include "ui/scroll_bar.h"
+
 namespace merivane {
 
 Container::Container(Form& owner, ControlKind kind, std::string name)
@@ -33,6 +37,19 @@ PictureBox::PictureBox(Form& owner, std::string name)
 
 void PictureBox::setDock(DockEdge edge) {
     assign(dock_, edge);
+}
+
+void PictureBox::setScrollBars(ScrollBar* vertical, ScrollBar* horizontal) {
+    vertical_ = vertical;
+    horizontal_ = horizontal;
+}
+
+void PictureBox::userWheel(int down, int right) {
+    for (const auto& [bar, lines] : {std::pair{vertical_, down}, std::pair{horizontal_, right}}) {
+        if (bar != nullptr && lines != 0) {
+            bar->userSetValue(bar->value() + lines * bar->smallChange());
+        }
+    }
 }
 
 void PictureBox::captureDesign() {

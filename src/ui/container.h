@@ -21,6 +21,12 @@ public:
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle style);
 
+    // A user control: a control that its own code lays out and runs, made
+    // of the parts placed inside this container. Its parts are not the
+    // window's controls: translating the window leaves their texts alone.
+    bool userControl() const { return userControl_; }
+    void setUserControl(bool userControl) { userControl_ = userControl; }
+
 protected:
     Container(Form& owner, ControlKind kind, std::string name);
     void captureDesign() override;
@@ -31,6 +37,7 @@ private:
     std::vector<Control*> children_;
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     BorderStyle designBorderStyle_ = BorderStyle::FixedSingle;
+    bool userControl_ = false;
 };
 
 // A captioned frame around a group of controls.
@@ -42,6 +49,8 @@ public:
 // Where a picture box docks in its form: along a whole edge, or nowhere.
 enum class DockEdge { None, Top, Bottom, Left, Right };
 
+class ScrollBar;
+
 // A plain rectangle with a background colour that holds controls.
 class PictureBox : public Container {
 public:
@@ -50,6 +59,16 @@ public:
     DockEdge dock() const { return dock_; }
     void setDock(DockEdge edge);
 
+    // The scroll bars that move this box's content (either may be none):
+    // the mouse wheel over the box moves them as their arrows do.
+    void setScrollBars(ScrollBar* vertical, ScrollBar* horizontal);
+    bool scrolls() const { return vertical_ != nullptr || horizontal_ != nullptr; }
+    // The user turned the wheel over the box by `down` and `right` lines
+    // (negative: up, left): each bar moves by as many small steps, clamped
+    // to its range, as a user's step does (nothing while the form takes no
+    // user input).
+    void userWheel(int down, int right);
+
 protected:
     void captureDesign() override;
     void restoreDesign() override;
@@ -57,6 +76,8 @@ protected:
 private:
     DockEdge dock_ = DockEdge::None;
     DockEdge designDock_ = DockEdge::None;
+    ScrollBar* vertical_ = nullptr;
+    ScrollBar* horizontal_ = nullptr;
 };
 
 }  // namespace merivane

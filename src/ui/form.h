@@ -25,9 +25,10 @@ class MenuItem;
 // How the window's frame looks: resizable with minimise and maximise buttons,
 // or fixed in size with only a close box (a plain window or a dialog).
 enum class FormBorder { Sizable, FixedSingle, FixedDialog };
-// Where the window opens: where the desktop puts a new window, or in the
-// middle of the screen.
-enum class FormPlacement { System, CentreScreen };
+// Where the window opens: where the desktop puts a new window, in the middle
+// of the window that owns it (the main window), or in the middle of the
+// screen.
+enum class FormPlacement { System, CentreOwner, CentreScreen };
 
 class Form {
 public:

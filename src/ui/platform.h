@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/run_time_error.h"
 #include "ui/surface.h"
 
 namespace merivane {
@@ -36,9 +37,19 @@ struct ProgramInfo {
     int major = 0, minor = 0, revision = 0;
 };
 
+// What a printer's drawing throws when the user cancels the choice of where a
+// new document goes: the user's choice, not a failure, so nothing is printed
+// and nothing is reported. It is a RunTimeError, so a routine that contains
+// run-time errors contains a cancel too.
+class PrintCancelled : public RunTimeError {
+public:
+    PrintCancelled() : RunTimeError(RunTimeErrorKind::Other, "Printing cancelled") {}
+};
+
 // The printer: a surface of one page (its paper size in twips) plus what
 // printing text and documents needs. Nothing is printed until something is
-// drawn; endDoc sends the document, abortDoc throws it away.
+// drawn, which starts the document (and may throw PrintCancelled); endDoc
+// sends the document, abortDoc throws it away.
 class Printer : public Surface {
 public:
     virtual double currentX() const = 0;

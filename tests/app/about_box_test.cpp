@@ -30,7 +30,8 @@ TEST(AboutBox, ShowsTheProgramsData) {
     EXPECT_EQ(f.about.lblTitle.caption(), "Merivane");
     EXPECT_EQ(f.about.lblVersion.caption(), "Version 2.0.17");
     EXPECT_EQ(f.about.lblDescription.caption(), "Sundials of every kind");
-    EXPECT_EQ(f.about.Label4.caption(), "001");
+    // The corner shows the version numbers, not a fixed text.
+    EXPECT_EQ(f.about.Label4.caption(), "2.0.17");
     EXPECT_EQ(f.about.cmdOK.caption(), "OK");
     // OK is the only command: no System Info button.
     int buttons = 0;
@@ -39,6 +40,9 @@ TEST(AboutBox, ShowsTheProgramsData) {
     }
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(f.about.find("Line1", 3), &f.about.Line1_3);
+    // A fixed dialog that opens in the middle of the main window.
+    EXPECT_EQ(f.about.border(), FormBorder::FixedDialog);
+    EXPECT_EQ(f.about.placement(), FormPlacement::CentreOwner);
 }
 
 TEST(AboutBox, AnEmptyDescriptionShowsNothing) {
@@ -49,19 +53,19 @@ TEST(AboutBox, AnEmptyDescriptionShowsNothing) {
     EXPECT_EQ(f.about.lblDescription.caption(), "");
 }
 
-TEST(AboutBox, TranslationLeavesTheThreeLabelsAsTheProgramsDataGiveThem) {
+TEST(AboutBox, TranslationLeavesTheProgramsDataAsTheyStand) {
     AboutFixture f;
     WriteDictionary(f.platform, "DBC2008.txt",
                     {"About Merivane|À propos de Merivane", "Merivane|Méridienne",
                      "Version 2.0.17|Version deux", "Sundials of every kind|Cadrans", "OK|D'accord",
-                     "001|002"});
+                     "2.0.17|deux"});
     f.about.show(true);
     EXPECT_EQ(f.about.caption(), "À propos de Merivane");
     EXPECT_EQ(f.about.lblTitle.caption(), "Merivane");
     EXPECT_EQ(f.about.lblVersion.caption(), "Version 2.0.17");
     EXPECT_EQ(f.about.lblDescription.caption(), "Sundials of every kind");
     EXPECT_EQ(f.about.cmdOK.caption(), "D'accord");
-    EXPECT_EQ(f.about.Label4.caption(), "002");
+    EXPECT_EQ(f.about.Label4.caption(), "2.0.17");
 }
 
 TEST(AboutBox, OkEnterAndEscapeCloseTheBoxAndItLoadsAfreshNextTime) {
@@ -84,6 +88,7 @@ TEST(AboutBox, OkEnterAndEscapeCloseTheBoxAndItLoadsAfreshNextTime) {
         f.platform.setProgramInfo(ProgramInfo{"Merivane", "Next", 3, 1, 4});
         f.about.show(true);
         EXPECT_EQ(f.about.lblVersion.caption(), "Version 3.1.4");
+        EXPECT_EQ(f.about.Label4.caption(), "3.1.4");
         EXPECT_EQ(f.about.lblDescription.caption(), "Next");
     }
 }

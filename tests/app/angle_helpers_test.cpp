@@ -52,7 +52,7 @@ TEST(AngleHelpers, ArcSinAndArcCosFailAtAndBeyondOne) {
     }
 }
 
-TEST(AngleHelpers, ArcSinNamesTheFailureAsTheOriginalArithmeticDid) {
+TEST(AngleHelpers, ArcSinAtOneIsADivisionByZeroAndBeyondOneAnInvalidArgument) {
     try {
         ArcSin(1);
         FAIL() << "ArcSin(1) must fail";

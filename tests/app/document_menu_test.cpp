@@ -55,6 +55,14 @@ TEST_F(DocumentMenuTest, TheDialogsAskForDialDocumentsInTheProgramsFolder) {
     }
 }
 
+TEST_F(DocumentMenuTest, TheBitmapIsSavedFromTheDocumentsFolder) {
+    platform.queueSaveFile(std::nullopt);
+    app.frmIX.daZoza1.cmdSave.userClick();
+    const FileDialogRequest& bitmap = platform.saveRequests().at(0);
+    EXPECT_EQ(bitmap.fileName, "Image.bmp");
+    EXPECT_EQ(bitmap.initialFolder, "/opt/merivane/bin");
+}
+
 TEST_F(DocumentMenuTest, SavingWritesTheChosenFileAndLeavesTheCaption) {
     platform.writeFile("mine.mvd", "old");
     changeLatitude();

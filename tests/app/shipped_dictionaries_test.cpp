@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "app/dizionario.h"
 #include "app/sequential_file.h"
+#include "app/startup.h"
 #include "runtime/windows1252.h"
 #include "support/crlf_lines.h"
 #include "support/scripted_platform.h"
@@ -24,8 +25,8 @@ namespace {
 // The texts the code passes through the dictionary besides the windows'
 // captions: the southern-latitude notice, the dial's data written on the
 // drawing, the Qibla texts, the declination board's report, direction
-// words and refusal, and the analytic engine's solstice and horizon texts
-// (blanks included: the lookup is exact).
+// words and refusal, the analytic engine's solstice and horizon texts, and
+// the world drawings' status text (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -94,14 +95,14 @@ const std::vector<std::string> kTranslatedTexts = {
     "  LATITUDINE ZERO, declinazione gnomonica = 0",
     "La retta equinoziale è sempre verticale dal punto xel =",
     "La retta sustilare coincide con l'orizzonte",
+    "Map",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
 // Texts without a word of two letters (numbers, "!", "P", "x0") are not
 // looked at either.
 const std::set<std::string> kSameInEveryLanguage = {
-    "Merivane", "Inv", "mm",  "Az",       "Asr",     "Delta",   "Lat.",
-    "Lon.",     "OK",  "DXF", "x,y (mm)", "Option1", "Option2",
+    "Merivane", "Inv", "mm", "Az", "Asr", "Delta", "Lat.", "Lon.", "OK", "Option1", "Option2",
 };
 
 struct ShippedDictionary {
@@ -112,8 +113,8 @@ struct ShippedDictionary {
 
 const std::vector<ShippedDictionary>& Shipped() {
     static const std::vector<ShippedDictionary> dictionaries = {
-        {"DBFranceseC2008.txt", {"HxL (m)", "Axes", "latitude  = ", "longitude  = "}},
-        // The plot control and a few tool tips are in English already.
+        {"DBFranceseC2008.txt", {"latitude  = ", "longitude  = "}},
+        // A few tool tips are in English already.
         {"DBIngleseC2008.txt",
          {"Technical data of sundial",
           "Save default parameters for new sundials",
@@ -125,24 +126,6 @@ const std::vector<ShippedDictionary>& Shipped() {
           "Load..",
           "Plot",
           "File",
-          "Scale",
-          "Axes",
-          "Grid",
-          "Clear",
-          "Print",
-          "Save",
-          "Save as BMP file (image.bmp)",
-          "Invert X",
-          "Invert Y",
-          " Dimensions (metres)",
-          "Hide",
-          "Update",
-          " Shift Axes (metres)",
-          "Axis X",
-          "Axis Y",
-          " Print options",
-          "Whole Area",
-          "Selected areas",
           "About",
           "About " MERIVANE_TITLE,
           "latitude  = ",
@@ -152,7 +135,8 @@ const std::vector<ShippedDictionary>& Shipped() {
           "az = 0 supplies the azimuth of the sun",
           "Julian Day: ",
           "West",
-          "East"}},
+          "East",
+          "Map"}},
     };
     return dictionaries;
 }
@@ -192,13 +176,42 @@ void AddWindowTexts(const Form& form, std::vector<std::string>& texts) {
     };
     add(form.caption());
     for (const Control* control : form.controls()) {
-        if (TranslatesCaption(control->kind())) {
+        if (TranslatesCaption(*control)) {
             add(control->caption());
         }
-        if (TranslatesToolTip(control->kind())) {
+        if (TranslatesToolTip(*control)) {
             add(control->toolTip());
         }
     }
+}
+
+// Every text the program looks up in the dictionary: those of every window
+// (untranslated, as they are designed) and those the code translates.
+std::vector<std::string> LookedUpTexts() {
+    ScriptedPlatform platform;
+    platform.setProgramInfo(ProgramInfo{MERIVANE_TITLE, "", 1, 0, 0});
+    std::vector<std::string> texts;
+    Application app(platform);
+    for (const Form* form : std::vector<const Form*>{
+             &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4, &app.form5,
+             &app.form6, &app.form7, &app.form8, &app.form9, &app.form10, &app.about,
+             &app.frmDeclin, &app.frmInfoDec}) {
+        AddWindowTexts(*form, texts);
+    }
+    // The About box names itself after the program as it loads.
+    app.about.load();
+    texts.push_back(app.about.caption());
+    texts.insert(texts.end(), kTranslatedTexts.begin(), kTranslatedTexts.end());
+    return texts;
+}
+
+// The dictionary's lines as text and translation, in UTF-8.
+std::vector<VoceDizionario> ShippedEntries(const std::string& file) {
+    ScriptedPlatform platform;
+    platform.writeFile("DBC2008.txt", ShippedBytes(file));
+    Dizionario dizionario;
+    dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
+    return {dizionario.VociDizionario.begin() + 1, dizionario.VociDizionario.end()};
 }
 
 TEST(ShippedDictionaries, HoldOneQuotedFieldOfWindows1252LinesWithOneBarEach) {
@@ -256,22 +269,7 @@ TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText)
         Dizionario dizionario;
         dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
 
-        std::vector<std::string> texts;
-        {
-            Application app(platform);
-            for (const Form* form : std::vector<const Form*>{
-                     &app.mdiForm1, &app.frmIX, &app.form1, &app.form2, &app.form3, &app.form4,
-                     &app.form5, &app.form6, &app.form7, &app.form8, &app.form9, &app.form10,
-                     &app.about, &app.frmDeclin, &app.frmInfoDec}) {
-                AddWindowTexts(*form, texts);
-            }
-            // The About box names itself after the program as it loads.
-            app.about.load();
-            texts.push_back(app.about.caption());
-        }
-        texts.insert(texts.end(), kTranslatedTexts.begin(), kTranslatedTexts.end());
-
-        for (const std::string& text : texts) {
+        for (const std::string& text : LookedUpTexts()) {
             if (!HasWord(text) || kSameInEveryLanguage.contains(text)) {
                 continue;
             }
@@ -281,6 +279,62 @@ TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText)
             if (!shipped.sameAsShown.contains(text)) {
                 EXPECT_NE(translation, text) << "no translation";
             }
+        }
+    }
+}
+
+// After a switch to French or English and a restart, the windows speak the
+// new language, while the plot control's own buttons and labels stay as
+// they are designed.
+TEST(ShippedDictionaries, LeaveThePlotControlsCaptionsAsDesigned) {
+    for (const ShippedDictionary& shipped : Shipped()) {
+        SCOPED_TRACE(shipped.file);
+        ScriptedPlatform platform;
+        platform.writeFile("DBC2008.txt", ShippedBytes(shipped.file));
+        Application app(platform);
+        Main(app);
+        EXPECT_NE(app.mdiForm1.lblLatitudine.caption(), "Latitudine");
+        const daZoza& plot = app.frmIX.daZoza1;
+        const std::pair<const Control*, const char*> designed[] = {
+            {&plot.lblScala, "Scale"},       {&plot.lblDim, "HxL (m)"},
+            {&plot.cmdAssi, "Axes"},         {&plot.cmdPulisci, "Clear"},
+            {&plot.cmdStampa, "Print"},      {&plot.cmdInvX, "Invert X"},
+            {&plot.lblAltezza, "H Altezza"}, {&plot.cmdQAnnulla, "Hide"},
+            {&plot.optAll, "Whole Area"},
+        };
+        for (const auto& [control, caption] : designed) {
+            EXPECT_EQ(control->caption(), caption);
+        }
+        EXPECT_EQ(plot.cmdSave.toolTip(), "Save as BMP file (image.bmp)");
+    }
+}
+
+// The plot control's own texts read the same in every language: no shipped
+// line translates one, unless a window shows the same text.
+TEST(ShippedDictionaries, HoldNoLineForThePlotControlsOwnTexts) {
+    std::set<std::string> lookedUp;
+    for (const std::string& text : LookedUpTexts()) {
+        lookedUp.insert(UpperCase1252(text));
+    }
+    std::set<std::string> plotTexts;
+    {
+        ScriptedPlatform platform;
+        Application app(platform);
+        for (const Control* part : app.frmIX.controls()) {
+            if (part->partOfUserControl()) {
+                for (const std::string& text : {part->caption(), part->toolTip()}) {
+                    plotTexts.insert(UpperCase1252(text));
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(plotTexts.contains("INVERT X"));
+    for (const ShippedDictionary& shipped : Shipped()) {
+        SCOPED_TRACE(shipped.file);
+        for (const VoceDizionario& entry : ShippedEntries(shipped.file)) {
+            const std::string key = UpperCase1252(entry.Voce);
+            EXPECT_FALSE(plotTexts.contains(key) && !lookedUp.contains(key))
+                << "\"" << entry.Voce << "\" is the plot control's own";
         }
     }
 }

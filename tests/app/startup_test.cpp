@@ -39,6 +39,25 @@ TEST_F(StartupTest, NorthernDialGetsTheTenfoldPageAndTheOriginAtItsThirdFromTheT
     EXPECT_NE(platform.callsOf("makeFolder")[0].find("/MVDXF"), std::string::npos);
 }
 
+// The sheet is ten pages: far larger than the plot window. At start, and
+// after "Esegui" wherever the user had scrolled, the picture shows the
+// origin, where the dial is drawn.
+TEST_F(StartupTest, ThePlotWindowShowsTheOriginAtStartAndAfterARun) {
+    const auto originInView = [this] {
+        const double x = plot.picPlot.left() + plot.ShiftX() * plot.FattoreScala();
+        const double y = plot.picPlot.top() + plot.ShiftY() * plot.FattoreScala();
+        return x >= 0 && x <= plot.VScroll1.left() && y >= plot.VScroll1.top() &&
+               y <= plot.HScroll1.top();
+    };
+    Main(app);
+    EXPECT_TRUE(originInView());
+    plot.HScroll1.userSetValue(0);
+    plot.VScroll1.userSetValue(plot.VScroll1.max());
+    ASSERT_FALSE(originInView());
+    app.mdiForm1.cmdRun.userClick();
+    EXPECT_TRUE(originInView());
+}
+
 TEST_F(StartupTest, DefaultsAreLoadedTwiceTheSecondTimeWithTheMainWindowShown) {
     std::vector<bool> shown;
     app.services.CaricaParametri = [&](Application& a) { shown.push_back(a.mdiForm1.visible()); };

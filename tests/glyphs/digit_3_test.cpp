@@ -141,13 +141,9 @@ TEST_F(Digit3Test, ANegativeHeightTurnsTheFigureByHalfATurn) {
 }
 
 TEST_F(Digit3Test, NoHeightDrawsNothing) {
-    const struct {
-        const char* arabic;
-        double unitFactor;
-    } cases[] = {{"", 1}, {"abc", 1}, {"0", 1}, {"0,3", 1}, {"0.3", 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arabic);
-        f.txtArabi.setText(c.arabic);
+    for (const testing::NoHeight& c : testing::kNoHeights) {
+        SCOPED_TRACE(c.text);
+        f.txtArabi.setText(c.text);
         dati.FattoreUnita = c.unitFactor;
         Cifra3(app, 0, 0, kUpright, 3, 2);
         EXPECT_TRUE(canvasEmpty());

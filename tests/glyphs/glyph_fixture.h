@@ -79,6 +79,16 @@ protected:
     DatiQuadrante& dati = app.dati;
 };
 
+// A digit's height box and unit factor that give no height, so that nothing
+// is drawn: no number leads the text, or no drawing has set a unit factor.
+struct NoHeight {
+    const char* text;
+    double unitFactor;
+};
+inline constexpr NoHeight kNoHeights[] = {
+    {"", 1}, {"abc", 1}, {"0", 1}, {"0,3", 1}, {"0.3", 0},
+};
+
 // Where p lands when turned by half a turn about c.
 inline PlanePoint HalfTurn(PlanePoint p, PlanePoint c) {
     return {2 * c.X - p.X, 2 * c.Y - p.Y};

@@ -120,6 +120,14 @@ TEST_F(GlyphFrameTest, ChordChainsPassTheirEndsInTheGivenOrder) {
          {{0, 0}, 1, Pi / 2, -Pi / 2, 2, 1},
          {{4, 2}, {0, 2}},  // P0 at pi/2, P1 at pi/4, P2 at 0
          {1, 1}},
+        {"from the end",
+         ChordChain{{0, 0}, 1, 0, Pi / 2, 4, 5, {ChordOverride::Colour(1, 6)}}.fromEnd(),
+         {{4, 3}, {2, 3}, {2, 1}, {0, 1}},
+         {5, 5, 5, 6}},  // chord 1 joins P0 and P1 whatever the run
+        {"from the end, odd",
+         ChordChain{{0, 0}, 1, 0, 3 * Pi / 8, 3, 5}.fromEnd(),
+         {{3, 2}, {1, 2}, {1, 0}},
+         {5, 5, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,6 +183,61 @@ TEST_F(GlyphFrameTest, StrokesReachTheCanvasWithTheGlyphCallsDefaults) {
     EXPECT_EQ(arc.Layer, "Circle");
 }
 
+TEST_F(GlyphFrameTest, TrueArcAnglesAreTurnedThenFoldedOnce) {
+    const struct {
+        double radians, folded;
+    } folds[] = {
+        {6.283185308, 6.283185308},  // exactly 2 pi stays: an end of 0 is a whole circle
+        {0, 0},
+        {7.0, 7.0 - 6.283185308},
+        {-1.0, 6.283185308 - 1.0},
+        {13.712388981, 13.712388981 - 6.283185308},  // once only
+        {-7.0, -7.0 + 6.283185308},
+    };
+    for (const auto& f : folds) {
+        EXPECT_EQ(FoldedOnce(f.radians), f.folded) << f.radians;
+    }
+    // Upright the turn is exactly 0, so a glyph angle of 2 pi reaches the
+    // canvas as 2 pi; turned, each angle is folded on its own.
+    GlyphPen upright(GlyphFrame::ZodiacSign({0, 0}, 1, kUpright));
+    upright.trueArc({0, 0}, 1, 3, Pi, TwoPi);
+    EXPECT_EQ(std::get<StrokeArc>(upright.strokes()[0]).start, Pi);
+    EXPECT_EQ(std::get<StrokeArc>(upright.strokes()[0]).end, TwoPi);
+    GlyphPen lying(GlyphFrame::ZodiacSign({0, 0}, 1, 0));
+    lying.trueArc({0, 0}, 1, 3, 0, Pi);
+    EXPECT_NEAR(std::get<StrokeArc>(lying.strokes()[0]).start, 1.5 * Pi, 1e-9);
+    EXPECT_NEAR(std::get<StrokeArc>(lying.strokes()[0]).end, HalfPi, 1e-9);
+    // A glyph turned by half a turn gains pi before the fold.
+    GlyphPen turned(GlyphFrame::ZodiacSign({0, 0}, -1, kUpright));
+    turned.trueArc({0, 0}, 1, 3, Pi, 1.5 * Pi);
+    EXPECT_NEAR(std::get<StrokeArc>(turned.strokes()[0]).start, TwoPi, 1e-9);
+    EXPECT_NEAR(std::get<StrokeArc>(turned.strokes()[0]).end, HalfPi, 1e-9);
+}
+
+TEST_F(GlyphFrameTest, ASlopeAngleIsTakenAlongTheGlyphsOwnAxesAndNeedsAHeight) {
+    for (double turn : {kUpright, 0.6, 4.0}) {
+        for (double unit : {0.01, -0.01}) {
+            const GlyphFrame frame = GlyphFrame::ZodiacSign({1, 2}, unit, turn);
+            EXPECT_NEAR(frame.slopeAngle({-44.5, 0}, {-28, 28}), std::atan(28 / 16.5), 1e-12);
+        }
+    }
+    EXPECT_THROW(GlyphFrame::ZodiacSign({1, 2}, 0, kUpright).slopeAngle({-44.5, 0}, {-28, 28}),
+                 RunTimeError);
+}
+
+TEST_F(GlyphFrameTest, APointReachesTheCanvasAsAStoredPoint) {
+    GlyphPen pen(GlyphFrame::ZodiacSign({0.01, -0.02}, 0.001, kUpright));
+    pen.point({2, 4}, 14);
+    DrawStrokes(app.frmIX.daZoza1, pen.strokes());
+    ASSERT_EQ(lists().ListaPunti.size(), 2u);
+    const RecordPunto point = lists().ListaPunti[1];
+    EXPECT_NEAR(point.X, 0.012, 1e-12);
+    EXPECT_NEAR(point.Y, 0.016, 1e-12);
+    EXPECT_EQ(point.Color, QBColor(14));
+    EXPECT_EQ(point.Layer, "Point");
+    EXPECT_EQ(lists().ListaOrdine, (std::vector<KindLetter>{"", "P"}));
+}
+
 TEST_F(GlyphFrameTest, AGlyphWithAnyStrokeThatCannotBeDrawnIsNotDrawnAtAll) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
@@ -194,6 +257,24 @@ TEST_F(GlyphFrameTest, AGlyphWithAnyStrokeThatCannotBeDrawnIsNotDrawnAtAll) {
         EXPECT_THROW(DrawStrokes(app.frmIX.daZoza1, strokes), RunTimeError);
         EXPECT_TRUE(canvasEmpty());
     }
+}
+
+TEST_F(GlyphFrameTest, AStrokeThatCannotBeDrawnIsLeftOutOrEndsTheGlyph) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<GlyphStroke> strokes = {
+        StrokeLine{{0, 0}, {1, 1}, 7}, StrokeArc{{0, 0}, 1, 7, 0, inf},
+        StrokePoint{{0, std::nan("")}, 7}, StrokeLine{{1, 1}, {2, 2}, 16},
+        StrokeLine{{2, 2}, {3, 3}, 7}};
+    DrawStrokes(app.frmIX.daZoza1, strokes, StrokeFailure::StrokeSkipped);
+    ASSERT_EQ(lists().ListaOrdine, (std::vector<KindLetter>{"", "L", "L"}));
+    EXPECT_EQ(lists().ListaLinee[2].X1, 2);
+
+    testing::ScriptedPlatform otherPlatform;
+    Application other{otherPlatform};
+    EXPECT_THROW(DrawStrokes(other.frmIX.daZoza1, strokes, StrokeFailure::GlyphEnds), RunTimeError);
+    const DisplayLists& drawn = other.frmIX.daZoza1.lists();
+    ASSERT_EQ(drawn.ListaOrdine, (std::vector<KindLetter>{"", "L"}));
+    EXPECT_EQ(drawn.ListaLinee[1].X2, 1);
 }
 
 }  // namespace

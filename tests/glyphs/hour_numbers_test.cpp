@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "glyph_fixture.h"
 #include "glyphs/hour_number_point.h"
 #include "runtime/constants.h"
+#include "support/figure_recorder.h"
 
 namespace merivane {
 namespace {
@@ -20,12 +22,7 @@ namespace {
 using testing::GlyphTest;
 using testing::ScriptedPlatform;
 
-// A figure the placement asked for.
-struct Figure {
-    std::string kind;  // "Roman" or "Arabic"
-    double x, y, angle, n;
-    int k;
-};
+using Figure = testing::RecordedFigure;
 
 class HourNumbersTest : public GlyphTest {
 protected:
@@ -45,16 +42,7 @@ protected:
         dati.SegnoLatitudine = 1;
     }
     // Puts recorders in place of the figure routines.
-    void recordFigures() {
-        app.services.NumeroRomano = [this](Application&, double x, double y, double angle, double n,
-                                           int k) {
-            figures.push_back({"Roman", x, y, angle, n, k});
-        };
-        app.services.NumeroArabo = [this](Application&, double x, double y, double angle, double n,
-                                          int k) {
-            figures.push_back({"Arabic", x, y, angle, n, k});
-        };
-    }
+    void recordFigures() { testing::RecordFigures(app, figures); }
     std::vector<Figure> click(CheckBox& box) {
         figures.clear();
         box.userClick();
@@ -378,6 +366,55 @@ TEST_F(HourNumbersTest, BadInputsNeitherHangNorStoreAnythingNonFinite) {
             EXPECT_NO_THROW(box->userClick());
         }
         EXPECT_TRUE(allStoredFinite());
+    }
+}
+
+TEST_F(HourNumbersTest, EveryHourOfTheEquinoxIsWrittenInArabicFigures) {
+    // 7 8 9 10 11 12 1 2 3 4 5: the 9's hole is the one circle.
+    f.txtArabi.setText("0.02");
+    f.ckArabi.userClick();
+    EXPECT_EQ(storedLines().size(),
+              7u + 40 + 32 + (9 + 60) + (9 + 9) + (9 + 22) + 9 + 22 + 48 + 14 + 45);
+    EXPECT_EQ(storedLines().size(), 335u);
+    EXPECT_EQ(lists().ListaFigure.size() - 1, 1u);
+}
+
+// The radii (group 40) of the CIRCLE and ARC entities of a DXF file.
+std::vector<double> DxfRadii(const std::string& dxf) {
+    std::vector<std::string> lines;
+    std::istringstream in(dxf);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    std::vector<double> radii;
+    bool inCircle = false;
+    for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
+        const std::string code = lines[k], value = lines[k + 1];
+        if (code == " 0 ") {
+            inCircle = value == "CIRCLE" || value == "ARC";
+        } else if (inCircle && code == " 40 ") {
+            radii.push_back(std::stod(value));
+        }
+    }
+    return radii;
+}
+
+TEST_F(HourNumbersTest, ANegativeArabicHeightExportsNoNegativeRadius) {
+    // A wall facing 30 degrees east of south on the June solstice: the 6 of
+    // the morning and the 9 stand on it.
+    wall(45, -30, 0.1);
+    f.txtDelta.setText("23.445");
+    f.txtArabi.setText("-0.02");
+    f.ckArabi.userClick();
+    platform.queueInputBox("digits");
+    app.frmIX.daZoza1.cmdDxf.userClick();
+    const std::vector<double> radii = DxfRadii(platform.readFile("digits.dxf"));
+    ASSERT_EQ(radii.size(), 3u);  // the 6's arc and circle, the 9's circle
+    for (double r : radii) {
+        EXPECT_NEAR(r, 64 * (0.02 / 2 / 150) * 1000, 1e-6);  // millimetres
     }
 }
 

@@ -34,8 +34,13 @@ TEST_F(PlotWindow, ResizingFillsTheWindowAndResetsTheOrigin) {
     window.show();
     EXPECT_EQ(zoza.UserControl.left(), 0);
     EXPECT_EQ(zoza.UserControl.top(), 0);
-    EXPECT_EQ(zoza.UserControl.width(), 8625);
     EXPECT_EQ(zoza.UserControl.height(), 6075);
+    // The window opens wide enough for the whole header bar: "Invert Y",
+    // the last of its parts, ends at 9680 twips.
+    EXPECT_EQ(zoza.UserControl.width(), 9755);
+    for (const Control* part : zoza.picHead.children()) {
+        EXPECT_LE(part->left() + part->width(), zoza.picHead.width()) << part->name();
+    }
     EXPECT_DOUBLE_EQ(zoza.ShiftX(), zoza.QuadranteL() / 2);
 
     zoza.setQuadranteH(2);

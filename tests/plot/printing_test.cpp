@@ -322,6 +322,36 @@ TEST_F(Printing, APrinterFailureAbortsAndRestores) {
     }
 }
 
+// Cancelling the PDF name dialog is the user's choice: either way of
+// printing stops, prints nothing and says nothing, and the control is back
+// on the picture with its sheet, scale and origin.
+TEST_F(Printing, ACancelledPrintShowsNothingAndRestores) {
+    clickCell(zoza(), 0.1, 0.1);
+    clickCell(zoza(), 1.1, 0.1);
+    struct Case {
+        const char* way;
+        void (daZoza::*print)();
+    };
+    int printed = 0;
+    for (const Case& c :
+         {Case{"whole sheet", &daZoza::PrintAll}, Case{"page cells", &daZoza::PrintArea}}) {
+        SCOPED_TRACE(c.way);
+        printer().forget();
+        printer().cancelNextDocument();
+        (zoza().*c.print)();
+
+        EXPECT_THAT(plot.platform.msgBoxes(), IsEmpty());
+        EXPECT_EQ(printer().endedDocuments(), printed);
+        EXPECT_THAT(printer().callsOf<LineCall>(), IsEmpty());
+        expectPlaceAsBefore();
+
+        // The next print runs normally.
+        (zoza().*c.print)();
+        EXPECT_EQ(printer().endedDocuments(), ++printed);
+        EXPECT_THAT(plot.platform.msgBoxes(), IsEmpty());
+    }
+}
+
 // Closing the plot window or the main window between two cells is refused
 // like any other input: the control is not made anew under the print, and
 // every cell chosen when it started is printed.

@@ -163,6 +163,39 @@ TEST(Scale, SizesThePictureAndScrollsItBackToItsCorner) {
     EXPECT_EQ(plot.zoza.picPlot.left(), 0);
 }
 
+// The control at its design size shows 8400 x 5450 twips of the picture
+// (less the header bar and the scroll bars); a 3 x 2 m sheet at 1:10 is
+// 11340 x 17010 twips.
+TEST(ScrollToOrigin, PutsTheOriginInTheMiddleOfTheViewWithinTheSheet) {
+    struct Case {
+        const char* where;
+        double shiftX, shiftY;  // metres
+        int h, v;               // the bars' values
+    };
+    const Case cases[] = {
+        {"mid-sheet", 1, 1.5, 5670 - 4200, 8505 - 2725},
+        {"near the top-left corner", 0.1, 0.1, 0, 0},
+        {"near the far corner", 1.9, 2.9, 11340 - 8400, 17010 - 5450},
+        {"off the sheet", -1, 4, 0, 17010 - 5450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        PlotControl plot;
+        plot.setSheet(3, 2, 10, c.shiftX, c.shiftY);
+        plot.zoza.scrollToOrigin();
+        EXPECT_EQ(plot.zoza.HScroll1.value(), c.h);
+        EXPECT_EQ(plot.zoza.VScroll1.value(), c.v);
+        EXPECT_EQ(plot.zoza.picPlot.left(), -c.h);
+        EXPECT_EQ(plot.zoza.picPlot.top(), 400 - c.v);
+    }
+    // A picture smaller than the view stays at its corner.
+    PlotControl small;
+    small.setSheet(0.08, 0.08, 1, 0.04, 0.04);  // 4536 twips a side
+    small.zoza.scrollToOrigin();
+    EXPECT_EQ(small.zoza.HScroll1.value(), 0);
+    EXPECT_EQ(small.zoza.VScroll1.value(), 0);
+}
+
 TEST(SheetPanel, UpdatesHeightThenWidthFromTheBoxes) {
     PlotControl plot;
     plot.zoza.cmdDim.userClick();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -11,14 +12,19 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTimer>
+#include <QWheelEvent>
+#include <optional>
 #include <string>
 
 #include "app/application.h"
 #include "app/startup.h"
 #include "qt/control_widgets_font.h"
+#include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
 #include "qt/report_text_view.h"
 #include "runtime/print_buffer.h"
@@ -50,6 +56,90 @@ TEST_F(MainWindowTest, StartsWithThePanelOnTheLeftAndThePlotWindowInTheMdiArea) 
     QWidget* lat = window.mainView().widgetFor(app.mdiForm1.txtLAT);
     ASSERT_NE(lat, nullptr);
     EXPECT_TRUE(lat->isVisibleTo(&window));
+}
+
+// Closing the main window leaves the notice window open; closing that, the
+// last window, ends the event loop (the program) instead of leaving it
+// running with nothing on the screen.
+TEST_F(MainWindowTest, TheLastWindowClosingEndsTheEventLoop) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    app.mdiForm1.mnuAvviso.click();
+    QWidget* notice = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == "5) Avviso - Notice - Avis") {
+            notice = widget;
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+
+    bool noticeOpenAfterMain = false;
+    QTimer::singleShot(0, &window, [&] {
+        window.close();
+        noticeOpenAfterMain = notice->isVisible() && app.form5.visible();
+        QTimer::singleShot(0, &window, [&] { notice->close(); });
+    });
+    // Fails the test, rather than hanging it, when nothing ends the loop.
+    QTimer::singleShot(5000, &window, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(noticeOpenAfterMain);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(app.form5.isLoaded());
+}
+
+// Turns the wheel over `target` by `notches` (negative: towards the user),
+// sideways when `sideways`, with the modifiers given. The event goes where
+// Qt takes a wheel event from the desktop: to the widget under the pointer,
+// then up its parents while none accepts it (an event sent from code stops
+// at its receiver).
+void turnWheel(QWidget& target, int notches, bool sideways = false,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPoint delta = sideways ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+    for (QWidget* w = &target; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QPointF global = target.mapToGlobal(QPointF(target.width() / 2.0, 1.0));
+        QWheelEvent wheel(w->mapFromGlobal(global), global, QPoint(), delta, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        wheel.ignore();
+        QApplication::sendEvent(w, &wheel);
+        if (wheel.isAccepted()) {
+            return;
+        }
+    }
+}
+
+// The wheel over the input list (over one of its boxes) and over the plot
+// picture scrolls them; sideways, or with Shift, the picture scrolls left
+// and right.
+TEST_F(MainWindowTest, TheWheelScrollsTheInputListAndThePlotPicture) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const int lines = QApplication::wheelScrollLines();
+
+    MDIForm1& f = app.mdiForm1;
+    QWidget& latitude = *window.mainView().widgetFor(f.txtLAT);
+    turnWheel(latitude, -2);
+    EXPECT_EQ(f.VScroll1.value(), 2 * lines * 270);
+    EXPECT_EQ(f.PicScroll.top(), 690 - 2 * lines * 270);
+    turnWheel(latitude, 5);  // back up, and no further than the top
+    EXPECT_EQ(f.VScroll1.value(), 0);
+    EXPECT_EQ(f.PicScroll.top(), 690);
+
+    daZoza& plot = app.frmIX.daZoza1;
+    QWidget& canvas = *window.plotWindow().view().widgetFor(plot.picPlot)->findChild<PlotCanvas*>();
+    const int top = plot.VScroll1.value();
+    const int left = plot.HScroll1.value();
+    turnWheel(canvas, -1);
+    EXPECT_EQ(plot.VScroll1.value(), top + lines * 300);
+    EXPECT_EQ(plot.picPlot.top(), 400 - plot.VScroll1.value());
+    turnWheel(canvas, -1, true);
+    EXPECT_EQ(plot.HScroll1.value(), left + lines * 300);
+    turnWheel(canvas, 1, false, Qt::ShiftModifier);
+    EXPECT_EQ(plot.HScroll1.value(), left);
+    EXPECT_EQ(plot.picPlot.left(), -left);
+    EXPECT_EQ(plot.VScroll1.value(), top + lines * 300);
 }
 
 TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
@@ -118,10 +208,15 @@ std::string cutText(QWidget& widget) {
         const QRect room = style.subElementRect(QStyle::SE_PushButtonContents, &option, button);
         return metrics.horizontalAdvance(button->text()) <= room.width() ? "" : "too wide";
     }
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && combo->lineEdit()) {
+        return cutText(*combo->lineEdit());
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         QStyleOptionFrame option;
         option.initFrom(edit);
-        option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        // A combo box's text field has no frame of its own.
+        option.lineWidth =
+            edit->hasFrame() ? style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         const QRect room = style.subElementRect(QStyle::SE_LineEditContents, &option, edit);
         constexpr int kLineEditMargins = 2 * 2;  // QLineEdit's own, beside the text
         return metrics.horizontalAdvance(edit->text()) <= room.width() - kLineEditMargins
@@ -131,15 +226,44 @@ std::string cutText(QWidget& widget) {
     return "";
 }
 
+// The program's layout font for the life of a test, then the previous one.
+class LayoutFontScope {
+public:
+    LayoutFontScope() : previous_(QApplication::font()) { QApplication::setFont(layoutFont()); }
+    ~LayoutFontScope() { QApplication::setFont(previous_); }
+    LayoutFontScope(const LayoutFontScope&) = delete;
+    LayoutFontScope& operator=(const LayoutFontScope&) = delete;
+    bool installed() const {
+        return QFontInfo(QApplication::font()).family() == layoutFont().family();
+    }
+
+private:
+    QFont previous_;
+};
+
+// Whether the widget lies whole inside each of its parents up to `outer`:
+// nothing of it is clipped away by a strip, a panel or the window's edge.
+bool insideUpTo(const QWidget& widget, const QWidget& outer) {
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr;
+         parent = parent->parentWidget()) {
+        const QRect place(widget.mapTo(parent, QPoint()), widget.size());
+        if (!parent->rect().contains(place)) {
+            return false;
+        }
+        if (parent == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The input panel in the program's font: every caption, label and start
 // value shows whole, in a legible size, left of the scroll bar; for an
 // inclined plane (the transform button) and a vertical one (the analytic
 // drawing button in its place).
 TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
-    const QFont previous = QApplication::font();
-    QApplication::setFont(layoutFont());
-    if (QFontInfo(QApplication::font()).family() != layoutFont().family()) {
-        QApplication::setFont(previous);
+    const LayoutFontScope font;
+    if (!font.installed()) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     {
@@ -173,6 +297,10 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
                 SCOPED_TRACE(c->name());
                 QWidget& widget = *window.mainView().widgetFor(*c);
                 EXPECT_EQ(cutText(widget), "");
+                // The buttons at the strips' right ends included.
+                if (c->container() != &form.PicScroll && c->kind() != ControlKind::PictureBox) {
+                    EXPECT_TRUE(insideUpTo(widget, *window.mainView().widgetFor(form.Panel3D1)));
+                }
                 EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
                 if (auto* label = qobject_cast<QLabel*>(&widget)) {
                     EXPECT_EQ(label->text().toStdString(), c->caption()) << "elided";
@@ -186,7 +314,115 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
             EXPECT_GT(checked, 90);
         }
     }
-    QApplication::setFont(previous);
+}
+
+// The plot window in the program's font: its header bar whole, "1:100" whole
+// in the scale box, and the sheet-size panel's labels beside their boxes, not
+// under them.
+TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWhole) {
+    const LayoutFontScope font;
+    if (!font.installed()) {
+        GTEST_SKIP() << "the layout font is not installed";
+    }
+    {
+        MainWindow window(app, *picture);
+        Main(app);
+        window.show();
+        QCoreApplication::processEvents();
+        daZoza& plot = app.frmIX.daZoza1;
+        FormView& view = window.plotWindow().view();
+        plot.setQuadranteH(12);
+        ASSERT_EQ(plot.cmbScala.text(), "1:100");
+        plot.cmdDim_Click();
+        QCoreApplication::processEvents();
+        for (const Container* strip : {static_cast<Container*>(&plot.picHead),
+                                       static_cast<Container*>(&plot.picDimensioni)}) {
+            for (const Control* part : strip->children()) {
+                SCOPED_TRACE(part->name());
+                QWidget& widget = *view.widgetFor(*part);
+                EXPECT_TRUE(insideUpTo(widget, view.clientArea()));
+                EXPECT_EQ(cutText(widget), "");
+                EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
+            }
+        }
+        for (const auto& [label, box] : {std::pair{&plot.lblAltezza, &plot.txtQH},
+                                         std::pair{&plot.lblLarghezza, &plot.txtQL}}) {
+            SCOPED_TRACE(label->name());
+            const auto& shown = static_cast<const QLabel&>(*view.widgetFor(*label));
+            const double textEnd =
+                shown.x() + QFontMetricsF(shown.font()).horizontalAdvance(shown.text());
+            EXPECT_LE(textEnd, view.widgetFor(*box)->x());
+        }
+    }
+}
+
+// A number longer than its box (the horizon ordinate a run writes) can be
+// read whole in the box's tool tip.
+TEST_F(MainWindowTest, ATextLongerThanItsBoxShowsWholeInTheToolTip) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    app.mdiForm1.cmdRun.userClick();
+    QCoreApplication::processEvents();
+    const std::string ordinate = app.mdiForm1.txtOriz.text();
+    ASSERT_GT(ordinate.size(), 12u);
+    QWidget& box = *window.mainView().widgetFor(app.mdiForm1.txtOriz);
+    EXPECT_EQ(box.toolTip().toStdString(), "y\n" + ordinate);
+    EXPECT_EQ(window.mainView().widgetFor(app.mdiForm1.txtDec)->toolTip(),
+              "usa i gradi più decimali");
+}
+
+// The About box opens centred on the main window, shows the program's
+// picture in its picture box and the version from the program's data.
+TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
+    const LayoutFontScope font;
+    if (!font.installed()) {
+        GTEST_SKIP() << "the layout font is not installed";
+    }
+    platform.setProgramInfo(ProgramInfo{"Merivane", "Sundials", 1, 0, 0});
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect screen = window.screen()->availableGeometry();
+
+    // What the box shows while it is open (it is modal: read, then OK).
+    struct Seen {
+        QRect frame;
+        bool picture = false;
+        QString corner;
+    };
+    const auto openAbout = [&] {
+        std::optional<Seen> seen;
+        QTimer::singleShot(0, &window, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = dynamic_cast<FormView*>(widget);
+                if (box != nullptr && widget->isVisible() && &box->form() == &app.about) {
+                    const auto* shown = box->widgetFor(app.about.Picture1)->findChild<QLabel*>();
+                    seen =
+                        Seen{widget->frameGeometry(), shown != nullptr && !shown->pixmap().isNull(),
+                             static_cast<QLabel*>(box->widgetFor(app.about.Label4))->text()};
+                }
+            }
+            app.about.cmdOK.userClick();
+        });
+        app.mdiForm1.M_about.userClick();
+        return seen;
+    };
+
+    window.move(screen.topLeft() + QPoint(40, 30));
+    const std::optional<Seen> centred = openAbout();
+    ASSERT_TRUE(centred.has_value());
+    EXPECT_LE((centred->frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(centred->picture);
+    EXPECT_EQ(centred->corner, "1.0.0");
+
+    // A main window mostly off the screen's right edge: the box stays whole
+    // on the screen.
+    window.move(screen.right() - 100, screen.top() + 30);
+    const std::optional<Seen> beside = openAbout();
+    ASSERT_TRUE(beside.has_value());
+    EXPECT_TRUE(screen.contains(beside->frame));
 }
 
 }  // namespace

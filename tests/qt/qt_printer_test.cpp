@@ -163,15 +163,12 @@ TEST_F(PrinterToPdf, EachDocumentAsksAgain) {
     EXPECT_TRUE(fs::exists(second));
 }
 
-TEST_F(PrinterToPdf, CancelledDialogFailsTheDrawing) {
-    platform_.answers.push_back(std::nullopt);
-    try {
-        printer_.line(0, 0, 100, 100, 0, 1, DrawStyle::Solid);
-        FAIL() << "no error";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.kind(), RunTimeErrorKind::FileError);
+TEST_F(PrinterToPdf, ACancelledDialogCancelsTheDrawing) {
+    for (const std::optional<std::string>& answer : {std::optional<std::string>{}, {""}}) {
+        platform_.answers.push_back(answer);
+        EXPECT_THROW(printer_.line(0, 0, 100, 100, 0, 1, DrawStyle::Solid), PrintCancelled);
+        EXPECT_EQ(printer_.page(), 0);
     }
-    EXPECT_EQ(printer_.page(), 0);
     printer_.abortDoc();
     // The next drawing starts a new document.
     const std::string file = nameNext("after.pdf");

@@ -193,5 +193,19 @@ TEST_F(ReportPairTest, APrinterFailureAbortsTheDocumentAndIsReportedOnce) {
     }
 }
 
+// Cancelling the PDF name dialog is the user's choice: nothing is printed
+// and nothing is said; the next print runs.
+TEST_F(ReportPairTest, ACancelledPrintShowsNothing) {
+    platform.recordingPrinter().cancelNextDocument();
+    RunPrinterTwin(app, TwinPolicy{nullptr, TwinPolicy::Colours::Black}, writer);
+    EXPECT_THAT(platform.msgBoxes(), IsEmpty());
+    EXPECT_THAT(platform.recordingPrinter().callsOf<TextCall>(), IsEmpty());
+    EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 0);
+
+    RunPrinterTwin(app, TwinPolicy{nullptr, TwinPolicy::Colours::Black}, writer);
+    EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
+    EXPECT_THAT(platform.msgBoxes(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace merivane::testing

@@ -42,6 +42,10 @@ void RecordingPrinter::enter() {
 }
 
 void RecordingPrinter::draw(PrinterOp op) {
+    if (cancelNext_ && page_ == 0) {
+        cancelNext_ = false;
+        throw PrintCancelled();
+    }
     enter();
     page_ = std::max(page_, 1);
     record(std::move(op));

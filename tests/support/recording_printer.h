@@ -1,8 +1,8 @@
 #pragma once
 // A Printer for tests: records every call with the document and page it fell
 // on, keeps the current position and page number as a printer does, and can
-// be told to fail (throw a file error) at a chosen later call, to test how
-// printing recovers.
+// be told to fail (throw a file error) at a chosen later call, or to have the
+// user cancel the next document, to test how printing recovers.
 
 #include <functional>
 #include <string>
@@ -57,6 +57,9 @@ public:
     // (FileError) and records nothing; abortDoc never fails.
     void failAfter(int callsThatSucceed) { failIn_ = callsThatSucceed; }
     void failNextCall() { failAfter(0); }
+    // The first drawing of the next document throws PrintCancelled, as when
+    // the user cancels naming the PDF file, and records nothing.
+    void cancelNextDocument() { cancelNext_ = true; }
 
     const std::vector<PrinterCall>& calls() const { return calls_; }
     template <typename Op>
@@ -113,6 +116,7 @@ private:
     TextMetrics metrics_;
     std::function<void(const std::string&)> log_;
     int failIn_ = -1;
+    bool cancelNext_ = false;
     std::vector<PrinterCall> calls_;
     double x_ = 0;
     double y_ = 0;

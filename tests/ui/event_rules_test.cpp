@@ -230,8 +230,8 @@ TEST(EventRules, HandlersRunNestedBeforeTheAssignmentReturns) {
 
 TEST(EventRules, HandlerThatResetsItsOwnControlRunsAgainNested) {
     // A click handler that unticks its own box runs once more for the
-    // unticking, as the original windows do; a form that must not re-run
-    // guards itself.
+    // unticking, since a change made by code runs the handler as a click
+    // does; a form that must not re-run guards itself.
     TestForm form;
     form.ck.onClick = [&form] {
         form.log.push_back("ck_Click:" + std::to_string(form.ck.value()));

@@ -129,5 +129,23 @@ TEST_F(ScrollBarTest, KeyPressRunsItsHandlerAndStepsMustBePositive) {
     EXPECT_EQ(form.vsb.largeChange(), 1);
 }
 
+// The wheel over a picture box moves the bars it names by small steps, as a
+// user's step does: clamped, Change once per turn, nothing while the form
+// takes no input.
+TEST_F(ScrollBarTest, TheWheelOverABoxStepsTheBarsItNames) {
+    PictureBox list{form, "list"};
+    form.vsb.setSmallChange(7);
+    list.setScrollBars(&form.vsb, nullptr);
+    EXPECT_TRUE(list.scrolls());
+    list.userWheel(3, 5);  // no bar sideways: only down counts
+    list.userWheel(20, 0);
+    list.userWheel(-1, 0);
+    EXPECT_THAT(form.log, ElementsAre("vsb_Change:21", "vsb_Change:100", "vsb_Change:93"));
+    form.setUserInputEnabled(false);
+    list.userWheel(-3, 0);
+    EXPECT_EQ(form.vsb.value(), 93);
+    EXPECT_FALSE(PictureBox(form, "plain").scrolls());
+}
+
 }  // namespace
 }  // namespace merivane::testing

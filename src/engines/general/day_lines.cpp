@@ -20,20 +20,29 @@ namespace merivane {
 namespace {
 
 // One day line: its declination (degrees; the fixed ones lie a thousandth
-// past the round value their layer names), palette colour and layer.
+// past the round value their layer names), palette colour and layers. A
+// southern dial is drawn as the northern dial of the same latitude, so there
+// each fixed line holds the sun at the opposite declination, and its layer
+// names that one: the line a maker cuts is labelled with the sun's own
+// declination on that dial.
 struct DayLine {
     double declination;
     int colour;
     const char* layer;
+    const char* southernLayer;
+
+    const char* layerFor(int segnoEmisfero) const {
+        return segnoEmisfero < 0 ? southernLayer : layer;
+    }
 };
 
-constexpr DayLine kWinterSolstice{-23.445, 14, "delta -23.445°"};
+constexpr DayLine kWinterSolstice{-23.445, 14, "delta -23.445°", "delta 23.445°"};
 // Drawn while ckFunzione has the value 0.
 constexpr DayLine kIntermediate[] = {
-    {-20.001, 13, "delta -20°"},
-    {20.001, 13, "delta 20°"},
-    {-11.501, 11, "delta -11.5°"},
-    {11.501, 11, "delta 11.5°"},
+    {-20.001, 13, "delta -20°", "delta 20°"},
+    {20.001, 13, "delta 20°", "delta -20°"},
+    {-11.501, 11, "delta -11.5°", "delta 11.5°"},
+    {11.501, 11, "delta 11.5°", "delta -11.5°"},
 };
 constexpr int kOptionalColour = 9;
 constexpr const char* kOptionalLayer = "Delta opt";
@@ -92,11 +101,13 @@ void LineeDiurneDiretta(Application& app) {
     DisegnaCornice(app);
     const DayLineReference reference = ReferenceLineOf(dati);
 
+    const int hemisphere = dati.SegnoEmisfero;
     traceDayLine(app, frame, reference, kWinterSolstice.declination, kWinterSolstice.colour,
-                 kWinterSolstice.layer);
+                 kWinterSolstice.layerFor(hemisphere));
     if (f.ckFunzione.value() == CheckBox::kUnticked) {
         for (const DayLine& line : kIntermediate) {
-            traceDayLine(app, frame, reference, line.declination, line.colour, line.layer);
+            traceDayLine(app, frame, reference, line.declination, line.colour,
+                         line.layerFor(hemisphere));
         }
     }
     // The optional line, in the hemisphere the latitude was typed in: the

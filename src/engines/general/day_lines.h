@@ -43,7 +43,9 @@ DayLineReference ReferenceLineOf(const DatiQuadrante& dati);
 // DifferenzaLongitudine) the day lines of the winter solstice (layer
 // "delta -23.445°"), with ckFunzione unticked those of -20, +20, -11.5 and
 // +11.5 degrees, and last the optional line of txtDelta ("Delta opt") in the
-// hemisphere SegnoEmisfero names, each sample kept by the frame, the full
+// hemisphere SegnoEmisfero names. On a southern dial (SegnoEmisfero -1) the
+// fixed lines' layers name the sun's declination there, the opposite one
+// ("delta 23.445°", ...). Each sample is kept by the frame, the full
 // horizon rule and the side rule. Leaves DeclinazioneSole at the optional
 // line's declination and ends the hourglass pointer. A run-time error
 // abandons the statement it occurs in and the routine goes on.

@@ -192,6 +192,44 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
     EXPECT_TRUE(storedOnlyRealSegments());
 }
 
+TEST_F(LineeDiurneDirettaTest, ASouthernDialNamesEachFixedLineByTheSunsTrueDeclination) {
+    // The southern dial is the northern one of the same latitude: the line
+    // traced at -23.445 holds the June sun, +23.445 on that dial.
+    admitEverything();
+    dati.SegnoEmisfero = -1;
+    LineeDiurneDiretta(app);
+    EXPECT_EQ(layersDrawn(), (std::vector<std::string>{"delta 23.445°", "delta 20°", "delta -20°",
+                                                       "delta 11.5°", "delta -11.5°", kOptional}));
+    // The lines themselves are those of the northern dial: each crosses the
+    // noon line where the declination it was traced at puts it.
+    const double traced[] = {-23.445, -20.001, 20.001, -11.501, 11.501};
+    const std::vector<std::string> layers = layersDrawn();
+    for (std::size_t k = 0; k < std::size(traced); ++k) {
+        SCOPED_TRACE(layers[k]);
+        const auto runs = runsOn(layers[k]);
+        ASSERT_FALSE(runs.empty());
+        const double expected = -1 / std::tan((45 - traced[k]) * Pi / 180);
+        EXPECT_NEAR(*ordinateAt(runs.front(), 0, 0.05), expected, 1e-6);
+    }
+}
+
+// The whole road: a southern wall typed as the user types it, drawn, turned
+// with "Invert X" and exported. The DXF names the December line by the sun's
+// declination on that dial.
+TEST_F(LineeDiurneDirettaTest, TheDxfOfASouthernDialLabelsTheJuneSolsticeAsPositive) {
+    type({{&f.txtLAT, "-34"}, {&f.txtLonG, "-18.4"}, {&f.txtDec, "10"}, {&f.txtInc, "0"}});
+    tick(f.Ck_DayLightCurves);
+    esegui();  // the notice "A grafico ottenuto usare il tasto InvertX" answers Ok
+    plot.cmdInvX.userClick();
+    platform.queueInputBox("southern");
+    plot.cmdDxf.userClick();
+    const std::string dxf = platform.readFile("southern.dxf");
+    // Layer names are written in Windows-1252: the degree sign is 0xB0.
+    EXPECT_NE(dxf.find(" 8 \r\ndelta 23.445\xB0\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find(" 8 \r\ndelta -20\xB0\r\n"), std::string::npos);
+    EXPECT_EQ(dxf.find("delta -23.445"), std::string::npos);
+}
+
 TEST_F(LineeDiurneDirettaTest, NoSegmentJoinsOneLineToTheNext) {
     // Latitude 60, a wall facing east: the optional line's first sample, at
     // -120 degrees, passes every rule.

@@ -1,0 +1,65 @@
+#include "glyphs/zodiac_sign.h"
+
+#include "app/application.h"
+#include "glyphs/glyph_canvas.h"
+#include "runtime/number_reader.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Puts one stroke of a sign's table into the pen.
+struct AddStroke {
+    GlyphPen& pen;
+
+    void operator()(const SignLine& s) const { pen.line(s.from, s.to, s.colour); }
+    void operator()(const SignCircle& s) const { pen.circle(s.centre, s.radius, s.colour); }
+    void operator()(const SignArc& s) const {
+        pen.trueArc(s.centre, s.radius, s.colour, s.start, s.end);
+    }
+    void operator()(const ChordChain& s) const { pen.chain(s); }
+    void operator()(const SlopeChain& s) const {
+        ChordChain chain = s.chain;
+        chain.sweep = s.sense * pen.frame().slopeAngle(s.from, s.to);
+        pen.chain(chain);
+    }
+    void operator()(const SignPoint& s) const { pen.point(s.at, s.colour); }
+};
+
+// Runs one statement of a sign under its error rule.
+template <class Statement>
+void Run(SignErrors errors, Statement&& statement) {
+    if (errors == SignErrors::SkipStatement) {
+        Attempt(std::forward<Statement>(statement));
+    } else {
+        std::forward<Statement>(statement)();
+    }
+}
+
+}  // namespace
+
+double ZodiacSignHeight(const Application& app) {
+    return Val(app.mdiForm1.txtZodiacsize.text()) * app.dati.FattoreUnita;
+}
+
+void DrawZodiacSign(Application& app, double x, double y, double direction,
+                    const SignDescription& sign) {
+    DatiQuadrante& d = app.dati;
+    d.RettaX0 = x;
+    d.RettaY0 = y;
+    double size = 0;
+    Run(sign.errors, [&] { size = ZodiacSignHeight(app); });
+    const double a = direction * Pi / 180;
+    const double half = size / 2;
+    GlyphPen pen(GlyphFrame::ZodiacSign({d.RettaX0, d.RettaY0}, half / kSignHalfHeightUnits,
+                                        a + sign.turnOffset));
+    for (const SignStroke& stroke : sign.strokes) {
+        Run(sign.errors, [&] { std::visit(AddStroke{pen}, stroke); });
+    }
+    DrawStrokes(app.frmIX.daZoza1, pen.strokes(),
+                sign.errors == SignErrors::SkipStatement ? StrokeFailure::StrokeSkipped
+                                                         : StrokeFailure::GlyphEnds);
+}
+
+}  // namespace merivane

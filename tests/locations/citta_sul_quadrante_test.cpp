@@ -1,0 +1,208 @@
+// "P" with "F" ticked: the built-in places marked on the dial.
+
+#include "locations/citta_sul_quadrante.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "locations/built_in_places.h"
+#include "runtime/constants.h"
+#include "world_fixture.h"
+
+namespace merivane::testing {
+namespace {
+
+TEST(BuiltInPlaces, RunFromEastToWestWithTheirNamesAsDrawn) {
+    EXPECT_TRUE(std::is_sorted(
+        kBuiltInPlaces.begin(), kBuiltInPlaces.end(),
+        [](const BuiltInPlace& a, const BuiltInPlace& b) { return a.longitude < b.longitude; }));
+    for (const BuiltInPlace& place : kBuiltInPlaces) {
+        EXPECT_LE(std::abs(place.latitude), 90) << place.name;
+        EXPECT_LE(std::abs(place.longitude), 180) << place.name;
+    }
+    const struct {
+        int index;
+        const char* name;
+        double longitude, latitude;
+    } cases[] = {
+        {0, "Wellington", -174.7752, -41.2855},
+        {50, "Cyprus", -33.3665, 35.1669},
+        {72, "Roma", -12.46, 41.9},
+        {79, "London", 0, 51.5},
+        {107, "New York", 72.6855, 40.7},
+        {148, "Helena ", 112.027, 46.596},
+        {150, "Boise", 116.2375, 43.6137},
+        {163, "Midway Island", 177.3761, 28.2101},
+    };
+    for (const auto& c : cases) {
+        const BuiltInPlace& place = kBuiltInPlaces[c.index];
+        EXPECT_EQ(place.name, c.name);
+        EXPECT_EQ(place.longitude, c.longitude);
+        EXPECT_EQ(place.latitude, c.latitude);
+    }
+}
+
+using CittaSulQuadranteTest = WorldTest;
+
+// The default dial, in metres and in millimetres, with and without "Inv".
+TEST_F(CittaSulQuadranteTest, EachPlaceIsMarkedAtTheTipsShadowOfItsSun) {
+    const struct {
+        int index;
+        const char* name;
+    } places[] = {{72, "Roma"}, {52, "Cairo"}, {79, "London"}, {107, "New York"}};
+    for (const bool millimetres : {false, true}) {
+        for (const bool inverted : {false, true}) {
+            tick(f.ChCentimetro, millimetres);
+            f.TxtStilo.setText(millimetres ? "195" : ".195");
+            tick(f.ck_inv, inverted);
+            for (const auto& place : places) {
+                SCOPED_TRACE(std::string(place.name) + (millimetres ? ", mm" : ", m") +
+                             (inverted ? ", inverted" : ""));
+                plot.Clear();
+                const std::string index = std::to_string(place.index);
+                markPlaces(index, index);
+                const BuiltInPlace& table = kBuiltInPlaces[place.index];
+                const std::optional<PlanePoint> expected =
+                    OnDefaultDial(table.longitude, (inverted ? 1 : -1) * table.latitude);
+                if (!expected) {
+                    EXPECT_TRUE(canvasEmpty());
+                    continue;
+                }
+                const std::vector<CityMark> drawn = marks();
+                ASSERT_EQ(drawn.size(), 1u);
+                EXPECT_EQ(drawn[0].name, place.name);
+                ExpectNear(drawn[0].centre, *expected);
+
+                const RecordFigura& circle = lists().ListaFigure[1];
+                EXPECT_EQ(circle.Tipo, "C");
+                EXPECT_EQ(circle.R3, 0.0009);
+                EXPECT_EQ(circle.R4, 1);
+                EXPECT_EQ(PaletteIndex(circle.Color), 14);
+                EXPECT_EQ(circle.FillColor, static_cast<std::int32_t>(QBColor(12)));
+                EXPECT_EQ(circle.Valore1, Tagged(-TwoPi));
+                EXPECT_EQ(circle.Valore2, Tagged(0.0));
+                const RecordTesto& text = lists().ListaTesti[1];
+                EXPECT_EQ(text.X, circle.R1);
+                EXPECT_DOUBLE_EQ(text.Y, 0.02 + circle.R2);
+            }
+        }
+    }
+    // Roma on the plane, as the dial's maker measures it.
+    tick(f.ChCentimetro, false);
+    f.TxtStilo.setText(".195");
+    tick(f.ck_inv, false);
+    plot.Clear();
+    markPlaces("72", "72");
+    ASSERT_EQ(marks().size(), 1u);
+    ExpectNear(marks()[0].centre, {0.0403779, 0.0848690});
+}
+
+TEST_F(CittaSulQuadranteTest, TheRangeCountsInStepsOfOneAndReadsOnlyTheTable) {
+    // The dial at 150 east, so that the places read stand near its noon.
+    f.txtLonG.setText("-150");
+    const struct {
+        const char *first, *last;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"2.5", "6", {"Sidney", "Port Moresby", "Port Moresby", "Saipan"}},
+        {"3", "2", {}},
+        {"-2.5", "1.5", {"Wellington", "Wellington", "Sidney"}},
+        {"162.4", "1e9", {"Tonga", "Midway Island"}},
+        {"164", "170", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " to " + c.last);
+        plot.Clear();
+        plot.Messaggio("");
+        markPlaces(c.first, c.last);
+        EXPECT_EQ(markedNames(), c.names);
+        EXPECT_EQ(plot.p_mess.caption(), "Map");
+        EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+    }
+}
+
+TEST_F(CittaSulQuadranteTest, AHugeRangeEndsAtOnceWithEveryLitPlaceOnce) {
+    markPlaces("0", "163");
+    const std::vector<std::string> whole = markedNames();
+    EXPECT_GT(whole.size(), 20u);
+    EXPECT_EQ(std::set<std::string>(whole.begin(), whole.end()).size(), whole.size())
+        << "one click marks each place once";
+
+    plot.Clear();
+    markPlaces("-20", "1e9");
+    EXPECT_EQ(markedNames(), whole);
+
+    plot.Clear();
+    markPlaces("-1e308", "1e308");
+    EXPECT_EQ(markedNames(), whole);
+}
+
+// London stands on the dial's meridian; inverted, its sun stands north of
+// the zenith, behind a wall facing south.
+TEST_F(CittaSulQuadranteTest, NoMarkWhereTheSunIsBehindTheWallEvenOnTheMeridian) {
+    type({{&f.txtDec, "0"}, {&f.txtInc, "0"}});
+    for (const bool inverted : {false, true}) {
+        plot.Clear();
+        tick(f.ck_inv, inverted);
+        markPlaces("79", "79");
+        EXPECT_EQ(markedNames(),
+                  inverted ? std::vector<std::string>{} : std::vector<std::string>{"London"});
+    }
+}
+
+TEST_F(CittaSulQuadranteTest, LeavesTheDialStateItReadWithTheUnitFactorOfTheMmBox) {
+    tick(f.ChCentimetro);
+    type({{&f.TxtStilo, "195"}, {&f.txtLAT, "-33.5"}, {&f.txtInc, "90"}});
+    markPlaces("0", "0");
+    EXPECT_EQ(dati.FattoreUnita, 0.001);
+    EXPECT_EQ(dati.LatitudineGradi, -33.5);
+    EXPECT_EQ(dati.LatitudineRad, -33.5 * Pi / 180);
+    EXPECT_EQ(dati.DeclinazioneGradi, -20);
+    EXPECT_EQ(dati.DeclinazioneRad, 0);
+    EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);
+}
+
+// Texts that are no numbers, numbers beyond any dial, planes and places at
+// the poles: every run ends, unticks "P" and stores finite points only.
+TEST_F(CittaSulQuadranteTest, AnyTextInTheBoxesEndsWithFinitePoints) {
+    writeOutline({"Abc1;90;0", "Abc1;89;10", "Abc1;-90;0", "Abc1;-89;10", "Abc1;0;0", "Abc1;1;1"});
+    f.Filtertxt.setText("1e300");
+    const std::vector<std::pair<TextBox*, std::string>> inputs[] = {
+        {{&f.txtLAT, "90"}},
+        {{&f.txtLAT, "-90"}},
+        {{&f.txtInc, "90"}},
+        {{&f.txtInc, "-90"}},
+        {{&f.txtInc, "90"}, {&f.txtDec, "120"}},
+        {{&f.txtInc, "120"}},
+        {{&f.txtLAT, "abc"}, {&f.txtDec, ""}, {&f.txtInc, "-"}, {&f.TxtStilo, "x"}},
+        {{&f.txtLAT, "1e999"}, {&f.txtLonG, "1e999"}, {&f.TxtStilo, "1e999"}},
+        {{&f.txtLonG, "-1e308"}, {&f.TxtStilo, "1e308"}, {&f.txtDec, "1e308"}},
+        {{&f.txtX0, "-1e308"}, {&f.txtX1, "1e308"}, {&f.txtY0, "1e308"}, {&f.txtY1, "-1e308"}},
+    };
+    for (const auto& boxes : inputs) {
+        SCOPED_TRACE(boxes.front().second);
+        Main(app);
+        plot.Clear();
+        for (const auto& [box, text] : boxes) {
+            box->setText(text);
+        }
+        load();
+        plotOutlines();
+        markPlaces("-1e308", "1e308");
+        EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+        for (const RecordLinea& line : lists().ListaLinee) {
+            EXPECT_TRUE(std::isfinite(line.X1) && std::isfinite(line.Y1) &&
+                        std::isfinite(line.X2) && std::isfinite(line.Y2));
+        }
+        for (const CityMark& mark : marks()) {
+            EXPECT_TRUE(std::isfinite(mark.centre.X) && std::isfinite(mark.centre.Y));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing

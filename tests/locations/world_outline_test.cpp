@@ -1,0 +1,114 @@
+// "Load..": the outline file read into the outline table and the country box.
+
+#include "locations/world_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world_fixture.h"
+
+namespace merivane::testing {
+namespace {
+
+TEST(TogliCifre, DropsEveryDigitWhereverItStands) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Abc12", "Abc"},
+        {"12a3b", "ab"},
+        {"2024", ""},
+        {"", ""},
+        {"Côte d'Ivoire7", "Côte d'Ivoire"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TogliCifre(c.text), c.expected) << c.text;
+    }
+}
+
+using WorldOutlineTest = WorldTest;
+
+TEST_F(WorldOutlineTest, ALineBecomesOnePointOfHourAngleAndSouthLatitude) {
+    writeOutline({"Abc12;10.5;20.25"});
+    f.txtLonG.setText("12");
+    load();
+    EXPECT_EQ(app.mondo.PuntiMondo, (std::vector<PuntoMondo>{{"Abc", "Abc12", -32.25, -10.5}}));
+}
+
+TEST_F(WorldOutlineTest, EachRunOfOneCountrysLinesListsItOnce) {
+    const struct {
+        std::initializer_list<std::string> lines;
+        std::vector<std::string> items;
+    } cases[] = {
+        {{"Abc1;1;1", "Abc2;2;2", "Xyz1;3;3", "Abc3;4;4"}, {" World", "Abc", "Xyz", "Abc"}},
+        {{"abc1;1;1", "Abc1;2;2"}, {" World", "abc", "Abc"}},
+        {{}, {" World"}},
+    };
+    for (const auto& c : cases) {
+        writeOutline(c.lines);
+        load();
+        EXPECT_EQ(comboItems(), c.items);
+        EXPECT_EQ(f.cmbStati.listIndex(), 0);
+        EXPECT_EQ(f.cmbStati.text(), " World");
+    }
+}
+
+TEST_F(WorldOutlineTest, LinesThatHoldNoPointAddNone) {
+    // An empty line, a line without ";", one with a single ";", numbers that
+    // do not fit a double; a comma cuts its line into two such lines.
+    platform.writeFile("mondo.csv",
+                       "Abc1;1;2\r\n"
+                       "\r\n"
+                       "Abc1 10 20\r\n"
+                       "Abc1;30\r\n"
+                       "Abc1;1e999;5\r\n"
+                       "Abc1;5;1e999\r\n"
+                       "Abc1;40,5;50\r\n"
+                       "Xyz1;3;4;junk\n"  // LF alone; a third ";" ends the longitude
+                       "Xyz1;5;6");
+    load();
+    EXPECT_EQ(app.mondo.PuntiMondo,
+              (std::vector<PuntoMondo>{
+                  {"Abc", "Abc1", -2, -1}, {"Xyz", "Xyz1", -4, -3}, {"Xyz", "Xyz1", -6, -5}}));
+    EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc", "Xyz"}));
+}
+
+TEST_F(WorldOutlineTest, WithoutAFileOnlyTheWholeWorldIsOfferedAndThePlotEnabled) {
+    EXPECT_FALSE(f.cmbStati.enabled());
+    EXPECT_FALSE(f.cmdPlot.enabled());
+    load();
+    EXPECT_TRUE(app.mondo.PuntiMondo.empty());
+    EXPECT_EQ(comboItems(), (std::vector<std::string>{" World"}));
+    EXPECT_EQ(f.cmbStati.text(), " World");
+    EXPECT_TRUE(f.cmbStati.enabled());
+    EXPECT_TRUE(f.cmdPlot.enabled());
+    EXPECT_TRUE(f.Filtertxt.visible());
+    EXPECT_TRUE(f.lblFiltro.visible());
+    EXPECT_EQ(plot.p_mess.caption(), "Map");
+}
+
+TEST_F(WorldOutlineTest, EveryLoadReplacesTheTablesWithTheLongitudeTypedThen) {
+    writeOutline({"Abc1;10;20", "Abc1;11;-30"});
+    f.txtLonG.setText("0");
+    load();
+    const std::vector<PuntoMondo> first = app.mondo.PuntiMondo;
+    f.txtLonG.setText("-7.5");
+    load();
+    ASSERT_EQ(app.mondo.PuntiMondo.size(), first.size());
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        EXPECT_DOUBLE_EQ(app.mondo.PuntiMondo[k].x, first[k].x + 7.5);
+        EXPECT_EQ(app.mondo.PuntiMondo[k].y, first[k].y);
+    }
+    EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc"}));
+}
+
+TEST_F(WorldOutlineTest, NamesAreReadInWindows1252) {
+    platform.writeFile("mondo.csv", "C\xF4te d'Ivoire1;5.1;-3.1\r\n");
+    load();
+    EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Côte d'Ivoire"}));
+}
+
+}  // namespace
+}  // namespace merivane::testing
