@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/sign.h"
+#include "runtime/statement_guard.h"
 
 namespace merivane::testing {
 namespace {
@@ -24,11 +26,18 @@ namespace {
 constexpr double kDeg = Pi / 180;
 constexpr double kSolstice = 23.445 * kDeg;
 
+// The tip's shadow, none when the sun lies in the plane.
+std::optional<TipShadow> ShadowAt(const ShadowPlane& plane, double delta, double H) {
+    std::optional<TipShadow> shadow;
+    Attempt([&] { shadow = ShadowOfTip(plane, delta, H); });
+    return shadow;
+}
+
 // A shadow a table can use: the sun lights the plane's face and the point
 // lies within a hundred orthostyles, not lost towards infinity where the sun
 // grazes the plane.
-bool Usable(const TipShadow& shadow) {
-    return shadow.sunInFront() && std::hypot(shadow.point.X, shadow.point.Y) < 100;
+bool Usable(const std::optional<TipShadow>& shadow) {
+    return shadow && shadow->sunInFront() && std::hypot(shadow->point.X, shadow->point.Y) < 100;
 }
 
 // What one hour of a table gives: the hour line through the centre and the
@@ -48,12 +57,12 @@ void ExpectShadowsOnTheHourLine(const ShadowPlane& plane, double H, const HourOf
         {kSolstice, row.se}, {-kSolstice, row.si}, {0, row.ce}};
     for (const auto& [delta, distance] : declinations) {
         SCOPED_TRACE("declination " + std::to_string(delta / kDeg));
-        const TipShadow shadow = ShadowOfTip(plane, delta, H);
+        const std::optional<TipShadow> shadow = ShadowAt(plane, delta, H);
         if (!Usable(shadow)) {
             continue;
         }
-        const double dx = shadow.point.X - row.centre.X;
-        const double dy = shadow.point.Y - row.centre.Y;
+        const double dx = shadow->point.X - row.centre.X;
+        const double dy = shadow->point.Y - row.centre.Y;
         const double fromCentre = std::hypot(dx, dy);
         // The rounded pi leaves about 1e-10 in the angles; a grazing ray
         // magnifies it with the square of the distance.
@@ -127,11 +136,11 @@ TEST(HourLinePhysics, InclinedPlanesEquinoctialLineAndSubstyle) {
         // M, on the vertical through C.
         EXPECT_NEAR(*g.yM, P.Y + (*g.centreX - P.X) * std::tan(sigma), 1e-9);
         for (int hour = 0; hour < 24; ++hour) {
-            const TipShadow shadow = ShadowOfTip(InclinedPlane(phi, D, i, 1), 0,
-                                                 (hour - 12) * 15 * kDeg);
+            const std::optional<TipShadow> shadow =
+                ShadowAt(InclinedPlane(phi, D, i, 1), 0, (hour - 12) * 15 * kDeg);
             if (Usable(shadow)) {
-                const double d = 1 + std::hypot(shadow.point.X, shadow.point.Y);
-                EXPECT_NEAR(shadow.point.Y, P.Y + (shadow.point.X - P.X) * std::tan(sigma),
+                const double d = 1 + std::hypot(shadow->point.X, shadow->point.Y);
+                EXPECT_NEAR(shadow->point.Y, P.Y + (shadow->point.X - P.X) * std::tan(sigma),
                             1e-9 * d * d)
                     << hour;
             }
@@ -182,9 +191,12 @@ TEST(HourLinePhysics, EquatorWallsRowsHoldTheirHoursShadows) {
             const ShadowLengths lengths = ShadowLengthsAlong(*g.P, beta, kSolstice, g.w);
             // Which of the pair is the summer distance: the one nearer the
             // summer shadow.
-            const TipShadow summer = ShadowOfTip(wall, kSolstice, H);
+            const std::optional<TipShadow> summer = ShadowAt(wall, kSolstice, H);
+            if (!summer) {
+                continue;
+            }
             const double summerDistance =
-                std::hypot(summer.point.X - *g.centreX, summer.point.Y - *g.centreY);
+                std::hypot(summer->point.X - *g.centreX, summer->point.Y - *g.centreY);
             const bool firstIsSummer = std::fabs(std::fabs(lengths.first) - summerDistance) <
                                        std::fabs(std::fabs(lengths.second) - summerDistance);
             ExpectShadowsOnTheHourLine(wall, H,

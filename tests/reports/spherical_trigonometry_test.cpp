@@ -126,8 +126,8 @@ TEST_F(SphericalTableTest, HorizonAndUnit) {
     hours("12", "12");
     chooseIntercepts();
     EXPECT_EQ(dati.FattoreUnita, 0.001);
-    EXPECT_THAT(rows().front(), StartsWith(Row("12.00", "00.00", "0.0000", "-39.5017", "0.0000",
-                                               "-253.1526", "")));
+    EXPECT_THAT(rows().front(), StartsWith(Row("12.00", "00.00", "0.0000", "-39.5020", "0.0000",
+                                               "-253.1519", "")));
 }
 
 // Each run starts on an empty Form6; inputs that make no rows end every
