@@ -67,8 +67,12 @@ void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bo
 
 Items HourRowItems(double t, const std::string& xText, double yL, double xL,
                    const std::string& yText, const std::vector<PrintItem>& cells) {
-    Items items{Format(12 - t / 15, "00.00") + "  " + xText + "  ", Number(yL), Zone, Number(xL),
-                Zone, yText};
+    Items items{Format(12 - t / 15, "00.00") + "  " + xText + "  ",
+                Number(yL),
+                Zone,
+                Number(xL),
+                Zone,
+                yText};
     for (const PrintItem& cell : cells) {
         items.push_back(Zone);
         items.push_back(cell);
@@ -104,10 +108,12 @@ std::string CutFixedText(const std::function<double()>& value, const std::string
     return text;
 }
 
-std::vector<PrintItem> DistanceCells(const std::function<double()>& first,
-                                     const std::function<double()>& second,
-                                     const std::function<double()>& equinox, bool styleInPlane,
-                                     Differences differences, const RunValue& declination) {
+std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
+                                     bool styleInPlane, Differences differences,
+                                     const RunValue& declination) {
+    auto first = [&] { return lengths().first; };
+    auto second = [&] { return lengths().second; };
+    auto equinox = [&] { return lengths().equinox; };
     auto difference = [](const std::function<double()>& a, const std::function<double()>& b,
                          bool absolute) {
         return CutCell([&] {
@@ -122,10 +128,10 @@ std::vector<PrintItem> DistanceCells(const std::function<double()>& first,
         // differences between them are not.
         cells = {"inf",
                  "inf",
-                 CutCell([&] { return Checked(first() - second()); }),
+                 difference(first, second, false),
                  "inf",
-                 CutCell([&] { return Checked(first() - equinox()); }),
-                 CutCell([&] { return Checked(second() - equinox()); })};
+                 difference(first, equinox, false),
+                 difference(second, equinox, false)};
     } else {
         cells = {CutCell(first),
                  CutCell(second),
@@ -138,6 +144,16 @@ std::vector<PrintItem> DistanceCells(const std::function<double()>& first,
         cells.push_back(Number(*declination));
     }
     return cells;
+}
+
+Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
+                    const std::function<PlanePoint()>& centre,
+                    const std::function<HourLineSlope()>& slope,
+                    const std::vector<PrintItem>& cells) {
+    const std::string xText = CutFixedText([&] { return AbscissaAt(centre(), slope(), yL); });
+    const std::string yText =
+        CutText(app, [&] { return meridian ? kAtInfinity : OrdinateAt(centre(), slope(), xL); });
+    return HourRowItems(t, xText, yL, xL, yText, cells);
 }
 
 void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts) {
@@ -164,8 +180,12 @@ void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts) {
 void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel, double chosen,
                     const char* crossingLabel, const std::function<PrintItem()>& crossing) {
     PrintParts(out, {
-                        [&] { return Items{Translate(app, chosenLabel), Number(chosen), Zone}; },
-                        [&] { return Items{Translate(app, crossingLabel), crossing()}; },
+                        [&] {
+                            return Items{Translate(app, chosenLabel), Number(chosen), Zone};
+                        },
+                        [&] {
+                            return Items{Translate(app, crossingLabel), crossing()};
+                        },
                     });
 }
 
@@ -174,9 +194,15 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
         return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(R5(Need(value)));
     };
     PrintParts(out, {
-                        [&] { return Items{"CM = ", distance(v.CM)}; },
-                        [&] { return Items{Spc(3), "CG = ", distance(v.CG)}; },
-                        [&] { return Items{Spc(3), "CP = ", distance(v.CP)}; },
+                        [&] {
+                            return Items{"CM = ", distance(v.CM)};
+                        },
+                        [&] {
+                            return Items{Spc(3), "CG = ", distance(v.CG)};
+                        },
+                        [&] {
+                            return Items{Spc(3), "CP = ", distance(v.CP)};
+                        },
                         [&] {
                             const double gp = std::fabs(Need(v.CP)) - std::fabs(Need(v.CG));
                             Items items{"GP = ", Number(R5(gp))};
@@ -185,8 +211,12 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
                             }
                             return items;
                         },
-                        [&] { return Items{Spc(3), "PM = ", distance(v.PM)}; },
-                        [&] { return Items{Spc(3), "MS = ", distance(v.MS)}; },
+                        [&] {
+                            return Items{Spc(3), "PM = ", distance(v.PM)};
+                        },
+                        [&] {
+                            return Items{Spc(3), "MS = ", distance(v.MS)};
+                        },
                     });
 }
 
@@ -220,41 +250,51 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
         auto coordinate = [&v](const RunValue& value) {
             return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(R5(Need(value)));
         };
-        return Items{"CX =", coordinate(v.centreX), Spc(3),
-                     "CY =", coordinate(v.centreY), Zone,
+        return Items{"CX =",
+                     coordinate(v.centreX),
+                     Spc(3),
+                     "CY =",
+                     coordinate(v.centreY),
+                     Zone,
                      Translate(app, "Coordinate del centro")};
     });
 }
 
 void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hours,
                        const RunValue& longitude, bool zoneAfterHours) {
-    PrintParts(out, {
-                        [&] {
-                            const double h = Need(hours);
-                            const Sexagesimal split = SplitSexagesimal(h);
-                            Items items{Translate(app, "ORA VERA SUSTILARE "), Number(R5(h))};
-                            if (zoneAfterHours) {
-                                items.push_back(Zone);
-                            }
-                            items.push_back(Number(split.whole));
-                            items.push_back(Number(split.minutes));
-                            return items;
-                        },
-                        [&] { return Items{Number(R5(SplitSexagesimal(Need(hours)).seconds))}; },
-                        [&] {
-                            return Items{Translate(app, " long.sustilare = "),
-                                         Number(Need(longitude))};
-                        },
-                    });
+    PrintParts(out,
+               {
+                   [&] {
+                       const double h = Need(hours);
+                       const Sexagesimal split = SplitSexagesimal(h);
+                       Items items{Translate(app, "ORA VERA SUSTILARE "), Number(R5(h))};
+                       if (zoneAfterHours) {
+                           items.push_back(Zone);
+                       }
+                       items.push_back(Number(split.whole));
+                       items.push_back(Number(split.minutes));
+                       return items;
+                   },
+                   [&] { return Items{Number(R5(SplitSexagesimal(Need(hours)).seconds))}; },
+                   [&] {
+                       return Items{Translate(app, " long.sustilare = "), Number(Need(longitude))};
+                   },
+               });
 }
 
 void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v) {
     const DatiQuadrante& d = app.dati;
     auto T = [&app](const char* italian) { return Translate(app, italian); };
     PrintParts(out, {
-                        [&] { return Items{T("latitudine "), Number(d.LatitudineGradi)}; },
-                        [&] { return Items{T(", declinazione "), Number(d.DeclinazioneGradi)}; },
-                        [&] { return Items{T(", ortostilo "), Number(d.Ortostilo), T(" unità")}; },
+                        [&] {
+                            return Items{T("latitudine "), Number(d.LatitudineGradi)};
+                        },
+                        [&] {
+                            return Items{T(", declinazione "), Number(d.DeclinazioneGradi)};
+                        },
+                        [&] {
+                            return Items{T(", ortostilo "), Number(d.Ortostilo), T(" unità")};
+                        },
                         [&] {
                             // The polar style of a plane that holds it has no end.
                             Items items{T(", assostilo "),
@@ -268,7 +308,9 @@ void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v
                         },
                     });
     PrintParts(out, {
-                        [&] { return Items{T("longitudine "), Number(v.longitude)}; },
+                        [&] {
+                            return Items{T("longitudine "), Number(v.longitude)};
+                        },
                         [&] {
                             return Items{T(", declinazione sole "), Number(d.DeclinazioneSole)};
                         },

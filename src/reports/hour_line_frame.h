@@ -8,15 +8,19 @@
 // label; one at infinity (the centre of a plane that holds the polar style)
 // prints "inf".
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engines/geometry/plane_point.h"
+#include "reports/hour_line_geometry.h"
 #include "reports/hour_line_headers.h"
 #include "reports/report_output.h"
 #include "reports/run_value.h"
+#include "runtime/checked_math.h"
 
 namespace merivane {
 
@@ -59,10 +63,18 @@ enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
 // then their differences, or, on a plane that holds the polar style, "inf"
 // for the three distances and the signed differences; then `declination`
 // when given.
-std::vector<PrintItem> DistanceCells(const std::function<double()>& first,
-                                     const std::function<double()>& second,
-                                     const std::function<double()>& equinox, bool styleInPlane,
-                                     Differences differences, const RunValue& declination);
+// `lengths` throws RunTimeError where this run has none.
+std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
+                                     bool styleInPlane, Differences differences,
+                                     const RunValue& declination);
+
+// A row of a table whose hour lines run through the centre: where the hour
+// line of `slope` crosses y = yL (the cut number with ".0000") and x = xL
+// ("inf" on the upright hour line, `meridian`), then `cells`.
+Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
+                    const std::function<PlanePoint()>& centre,
+                    const std::function<HourLineSlope()>& slope,
+                    const std::vector<PrintItem>& cells);
 
 // One line made of parts, each a run of items with its leading separator; a
 // part that cannot be computed is left out, a line left without parts is not
@@ -89,6 +101,24 @@ struct FrameValues {
     double longitude = 0;              // degrees, as the summary prints it
     bool zoneBeforeAssostilo = false;  // the summary moves to a zone before ", assostilo "
 };
+
+// The frame's values of a plane whose geometry holds the centre, the
+// distances from it and the style (InclinedHourLines, WallHourLines).
+template <class Geometry>
+FrameValues CentreFrameValues(const Geometry& g) {
+    FrameValues v;
+    v.CM = g.CM;
+    v.CG = g.CG;
+    v.CP = g.CP;
+    v.MS = g.MS;
+    Compute(v.PM, [&] { return Checked(std::tan(Need(g.sigma)) * Need(g.CP)); });
+    v.sigma = g.sigma;
+    v.epsilon = g.epsilon;
+    v.centreX = g.centreX;
+    v.centreY = g.centreY;
+    v.assostilo = g.p;
+    return v;
+}
 
 // "CM = ... CG = ... CP = ...", then "GP = ... PM = ... MS = ...".
 void PrintCentreData(ReportOutput& out, const FrameValues& v);

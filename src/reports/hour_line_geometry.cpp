@@ -70,8 +70,7 @@ double StyleHourLineAngle(double tanElevation, double h) {
 ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s) {
     const double towardsDayLine = p * std::cos(delta);
     return {OrInfinity(towardsDayLine, std::cos(beta - s * delta)),
-            OrInfinity(towardsDayLine, std::cos(beta + s * delta)),
-            OrInfinity(p, std::cos(beta))};
+            OrInfinity(towardsDayLine, std::cos(beta + s * delta)), OrInfinity(p, std::cos(beta))};
 }
 
 double HalfTurnRange(double h) {
@@ -120,8 +119,7 @@ InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, doubl
     Compute(g.CM, [&] { return Div(Need(g.p), std::sin(Need(g.wallLatitude))); });
     if (g.wallLatitude != 0.0) {
         Compute(g.yM, [&] {
-            const double below =
-                Div(a, std::sin(Need(g.wallLatitude)) * std::sin(Need(g.epsilon)));
+            const double below = Div(a, std::sin(Need(g.wallLatitude)) * std::sin(Need(g.epsilon)));
             return Checked(Need(g.centreY) - below);
         });
         Compute(g.CM, [&] { return Div(Need(g.CP), std::cos(*g.sigma)); });

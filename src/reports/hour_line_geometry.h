@@ -106,11 +106,11 @@ WallHourLines VerticalHourLineGeometry(double phi, double D, double a);
 // substyle on the horizon (sigma, the substyle's hour angle too, a quarter
 // turn on the side of D) and its equinoctial line upright.
 struct EquatorWallHourLines {
-    RunValue epsilon;     // the arcsine of cos D, a little below 0 at +-90 degrees
-    int side = 1;         // the sign of D
-    int w = 0;            // which day line the first distance column holds
-    RunValue cot;         // cos D / sin D
-    RunValue P;           // the polar style's length, signed
+    RunValue epsilon;  // the arcsine of cos D, a little below 0 at +-90 degrees
+    int side = 1;      // the sign of D
+    int w = 0;         // which day line the first distance column holds
+    RunValue cot;      // cos D / sin D
+    RunValue P;        // the polar style's length, signed
     RunValue centreX, centreY, CG, CP;
 };
 EquatorWallHourLines EquatorWallGeometry(double D, double Ddegrees, double a);

@@ -31,7 +31,7 @@ struct InclinedRun {
     // level and its substyle upright, so they never meet a line of the same
     // direction.
     bool meridianPlane = false;
-    double delta = 0;  // the day line's declination, radians
+    double delta = 0;     // the day line's declination, radians
     RunValue correction;  // the wall's hour angle at the zone's noon, radians
 };
 
@@ -128,17 +128,11 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
                                                    Need(T) + Need(g.wallSubstyleHourAngle));
             return ShadowLengthsAlong(Need(g.p), beta, run.delta, Sgn(std::sin(Need(g.epsilon))));
         };
-        const std::string xText = CutFixedText([&] { return AbscissaAt(centre(), slope(), yL); });
-        const std::string yText = CutText(app, [&] {
-            return IsMeridianHourAngle(d.LongitudineFuso + t) ? kAtInfinity
-                                                              : OrdinateAt(centre(), slope(), xL);
-        });
         const std::vector<PrintItem> cells = DistanceCells(
-            [&] { return lengths().first; }, [&] { return lengths().second; },
-            [&] { return lengths().equinox; }, run.styleInPlane,
-            table == 1 ? Differences::Absolute : Differences::Signed,
+            lengths, run.styleInPlane, table == 1 ? Differences::Absolute : Differences::Signed,
             table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
-        out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
+        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t), centre,
+                                slope, cells));
     });
 }
 
@@ -180,23 +174,21 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
     out.Print({Translate(app, "E Q U I N O Z I A L E")});
     PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x0 =", x0,
                    "Ordinata relativa y =", [&] { return equinoctialOrdinate(x0); });
-    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y0 =", y0, "Ascissa relativa x =",
-                   [&] { return equinoctialAbscissa(y0); });
+    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y0 =", y0,
+                   "Ascissa relativa x =", [&] { return equinoctialAbscissa(y0); });
     PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x2 =", x2,
                    "Ordinata relativa y =", [&] { return equinoctialOrdinate(x2); });
-    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", y2, "Ascissa relativa x =",
-                   [&] { return equinoctialAbscissa(y2); });
+    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", y2,
+                   "Ascissa relativa x =", [&] { return equinoctialAbscissa(y2); });
     out.Print({Translate(app, "S U S T I L A R E")});
-    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x0 =", x0, "Ordinata relativa y =",
-                   [&] { return substyleOrdinate(x0); });
+    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x0 =", x0,
+                   "Ordinata relativa y =", [&] { return substyleOrdinate(x0); });
     PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y0 =", y0, "Ascissa relativa x =",
                    [&] { return Number(RoundHalfEven(Checked(-y0 * tanSigma), 5)); });
-    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3, "Ordinata relativa y =",
-                   [&] { return substyleOrdinate(x3); });
+    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3,
+                   "Ordinata relativa y =", [&] { return substyleOrdinate(x3); });
     PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =",
-                   [&] {
-                       return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma), 4), 5));
-                   });
+                   [&] { return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma), 4), 5)); });
 }
 
 void WriteInclinedHourLines(Application& app, ReportOutput& out) {
@@ -213,17 +205,7 @@ void WriteInclinedHourLines(Application& app, ReportOutput& out) {
     WriteBlocks(app, out, run);
     app.mdiForm1.optHorae.setValue(false);
 
-    FrameValues v;
-    v.CM = g.CM;
-    v.CG = g.CG;
-    v.CP = g.CP;
-    v.MS = g.MS;
-    Compute(v.PM, [&] { return Checked(std::tan(Need(g.sigma)) * Need(g.CP)); });
-    v.sigma = g.sigma;
-    v.epsilon = g.epsilon;
-    v.centreX = g.centreX;
-    v.centreY = g.centreY;
-    v.assostilo = g.p;
+    FrameValues v = CentreFrameValues(g);
     v.centreAtInfinity = run.styleInPlane;
     v.longitude = RoundHalfEven(d.Longitudine, 5);
     PrintCentreData(out, v);
@@ -246,8 +228,7 @@ void TabellaOrarieInclinato(Application& app) {
 }
 
 void StampaOrarieInclinato(Application& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Black},
-                   WriteInclinedHourLines);
+    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
 }
 
 }  // namespace merivane

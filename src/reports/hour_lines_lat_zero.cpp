@@ -36,8 +36,8 @@ struct EquatorRun {
     double a = 0;
     double delta = 0;  // the day line's declination, radians
     RunValue epsilon, sigma, psi;
-    int k90 = 0;  // 90 degrees on the side of the declination
-    EquatorWallHourLines wall;  // a wall that declines
+    int k90 = 0;                   // 90 degrees on the side of the declination
+    EquatorWallHourLines wall;     // a wall that declines
     RunValue equinoctialAbscissa;  // of the upright equinoctial line
 };
 
@@ -103,16 +103,16 @@ void WriteEquatorialTable(Application& app, ReportOutput& out, const EquatorRun&
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(run.epsilon) < 0);
     ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + d.CorrezioneLongitudine;
-        const std::string xText =
-            IsSixOClockHourAngle(WallHour(d, t))
-                ? std::string(kAbscissaAtInfinity)
-                : CutText(app, [&] { return Checked(yL * std::tan(T)); });
+        const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
+                                      ? std::string(kAbscissaAtInfinity)
+                                      : CutText(app, [&] { return Checked(yL * std::tan(T)); });
         const std::string yText = OrdinateText(app, d, t, [&] { return Div(xL, std::tan(T)); });
         // The radius of the day-line circles; the equinox's is at infinity.
         auto radius = [&] {
             return run.delta == 0 ? kAtInfinity : Checked(run.a * std::tan(HalfPi - run.delta));
         };
-        std::vector<PrintItem> cells = {CutCell(radius), CutCell([&] { return -radius(); }),
+        std::vector<PrintItem> cells = {CutCell(radius),
+                                        CutCell([&] { return -radius(); }),
                                         CutCell([&] { return 2 * radius(); }),
                                         "inf",
                                         "inf",
@@ -152,10 +152,8 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
         } else {
             yText = OrdinateText(app, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
         }
-        const std::vector<PrintItem> cells = DistanceCells(
-            [&] { return lengths().first; }, [&] { return lengths().second; },
-            [&] { return lengths().equinox; }, run.eastOrWest, Differences::Signed,
-            d.DeclinazioneSole);
+        const std::vector<PrintItem> cells =
+            DistanceCells(lengths, run.eastOrWest, Differences::Signed, d.DeclinazioneSole);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }

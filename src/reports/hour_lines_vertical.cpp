@@ -91,8 +91,8 @@ WallRun StartRun(Application& app) {
     Keep(d.DistanzaMS, g.MS);
     if (!run.meridianWall) {
         Compute(run.equinoctialAtX2, [&] {
-            return Checked(Need(g.yM) + (d.X2Equinoziale - Need(g.centreX)) *
-                                            std::tan(Need(g.sigma)));
+            return Checked(Need(g.yM) +
+                           (d.X2Equinoziale - Need(g.centreX)) * std::tan(Need(g.sigma)));
         });
         Compute(run.equinoctialAtY2, [&] {
             return Checked(Need(g.centreX) +
@@ -128,18 +128,13 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
             const int s = Sgn(Div(d.Ortostilo, std::sin(Need(g.epsilon))));
             return ShadowLengthsAlong(Need(g.p), beta, run.delta, -s);
         };
-        const std::string xText = CutFixedText([&] { return AbscissaAt(centre(), slope, yL); });
-        const std::string yText = CutText(app, [&] {
-            return IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t)
-                       ? kAtInfinity
-                       : OrdinateAt(centre(), slope, xL);
-        });
-        const std::vector<PrintItem> cells = DistanceCells(
-            [&] { return lengths().first; }, [&] { return lengths().second; },
-            [&] { return lengths().equinox; }, run.styleInPlane,
-            table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
-            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
-        out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
+        const std::vector<PrintItem> cells =
+            DistanceCells(lengths, run.styleInPlane,
+                          table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
+                          table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
+        out.Print(CentreHourRow(
+            app, t, xL, yL, IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t), centre,
+            [&] { return slope; }, cells));
     });
 }
 
@@ -168,8 +163,7 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
         return eastOrWest ? 0.0 : Checked(a * std::tan(Need(g.epsilon)) * std::sin(Need(g.sigma)));
     });
     Compute(yP, [&] {
-        return eastOrWest ? 0.0
-                          : Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(g.sigma)));
+        return eastOrWest ? 0.0 : Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(g.sigma)));
     });
     auto equinoctialOrdinate = [&](double x) {
         return Checked(Need(yP) + (x - Need(xP)) * tanSigma());
@@ -234,11 +228,11 @@ void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
     out.Print({Translate(app, "S U S T I L A R E")});
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", d.X3Sustilare,
                    "Ordinata relativa y =", [&] { return orInfinity(run.substyleAtX3); });
-    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare,
-                   "Ascissa relativa x =", [&] {
-                       return Number(RoundHalfEven(
-                           Checked(-d.Y3Sustilare * std::tan(Need(g.sigma))), 5));
-                   });
+    PrintBlockLine(
+        app, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare,
+        "Ascissa relativa x =", [&] {
+            return Number(RoundHalfEven(Checked(-d.Y3Sustilare * std::tan(Need(g.sigma))), 5));
+        });
 }
 
 void WriteVerticalHourLines(Application& app, ReportOutput& out) {
@@ -263,17 +257,7 @@ void WriteVerticalHourLines(Application& app, ReportOutput& out) {
     Compute(longitude, [&] { return RoundHalfEven(-(15 + 15 * (Need(hours) - 12)), 4); });
     WriteBlocks(app, out, run);
 
-    FrameValues v;
-    v.CM = g.CM;
-    v.CG = g.CG;
-    v.CP = g.CP;
-    v.MS = g.MS;
-    Compute(v.PM, [&] { return Checked(std::tan(Need(g.sigma)) * Need(g.CP)); });
-    v.sigma = g.sigma;
-    v.epsilon = g.epsilon;
-    v.centreX = g.centreX;
-    v.centreY = g.centreY;
-    v.assostilo = g.p;
+    FrameValues v = CentreFrameValues(g);
     v.centreAtInfinity = run.styleInPlane;
     v.longitude = RoundHalfEven(d.Longitudine, 5);
     PrintCentreData(out, v);
@@ -292,8 +276,7 @@ void TabellaOrarieVerticale(Application& app) {
 }
 
 void StampaOrarieVerticale(Application& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept},
-                   WriteVerticalHourLines);
+    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
 }
 
 }  // namespace merivane

@@ -46,7 +46,7 @@ constexpr const char* kPaperHeading[] = {
 
 struct TableRun {
     ShadowPlane plane;
-    double zoneOffset = 0;  // degrees from the zone meridian, 0 in local time
+    double zoneOffset = 0;         // degrees from the zone meridian, 0 in local time
     double tFirst = 0, tLast = 0;  // hour angles, degrees, afternoon positive
 };
 
@@ -95,10 +95,10 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
     });
     // A wall typed vertical is exactly vertical: a sun in its plane has no
     // shadow point rather than one far off.
-    run.plane = d.InclinazioneRad == 0
-                    ? VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo)
-                    : InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad,
-                                    d.Ortostilo);
+    run.plane =
+        d.InclinazioneRad == 0
+            ? VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo)
+            : InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
 
     if (out.toPrinter()) {
         for (const char* line : kPaperHeading) {

@@ -23,14 +23,15 @@ protected:
 
     // The chosen lines, hours and day line of the reports.
     void chosenLines(const std::string& x0, const std::string& y0, const std::string& x1,
-               const std::string& y1) {
+                     const std::string& y1) {
         type({{&f.txtX0, x0}, {&f.txtY0, y0}, {&f.txtX1, x1}, {&f.txtY1, y1}});
     }
     void crossings(const std::string& x2, const std::string& y2, const std::string& x3,
                    const std::string& y3) {
         type({{&f.txtEqx, x2}, {&f.txtEqy, y2}, {&f.txtSusx, x3}, {&f.txtSusy, y3}});
     }
-    void hours(const std::string& start, const std::string& end, const std::string& fraction = "1") {
+    void hours(const std::string& start, const std::string& end,
+               const std::string& fraction = "1") {
         type({{&f.TxtInizio, start}, {&f.TxtFine, end}, {&f.TxtFraz, fraction}});
     }
     void dayLine(const std::string& declination) { type({{&f.txtDelta, declination}}); }
@@ -50,8 +51,8 @@ protected:
     std::vector<std::string> printedColouredLines(int document = 0) {
         const std::vector<std::string> texts = printedLines(document);
         const RecordingPrinter& printer = platform.recordingPrinter();
-        const auto linesPerPage = static_cast<int>(
-            (printer.heightTwips() - 2 * kReportPageMargin) / kPrinterMetrics.lineHeight);
+        const auto linesPerPage = static_cast<int>((printer.heightTwips() - 2 * kReportPageMargin) /
+                                                   kPrinterMetrics.lineHeight);
         std::vector<std::set<Rgb>> colours(texts.size());
         for (const PrinterCall& call : printer.calls()) {
             const auto* text = std::get_if<TextCall>(&call.op);
@@ -64,9 +65,7 @@ protected:
         }
         std::vector<std::string> out;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            std::string colour = colours[i].empty()       ? "-"
-                                 : colours[i].size() > 1 ? "mixed"
-                                                         : "?";
+            std::string colour = colours[i].empty() ? "-" : colours[i].size() > 1 ? "mixed" : "?";
             for (int index = 0; index < 16 && colours[i].size() == 1; ++index) {
                 if (QBColor(index) == *colours[i].begin()) {
                     colour = std::to_string(index);

@@ -149,9 +149,9 @@ TEST(HourLinePhysics, InclinedPlanesEquinoctialLineAndSubstyle) {
 }
 
 TEST(HourLinePhysics, VerticalWallsRowsHoldTheirHoursShadows) {
-    const std::pair<double, double> walls[] = {{45, 0},     {45, 30}, {45, -30}, {45, 120},
-                                               {45, -150},  {30, 100}, {60, -170}, {10, 45},
-                                               {89, 20},    {45, 180}, {-45, 30}};
+    const std::pair<double, double> walls[] = {{45, 0},    {45, 30},  {45, -30},  {45, 120},
+                                               {45, -150}, {30, 100}, {60, -170}, {10, 45},
+                                               {89, 20},   {45, 180}, {-45, 30}};
     for (const auto& [latitude, declination] : walls) {
         SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(declination));
         const double phi = std::fabs(latitude) * kDeg, D = declination * kDeg;
@@ -237,12 +237,10 @@ TEST_F(SphericalTablePhysics, TangentLawsOfTheHorizontalDialAndTheSouthWall) {
                 // Four decimals of a coordinate of up to a few hundred.
                 const double tolerance = 2e-4 * (1 + std::fabs(X)) / (1 + std::fabs(Y));
                 if (horizontal) {
-                    EXPECT_NEAR(X / (Y + a / std::tan(phi)), std::sin(phi) * std::tan(H),
-                                tolerance)
+                    EXPECT_NEAR(X / (Y + a / std::tan(phi)), std::sin(phi) * std::tan(H), tolerance)
                         << line;
                 } else {
-                    EXPECT_NEAR(X / (a * std::tan(phi) - Y), std::cos(phi) * std::tan(H),
-                                tolerance)
+                    EXPECT_NEAR(X / (a * std::tan(phi) - Y), std::cos(phi) * std::tan(H), tolerance)
                         << line;
                 }
                 ++checked;

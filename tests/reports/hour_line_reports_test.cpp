@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/sequential_file.h"
 #include "hour_line_fixture.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
-#include "app/sequential_file.h"
 
 namespace merivane::testing {
 namespace {
@@ -153,22 +153,40 @@ TEST_F(HourLineReportTest, TableHeadersForEveryReportOutputAndSideOfTheStyle) {
         std::vector<std::string> screen, paper;
     };
     const std::vector<Case> cases = {
-        {"inclined, style towards the viewer", "45", "120", "20",
+        {"inclined, style towards the viewer",
+         "45",
+         "120",
+         "20",
          {screenItSe, screenFr1Se, hour, screenItSe, screenFr2Se, hour},
          {paperItSe, paperFr1Se, hour, paperItSe, paperFr2Se, hour}},
-        {"inclined, style away", "45", "30", "20",
+        {"inclined, style away",
+         "45",
+         "30",
+         "20",
          {screenItSi, screenFr1Si, hour, screenItSi, inclinedScreenFr2Si, hour},
          {paperItSi, paperFr1Si, hour, paperItSi, paperFr2Si, hour}},
-        {"wall, style away", "45", "30", "0",
+        {"wall, style away",
+         "45",
+         "30",
+         "0",
          {wallIt1Se, wallFr1Se, hour, wallIt2Se, screenFr2Se, hour},
          {paperItSe, paperFr1Se, hour, paperItSe, paperFr2Se, hour}},
-        {"wall, style towards the viewer", "45", "120", "0",
+        {"wall, style towards the viewer",
+         "45",
+         "120",
+         "0",
          {wallIt1Si, wallFr1Si, hour, wallIt2Si, wallFr2Si, hour},
          {paperItSi, paperFr1Si, hour, paperItSi, wallPaperFr2Si, hour}},
-        {"equator, style towards the viewer", "0", "120", "0",
+        {"equator, style towards the viewer",
+         "0",
+         "120",
+         "0",
          {screenItSe, screenFr1Se, hour, screenItSe, screenFr2Se, hour},
          {paperItSe, paperFr1Se, hour, paperItSe, paperFr2Se, hour}},
-        {"equator, style away", "0", "30", "0",
+        {"equator, style away",
+         "0",
+         "30",
+         "0",
          {screenItSi, screenFr1Si, hour, screenItSi, screenFr2Si, hour},
          {paperItSi, paperFr1Si, hour, paperItSi, paperFr2Si, hour}},
     };
@@ -202,9 +220,9 @@ TEST_F(HourLineReportTest, InclinedDecliningPlaneAt45) {
     // The style leans away: the winter distance ("si") comes first.
     const std::vector<std::string> rows = Rows(all);
     ASSERT_THAT(rows, SizeIs(2));
-    EXPECT_THAT(Items(rows[0]), ElementsAre("10.00", "-1.5613", "-1", "1", "17.4884", "2.809",
-                                            "5.2856", "2.4765", "3.6685", ".8594", "1.6171",
-                                            "23.445"));
+    EXPECT_THAT(Items(rows[0]),
+                ElementsAre("10.00", "-1.5613", "-1", "1", "17.4884", "2.809", "5.2856", "2.4765",
+                            "3.6685", ".8594", "1.6171", "23.445"));
     // The second table prints its differences signed, and no declination.
     EXPECT_THAT(Items(rows[1]), ElementsAre("10.00", "-1.5613", "-1", "1", "17.4884", "2.809",
                                             "5.2856", "-2.4766", "3.6685", "-.8595", "1.6171"));
@@ -333,12 +351,12 @@ TEST_F(HourLineReportTest, HoursAndFractionsThatMakeNoRowsOrTooMany) {
         std::size_t rows;
     };
     const Case cases[] = {
-        {"6", "18", "0", 0},     // no parts of an hour
-        {"6", "18", "", 0},      // nothing typed
-        {"6", "18", "-2", 0},    // negative
-        {"15", "9", "1", 0},     // the end before the start
-        {"0", "1e9", "1", 50},   // held to 24: 25 rows a table
-        {"-5", "2", "1", 6},     // held to 0: hours 2, 1, 0
+        {"6", "18", "0", 0},      // no parts of an hour
+        {"6", "18", "", 0},       // nothing typed
+        {"6", "18", "-2", 0},     // negative
+        {"15", "9", "1", 0},      // the end before the start
+        {"0", "1e9", "1", 50},    // held to 24: 25 rows a table
+        {"-5", "2", "1", 6},      // held to 0: hours 2, 1, 0
         {"12", "12", "1000", 2},  // one row a minute at most
         {"11", "12", "1000", 122},
     };
@@ -473,9 +491,10 @@ TEST_F(HourLineReportTest, ShippedDictionariesTranslateEveryLabel) {
         chooseHourLines();
         printForm2();
     }
-    for (const char* label : {"Ascissa retta equinoziale a scelta x0 =",
-                              "  LATITUDINE ZERO, declinazione gnomonica = 0",
-                              "La retta sustilare coincide con l'orizzonte", ", declinazione sole "}) {
+    for (const char* label :
+         {"Ascissa retta equinoziale a scelta x0 =",
+          "  LATITUDINE ZERO, declinazione gnomonica = 0",
+          "La retta sustilare coincide con l'orizzonte", ", declinazione sole "}) {
         ASSERT_TRUE(labels.contains(label)) << label;
     }
     for (const char* file : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {

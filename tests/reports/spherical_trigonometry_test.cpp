@@ -73,8 +73,9 @@ TEST_F(SphericalTableTest, SolsticeRowsOfTheSouthWall) {
     ASSERT_THAT(all, SizeIs(5 * 13));
     EXPECT_THAT(all, Contains(StartsWith(
                          Row("09.00", "-45.00", "-0.8766", "-0.2397", "-3.6572", "-4.1720", ""))));
-    EXPECT_THAT(all, Contains(StartsWith(
-                         Row("12.00", "00.00", "0.0000", "-0.3950", "0.0000", "-2.5315", ""))));
+    EXPECT_THAT(
+        all,
+        Contains(StartsWith(Row("12.00", "00.00", "0.0000", "-0.3950", "0.0000", "-2.5315", ""))));
     EXPECT_THAT(all.front(), StartsWith("06.00         -90.00"));
     EXPECT_THAT(all.front(), HasSubstr("delta =  23.445 "));
 }
@@ -126,8 +127,8 @@ TEST_F(SphericalTableTest, HorizonAndUnit) {
     hours("12", "12");
     chooseIntercepts();
     EXPECT_EQ(dati.FattoreUnita, 0.001);
-    EXPECT_THAT(rows().front(), StartsWith(Row("12.00", "00.00", "0.0000", "-39.5020", "0.0000",
-                                               "-253.1519", "")));
+    EXPECT_THAT(rows().front(),
+                StartsWith(Row("12.00", "00.00", "0.0000", "-39.5020", "0.0000", "-253.1519", "")));
 }
 
 // Each run starts on an empty Form6; inputs that make no rows end every
