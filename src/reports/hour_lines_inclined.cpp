@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
@@ -56,33 +57,19 @@ InclinedRun StartRun(Application& app) {
                                  d.Ortostilo);
     run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
 
-    auto keep = [](double& field, const RunValue& value) {
-        if (value) {
-            field = *value;
-        }
-    };
-    keep(d.ElevazioneStilo, g.epsilon);
-    keep(d.AngoloSustilare, g.sigma);
-    keep(d.Assostilo, g.p);
-    keep(d.DifferenzaLongitudine, g.longitudeDifference);
+    KeepValue(d.ElevazioneStilo, g.epsilon);
+    KeepValue(d.AngoloSustilare, g.sigma);
+    KeepValue(d.Assostilo, g.p);
+    KeepValue(d.DifferenzaLongitudine, g.longitudeDifference);
     // The longitude of the wall's place: from the typed one in zone time,
     // else from the zone meridian, so that the hour angles below are the
     // wall's.
     const double placeLongitude = f.ck_Etna.value() != 0 ? d.LongitudineDigitata : -15;
-    keep(d.Longitudine, placeLongitude - *g.longitudeDifference * 180 / Pi);
-    keep(d.AngoloOrarioSustilare, g.wallSubstyleHourAngle);
-    keep(d.LatitudineRad, g.wallLatitude);
-    keep(d.DeclinazioneRad, g.wallDeclination);
-    keep(d.CentroX, g.centreX);
-    keep(d.CentroY, g.centreY);
-    if (g.centreX && g.centreY) {
-        d.PiedeX = -*g.centreX;
-        d.PiedeY = -*g.centreY;
-    }
-    keep(d.DistanzaCG, g.CG);
-    keep(d.DistanzaCP, g.CP);
-    keep(d.DistanzaCM, g.CM);
-    keep(d.DistanzaMS, g.MS);
+    KeepValue(d.Longitudine, placeLongitude - *g.longitudeDifference * 180 / Pi);
+    KeepValue(d.AngoloOrarioSustilare, g.wallSubstyleHourAngle);
+    KeepValue(d.LatitudineRad, g.wallLatitude);
+    KeepValue(d.DeclinazioneRad, g.wallDeclination);
+    KeepCentre(d, g);
     if (!run.meridianPlane) {
         const double tanSigma = std::tan(*g.sigma);
         Attempt([&] {

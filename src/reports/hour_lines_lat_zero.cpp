@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
@@ -41,12 +42,6 @@ struct EquatorRun {
     RunValue equinoctialAbscissa;  // of the upright equinoctial line
 };
 
-void Keep(double& field, const RunValue& value) {
-    if (value) {
-        field = *value;
-    }
-}
-
 // The geometry at latitude 0, into the dial state.
 void ComputeGeometry(Application& app, EquatorRun& run) {
     DatiQuadrante& d = app.dati;
@@ -68,16 +63,16 @@ void ComputeGeometry(Application& app, EquatorRun& run) {
     EquatorWallHourLines& g = run.wall;
     g = EquatorWallGeometry(run.D, d.DeclinazioneGradi, run.a);
     run.epsilon = g.epsilon;
-    Keep(d.ElevazioneStilo, g.epsilon);
-    Keep(d.Assostilo, g.P);
-    Keep(d.CentroX, g.centreX);
-    Keep(d.CentroY, g.centreY);
+    KeepValue(d.ElevazioneStilo, g.epsilon);
+    KeepValue(d.Assostilo, g.P);
+    KeepValue(d.CentroX, g.centreX);
+    KeepValue(d.CentroY, g.centreY);
     if (g.centreX && g.centreY) {
         d.PiedeX = -*g.centreX;
         d.PiedeY = -*g.centreY;
     }
-    Keep(d.DistanzaCG, g.CG);
-    Keep(d.DistanzaCP, g.CP);
+    KeepValue(d.DistanzaCG, g.CG);
+    KeepValue(d.DistanzaCP, g.CP);
 }
 
 // The wall's hour angle of a row, degrees: in zone time counted from the
@@ -192,9 +187,9 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
                 Compute(g.CG, [&] { return Div(run.a, std::tan(Need(g.epsilon))); });
                 Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(*run.sigma); });
                 Compute(g.centreY, [&] { return Need(g.CG) * std::cos(*run.sigma); });
-                Keep(d.DistanzaCG, g.CG);
-                Keep(d.CentroX, g.centreX);
-                Keep(d.CentroY, g.centreY);
+                KeepValue(d.DistanzaCG, g.CG);
+                KeepValue(d.CentroX, g.centreX);
+                KeepValue(d.CentroY, g.centreY);
             }
         }
     }
@@ -203,7 +198,7 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
             Compute(run.equinoctialAbscissa, [&] {
                 return Checked(-Sgn(Need(run.wall.centreX)) * run.a * std::tan(Need(run.epsilon)));
             });
-            Keep(d.AscissaRelativaEquinoziale, run.equinoctialAbscissa);
+            KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAbscissa);
             d.OrdinataRelativaSustilare = 0;
         }
         out.ForeColor(kBlue);

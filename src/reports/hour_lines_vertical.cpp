@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/general/text_forms.h"
+#include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
@@ -50,12 +51,6 @@ struct WallRun {
     RunValue equinoctialAtX2, equinoctialAtY2, substyleAtX3;
 };
 
-void Keep(double& field, const RunValue& value) {
-    if (value) {
-        field = *value;
-    }
-}
-
 // Run steps 1 to 5: the snapshot, the time correction and the wall's
 // geometry into the dial state.
 WallRun StartRun(Application& app) {
@@ -75,20 +70,11 @@ WallRun StartRun(Application& app) {
     WallHourLines& g = run.g;
     g = VerticalHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
-    Keep(d.AngoloSustilare, g.sigma);
-    Keep(d.ElevazioneStilo, g.epsilon);
-    Keep(d.Assostilo, g.p);
-    Keep(d.AngoloOrarioSustilare, g.substyleHourAngle);
-    Keep(d.CentroX, g.centreX);
-    Keep(d.CentroY, g.centreY);
-    if (g.centreX && g.centreY) {
-        d.PiedeX = -*g.centreX;
-        d.PiedeY = -*g.centreY;
-    }
-    Keep(d.DistanzaCG, g.CG);
-    Keep(d.DistanzaCP, g.CP);
-    Keep(d.DistanzaCM, g.CM);
-    Keep(d.DistanzaMS, g.MS);
+    KeepValue(d.AngoloSustilare, g.sigma);
+    KeepValue(d.ElevazioneStilo, g.epsilon);
+    KeepValue(d.Assostilo, g.p);
+    KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
+    KeepCentre(d, g);
     if (!run.meridianWall) {
         Compute(run.equinoctialAtX2, [&] {
             return Checked(Need(g.yM) +
@@ -99,9 +85,9 @@ WallRun StartRun(Application& app) {
                            Div(d.Y2Equinoziale - Need(g.yM), std::tan(Need(g.sigma))));
         });
         Compute(run.substyleAtX3, [&] { return Div(-d.X3Sustilare, std::tan(Need(g.sigma))); });
-        Keep(d.OrdinataRelativaEquinoziale, run.equinoctialAtX2);
-        Keep(d.AscissaRelativaEquinoziale, run.equinoctialAtY2);
-        Keep(d.OrdinataRelativaSustilare, run.substyleAtX3);
+        KeepValue(d.OrdinataRelativaEquinoziale, run.equinoctialAtX2);
+        KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAtY2);
+        KeepValue(d.OrdinataRelativaSustilare, run.substyleAtX3);
         Attempt([&] {
             d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * std::tan(Need(g.sigma)));
         });

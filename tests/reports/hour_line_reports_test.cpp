@@ -480,11 +480,7 @@ TEST_F(HourLineReportTest, PlanesTurnedPastTheQuarterPrintTheCentreOfTheirRows) 
 // French and English dictionaries the program ships.
 TEST_F(HourLineReportTest, ShippedDictionariesTranslateEveryLabel) {
     std::set<std::string> labels;
-    auto translate = app.services.Traduci;
-    app.services.Traduci = [&labels, translate](Application& a, const std::string& text) {
-        labels.insert(text);
-        return translate(a, text);
-    };
+    recordTranslatedLabels(labels);
     for (const Plane& plane : {Plane{"45", "30", "20"}, Plane{"45", "30", "0"},
                                Plane{"0", "0", "0"}, Plane{"0", "30", "0"}}) {
         dial(plane.latitude, plane.declination, plane.inclination);
@@ -497,19 +493,7 @@ TEST_F(HourLineReportTest, ShippedDictionariesTranslateEveryLabel) {
           "La retta sustilare coincide con l'orizzonte", ", declinazione sole "}) {
         ASSERT_TRUE(labels.contains(label)) << label;
     }
-    for (const char* file : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
-        SCOPED_TRACE(file);
-        ScriptedPlatform shipped;
-        const std::optional<std::string> bytes =
-            ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + file);
-        ASSERT_TRUE(bytes);
-        shipped.writeFile("DBC2008.txt", *bytes);
-        Dizionario dizionario;
-        dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
-        for (const std::string& label : labels) {
-            EXPECT_NE(dizionario.Traduci(label), label) << "\"" << label << "\"";
-        }
-    }
+    ExpectShippedTranslations(labels);
 }
 
 }  // namespace
