@@ -31,7 +31,7 @@ PrintItem NumberOrInfinity(double value) {
     return Number(value);
 }
 
-double R5(double x) {
+double Round5(double x) {
     return RoundHalfEven(x, 5);
 }
 
@@ -191,7 +191,7 @@ void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel
 
 void PrintCentreData(ReportOutput& out, const FrameValues& v) {
     auto distance = [&v](const RunValue& value) {
-        return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(R5(Need(value)));
+        return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
     };
     PrintParts(out, {
                         [&] {
@@ -205,7 +205,7 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
                         },
                         [&] {
                             const double gp = std::fabs(Need(v.CP)) - std::fabs(Need(v.CG));
-                            Items items{"GP = ", Number(R5(gp))};
+                            Items items{"GP = ", Number(Round5(gp))};
                             if (v.zoneBeforeGP) {
                                 items.insert(items.begin(), Zone);
                             }
@@ -225,9 +225,9 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
     PrintStatement(out, [&] {
         const double sigma = Need(v.sigma);
         return Items{"sigma =",
-                     Number(R5(sigma)),
+                     Number(Round5(sigma)),
                      " rad   ",
-                     Number(R5(sigma * 180 / Pi)),
+                     Number(Round5(sigma * 180 / Pi)),
                      " °",
                      Zone,
                      Translate(app, "angolo sustilare i")};
@@ -236,9 +236,9 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
     PrintStatement(out, [&] {
         const double epsilon = Need(v.epsilon);
         return Items{"epsilon =",
-                     Number(R5(-epsilon)),
+                     Number(Round5(-epsilon)),
                      " rad   ",
-                     Number(R5(-epsilon * 180 / Pi)),
+                     Number(Round5(-epsilon * 180 / Pi)),
                      " °",
                      Zone,
                      Translate(app, "elevazione dello stilo j")};
@@ -248,7 +248,7 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
     }
     PrintStatement(out, [&] {
         auto coordinate = [&v](const RunValue& value) {
-            return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(R5(Need(value)));
+            return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
         };
         return Items{"CX =",
                      coordinate(v.centreX),
@@ -267,7 +267,7 @@ void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hour
                    [&] {
                        const double h = Need(hours);
                        const Sexagesimal split = SplitSexagesimal(h);
-                       Items items{Translate(app, "ORA VERA SUSTILARE "), Number(R5(h))};
+                       Items items{Translate(app, "ORA VERA SUSTILARE "), Number(Round5(h))};
                        if (zoneAfterHours) {
                            items.push_back(Zone);
                        }
@@ -275,7 +275,7 @@ void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hour
                        items.push_back(Number(split.minutes));
                        return items;
                    },
-                   [&] { return Items{Number(R5(SplitSexagesimal(Need(hours)).seconds))}; },
+                   [&] { return Items{Number(Round5(SplitSexagesimal(Need(hours)).seconds))}; },
                    [&] {
                        return Items{Translate(app, " long.sustilare = "), Number(Need(longitude))};
                    },
@@ -299,7 +299,7 @@ void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v
                             // The polar style of a plane that holds it has no end.
                             Items items{T(", assostilo "),
                                         v.centreAtInfinity ? NumberOrInfinity(kAtInfinity)
-                                                           : Number(R5(Need(v.assostilo))),
+                                                           : Number(Round5(Need(v.assostilo))),
                                         T(" unità")};
                             if (v.zoneBeforeAssostilo) {
                                 items.insert(items.begin(), Zone);

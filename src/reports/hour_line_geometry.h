@@ -72,7 +72,7 @@ ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s);
 // An inclined plane (latitude phi, declination D, inclination i, orthostyle
 // a) as the hour-line report of an inclined plane reads it: its style and
 // centre, and the vertical wall that carries the same dial, at latitude
-// phi1, declination D1 and longitude difference dLambda, whose hour lines
+// phi', declination D' and longitude difference dLambda, whose hour lines
 // the report tabulates. Each angle is taken on its whole circle, so that a
 // plane facing north, one leaning back past the pole (a horizontal plane
 // among them) and one whose polar style points down the plane each get
