@@ -24,6 +24,7 @@ Application::Application(Platform& platform)
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);
+    ConnectHourLineReports(*this);
     ConnectWorldLocations(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.

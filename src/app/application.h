@@ -49,7 +49,7 @@ public:
     merivane::frmIX frmIX;
     // The report windows (5 is the notice window) and the About box.
     Form1 form1{dizionario};
-    Form2 form2{dizionario, dati};
+    Form2 form2{dizionario, [this] { return HourLineTableOf(mdiForm1); }};
     Form3 form3{dizionario};
     Form4 form4{dizionario};
     Form5 form5{dizionario};

@@ -77,6 +77,12 @@ struct DatiQuadrante {
     double PassoOrario = 0;             // degrees
     double AngoloOrarioNumero = 0;      // rad
     double LongitudineEquivalente = 0;  // degrees
+    // Where the equinoctial line meets the chosen lines x = x2 (ordinate) and
+    // y = y2 (abscissa), and where the substyle meets x = x3 (ordinate) and a
+    // chosen horizontal line (abscissa); written and read by the hour-line
+    // reports.
+    double OrdinataRelativaEquinoziale = 0, AscissaRelativaEquinoziale = 0;
+    double OrdinataRelativaSustilare = 0, AscissaRelativaSustilare = 0;
 
     // --- Unit, flags and working copies ---
     double FattoreUnita = 0;                // 1, or 0.001 when lengths are typed in mm

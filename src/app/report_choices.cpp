@@ -28,16 +28,28 @@ void northernTable(Application& app, OptionButton& choice, const Services::Routi
 
 }  // namespace
 
+HourLineTable HourLineTableOf(const MDIForm1& f) {
+    if (Val(f.txtInc.text()) != 0) {
+        return HourLineTable::Inclined;
+    }
+    return Val(f.txtLAT.text()) == 0 ? HourLineTable::LatitudeZero : HourLineTable::Vertical;
+}
+
 void optHorae_Click(Application& app) {
-    const double lat = latitude(app);
-    if (lat < 0) {
+    if (latitude(app) < 0) {
         app.mdiForm1.optHorae.setValue(false);
-    } else if (lat == 0) {
-        Run(app, app.services.TabellaOrarieLatZero);
-    } else if (inclination(app) != 0) {
-        Run(app, app.services.TabellaOrarieInclinato);
-    } else {
-        Run(app, app.services.TabellaOrarieVerticale);
+        return;
+    }
+    switch (HourLineTableOf(app.mdiForm1)) {
+        case HourLineTable::Inclined:
+            Run(app, app.services.TabellaOrarieInclinato);
+            break;
+        case HourLineTable::Vertical:
+            Run(app, app.services.TabellaOrarieVerticale);
+            break;
+        case HourLineTable::LatitudeZero:
+            Run(app, app.services.TabellaOrarieLatZero);
+            break;
     }
 }
 

@@ -7,10 +7,16 @@
 namespace merivane {
 
 class Application;
+class MDIForm1;
 
-// Hour-line table: refused (deselected) south of the equator; the
-// latitude-zero table at 0; north of it the table of an inclined or of a
-// vertical plane.
+// The hour-line table that suits the boxes as they stand: the inclined
+// plane's for any inclination but 0 (on the equator too), otherwise the
+// equator's at latitude 0 and the vertical wall's elsewhere.
+enum class HourLineTable { Inclined, Vertical, LatitudeZero };
+HourLineTable HourLineTableOf(const MDIForm1& f);
+
+// Hour-line table: refused (deselected) south of the equator, else the
+// table that suits the boxes.
 void optHorae_Click(Application& app);
 // Intercept tables, refused south of the equator: the analytic-geometry table
 // for a vertical plane while "F" is not ticked, else the

@@ -31,23 +31,27 @@ void Form1::menuFond_Click() {
     runOwnHandler([this] { RunTwin(StampaDatiFondamentali); });
 }
 
-Form2::Form2(Dizionario& dizionario, const DatiQuadrante& dati)
+Form2::Form2(Dizionario& dizionario, std::function<HourLineTable()> tableOfBoxes)
     : ReportWindow(dizionario, "Form2",
                    "2)  Coordinate cartesiane degli intercetti delle linee orarie con rette a "
                    "piacere - diurne come lunghezze d'ombra",
                    13530, 10710, Start::PrintBelow),
-      dati_(dati) {
+      tableOfBoxes_(std::move(tableOfBoxes)) {
     SetUpPrintMenu(mnuPrinta, [this] { mnuPrinta_Click(); });
 }
 
 void Form2::mnuPrinta_Click() {
     runOwnHandler([this] {
-        if (dati_.LatitudineGradi == 0) {
-            RunTwin(StampaOrarieLatZero);
-        } else if (dati_.InclinazioneRad == 0) {
-            RunTwin(StampaOrarieVerticale);
-        } else {
-            RunTwin(StampaOrarieInclinato);
+        switch (tableOfBoxes_()) {
+            case HourLineTable::LatitudeZero:
+                RunTwin(StampaOrarieLatZero);
+                break;
+            case HourLineTable::Vertical:
+                RunTwin(StampaOrarieVerticale);
+                break;
+            case HourLineTable::Inclined:
+                RunTwin(StampaOrarieInclinato);
+                break;
         }
     });
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/report_choices.h"
 #include "app/report_window.h"
 #include "ui/menu_item.h"
 
@@ -26,19 +27,17 @@ public:
 // Hour-line intercepts with chosen lines; reports print one below the other.
 class Form2 : public ReportWindow {
 public:
-    // The menu chooses its twin by the dial state as the last computation
-    // left it.
-    Form2(Dizionario& dizionario, const DatiQuadrante& dati);
+    // The menu prints the table that suits the main window's boxes as they
+    // stand: tableOfBoxes tells which.
+    Form2(Dizionario& dizionario, std::function<HourLineTable()> tableOfBoxes);
     MenuItem mnuPrinta{*this, "mnuPrinta"};
     std::function<void()> StampaOrarieLatZero;
     std::function<void()> StampaOrarieVerticale;
     std::function<void()> StampaOrarieInclinato;
-    // At latitude 0 the latitude-zero table, else for a vertical plane the
-    // vertical one, else the inclined one.
     void mnuPrinta_Click();
 
 private:
-    const DatiQuadrante& dati_;
+    std::function<HourLineTable()> tableOfBoxes_;
 };
 
 // Temporary-hour intercepts.

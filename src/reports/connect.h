@@ -10,4 +10,9 @@ class Application;
 
 void ConnectDialDataReports(Application& app);
 
+// Connects the hour-line reports (Form2) and the spherical-trigonometry
+// table (Form6): the main window's choices reach them through the services,
+// the print menus through the windows' twin hooks.
+void ConnectHourLineReports(Application& app);
+
 }  // namespace merivane

@@ -2,7 +2,6 @@
 // vertical wall cut its horizon and the line x = 0, and the equinoctial
 // coordinates of the hours.
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/angle_helpers.h"
@@ -13,6 +12,7 @@
 #include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
+#include "reports/table_hours.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -27,9 +27,6 @@ using print::Number;
 using print::Semicolon;
 using print::Spc;
 using print::Zone;
-
-// The finest hour fraction a table prints: one row a minute.
-constexpr double kFinestHourFraction = 60;
 
 // The cuts of the day lines +-delta (degrees) with the horizon (unless
 // horizonCut is false) and with x = 0, as the report's lines; a cut that
@@ -125,12 +122,10 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
     PrintStatement(out, [&] {
         return Items{T("AO                         ora                        Ascissa eq")};
     });
-    // No hour fraction, or a negative one: no rows.
-    if (!fraction || *fraction <= 0) {
+    if (!fraction) {
         return;
     }
-    const double step = 15 / std::min(*fraction, kFinestHourFraction);  // degrees
-    for (double AO = -90; AO <= 90; AO += step) {
+    ForEachTableAngle(-90, 90, HourStepDegrees(*fraction), [&](double AO) {
         PrintStatement(out, [&] {
             const double x =
                 Checked(run.s * Need(R) *
@@ -138,7 +133,7 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
                          Format(x, "0.000")};
         });
-    }
+    });
 }
 
 }  // namespace

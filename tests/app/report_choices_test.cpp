@@ -26,7 +26,9 @@ TEST(ReportChoices, EachChoiceRunsTheTableThatSuitsThePlaceAndPlane) {
     };
     const Case cases[] = {
         {&MDIForm1::optHorae, "-10", "0", 0, "", false},
-        {&MDIForm1::optHorae, "0", "25", 0, "TabellaOrarieLatZero", true},
+        // An inclined plane gets its own table on the equator too.
+        {&MDIForm1::optHorae, "0", "25", 0, "TabellaOrarieInclinato", true},
+        {&MDIForm1::optHorae, "0", "0", 0, "TabellaOrarieLatZero", true},
         {&MDIForm1::optHorae, "abc", "0", 0, "TabellaOrarieLatZero", true},
         {&MDIForm1::optHorae, "45", "25", 0, "TabellaOrarieInclinato", true},
         {&MDIForm1::optHorae, "45", "0", 0, "TabellaOrarieVerticale", true},

@@ -26,7 +26,9 @@ struct ReportWindows {
     Dizionario dizionario;
     DatiQuadrante dati;
     Form1 form1{dizionario};
-    Form2 form2{dizionario, dati};
+    // The table the main window's boxes call for.
+    HourLineTable boxes = HourLineTable::LatitudeZero;
+    Form2 form2{dizionario, [this] { return boxes; }};
     Form3 form3{dizionario};
     Form4 form4{dizionario};
     Form6 form6{dizionario};
@@ -206,30 +208,21 @@ TEST(ReportPrintMenu, EachMenuRunsItsOwnTwin) {
                                  "StampaCoordinateItaliche"));
 }
 
-TEST(ReportPrintMenu, Form2ChoosesItsTwinByTheLastComputedDial) {
-    struct Case {
-        double latitudeDeg, inclinationRad;
-        const char* twin;
-    } cases[] = {
-        {0, 0, "LatZero"},          // the starting values
-        {0, 0.5, "LatZero"},        // latitude 0 comes first
-        {45, 0, "Verticale"},       //
-        {-33.9, 0, "Verticale"},    //
-        {45, 0.5, "Inclinato"},     //
-        {45, -1e-12, "Inclinato"},  // only exactly 0 is vertical
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.latitudeDeg) + " " + std::to_string(c.inclinationRad));
+TEST(ReportPrintMenu, Form2PrintsTheTableTheBoxesCallFor) {
+    for (const HourLineTable table :
+         {HourLineTable::LatitudeZero, HourLineTable::Vertical, HourLineTable::Inclined}) {
         ScriptedPlatform platform;
         ReportWindows w;
         std::vector<std::string> ran;
         w.form2.StampaOrarieLatZero = [&] { ran.push_back("LatZero"); };
         w.form2.StampaOrarieVerticale = [&] { ran.push_back("Verticale"); };
         w.form2.StampaOrarieInclinato = [&] { ran.push_back("Inclinato"); };
-        w.dati.LatitudineGradi = c.latitudeDeg;
-        w.dati.InclinazioneRad = c.inclinationRad;
+        w.boxes = table;
         w.form2.mnuPrinta.click();
-        EXPECT_THAT(ran, ElementsAre(c.twin));
+        const char* expected = table == HourLineTable::LatitudeZero ? "LatZero"
+                               : table == HourLineTable::Vertical   ? "Verticale"
+                                                                    : "Inclinato";
+        EXPECT_THAT(ran, ElementsAre(expected));
     }
 }
 

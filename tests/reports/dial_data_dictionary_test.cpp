@@ -16,11 +16,7 @@ TEST_F(DialDataTest, ShippedDictionariesTranslateEveryReportLabel) {
     // Every path of the reports: a vertical wall with its cuts, an inclined
     // plane, and the equivalent dial in both layouts, on screen and paper.
     std::set<std::string> labels;
-    auto translate = app.services.Traduci;
-    app.services.Traduci = [&labels, translate](Application& a, const std::string& text) {
-        labels.insert(text);
-        return translate(a, text);
-    };
+    recordTranslatedLabels(labels);
     dial("45", "0", "0");
     type({{&f.txtDelta, "11.5"}});
     pressDati();
@@ -43,19 +39,7 @@ TEST_F(DialDataTest, ShippedDictionariesTranslateEveryReportLabel) {
         ASSERT_TRUE(labels.contains(label)) << label;
     }
 
-    for (const char* file : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
-        SCOPED_TRACE(file);
-        ScriptedPlatform shipped;
-        const std::optional<std::string> bytes =
-            ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + file);
-        ASSERT_TRUE(bytes);
-        shipped.writeFile("DBC2008.txt", *bytes);
-        Dizionario dizionario;
-        dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
-        for (const std::string& label : labels) {
-            EXPECT_NE(dizionario.Traduci(label), label) << "\"" << label << "\"";
-        }
-    }
+    ExpectShippedTranslations(labels);
 }
 
 }  // namespace

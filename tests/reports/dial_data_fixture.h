@@ -9,12 +9,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/sequential_file.h"
 #include "engines/general/general_fixture.h"
 #include "reports/printed_document.h"
 #include "runtime/palette.h"
@@ -96,6 +98,32 @@ protected:
             out.push_back(colour + "\t" + texts[i] + "|");
         }
         return out;
+    }
+    // Records every text the reports pass through the dictionary into
+    // `labels` from now on.
+    void recordTranslatedLabels(std::set<std::string>& labels) {
+        auto translate = app.services.Traduci;
+        app.services.Traduci = [&labels, translate](Application& a, const std::string& text) {
+            labels.insert(text);
+            return translate(a, text);
+        };
+    }
+    // Each label has a translation in the French and in the English
+    // dictionary the program ships.
+    static void ExpectShippedTranslations(const std::set<std::string>& labels) {
+        for (const char* file : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
+            SCOPED_TRACE(file);
+            ScriptedPlatform shipped;
+            const std::optional<std::string> bytes =
+                ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + file);
+            ASSERT_TRUE(bytes);
+            shipped.writeFile("DBC2008.txt", *bytes);
+            Dizionario dizionario;
+            dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
+            for (const std::string& label : labels) {
+                EXPECT_NE(dizionario.Traduci(label), label) << "\"" << label << "\"";
+            }
+        }
     }
     // A fixture of tests/fixtures/reports without its "#" comment lines.
     static std::vector<std::string> FixtureLines(const std::string& name) {

@@ -1,0 +1,338 @@
+#include "reports/hour_line_frame.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "engines/general/text_forms.h"
+#include "reports/hour_line_geometry.h"
+#include "reports/table_hours.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "ui/platform.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Semicolon;
+using print::Spc;
+using print::Zone;
+
+// A number item, or " inf " for a value at infinity.
+PrintItem NumberOrInfinity(double value) {
+    if (std::isinf(value)) {
+        return std::string(" inf ");
+    }
+    return Number(value);
+}
+
+double Round5(double x) {
+    return RoundHalfEven(x, 5);
+}
+
+// The date as month-day-year and the time, two digits each.
+std::string DateText(const ClockTime& now) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.month, now.day, now.year);
+    return text;
+}
+
+std::string TimeText(const ClockTime& now) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+    return text;
+}
+
+}  // namespace
+
+TableRange ReadTableRange(const Application& app) {
+    const MDIForm1& f = app.mdiForm1;
+    TableRange range;
+    Attempt([&] { range.tLast = 180 - 15 * TableHour(Val(f.TxtInizio.text())); });
+    Attempt([&] { range.tFirst = 180 - 15 * TableHour(Val(f.TxtFine.text())); });
+    return range;
+}
+
+void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bool seFirst) {
+    const HourLineHeader header = HourLineTableHeader(report, out.toPrinter(), table, seFirst);
+    out.Print({header.italian});
+    out.Print({header.french});
+    out.Print({header.english});
+}
+
+Items HourRowItems(double t, const std::string& xText, double yL, double xL,
+                   const std::string& yText, const std::vector<PrintItem>& cells) {
+    Items items{Format(12 - t / 15, "00.00") + "  " + xText + "  ",
+                Number(yL),
+                Zone,
+                Number(xL),
+                Zone,
+                yText};
+    for (const PrintItem& cell : cells) {
+        items.push_back(Zone);
+        items.push_back(cell);
+    }
+    return items;
+}
+
+PrintItem CutCell(const std::function<double()>& value) {
+    std::string text;
+    Attempt([&] {
+        const double v = value();
+        text = std::isinf(v) ? "inf" : PrintedNumber(Truncate(v, 4));
+    });
+    return text;
+}
+
+std::string CutText(Application& app, const std::function<double()>& value,
+                    const std::string& atInfinity) {
+    std::string text;
+    Attempt([&] {
+        const double v = value();
+        text = std::isinf(v) ? atInfinity : Plain(app, Truncate(v, 4));
+    });
+    return text;
+}
+
+std::string CutFixedText(const std::function<double()>& value, const std::string& atInfinity) {
+    std::string text;
+    Attempt([&] {
+        const double v = value();
+        text = std::isinf(v) ? atInfinity : Format(Truncate(v, 4), ".0000");
+    });
+    return text;
+}
+
+std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
+                                     bool styleInPlane, Differences differences,
+                                     const RunValue& declination) {
+    auto first = [&] { return lengths().first; };
+    auto second = [&] { return lengths().second; };
+    auto equinox = [&] { return lengths().equinox; };
+    auto difference = [](const std::function<double()>& a, const std::function<double()>& b,
+                         bool absolute) {
+        return CutCell([&] {
+            const double d = Checked(a() - b());
+            return absolute ? std::fabs(d) : d;
+        });
+    };
+    const bool fromEquinoxAbsolute = differences != Differences::Signed;
+    std::vector<PrintItem> cells;
+    if (styleInPlane) {
+        // The centre is at infinity, and so is every distance from it; the
+        // differences between them are not.
+        cells = {"inf",
+                 "inf",
+                 difference(first, second, false),
+                 "inf",
+                 difference(first, equinox, false),
+                 difference(second, equinox, false)};
+    } else {
+        cells = {CutCell(first),
+                 CutCell(second),
+                 difference(first, second, differences == Differences::Absolute),
+                 CutCell(equinox),
+                 difference(first, equinox, fromEquinoxAbsolute),
+                 difference(second, equinox, fromEquinoxAbsolute)};
+    }
+    if (declination) {
+        cells.push_back(Number(*declination));
+    }
+    return cells;
+}
+
+Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
+                    const std::function<PlanePoint()>& centre,
+                    const std::function<HourLineSlope()>& slope,
+                    const std::vector<PrintItem>& cells) {
+    const std::string xText = CutFixedText([&] { return AbscissaAt(centre(), slope(), yL); });
+    const std::string yText =
+        CutText(app, [&] { return meridian ? kAtInfinity : OrdinateAt(centre(), slope(), xL); });
+    return HourRowItems(t, xText, yL, xL, yText, cells);
+}
+
+void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts) {
+    Items line;
+    for (const LinePart& part : parts) {
+        Attempt([&] {
+            Items items = part();
+            // The separator before the first part that prints goes with it.
+            if (line.empty() && !items.empty() && items.front().kind == PrintItem::Kind::Spaces) {
+                items.erase(items.begin());
+            }
+            line.insert(line.end(), items.begin(), items.end());
+        });
+    }
+    while (!line.empty() && (line.back().kind == PrintItem::Kind::Zone ||
+                             line.back().kind == PrintItem::Kind::Join)) {
+        line.pop_back();
+    }
+    if (!line.empty()) {
+        PrintStatement(out, [&] { return line; });
+    }
+}
+
+void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel, double chosen,
+                    const char* crossingLabel, const std::function<PrintItem()>& crossing) {
+    PrintParts(out, {
+                        [&] {
+                            return Items{Translate(app, chosenLabel), Number(chosen), Zone};
+                        },
+                        [&] {
+                            return Items{Translate(app, crossingLabel), crossing()};
+                        },
+                    });
+}
+
+void PrintCentreData(ReportOutput& out, const FrameValues& v) {
+    auto distance = [&v](const RunValue& value) {
+        return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
+    };
+    PrintParts(out, {
+                        [&] {
+                            return Items{"CM = ", distance(v.CM)};
+                        },
+                        [&] {
+                            return Items{Spc(3), "CG = ", distance(v.CG)};
+                        },
+                        [&] {
+                            return Items{Spc(3), "CP = ", distance(v.CP)};
+                        },
+                        [&] {
+                            const double gp = std::fabs(Need(v.CP)) - std::fabs(Need(v.CG));
+                            Items items{"GP = ", Number(Round5(gp))};
+                            if (v.zoneBeforeGP) {
+                                items.insert(items.begin(), Zone);
+                            }
+                            return items;
+                        },
+                        [&] {
+                            return Items{Spc(3), "PM = ", distance(v.PM)};
+                        },
+                        [&] {
+                            return Items{Spc(3), "MS = ", distance(v.MS)};
+                        },
+                    });
+}
+
+void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues& v,
+                          std::optional<int> centreColour) {
+    PrintStatement(out, [&] {
+        const double sigma = Need(v.sigma);
+        return Items{"sigma =",
+                     Number(Round5(sigma)),
+                     " rad   ",
+                     Number(Round5(sigma * 180 / Pi)),
+                     " °",
+                     Zone,
+                     Translate(app, "angolo sustilare i")};
+    });
+    // The elevation is printed negated.
+    PrintStatement(out, [&] {
+        const double epsilon = Need(v.epsilon);
+        return Items{"epsilon =",
+                     Number(Round5(-epsilon)),
+                     " rad   ",
+                     Number(Round5(-epsilon * 180 / Pi)),
+                     " °",
+                     Zone,
+                     Translate(app, "elevazione dello stilo j")};
+    });
+    if (centreColour) {
+        out.ForeColor(*centreColour);
+    }
+    PrintStatement(out, [&] {
+        auto coordinate = [&v](const RunValue& value) {
+            return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
+        };
+        return Items{"CX =",
+                     coordinate(v.centreX),
+                     Spc(3),
+                     "CY =",
+                     coordinate(v.centreY),
+                     Zone,
+                     Translate(app, "Coordinate del centro")};
+    });
+}
+
+void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hours,
+                       const RunValue& longitude, bool zoneAfterHours) {
+    PrintParts(out,
+               {
+                   [&] {
+                       const double h = Need(hours);
+                       const Sexagesimal split = SplitSexagesimal(h);
+                       Items items{Translate(app, "ORA VERA SUSTILARE "), Number(Round5(h))};
+                       if (zoneAfterHours) {
+                           items.push_back(Zone);
+                       }
+                       items.push_back(Number(split.whole));
+                       items.push_back(Number(split.minutes));
+                       return items;
+                   },
+                   [&] { return Items{Number(Round5(SplitSexagesimal(Need(hours)).seconds))}; },
+                   [&] {
+                       return Items{Translate(app, " long.sustilare = "), Number(Need(longitude))};
+                   },
+               });
+}
+
+void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v) {
+    const DatiQuadrante& d = app.dati;
+    auto T = [&app](const char* italian) { return Translate(app, italian); };
+    PrintParts(out, {
+                        [&] {
+                            return Items{T("latitudine "), Number(d.LatitudineGradi)};
+                        },
+                        [&] {
+                            return Items{T(", declinazione "), Number(d.DeclinazioneGradi)};
+                        },
+                        [&] {
+                            return Items{T(", ortostilo "), Number(d.Ortostilo), T(" unità")};
+                        },
+                        [&] {
+                            // The polar style of a plane that holds it has no end.
+                            Items items{T(", assostilo "),
+                                        v.centreAtInfinity ? NumberOrInfinity(kAtInfinity)
+                                                           : Number(Round5(Need(v.assostilo))),
+                                        T(" unità")};
+                            if (v.zoneBeforeAssostilo) {
+                                items.insert(items.begin(), Zone);
+                            }
+                            return items;
+                        },
+                    });
+    PrintParts(out, {
+                        [&] {
+                            return Items{T("longitudine "), Number(v.longitude)};
+                        },
+                        [&] {
+                            return Items{T(", declinazione sole "), Number(d.DeclinazioneSole)};
+                        },
+                    });
+}
+
+void PrintLegendAndFooter(Application& app, ReportOutput& out, int dateColour) {
+    auto T = [&app](const char* italian) { return Translate(app, italian); };
+    out.Print({T("Legenda : G piede e origine coordinate, "),
+               T("C centro, P incontro sustilare equinoziale, ")});
+    out.Print({T("M incontro linea meridiana equinoziale,"),
+               T("S incontro sustilare con retta orizzontale da M.")});
+    out.Print({T("Metodo delle lunghezze d'ombra :"), T(" se distanza C solstizio e,"),
+               T(" si C solstizio i, se-si distanza tra solstizi, ")});
+    out.Print({T("ce distanza C equinoziale,"), T(" se-ce solstizio e equinoziale,"),
+               T(" si-se solstizio i equinoziale")});
+
+    const ClockTime now = app.platform().now();
+    out.Print({kMakerLine, " ", Semicolon});
+    out.ForeColor(dateColour);
+    out.Print({DateText(now), Zone, " m,d,y", Zone});
+    out.Print({TimeText(now)});
+}
+
+}  // namespace merivane

@@ -1,0 +1,143 @@
+#pragma once
+// What the three hour-line reports of Form2 print alike: the header lines
+// and rows of their two tables, and after the tables the centre data, the
+// style angles, the centre, the substyle's true time, the summary of the
+// inputs, the legend, the method and the footer with the date and time.
+// Each report computes its own geometry and fills a FrameValues; a value
+// its run did not compute is left empty and its item is left out, with its
+// label; one at infinity (the centre of a plane that holds the polar style)
+// prints "inf".
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/geometry/plane_point.h"
+#include "reports/hour_line_geometry.h"
+#include "reports/hour_line_headers.h"
+#include "reports/report_output.h"
+#include "reports/run_value.h"
+#include "runtime/checked_math.h"
+
+namespace merivane {
+
+class Application;
+
+// The hours typed in the main window, held to the day, as the hour angles
+// of the tables: t from tFirst (the end hour) up to tLast (the start hour),
+// degrees, noon 0, morning positive.
+struct TableRange {
+    double tFirst = 0, tLast = 0;
+};
+TableRange ReadTableRange(const Application& app);
+
+// The three header lines of table 1 or 2 of a report, in the present colour.
+void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bool seFirst);
+
+// One row: the hour (12 - t/15 with two decimals), the abscissa where the
+// hour line meets y = yL, yL, xL, the ordinate text where it meets x = xL,
+// then each further cell at the next print zone.
+Items HourRowItems(double t, const std::string& xText, double yL, double xL,
+                   const std::string& yText, const std::vector<PrintItem>& cells);
+
+// The cells of a row. value() gives the number (kAtInfinity where the lines
+// it crosses run parallel) or throws RunTimeError where this run has none.
+// A cut cell is the number cut to four decimals; its text form is that
+// number joined as in a text.
+PrintItem CutCell(const std::function<double()>& value);
+std::string CutText(Application& app, const std::function<double()>& value,
+                    const std::string& atInfinity = "inf");
+// The abscissa of the first table's rows: the cut number with ".0000".
+std::string CutFixedText(const std::function<double()>& value,
+                         const std::string& atInfinity = "inf");
+
+// How a row prints the differences between its distances: signed, all in
+// absolute value, or the first signed and the two from the equinoctial line
+// in absolute value.
+enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
+
+// The distance cells of a row: the two day lines and the equinoctial line,
+// then their differences, or, on a plane that holds the polar style, "inf"
+// for the three distances and the signed differences; then `declination`
+// when given.
+// `lengths` throws RunTimeError where this run has none.
+std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
+                                     bool styleInPlane, Differences differences,
+                                     const RunValue& declination);
+
+// A row of a table whose hour lines run through the centre: where the hour
+// line of `slope` crosses y = yL (the cut number with ".0000") and x = xL
+// ("inf" on the upright hour line, `meridian`), then `cells`.
+Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
+                    const std::function<PlanePoint()>& centre,
+                    const std::function<HourLineSlope()>& slope,
+                    const std::vector<PrintItem>& cells);
+
+// One line made of parts, each a run of items with its leading separator; a
+// part that cannot be computed is left out, a line left without parts is not
+// printed, and the line always ends.
+using LinePart = std::function<Items()>;
+void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts);
+
+// A line of the equinoctial and substyle blocks: the chosen line's label
+// (translated) with its value, then at the next zone the crossing's label
+// with the item crossing() gives (a number, or "inf"; it throws where this
+// run has none, and the line then ends after the chosen line).
+void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel, double chosen,
+                    const char* crossingLabel, const std::function<PrintItem()>& crossing);
+
+// What the lines after the tables print. Angles in radians.
+struct FrameValues {
+    RunValue CM, CG, CP, MS;  // distances from the centre; MS from M to S
+    RunValue PM;              // from P to M
+    RunValue sigma, epsilon;  // substyle angle, elevation of the polar style
+    RunValue centreX, centreY;
+    RunValue assostilo;                // length of the polar style
+    bool centreAtInfinity = false;     // the plane holds the polar style
+    bool zoneBeforeGP = true;          // the centre line moves to a zone before "GP = "
+    double longitude = 0;              // degrees, as the summary prints it
+    bool zoneBeforeAssostilo = false;  // the summary moves to a zone before ", assostilo "
+};
+
+// The frame's values of a plane whose geometry holds the centre, the
+// distances from it and the style (InclinedHourLines, WallHourLines).
+template <class Geometry>
+FrameValues CentreFrameValues(const Geometry& g) {
+    FrameValues v;
+    v.CM = g.CM;
+    v.CG = g.CG;
+    v.CP = g.CP;
+    v.MS = g.MS;
+    Compute(v.PM, [&] { return Checked(std::tan(Need(g.sigma)) * Need(g.CP)); });
+    v.sigma = g.sigma;
+    v.epsilon = g.epsilon;
+    v.centreX = g.centreX;
+    v.centreY = g.centreY;
+    v.assostilo = g.p;
+    return v;
+}
+
+// "CM = ... CG = ... CP = ...", then "GP = ... PM = ... MS = ...".
+void PrintCentreData(ReportOutput& out, const FrameValues& v);
+// The "sigma =" and "epsilon =" lines, then the "CX =" line, the colour set
+// to `centreColour` between them when given.
+void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues& v,
+                          std::optional<int> centreColour);
+
+// The substyle's true time h (hours) and its longitude (degrees, the
+// negated value printed), with a print zone after h when `zoneAfterHours`.
+void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hours,
+                       const RunValue& longitude, bool zoneAfterHours);
+
+// The typed place and plane, the orthostyle and the polar style, then the
+// longitude and the day line's declination.
+void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v);
+
+// The legend and the method of shadow lengths, then the footer line with the
+// maker, the date (mm-dd-yyyy, in `dateColour`) and the time.
+void PrintLegendAndFooter(Application& app, ReportOutput& out, int dateColour);
+
+}  // namespace merivane

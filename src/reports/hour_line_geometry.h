@@ -1,0 +1,127 @@
+#pragma once
+// The geometry the hour-line reports tabulate: where an hour line crosses
+// chosen lines of the dial plane, and how far along it from the dial centre
+// the day lines lie (the shadow lengths of the polar style). Angles in
+// radians, lengths in the unit of the orthostyle; points in the dial plane,
+// origin at the foot of the orthostyle, x to the right, y up.
+//
+// Every hour line runs through the centre C, where the polar style meets the
+// plane. The style leaves C at its elevation eps over the plane; the sun of
+// declination d lights the tip along a ray at 90 degrees + d from the style,
+// so the shadow lies along the hour line at p cos d / cos(beta + d) from C,
+// p being the style's length from C to the tip and beta the angle at C
+// between the style and the hour line.
+
+#include <limits>
+
+#include "engines/geometry/plane_point.h"
+#include "reports/run_value.h"
+
+namespace merivane {
+
+// A value at infinity: the two lines whose crossing it is run parallel. The
+// reports print it as "inf".
+inline constexpr double kAtInfinity = std::numeric_limits<double>::infinity();
+
+// The polar style lies in the plane (it meets the plane at infinity): the
+// sine of its elevation is 0 but for the rounding of the program's pi, which
+// leaves cos 90 degrees at about 2e-10.
+bool StyleInPlane(double sinElevation);
+
+// The wall's hour angle (degrees, noon 0) of an hour line that is the
+// meridian line through the centre, upright on the wall (noon or midnight):
+// it meets no chosen vertical line. And of one that runs at six o'clock,
+// level on a wall on the equator: it meets no chosen horizontal line. Tested
+// in degrees, where the hour angles are exact.
+bool IsMeridianHourAngle(double wallHourDegrees);
+bool IsSixOClockHourAngle(double wallHourDegrees);
+
+// The hour line of a vertical wall at latitude phi and declination D (west
+// positive) for the wall's hour angle T (morning positive): through the
+// centre C with x - Cx = (y - Cy) N / M.
+struct HourLineSlope {
+    double N = 0;  // cos phi tan T
+    double M = 0;  // cos D - sin D sin phi tan T
+};
+HourLineSlope WallHourLine(double phi, double D, double T);
+
+// Where the hour line through `centre` meets the line y = yL, or x = xL;
+// kAtInfinity when it runs parallel to that line. Throws RunTimeError when
+// the result overflows.
+double AbscissaAt(const PlanePoint& centre, const HourLineSlope& line, double yL);
+double OrdinateAt(const PlanePoint& centre, const HourLineSlope& line, double xL);
+
+// The angle beta at the centre between the polar style and the hour line
+// whose hour angle, counted from the substyle's, is h: tan beta = tan eps /
+// cos h, taken on the whole circle, so that beta turns on through a quarter
+// turn as the hour line passes the perpendicular to the substyle. The
+// distances below then keep their sign (negative: the point lies beyond C,
+// where the sun stands behind the plane) and their order at every hour.
+double StyleHourLineAngle(double tanElevation, double h);
+
+// The signed distances along the hour line from C to the day lines of
+// declination +-delta and to the equinoctial line: first p cos d / cos(beta
+// - s d), second p cos d / cos(beta + s d), equinox p / cos beta, each
+// kAtInfinity where its cosine is 0. With s = -1 the first is the distance
+// to the day line of +delta.
+struct ShadowLengths {
+    double first = 0, second = 0, equinox = 0;
+};
+ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s);
+
+// An inclined plane (latitude phi, declination D, inclination i, orthostyle
+// a) as the hour-line report of an inclined plane reads it: its style and
+// centre, and the vertical wall that carries the same dial, at latitude
+// phi', declination D' and longitude difference dLambda, whose hour lines
+// the report tabulates. Each angle is taken on its whole circle, so that a
+// plane facing north, one leaning back past the pole (a horizontal plane
+// among them) and one whose polar style points down the plane each get
+// their own quadrant. A quantity that cannot be computed is left empty.
+struct InclinedHourLines {
+    RunValue epsilon;  // elevation of the polar style over the plane
+    RunValue sigma;    // substyle angle from the vertical, -pi..pi
+    RunValue p;        // length of the polar style, from the centre to the tip
+    RunValue wallLatitude, longitudeDifference, wallDeclination;
+    // The substyle's hour angle at the dial's place, -pi..pi, and counted on
+    // the wall (the place's plus dLambda).
+    RunValue placeSubstyleHourAngle, wallSubstyleHourAngle;
+    RunValue centreX, centreY;
+    RunValue CG, CP, CM, MS;  // distances from the centre to G, P and M, and M to S
+    RunValue yM;              // ordinate of M, where the vertical through C meets the equinoctial
+};
+InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a);
+
+// A vertical wall (latitude phi not 0, declination D, orthostyle a), as the
+// vertical-wall hour-line report reads it.
+struct WallHourLines {
+    RunValue sigma;    // substyle angle from the vertical
+    RunValue epsilon;  // elevation of the polar style, negative past +-90 degrees
+    RunValue tanEpsilon, p, substyleHourAngle;
+    RunValue centreX, centreY, CG, CP, CM, MS, yM;
+};
+WallHourLines VerticalHourLineGeometry(double phi, double D, double a);
+
+// A vertical wall on the equator with declination D (radians, not 0;
+// Ddegrees as typed) and orthostyle a: its polar style is level, its
+// substyle on the horizon (sigma, the substyle's hour angle too, a quarter
+// turn on the side of D) and its equinoctial line upright.
+struct EquatorWallHourLines {
+    RunValue epsilon;  // the arcsine of cos D, a little below 0 at +-90 degrees
+    int side = 1;      // the sign of D
+    int w = 0;         // which day line the first distance column holds
+    RunValue cot;      // cos D / sin D
+    RunValue P;        // the polar style's length, signed
+    RunValue centreX, centreY, CG, CP;
+};
+EquatorWallHourLines EquatorWallGeometry(double D, double Ddegrees, double a);
+
+// The angle at the centre between the polar style and the hour line of such
+// a wall whose hour angle from the substyle's is h: -atan(cot / cos h),
+// folded past the quarter turn. With it the two solstice distances hold the
+// summer and winter shadows, in absolute value.
+double EquatorStyleHourLineAngle(double cot, double h);
+
+// An angle brought into (-pi, pi] by whole turns of the program's pi.
+double HalfTurnRange(double h);
+
+}  // namespace merivane

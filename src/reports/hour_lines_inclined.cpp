@@ -1,0 +1,221 @@
+#include "reports/hour_lines_inclined.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "reports/hour_line_dial_state.h"
+#include "reports/hour_line_frame.h"
+#include "reports/hour_line_geometry.h"
+#include "reports/report_pair.h"
+#include "reports/table_hours.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+
+constexpr int kBlack = 0;
+constexpr int kBlue = 9;
+
+// What one run works with besides the plane's geometry.
+struct InclinedRun {
+    InclinedHourLines g;
+    bool styleInPlane = false;
+    // The plane faces due south or due north: its equinoctial line runs
+    // level and its substyle upright, so they never meet a line of the same
+    // direction.
+    bool meridianPlane = false;
+    double delta = 0;     // the day line's declination, radians
+    RunValue correction;  // the wall's hour angle at the zone's noon, radians
+};
+
+// Run steps 1 to 7: the snapshot, the plane's geometry into the dial state
+// and the time correction.
+InclinedRun StartRun(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    LeggiDati(app);
+    // A plane entered horizontal has no declination of its own.
+    if (std::fabs(d.InclinazioneIniziale) == HalfPi) {
+        d.DeclinazioneRad = 0;
+        d.DeclinazioneDecimale = 0;
+    }
+    Attempt([&] { d.DeclinazioneSole = std::fabs(Val(f.txtDelta.text())); });
+
+    InclinedRun run;
+    run.delta = d.DeclinazioneSole * Pi / 180;
+    run.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
+    InclinedHourLines& g = run.g;
+    g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad,
+                                 d.Ortostilo);
+    run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
+
+    KeepValue(d.ElevazioneStilo, g.epsilon);
+    KeepValue(d.AngoloSustilare, g.sigma);
+    KeepValue(d.Assostilo, g.p);
+    KeepValue(d.DifferenzaLongitudine, g.longitudeDifference);
+    // The longitude of the wall's place: from the typed one in zone time,
+    // else from the zone meridian, so that the hour angles below are the
+    // wall's.
+    const double placeLongitude = f.ck_Etna.value() != 0 ? d.LongitudineDigitata : -15;
+    KeepValue(d.Longitudine, placeLongitude - *g.longitudeDifference * 180 / Pi);
+    KeepValue(d.AngoloOrarioSustilare, g.wallSubstyleHourAngle);
+    KeepValue(d.LatitudineRad, g.wallLatitude);
+    KeepValue(d.DeclinazioneRad, g.wallDeclination);
+    KeepCentre(d, g);
+    if (!run.meridianPlane) {
+        const double tanSigma = std::tan(*g.sigma);
+        Attempt([&] {
+            d.OrdinataRelativaEquinoziale =
+                Checked(Need(g.yM) + (d.X2Equinoziale - Need(g.centreX)) * tanSigma);
+        });
+        Attempt([&] {
+            d.AscissaRelativaEquinoziale =
+                Checked(Need(g.centreX) + Div(d.Y2Equinoziale - Need(g.yM), tanSigma));
+        });
+        Attempt([&] { d.OrdinataRelativaSustilare = Div(-d.X3Sustilare, tanSigma); });
+        Attempt([&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * tanSigma); });
+    }
+
+    d.LongitudineFuso = d.Longitudine + 15;
+    d.CorrezioneLongitudine = Pi * d.LongitudineFuso / 180;
+    run.correction = d.CorrezioneLongitudine;
+    return run;
+}
+
+// One table: its header, then a row for every part of an hour from the
+// end hour back to the start hour.
+void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
+                const TableRange& range, int table) {
+    const DatiQuadrante& d = app.dati;
+    const InclinedHourLines& g = run.g;
+    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
+    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
+    // With the style leaning towards the viewer the first distance column
+    // is the summer one.
+    const bool seFirst = g.epsilon && *g.epsilon < 0;
+    PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
+
+    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+        RunValue T;
+        Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
+        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
+        auto slope = [&] {
+            return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
+        };
+        auto lengths = [&] {
+            const double beta = StyleHourLineAngle(std::tan(Need(g.epsilon)),
+                                                   Need(T) + Need(g.wallSubstyleHourAngle));
+            return ShadowLengthsAlong(Need(g.p), beta, run.delta, Sgn(std::sin(Need(g.epsilon))));
+        };
+        const std::vector<PrintItem> cells = DistanceCells(
+            lengths, run.styleInPlane, table == 1 ? Differences::Absolute : Differences::Signed,
+            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
+        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t), centre,
+                                slope, cells));
+    });
+}
+
+// Where the equinoctial line and the substyle cross the chosen lines.
+void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
+    DatiQuadrante& d = app.dati;
+    const InclinedHourLines& g = run.g;
+    const double a = d.Ortostilo;
+    const double x0 = d.RettaX0, y0 = d.RettaY0;
+    const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
+    const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
+    const double sigma = *g.sigma;
+    const double tanSigma = std::tan(sigma);
+
+    // P, where the equinoctial line (slope tan sigma) crosses the substyle
+    // (through the foot, y = -x / tan sigma).
+    RunValue xP, yP;
+    Compute(xP, [&] { return Checked(a * std::tan(Need(g.epsilon)) * std::sin(sigma)); });
+    Compute(yP, [&] { return Checked(-a * std::tan(Need(g.epsilon)) * std::cos(sigma)); });
+    auto equinoctialOrdinate = [&](double x) {
+        return Number(RoundHalfEven(Checked(Need(yP) + (x - Need(xP)) * tanSigma), 5));
+    };
+    // A crossing that does not exist on a meridian plane prints "inf".
+    auto cutCrossing = [&](const std::function<double()>& value) -> PrintItem {
+        if (run.meridianPlane) {
+            return std::string("inf");
+        }
+        return Number(Truncate(value(), 4));
+    };
+    auto equinoctialAbscissa = [&](double y) {
+        return cutCrossing([&] { return Checked(Need(xP) + Div(y - Need(yP), tanSigma)); });
+    };
+    auto substyleOrdinate = [&](double x) {
+        return cutCrossing([&] { return Div(-x, tanSigma); });
+    };
+    Attempt([&] { d.AscissaRelativaSustilare = Checked(-y0 * tanSigma); });
+
+    out.ForeColor(kBlue);
+    out.Print({Translate(app, "E Q U I N O Z I A L E")});
+    PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x0 =", x0,
+                   "Ordinata relativa y =", [&] { return equinoctialOrdinate(x0); });
+    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y0 =", y0,
+                   "Ascissa relativa x =", [&] { return equinoctialAbscissa(y0); });
+    PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x2 =", x2,
+                   "Ordinata relativa y =", [&] { return equinoctialOrdinate(x2); });
+    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", y2,
+                   "Ascissa relativa x =", [&] { return equinoctialAbscissa(y2); });
+    out.Print({Translate(app, "S U S T I L A R E")});
+    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x0 =", x0,
+                   "Ordinata relativa y =", [&] { return substyleOrdinate(x0); });
+    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y0 =", y0, "Ascissa relativa x =",
+                   [&] { return Number(RoundHalfEven(Checked(-y0 * tanSigma), 5)); });
+    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3,
+                   "Ordinata relativa y =", [&] { return substyleOrdinate(x3); });
+    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =",
+                   [&] { return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma), 4), 5)); });
+}
+
+void WriteInclinedHourLines(Application& app, ReportOutput& out) {
+    const TableRange range = ReadTableRange(app);
+    const InclinedRun run = StartRun(app);
+    const InclinedHourLines& g = run.g;
+    DatiQuadrante& d = app.dati;
+
+    out.ForeColor(kBlack);
+    WriteTable(app, out, run, range, 1);
+    out.Print();
+    WriteTable(app, out, run, range, 2);
+
+    WriteBlocks(app, out, run);
+    app.mdiForm1.optHorae.setValue(false);
+
+    FrameValues v = CentreFrameValues(g);
+    v.centreAtInfinity = run.styleInPlane;
+    v.longitude = RoundHalfEven(d.Longitudine, 5);
+    PrintCentreData(out, v);
+    out.ForeColor(kBlack);
+    PrintAnglesAndCentre(app, out, v, std::nullopt);
+
+    // The substyle's true time at the dial's place, and the longitude whose
+    // noon it is.
+    const double placeHourAngle = *g.placeSubstyleHourAngle;
+    PrintSubstyleTime(app, out, 12 + placeHourAngle * 12 / Pi,
+                      RoundHalfEven(-(15 + placeHourAngle * 180 / Pi), 4), false);
+    PrintInputSummary(app, out, v);
+    PrintLegendAndFooter(app, out, kBlack);
+}
+
+}  // namespace
+
+void TabellaOrarieInclinato(Application& app) {
+    RunScreenWriter(app, app.form2, WriteInclinedHourLines);
+}
+
+void StampaOrarieInclinato(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
+}
+
+}  // namespace merivane

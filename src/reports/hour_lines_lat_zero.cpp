@@ -1,0 +1,251 @@
+#include "reports/hour_lines_lat_zero.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "reports/hour_line_dial_state.h"
+#include "reports/hour_line_frame.h"
+#include "reports/hour_line_geometry.h"
+#include "reports/report_pair.h"
+#include "reports/table_hours.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+
+constexpr int kBlack = 0;
+constexpr int kDarkBlue = 1;
+constexpr int kBlue = 9;
+constexpr int kLightMagenta = 13;
+
+// The abscissa of an hour line that runs parallel to the chosen horizontal
+// lines, padded to the width of a number.
+constexpr const char* kAbscissaAtInfinity = "inf         ";
+
+struct EquatorRun {
+    bool vertical = false;
+    double D = 0;             // radians, west positive
+    bool eastOrWest = false;  // |D| = 90 degrees: the hour lines run level
+    double a = 0;
+    double delta = 0;  // the day line's declination, radians
+    RunValue epsilon, sigma, psi;
+    int k90 = 0;                   // 90 degrees on the side of the declination
+    EquatorWallHourLines wall;     // a wall that declines
+    RunValue equinoctialAbscissa;  // of the upright equinoctial line
+};
+
+// The geometry at latitude 0, into the dial state.
+void ComputeGeometry(Application& app, EquatorRun& run) {
+    DatiQuadrante& d = app.dati;
+    const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(run.D);
+    d.SegnoDeclinazione = side;
+    run.k90 = 90 * side;
+    d.LongitudineFuso = d.Longitudine + 15;
+    d.CorrezioneLongitudine = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
+    run.sigma = side * HalfPi;
+    run.psi = side * HalfPi;
+    d.AngoloSustilare = *run.sigma;
+    d.AngoloOrarioSustilare = *run.psi;
+    if (run.D == 0) {
+        // The wall of the equator's plane: its style stands square to it.
+        run.epsilon = HalfPi;
+        d.ElevazioneStilo = HalfPi;
+        return;
+    }
+    EquatorWallHourLines& g = run.wall;
+    g = EquatorWallGeometry(run.D, d.DeclinazioneGradi, run.a);
+    run.epsilon = g.epsilon;
+    KeepValue(d.ElevazioneStilo, g.epsilon);
+    KeepValue(d.Assostilo, g.P);
+    KeepValue(d.CentroX, g.centreX);
+    KeepValue(d.CentroY, g.centreY);
+    if (g.centreX && g.centreY) {
+        d.PiedeX = -*g.centreX;
+        d.PiedeY = -*g.centreY;
+    }
+    KeepValue(d.DistanzaCG, g.CG);
+    KeepValue(d.DistanzaCP, g.CP);
+}
+
+// The wall's hour angle of a row, degrees: in zone time counted from the
+// zone's meridian.
+double WallHour(const DatiQuadrante& d, double t) {
+    return t + d.OraVeraFuso * d.LongitudineFuso;
+}
+
+// A row's ordinate text on x = xL: "inf" on the upright hour line through
+// the centre.
+std::string OrdinateText(Application& app, const DatiQuadrante& d, double t,
+                         const std::function<double()>& y) {
+    return IsMeridianHourAngle(WallHour(d, t)) ? std::string("inf") : CutText(app, y);
+}
+
+// The wall in the plane of the equator: hour lines through the foot, day
+// lines circles about it.
+void WriteEquatorialTable(Application& app, ReportOutput& out, const EquatorRun& run,
+                          const TableRange& range, int table) {
+    const DatiQuadrante& d = app.dati;
+    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
+    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
+    PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(run.epsilon) < 0);
+    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+        const double T = t * Pi / 180 + d.CorrezioneLongitudine;
+        const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
+                                      ? std::string(kAbscissaAtInfinity)
+                                      : CutText(app, [&] { return Checked(yL * std::tan(T)); });
+        const std::string yText = OrdinateText(app, d, t, [&] { return Div(xL, std::tan(T)); });
+        // The radius of the day-line circles; the equinox's is at infinity.
+        auto radius = [&] {
+            return run.delta == 0 ? kAtInfinity : Checked(run.a * std::tan(HalfPi - run.delta));
+        };
+        std::vector<PrintItem> cells = {CutCell(radius),
+                                        CutCell([&] { return -radius(); }),
+                                        CutCell([&] { return 2 * radius(); }),
+                                        "inf",
+                                        "inf",
+                                        "inf",
+                                        Number(d.DeclinazioneSole)};
+        out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
+    });
+}
+
+// Any other wall: the substyle on the horizon, the equinoctial line upright.
+void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& run,
+                         const TableRange& range, int table) {
+    const DatiQuadrante& d = app.dati;
+    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
+    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
+    PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(run.epsilon) < 0);
+    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+        const double T = t * Pi / 180 + d.CorrezioneLongitudine;
+        const EquatorWallHourLines& g = run.wall;
+        auto lengths = [&] {
+            const double beta = EquatorStyleHourLineAngle(Need(g.cot), T + Need(run.psi));
+            return ShadowLengthsAlong(Need(g.P), beta, run.delta, g.w);
+        };
+        const HourLineSlope slope = WallHourLine(0, run.D, T);
+        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
+        std::string xText, yText;
+        if (run.eastOrWest || IsSixOClockHourAngle(WallHour(d, t))) {
+            // The hour lines of a wall facing due east or west run level.
+            xText = kAbscissaAtInfinity;
+        } else if (table == 1) {
+            xText = CutFixedText([&] { return AbscissaAt(centre(), slope, yL); });
+        } else {
+            xText = CutText(app, [&] { return AbscissaAt(centre(), slope, yL); });
+        }
+        if (run.eastOrWest) {
+            yText = OrdinateText(app, d, t, [&] { return Div(run.a, std::tan(T)); });
+        } else {
+            yText = OrdinateText(app, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
+        }
+        const std::vector<PrintItem> cells =
+            DistanceCells(lengths, run.eastOrWest, Differences::Signed, d.DeclinazioneSole);
+        out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
+    });
+}
+
+void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    const TableRange range = ReadTableRange(app);
+    Attempt([&] { d.DeclinazioneGradi = Val(f.txtDec.text()); });
+    LeggiDati(app);
+
+    EquatorRun run;
+    run.vertical = d.InclinazioneRad == 0;
+    run.D = d.DeclinazioneRad;
+    run.eastOrWest = std::fabs(d.DeclinazioneGradi) == 90;
+    run.a = d.Ortostilo;
+    if (run.vertical) {
+        Attempt([&] { d.DeclinazioneSole = std::fabs(Val(f.txtDelta.text())); });
+        run.delta = d.DeclinazioneSole * Pi / 180;
+        ComputeGeometry(app, run);
+        if (run.D == 0) {
+            out.ForeColor(kBlack);
+            out.Print({Translate(app, "  LATITUDINE ZERO, declinazione gnomonica = 0")});
+            WriteEquatorialTable(app, out, run, range, 1);
+            out.Print();
+            out.ForeColor(kBlack);
+            WriteEquatorialTable(app, out, run, range, 2);
+        } else {
+            out.ForeColor(kBlack);
+            out.Print({"  LATITUDINE ZERO"});
+            WriteDecliningTable(app, out, run, range, 1);
+            out.Print();
+            WriteDecliningTable(app, out, run, range, 2);
+            if (!run.eastOrWest) {
+                EquatorWallHourLines& g = run.wall;
+                Compute(g.CG, [&] { return Div(run.a, std::tan(Need(g.epsilon))); });
+                Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(*run.sigma); });
+                Compute(g.centreY, [&] { return Need(g.CG) * std::cos(*run.sigma); });
+                KeepValue(d.DistanzaCG, g.CG);
+                KeepValue(d.CentroX, g.centreX);
+                KeepValue(d.CentroY, g.centreY);
+            }
+        }
+    }
+    if (run.D != 0 || !run.vertical) {
+        if (run.D != 0) {
+            Compute(run.equinoctialAbscissa, [&] {
+                return Checked(-Sgn(Need(run.wall.centreX)) * run.a * std::tan(Need(run.epsilon)));
+            });
+            KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAbscissa);
+            d.OrdinataRelativaSustilare = 0;
+        }
+        out.ForeColor(kBlue);
+        out.Print({Translate(app, "E Q U I N O Z I A L E")});
+        PrintStatement(out, [&] {
+            const double xel = Need(run.equinoctialAbscissa);
+            return Items{Translate(app, "La retta equinoziale è sempre verticale dal punto xel ="),
+                         Number(RoundHalfEven(10000 * xel, 4) / 10000)};
+        });
+        out.Print({Translate(app, "S U S T I L A R E")});
+        out.Print({Translate(app, "La retta sustilare coincide con l'orizzonte")});
+    }
+
+    FrameValues v;
+    v.CG = run.wall.CG;
+    v.CP = run.wall.CP;
+    v.sigma = run.sigma;
+    v.epsilon = run.epsilon;
+    v.centreX = run.wall.centreX;
+    v.centreY = run.wall.centreY;
+    v.assostilo = run.wall.P;
+    v.centreAtInfinity = run.eastOrWest && run.vertical;
+    v.zoneBeforeGP = false;
+    v.longitude = d.Longitudine;
+    v.zoneBeforeAssostilo = true;
+    PrintCentreData(out, v);
+    PrintAnglesAndCentre(app, out, v, kDarkBlue);
+    RunValue hours, longitude;
+    if (run.psi) {
+        hours = 12 + *run.psi * 12 / Pi;
+        longitude = -RoundHalfEven(run.k90 + 15, 5);
+    }
+    PrintSubstyleTime(app, out, hours, longitude, true);
+    PrintInputSummary(app, out, v);
+    PrintLegendAndFooter(app, out, kLightMagenta);
+    app.mdiForm1.optHorae.setValue(false);
+}
+
+}  // namespace
+
+void TabellaOrarieLatZero(Application& app) {
+    RunScreenWriter(app, app.form2, WriteLatitudeZeroHourLines);
+}
+
+void StampaOrarieLatZero(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept},
+                   WriteLatitudeZeroHourLines);
+}
+
+}  // namespace merivane

@@ -1,0 +1,268 @@
+#include "reports/hour_lines_vertical.h"
+
+#include <cmath>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "engines/general/text_forms.h"
+#include "reports/hour_line_dial_state.h"
+#include "reports/hour_line_frame.h"
+#include "reports/hour_line_geometry.h"
+#include "reports/report_pair.h"
+#include "reports/table_hours.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/sign.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+
+constexpr int kBlack = 0;
+constexpr int kBlue = 9;
+
+// The small tables' titles and column lines (the window's, and paper's).
+// clang-format off
+constexpr const char* kEquinoctialTitle =
+    "                     Equinoziale                                           ";
+constexpr const char* kEquinoctialColumns =
+    "  x                    y                        x                          y";
+constexpr const char* kSubstyleTitle =
+    "                  Sustilare                             ";
+constexpr const char* kSubstyleColumns =
+    "  x                   y                               x                                y";
+constexpr const char* kPaperColumns =
+    "  x                y                    x                 y";
+// clang-format on
+
+struct WallRun {
+    WallHourLines g;
+    bool vertical = false;  // the snapshot found the wall vertical
+    bool styleInPlane = false;
+    // The wall faces due south or due north: its equinoctial line runs
+    // level and its substyle upright.
+    bool meridianWall = false;
+    double delta = 0;  // the day line's declination, radians
+    // Where the equinoctial line meets x = x2 and y = y2, the substyle x = x3.
+    RunValue equinoctialAtX2, equinoctialAtY2, substyleAtX3;
+};
+
+// Run steps 1 to 5: the snapshot, the time correction and the wall's
+// geometry into the dial state.
+WallRun StartRun(Application& app) {
+    DatiQuadrante& d = app.dati;
+    LeggiDati(app);
+    WallRun run;
+    run.vertical = d.InclinazioneRad == 0;
+    run.meridianWall = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
+    if (!run.vertical) {
+        return run;
+    }
+    Attempt([&] { d.DeclinazioneSole = std::fabs(Val(app.mdiForm1.txtDelta.text())); });
+    run.delta = d.DeclinazioneSole * Pi / 180;
+    d.LongitudineFuso = d.Longitudine + 15;
+    d.CorrezioneLongitudine = d.OraVeraFuso * d.LongitudineFuso * Pi / 180;
+
+    WallHourLines& g = run.g;
+    g = VerticalHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
+    run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
+    KeepValue(d.AngoloSustilare, g.sigma);
+    KeepValue(d.ElevazioneStilo, g.epsilon);
+    KeepValue(d.Assostilo, g.p);
+    KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
+    KeepCentre(d, g);
+    if (!run.meridianWall) {
+        Compute(run.equinoctialAtX2, [&] {
+            return Checked(Need(g.yM) +
+                           (d.X2Equinoziale - Need(g.centreX)) * std::tan(Need(g.sigma)));
+        });
+        Compute(run.equinoctialAtY2, [&] {
+            return Checked(Need(g.centreX) +
+                           Div(d.Y2Equinoziale - Need(g.yM), std::tan(Need(g.sigma))));
+        });
+        Compute(run.substyleAtX3, [&] { return Div(-d.X3Sustilare, std::tan(Need(g.sigma))); });
+        KeepValue(d.OrdinataRelativaEquinoziale, run.equinoctialAtX2);
+        KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAtY2);
+        KeepValue(d.OrdinataRelativaSustilare, run.substyleAtX3);
+        Attempt([&] {
+            d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * std::tan(Need(g.sigma)));
+        });
+    }
+    return run;
+}
+
+void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const TableRange& range,
+                int table) {
+    const DatiQuadrante& d = app.dati;
+    const WallHourLines& g = run.g;
+    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
+    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
+    PrintHourLineHeader(out, HourLineReport::Vertical, table, g.epsilon && *g.epsilon > 0);
+
+    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+        const double T = d.CorrezioneLongitudine + Pi * t / 180;
+        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
+        const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
+        auto lengths = [&] {
+            const double beta =
+                StyleHourLineAngle(Need(g.tanEpsilon), T + Need(g.substyleHourAngle));
+            // The first column is the day line the style's side puts first.
+            const int s = Sgn(Div(d.Ortostilo, std::sin(Need(g.epsilon))));
+            return ShadowLengthsAlong(Need(g.p), beta, run.delta, -s);
+        };
+        const std::vector<PrintItem> cells =
+            DistanceCells(lengths, run.styleInPlane,
+                          table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
+                          table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
+        out.Print(CentreHourRow(
+            app, t, xL, yL, IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t), centre,
+            [&] { return slope; }, cells));
+    });
+}
+
+// The two small tables: where the equinoctial line and the substyle cross
+// the chosen lines, numbers joined as in a text.
+void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
+    DatiQuadrante& d = app.dati;
+    const WallHourLines& g = run.g;
+    const double a = d.Ortostilo;
+    const double x0 = d.RettaX0, y0 = d.RettaY0;
+    const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
+    const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
+    auto cut = [&app](double x) { return Plain(app, Truncate(x, 4)); };
+    auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
+    auto tanSigma = [&g] { return std::tan(Need(g.sigma)); };
+    // A crossing that does not exist on a meridian wall prints "inf".
+    auto crossing = [&](const std::function<double()>& value) {
+        return run.meridianWall ? std::string("inf") : cut(value());
+    };
+
+    // P, where the equinoctial line crosses the substyle; at the foot on a
+    // wall facing due east or west.
+    const bool eastOrWest = std::fabs(d.DeclinazioneGradi) == 90;
+    RunValue xP, yP;
+    Compute(xP, [&] {
+        return eastOrWest ? 0.0 : Checked(a * std::tan(Need(g.epsilon)) * std::sin(Need(g.sigma)));
+    });
+    Compute(yP, [&] {
+        return eastOrWest ? 0.0 : Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(g.sigma)));
+    });
+    auto equinoctialOrdinate = [&](double x) {
+        return Checked(Need(yP) + (x - Need(xP)) * tanSigma());
+    };
+    auto equinoctialAbscissa = [&](double y) {
+        return crossing([&] { return Checked(Need(xP) + Div(y - Need(yP), tanSigma())); });
+    };
+
+    out.ForeColor(kBlue);
+    out.Print({kEquinoctialTitle});
+    out.Print({out.toPrinter() ? kPaperColumns : kEquinoctialColumns});
+    RunValue ordinateAtX0;
+    if (Compute(ordinateAtX0, [&] { return equinoctialOrdinate(x0); })) {
+        d.RettaY1 = *ordinateAtX0;
+    }
+    PrintStatement(out, [&] {
+        return Items{cut(x0) + blanks(8) + cut(Need(ordinateAtX0)) + blanks(10) +
+                     equinoctialAbscissa(y0) + blanks(8) + cut(y0)};
+    });
+    PrintStatement(out, [&] {
+        return Items{cut(x2) + blanks(15) + cut(equinoctialOrdinate(x2)) + blanks(9) +
+                     equinoctialAbscissa(y2) + blanks(8) + cut(y2)};
+    });
+
+    out.Print({kSubstyleTitle});
+    out.Print({out.toPrinter() ? kPaperColumns : kSubstyleColumns});
+    RunValue abscissaAtY0, abscissaAtY3;
+    if (Compute(abscissaAtY0, [&] { return Checked(-y0 * tanSigma()); })) {
+        d.AscissaRelativaSustilare = *abscissaAtY0;
+    }
+    PrintStatement(out, [&] {
+        return Items{cut(x0) + blanks(4) + crossing([&] { return Div(-x0, tanSigma()); }) +
+                     blanks(18) + cut(Need(abscissaAtY0)) + blanks(8) + cut(y0)};
+    });
+    if (Compute(abscissaAtY3, [&] { return Checked(-y3 * tanSigma()); })) {
+        d.AscissaRelativaSustilare = *abscissaAtY3;
+    }
+    PrintStatement(out, [&] {
+        return Items{cut(x3) + blanks(5) + crossing([&] { return Div(-x3, tanSigma()); }) +
+                     blanks(19) + cut(Need(abscissaAtY3)) + blanks(10) + cut(y3)};
+    });
+}
+
+// The blocks of the x2, y2, x3 and y3 lines. On a meridian wall the
+// equinoctial line is level at M's height, so it meets x = x2 there and
+// y = y2 nowhere, and the upright substyle never meets x = x3.
+void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
+    const DatiQuadrante& d = app.dati;
+    const WallHourLines& g = run.g;
+    auto rounded = [](const RunValue& value) { return Number(RoundHalfEven(Need(value), 5)); };
+    auto orInfinity = [&](const RunValue& value) -> PrintItem {
+        return run.meridianWall ? PrintItem("inf") : rounded(value);
+    };
+    out.ForeColor(kBlue);
+    out.Print({Translate(app, "E Q U I N O Z I A L E")});
+    PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x2 =", d.X2Equinoziale,
+                   "Ordinata relativa y =", [&] {
+                       return rounded(run.meridianWall ? g.yM : run.equinoctialAtX2);
+                   });
+    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", d.Y2Equinoziale,
+                   "Ascissa relativa x =", [&] { return orInfinity(run.equinoctialAtY2); });
+    out.Print({Translate(app, "S U S T I L A R E")});
+    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", d.X3Sustilare,
+                   "Ordinata relativa y =", [&] { return orInfinity(run.substyleAtX3); });
+    PrintBlockLine(
+        app, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare,
+        "Ascissa relativa x =", [&] {
+            return Number(RoundHalfEven(Checked(-d.Y3Sustilare * std::tan(Need(g.sigma))), 5));
+        });
+}
+
+void WriteVerticalHourLines(Application& app, ReportOutput& out) {
+    const TableRange range = ReadTableRange(app);
+    const WallRun run = StartRun(app);
+    const WallHourLines& g = run.g;
+    const DatiQuadrante& d = app.dati;
+
+    if (run.vertical) {
+        out.ForeColor(kBlack);
+        WriteTable(app, out, run, range, 1);
+        out.Print();
+        WriteTable(app, out, run, range, 2);
+    }
+    WriteSmallTables(app, out, run);
+
+    // The substyle's true time at the dial's place.
+    RunValue hours, longitude;
+    Compute(hours, [&] {
+        return 12 + HalfTurnRange(Need(g.substyleHourAngle) - d.DifferenzaLongitudine) * 12 / Pi;
+    });
+    Compute(longitude, [&] { return RoundHalfEven(-(15 + 15 * (Need(hours) - 12)), 4); });
+    WriteBlocks(app, out, run);
+
+    FrameValues v = CentreFrameValues(g);
+    v.centreAtInfinity = run.styleInPlane;
+    v.longitude = RoundHalfEven(d.Longitudine, 5);
+    PrintCentreData(out, v);
+    out.ForeColor(kBlack);
+    PrintAnglesAndCentre(app, out, v, std::nullopt);
+    PrintSubstyleTime(app, out, hours, longitude, false);
+    PrintInputSummary(app, out, v);
+    PrintLegendAndFooter(app, out, kBlack);
+    app.mdiForm1.optHorae.setValue(false);
+}
+
+}  // namespace
+
+void TabellaOrarieVerticale(Application& app) {
+    RunScreenWriter(app, app.form2, WriteVerticalHourLines);
+}
+
+void StampaOrarieVerticale(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
+}
+
+}  // namespace merivane

@@ -1,0 +1,139 @@
+#include "reports/spherical_trigonometry.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/application.h"
+#include "app/leggi_dati.h"
+#include "app/unit_factor.h"
+#include "engines/geometry/shadow_point.h"
+#include "engines/geometry/sun_geometry.h"
+#include "reports/report_output.h"
+#include "reports/report_pair.h"
+#include "reports/run_value.h"
+#include "reports/table_hours.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+
+namespace merivane {
+
+namespace {
+
+using print::Number;
+using print::Zone;
+
+// clang-format off
+constexpr const char* kScreenHeading[] = {
+    " Trigonometria sferica - Trigonometrie spherique - Spherical trigonometry",
+    "",
+    "                                                            linea diurna invernale                        linea diurna estiva",
+    "                                                            arc diurne d'hiver                               arc diurne d'été",
+    "                                                            winter daylight arc                              summer daylight arc ",
+    "",
+    " ora                            A.0.                     ascissa                ordinata                   ascissa                ordinata  ",
+    " heure                       A.H.                     abscisse               ordonnée                   ascissa                ordinata  ",
+    " hour                          H.A.                     abscissa               ordinate                   abscissa               ordinate  ",
+    "",
+};
+constexpr const char* kPaperHeading[] = {
+    " Trigonometria sferica ",
+    "                                                            linea diurna invernale                        linea diurna estiva",
+    " ora                    A.0.           ascissa             ordinata           ascissa             ordinata  ",
+};
+// clang-format on
+
+struct TableRun {
+    ShadowPlane plane;
+    double zoneOffset = 0;         // degrees from the zone meridian, 0 in local time
+    double tFirst = 0, tLast = 0;  // hour angles, degrees, afternoon positive
+};
+
+// The cell of one coordinate: four decimals, empty when the shadow has no
+// point (the rays run along the plane).
+PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::*axis) {
+    return point ? PrintItem(Format((*point).*axis, "0.0000")) : PrintItem(std::string());
+}
+
+// The rows of one block: the winter and summer points of declination
+// -delta and +delta (degrees) at every hour.
+void WriteBlock(Application& app, ReportOutput& out, const TableRun& run, double delta) {
+    DatiQuadrante& d = app.dati;
+    ForEachTableAngle(run.tFirst, run.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+        const double H = (t - run.zoneOffset) * Pi / 180;
+        auto shadow = [&](double declination) {
+            d.DeclinazioneSole = declination;
+            std::optional<PlanePoint> point;
+            Attempt([&] { point = ShadowOfTip(run.plane, declination * Pi / 180, H).point; });
+            return point;
+        };
+        const std::optional<PlanePoint> winter = shadow(-delta);
+        const std::optional<PlanePoint> summer = shadow(delta);
+        out.Print({Format(12 + t / 15, "00.00"), Zone, Format(t - run.zoneOffset, "00.00"), Zone});
+        out.Print({Coordinate(winter, &PlanePoint::X), Zone, Coordinate(winter, &PlanePoint::Y),
+                   Zone, Coordinate(summer, &PlanePoint::X), Zone,
+                   Coordinate(summer, &PlanePoint::Y), Zone, "delta = ", Number(delta)});
+    });
+}
+
+void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    TableRun run;
+    Attempt([&] { run.tLast = 180 - 15 * TableHour(Val(f.TxtInizio.text())); });
+    Attempt([&] { run.tFirst = 180 - 15 * TableHour(Val(f.TxtFine.text())); });
+    d.OraVeraFuso = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
+    LeggiDati(app);
+    SetUnitFactor(app);
+    run.zoneOffset = d.OraVeraFuso * d.LongitudineFuso;
+    // The horizon of the plane as first entered.
+    const double i0 = d.InclinazioneIniziale;
+    Attempt([&] {
+        const double ordinate = Checked(d.Ortostilo * std::tan(i0));
+        d.OrdinataOrizzonte = i0 < HalfPi ? ordinate : -ordinate;
+    });
+    // A wall typed vertical is exactly vertical: a sun in its plane has no
+    // shadow point rather than one far off.
+    run.plane =
+        d.InclinazioneRad == 0
+            ? VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo)
+            : InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
+
+    if (out.toPrinter()) {
+        for (const char* line : kPaperHeading) {
+            out.Print({line});
+        }
+    } else {
+        for (const char* line : kScreenHeading) {
+            out.Print({line});
+        }
+    }
+    WriteBlock(app, out, run, kSolsticeDeclination);
+    for (const double delta : {20.0, 11.5, 0.0}) {
+        out.Print();
+        WriteBlock(app, out, run, delta);
+    }
+    RunValue chosen;
+    Compute(chosen, [&] { return Val(f.txtDelta.text()); });
+    out.Print();
+    if (chosen) {
+        WriteBlock(app, out, run, *chosen);
+    }
+}
+
+}  // namespace
+
+void TabellaTrigonometriaSferica(Application& app) {
+    RunScreenWriter(app, app.form6, [](Application& a, ReportOutput& out) {
+        WriteSphericalTrigonometry(a, out);
+        a.mdiForm1.OptInter.setValue(false);
+    });
+}
+
+void StampaTrigonometriaSferica(Application& app) {
+    RunPrinterTwin(app, TwinPolicy{nullptr, TwinPolicy::Colours::Black},
+                   WriteSphericalTrigonometry);
+}
+
+}  // namespace merivane
