@@ -38,6 +38,12 @@ struct Services {
     // An Arabic number of k digits (1 or 2), angle in degrees (90 upright).
     FigureRoutine NumeroArabo;
 
+    // --- Zodiac on the analemma ---
+    // ckFunzione, after the vertical generator's analemma: the marks of the
+    // sign boundaries (with ckZodiac the signs) and the zone's noon line. It
+    // takes the longitude correction and the unit factor the analemma left.
+    Routine SegniLemniscataDecMeno20;
+
     // --- What GraficaDiretta runs, each at its place in the run ---
     Routine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines
     Routine EquinozialeDiretta;     // ck_Equinoziale: equinoctial line
