@@ -4,9 +4,7 @@
 #include <optional>
 
 #include "app/application.h"
-#include "engines/geometry/shadow_point.h"
-#include "glyphs/hour_number_point.h"
-#include "runtime/constants.h"
+#include "glyphs/hour_figure.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
@@ -23,19 +21,12 @@ std::optional<double> Read(const TextBox& box) {
     return value;
 }
 
-void drawFigure(Application& app, Figures figures, PlanePoint p, int n) {
-    const bool roman =
-        figures == Figures::RomanWhileTicked && app.mdiForm1.ckRomani.value() == CheckBox::kTicked;
-    const Services::FigureRoutine& routine =
-        roman ? app.services.NumeroRomano : app.services.NumeroArabo;
-    if (!routine) {
-        return;
-    }
-    if (roman) {
-        routine(app, p.X, p.Y, Pi / 2, n, 1);
-    } else {
-        routine(app, p.X, p.Y, 90, n, n >= 10 ? 2 : 1);
-    }
+// Roman while ckRomani is ticked, for the Roman box's routine.
+HourFigure figureOf(const Application& app, Figures figures) {
+    return figures == Figures::RomanWhileTicked &&
+                   app.mdiForm1.ckRomani.value() == CheckBox::kTicked
+               ? HourFigure::Roman
+               : HourFigure::Arabic;
 }
 
 void PlaceHourNumbers(Application& app, Figures figures) {
@@ -65,22 +56,9 @@ void PlaceHourNumbers(Application& app, Figures figures) {
         return;
     }
 
-    const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, dati.Ortostilo);
-    for (int t = -90; t <= 90; t += 15) {
-        dati.DeclinazioneSole = *delta;
-        const double sunDeclination = *delta * Pi / 180;
-        const double hourAngle = (t - e * dati.CorrezioneFuso) * Pi / 180;
-        const std::optional<PlanePoint> p =
-            HourNumberPoint(wall, dati.FattoreUnita, sunDeclination, hourAngle);
-        if (!p || p->Y > 0) {
-            continue;
-        }
-        int n = 12 + t / 15;
-        if (n > 12) {
-            n -= 12;
-        }
-        Attempt([&] { drawFigure(app, figures, *p, n); });
-    }
+    ForEachHourFigure(dati, *delta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
+        Attempt([&] { DrawHourFigure(app, figureOf(app, figures), p, n); });
+    });
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct EquivalentWall {
     // on the opposite meridian.
     bool facesNorth = false;
     RunValue latitude;             // phi1, radians, north positive
-    RunValue declination;          // D1, radians, west positive
+    RunValue declination;          // delta1, radians, west positive
     RunValue longitudeDifference;  // delta lambda, radians, from the place to the wall's place
 };
 

@@ -14,6 +14,7 @@
 #include "glyph_fixture.h"
 #include "glyphs/hour_number_point.h"
 #include "runtime/constants.h"
+#include "support/figure_recorder.h"
 
 namespace merivane {
 namespace {
@@ -21,12 +22,7 @@ namespace {
 using testing::GlyphTest;
 using testing::ScriptedPlatform;
 
-// A figure the placement asked for.
-struct Figure {
-    std::string kind;  // "Roman" or "Arabic"
-    double x, y, angle, n;
-    int k;
-};
+using Figure = testing::RecordedFigure;
 
 class HourNumbersTest : public GlyphTest {
 protected:
@@ -46,16 +42,7 @@ protected:
         dati.SegnoLatitudine = 1;
     }
     // Puts recorders in place of the figure routines.
-    void recordFigures() {
-        app.services.NumeroRomano = [this](Application&, double x, double y, double angle, double n,
-                                           int k) {
-            figures.push_back({"Roman", x, y, angle, n, k});
-        };
-        app.services.NumeroArabo = [this](Application&, double x, double y, double angle, double n,
-                                          int k) {
-            figures.push_back({"Arabic", x, y, angle, n, k});
-        };
-    }
+    void recordFigures() { testing::RecordFigures(app, figures); }
     std::vector<Figure> click(CheckBox& box) {
         figures.clear();
         box.userClick();

@@ -166,7 +166,7 @@ TEST_F(DialDataTest, TheEquivalentWallCarriesTheSameDialOverAGridOfPlanes) {
                 trasforma();
                 const double phi = latitude * kRad, D = declination * kRad, i = inclination * kRad;
                 const double phi1 = Val(f.txtLAT.text()) * kRad;
-                const double D1 = Val(f.txtDec.text()) * kRad;
+                const double wallDeclination = Val(f.txtDec.text()) * kRad;
                 const double mirror = phi1 < 0 ? -1 : 1;
                 southern += phi1 < 0;
                 // The boxes hold five decimals of a degree.
@@ -176,10 +176,11 @@ TEST_F(DialDataTest, TheEquivalentWallCarriesTheSameDialOverAGridOfPlanes) {
                             tolerance);
                 const double sinEpsilon =
                     std::sin(i) * std::sin(phi) - std::cos(i) * std::cos(phi) * std::cos(D);
-                EXPECT_NEAR(-mirror * std::cos(phi1) * std::cos(D1), sinEpsilon, tolerance);
+                EXPECT_NEAR(-mirror * std::cos(phi1) * std::cos(wallDeclination), sinEpsilon,
+                            tolerance);
 
                 const ShadowPlane plane = InclinedPlane(phi, D, i, 1);
-                const ShadowPlane wall = VerticalWall(std::fabs(phi1), D1, 1);
+                const ShadowPlane wall = VerticalWall(std::fabs(phi1), wallDeclination, 1);
                 for (const double delta : {-0.4, 0.0, 0.3}) {
                     for (const double t : {-1.2, -0.3, 0.5, 1.4}) {
                         const TipShadow onPlane = ShadowOfTip(plane, delta, t);

@@ -31,6 +31,10 @@ std::optional<double> HorizonOf(const DatiQuadrante& dati) {
     return dati.OrdinataOrizzonte;
 }
 
+Rgb SegmentStyle::colourValue() const {
+    return rgb ? *rgb : QBColor(colour);
+}
+
 bool SegmentRules::pass(const PlanePoint& newer, const PlanePoint& older) const {
     return frame.contains(newer.X, newer.Y) &&
            PassesHorizonRule(horizon, newer.Y, inclination, horizonOrdinate) &&
@@ -41,7 +45,7 @@ bool SegmentRules::pass(const PlanePoint& newer, const PlanePoint& older) const 
 
 std::optional<PlanePoint> LineState::store(const std::optional<PlanePoint>& p) {
     j_ += 1;
-    if (j_ > kLastIndex) {
+    if (j_ >= static_cast<int>(samples_.size())) {
         // Past the end of the lists: nothing is stored or drawn.
         return std::nullopt;
     }
@@ -78,7 +82,7 @@ void LineState::addSample(Application& app, const std::optional<PlanePoint>& p,
     if (!previous || !rules.pass(*p, *previous)) {
         return;
     }
-    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, QBColor(style.colour),
+    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, style.colourValue(),
                             style.width, true, style.layer);
 }
 

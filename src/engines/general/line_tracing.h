@@ -7,10 +7,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
+#include "runtime/colour.h"
 
 namespace merivane {
 
@@ -35,12 +37,20 @@ bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<doubl
 // could not compute it.
 std::optional<double> HorizonOf(const DatiQuadrante& dati);
 
-// How a segment goes to the plot control: palette colour, width (0 keeps the
-// output's own) and layer.
+// How a segment goes to the plot control: palette colour, or an explicit RGB
+// value in its place, width (0 keeps the output's own) and layer.
 struct SegmentStyle {
+    SegmentStyle() = default;
+    SegmentStyle(int colour, int width, std::string layer)
+        : colour(colour), width(width), layer(std::move(layer)) {}
+
     int colour = 15;
     int width = 1;
     std::string layer = "Line";
+    std::optional<Rgb> rgb;
+
+    // The RGB value the segment is drawn in.
+    Rgb colourValue() const;
 };
 
 // What a segment must pass to be drawn: its newer end strictly inside the
@@ -61,11 +71,15 @@ struct SegmentRules {
 };
 
 // The line state of one call of a line routine: the samples of the line being
-// traced (indices 1 to 10 000; no line has more than 3 653) and the counter of
-// the last one.
+// traced (indices 1 to 10 000 unless the routine asks for more; no line of the
+// general generator has more than 3 653) and the counter of the last one.
 class LineState {
 public:
     static constexpr int kLastIndex = 10000;
+
+    LineState() = default;
+    // A line of at most lastIndex samples.
+    explicit LineState(int lastIndex) : samples_(static_cast<std::size_t>(lastIndex) + 1) {}
 
     // A further rule of a line's own that the new sample must pass for its
     // segment to be drawn (the day lines' side rule).

@@ -1,0 +1,95 @@
+#include "engines/vertical/analemma.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "app/application.h"
+#include "engines/general/analemma.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/sign.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr double kFirstN = -80;  // degrees of mean longitude: early January
+constexpr double kLastN = 360;
+constexpr double kMeanDay = 360 / 365.2422;  // degrees of mean longitude
+constexpr int kLastSlot = 440;
+
+// -1 mirrors the sun's declination: only the equivalent of a horizontal
+// plane, on a dial that is still the transformed one, is drawn so.
+int mirrorOf(const DatiQuadrante& d) {
+    return d.QuadranteTrasformato == 1 && d.InclinazioneCopia == Pi / 2 ? -1 : 1;
+}
+
+// The longitude the curve stands at, and the fields derived from it. False
+// when the longitude cannot be read or its correction computed: every sample
+// would stand at another place's hour angle.
+bool takeLongitude(Application& app) {
+    DatiQuadrante& d = app.dati;
+    if (d.QuadranteTrasformato == 0) {
+        if (!Attempt([&] { d.Longitudine = Val(app.mdiForm1.txtLonG.text()); })) {
+            return false;
+        }
+    } else if (d.TrasformatoOrizzontale != 1) {
+        d.Longitudine = d.LongitudineEquivalente;
+    }
+    d.LongitudineFuso = d.Longitudine + 15;
+    Attempt([&] { d.RettaY0 = Checked(d.Ortostilo * std::tan(d.ElevazioneStilo)); });
+    return Attempt([&] { d.CorrezioneLongitudine = Checked(d.LongitudineFuso * Pi / 180); });
+}
+
+// The slot of the sample at mean longitude N: N + 80 to the nearest whole
+// number, a half to the even one (the default rounding of nearbyint).
+int slotOf(double N) {
+    return static_cast<int>(std::nearbyint(N - kFirstN));
+}
+
+// The segment between two slots: the newer end strictly below the horizon and
+// inside the frame, both ends on one side of the vertical through the foot,
+// which keeps the jump of tan(A - D) through infinity out of the drawing.
+bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& frame,
+           std::optional<double> horizon) {
+    return (!horizon || newer.Y < *horizon) && Sgn(newer.X) == Sgn(older.X) &&
+           frame.contains(newer.X, newer.Y);
+}
+
+}  // namespace
+
+void LemniscataPiana(Application& app) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = StartWallLine(app);
+    const int s = mirrorOf(d);
+    WriteWallHorizon(app, s);
+    if (!takeLongitude(app)) {
+        return;  // the sign marks too stand at the longitude's hour angles
+    }
+    const std::optional<double> horizon = HorizonOf(d);
+    std::array<std::optional<PlanePoint>, kLastSlot + 1> slots{};
+    for (double N = kFirstN; N <= kLastN; N += kMeanDay) {
+        const SunOfTheYear sun = AnalemmaSun(N);
+        // The true sun's hour angle while the mean sun crosses the zone meridian.
+        const double t = sun.equationOfTime - d.CorrezioneLongitudine;
+        const int k = slotOf(N);
+        slots[k].reset();
+        if (auto onWall = ProjectOnWall(d, s * sun.declination, t, QuadrantRule::WallSide)) {
+            slots[k] = onWall->point;
+        }
+        if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, horizon)) {
+            app.frmIX.daZoza1.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
+                                    QBColor(13), 1, true, "Lemniscata");
+        }
+    }
+    if (app.mdiForm1.ckFunzione.value() == CheckBox::kTicked) {
+        Run(app, app.services.SegniLemniscataDecMeno20);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,35 @@
+#pragma once
+// LemniscataPiana: the analemma of the universal vertical generator, the
+// figure-eight the tip's shadow traces over one year at 12:00 mean time of
+// the time-zone meridian 15 degrees east, found from the sun's azimuth and
+// altitude.
+
+namespace merivane {
+
+class Application;
+
+// Sets FattoreUnita from ChCentimetro and reads the frame; writes the
+// horizon ordinate s tan(i0) a U, Longitudine (txtLonG on a dial that is not
+// transformed, LongitudineEquivalente on a transformed one that was not
+// horizontal), LongitudineFuso = Longitudine + 15, RettaY0 = a
+// tan(ElevazioneStilo) (typed unit) and CorrezioneLongitudine (LongitudineFuso
+// in radians). s is -1, mirroring every declination, only on a transformed
+// dial whose InclinazioneCopia is pi/2.
+//
+// Then samples the sun's mean longitude N from -80 to 360 degrees in steps
+// of one mean day (447 samples), each at the declination and equation of time
+// of AnalemmaSun and at the hour angle of zone mean noon, projected with the
+// wall-side rule into slot N + 80 rounded to the nearest whole number (a half
+// to the even one; six samples replace the one before in its slot). The
+// segment from a sample's slot back to the slot before is drawn (light
+// magenta, width 1, stored, layer "Lemniscata") when the newer end lies
+// strictly below the horizon and inside the frame and both ends on one side
+// of the vertical through the foot. A sample that cannot be projected
+// empties its slot: neither its segment nor the one ending on it is drawn.
+//
+// With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
+// which marks the zodiac signs' boundaries on the curve. A longitude that
+// cannot be read, or whose correction overflows, draws neither.
+void LemniscataPiana(Application& app);
+
+}  // namespace merivane

@@ -1,0 +1,133 @@
+#include "engines/vertical/hour_system_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/application.h"
+#include "engines/geometry/sun_geometry.h"
+#include "engines/vertical/hour_system_sun.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/sampling_step.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// The declinations a line spans, degrees.
+constexpr double kFirstDeclination = -23.44;
+constexpr double kLastDeclination = 23.44;
+// The samples a line can hold and about the most one call makes.
+constexpr int kSamplesPerLine = 60000;
+constexpr double kSamplesPerCall = 1e6;
+
+// One member of the hour systems: its hours, hour angle and how it is drawn.
+struct HourSystemLines {
+    SystemHourAngle hourAngle;
+    double firstHour, lastHour;
+    bool italic;  // the half-hour shift of ckFunzione and its status text
+    bool skippedOnHorizontalDial;
+    SegmentStyle style;
+};
+
+SegmentStyle italicStyle() {
+    SegmentStyle style(0, 1, "Ita");
+    style.rgb = RGB(255, 128, 128);
+    return style;
+}
+
+const HourSystemLines kItalic{ItalicHourAngle, 6, 24, true, true, italicStyle()};
+const HourSystemLines kBabylonian{BabylonianHourAngle, 0, 18, false, true, {11, 1, "Bab"}};
+const HourSystemLines kTemporary{TemporaryHourAngle, 0, 12, false, false, {6, 1, "Temp"}};
+
+bool ticked(const CheckBox& box) {
+    return box.value() == CheckBox::kTicked;
+}
+
+// Lines per hour from TxtFraz: a box that holds 0, or cannot be read, gives
+// whole hours.
+double partsOfTheHour(const MDIForm1& f) {
+    double F = 0;
+    Attempt([&] { F = Val(f.TxtFraz.text()); });
+    return F == 0 ? 1 : F;
+}
+
+// The segments of a line must lie at or below the foot's level, the horizon
+// of a vertical wall, whatever horizon ordinate the dial state holds.
+SegmentRules rulesOfTheLines(const DialFrame& frame) {
+    SegmentRules rules;
+    rules.frame = frame;
+    rules.horizon = HorizonRule::Full;
+    rules.inclination = 0;
+    rules.horizonOrdinate = 0.0;
+    rules.horizonOnBothEnds = true;
+    return rules;
+}
+
+void traceLines(Application& app, const HourSystemLines& member) {
+    DatiQuadrante& d = app.dati;
+    const MDIForm1& f = app.mdiForm1;
+    const DialFrame frame = StartWallLine(app);
+    const double F = partsOfTheHour(f);
+    if (member.skippedOnHorizontalDial && d.InclinazioneInizialeGradi == 90) {
+        return;
+    }
+    double shift = 0;  // hours
+    if (member.italic && ticked(f.ckFunzione)) {
+        shift = 0.5;
+        app.frmIX.daZoza1.Messaggio(Translate(app, "Steeple Italic Hours"));
+    }
+
+    const double first = member.firstHour + shift, last = member.lastHour + shift;
+    const HourSystemSteps steps = BoundedHourSystemSteps(first, last, F, d.Densita);
+    if (!steps.hour || !steps.declination) {
+        return;
+    }
+
+    const SegmentRules rules = rulesOfTheLines(frame);
+    LineState line(kSamplesPerLine);
+    for (double N = first; N <= last; N += *steps.hour) {
+        for (d.DeclinazioneSole = kFirstDeclination; d.DeclinazioneSole <= kLastDeclination;
+             d.DeclinazioneSole += *steps.declination) {
+            const double delta = d.DeclinazioneSole * Pi / 180;
+            const HourSystemSun sun = SunAtSystemHour(d, member.hourAngle, N, delta);
+            if (sun.hourExists) {
+                line.addSample(app, sun.point, rules, member.style);
+            }
+        }
+        line.endLine();
+    }
+}
+
+}  // namespace
+
+HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double F,
+                                       double densita) {
+    HourSystemSteps steps;
+    steps.hour = BoundedStep(firstHour, lastHour, 1 / F);
+    if (!steps.hour) {
+        return steps;
+    }
+    const double lines = std::floor((lastHour - firstHour) / *steps.hour) + 1;
+    steps.declination = BoundedStep(kFirstDeclination, kLastDeclination, 10 * densita,
+                                    std::min<double>(kSamplesPerLine - 1, kSamplesPerCall / lines));
+    return steps;
+}
+
+void OreItalichePiana(Application& app) {
+    traceLines(app, kItalic);
+}
+
+void OreBabilonichePiana(Application& app) {
+    traceLines(app, kBabylonian);
+}
+
+void OreTemporariePiana(Application& app) {
+    traceLines(app, kTemporary);
+}
+
+}  // namespace merivane

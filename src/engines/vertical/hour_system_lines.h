@@ -1,0 +1,58 @@
+#pragma once
+// OreItalichePiana, OreBabilonichePiana and OreTemporariePiana: the hour lines
+// of the hour systems counted from sunset and sunrise on a vertical wall, each
+// the path of the tip's shadow over the year at one hour of its system, found
+// from the sun's azimuth and altitude.
+
+#include <optional>
+
+namespace merivane {
+
+class Application;
+
+// The steps of one call's two loops: the hours' (1/F, hours) and the
+// declinations' (degrees). Empty where the loop makes no pass.
+struct HourSystemSteps {
+    std::optional<double> hour;
+    std::optional<double> declination;
+};
+
+// The steps for the hours firstHour to lastHour with F lines an hour and the
+// density Densita over the declinations -23.44 to 23.44: 1/F and 10 Densita
+// as typed, or widened where they would make more than 100 000 lines, more
+// than 60 000 samples a line or more than about a million samples in all.
+// A step of 0 or less, or not finite, makes no pass.
+HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double F, double densita);
+
+// Each sets FattoreUnita from ChCentimetro and reads the frame, then traces
+// the hours N of its system from the first to the last in steps of 1/F (F
+// the leading number of TxtFraz, 1 when it is 0; none below 0), counted by
+// repeated addition. A line samples the sun's declination from -23.44 to
+// 23.44 degrees in steps of 10 Densita, DeclinazioneSole being the loop
+// variable (none when Densita is 0 or less). At each sample the semi-diurnal
+// arc H0 is that of the dial as first entered (LatitudineIniziale; a
+// declination without sunrise or sunset is dropped), the hour angle that of
+// hour N plus DifferenzaLongitudine (written into AngoloOrarioNumero), and the
+// point on the wall the sun's by azimuth and altitude at LatitudineRad, the
+// azimuth put back by the raw-sign rule. A sample whose sun stands behind the
+// wall, or whose point cannot be computed, breaks the line. A segment is drawn
+// when both ends lie at or below the foot's level (the horizon of a vertical
+// wall) and the newer one strictly inside the frame; width 1, stored.
+//
+// The steps are those of BoundedHourSystemSteps.
+//
+// Italic hours, counted from the previous sunset: N from 6 to 24, half an
+// hour later with ckFunzione ticked (the status line then says "Steeple
+// Italic Hours", translated), colour RGB(255, 128, 128), layer "Ita". Nothing
+// is traced on a dial first entered as horizontal.
+void OreItalichePiana(Application& app);
+
+// Babylonian hours, counted from sunrise: N from 0 to 18, light cyan, layer
+// "Bab". Nothing is traced on a dial first entered as horizontal.
+void OreBabilonichePiana(Application& app);
+
+// Temporary hours, the day from sunrise to sunset in twelve: N from 0 to 12,
+// brown, layer "Temp".
+void OreTemporariePiana(Application& app);
+
+}  // namespace merivane

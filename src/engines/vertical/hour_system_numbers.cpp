@@ -1,0 +1,109 @@
+#include "engines/vertical/hour_system_numbers.h"
+
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "engines/geometry/sun_geometry.h"
+#include "engines/vertical/hour_system_sun.h"
+#include "engines/vertical/wall_lines.h"
+#include "runtime/constants.h"
+#include "runtime/palette.h"
+
+namespace merivane {
+
+namespace {
+
+// The sun's declination of the June solstice, degrees.
+constexpr double kSolstice = 23.445;
+constexpr Rgb kWhite = 16777215;
+
+struct HourNumber {
+    double hour;       // of its system
+    std::string text;  // as written
+};
+
+// One member of the hour-system numbers.
+struct HourSystemNumbers {
+    SystemHourAngle hourAngle;
+    std::vector<HourNumber> numbers;
+    Rgb colour;
+    bool italic;  // the half-hour shift of ckFunzione
+    // On a dial first entered as horizontal nothing is written; otherwise
+    // the horizon ordinate comes first.
+    bool forVerticalDialOnly;
+};
+
+std::vector<HourNumber> numbered(const std::vector<int>& hours, bool padded) {
+    std::vector<HourNumber> numbers;
+    for (int n : hours) {
+        const std::string figures = std::to_string(n);
+        numbers.push_back({static_cast<double>(n), padded ? " " + figures + " " : figures});
+    }
+    return numbers;
+}
+
+const HourSystemNumbers& babylonian() {
+    static const HourSystemNumbers member{
+        BabylonianHourAngle, numbered({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, true),
+        QBColor(13), false, true};
+    return member;
+}
+const HourSystemNumbers& temporary() {
+    static const HourSystemNumbers member{TemporaryHourAngle,
+                                          numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false),
+                                          QBColor(6), false, false};
+    return member;
+}
+const HourSystemNumbers& italic() {
+    static const HourSystemNumbers member{
+        ItalicHourAngle, numbered({12, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, true),
+        RGB(255, 0, 0), true, true};
+    return member;
+}
+
+// Each number at its hour on the solstice day, where the tip's shadow falls.
+void placeNumbers(Application& app, const HourSystemNumbers& member, const DialFrame& frame) {
+    DatiQuadrante& d = app.dati;
+    if (member.forVerticalDialOnly) {
+        WriteWallHorizon(app, d.InclinazioneIniziale < HalfPi ? 1 : -1);
+    }
+    const double shift =
+        member.italic && app.mdiForm1.ckFunzione.value() == CheckBox::kTicked ? 0.5 : 0;
+    for (const HourNumber& number : member.numbers) {
+        d.DeclinazioneSole = kSolstice;
+        const HourSystemSun sun =
+            SunAtSystemHour(d, member.hourAngle, number.hour + shift, kSolstice * Pi / 180);
+        // In front of the wall the shadow stands at or below the foot's level
+        // exactly while the sun is not below the horizon.
+        if (sun.point && sun.point->Y <= 0 && frame.contains(sun.point->X, sun.point->Y)) {
+            app.frmIX.daZoza1.Dati(number.text, sun.point->X, -sun.point->Y, true);
+        }
+    }
+}
+
+void writeNumbers(Application& app, const HourSystemNumbers& member) {
+    daZoza& plot = app.frmIX.daZoza1;
+    const DialFrame frame = StartWallLine(app);
+    plot.setForeColor(member.colour);
+    if (!(member.forVerticalDialOnly && app.dati.InclinazioneInizialeGradi == 90)) {
+        placeNumbers(app, member, frame);
+    }
+    plot.setForeColor(kWhite);
+}
+
+}  // namespace
+
+void NumeriBabilonici(Application& app) {
+    writeNumbers(app, babylonian());
+}
+
+void NumeriTemporari(Application& app) {
+    writeNumbers(app, temporary());
+}
+
+void NumeriItalici(Application& app) {
+    writeNumbers(app, italic());
+}
+
+}  // namespace merivane

@@ -1,0 +1,188 @@
+#include "engines/vertical/style_triangle.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/angle_helpers.h"
+#include "app/application.h"
+#include "app/unit_factor.h"
+#include "engines/general/text_forms.h"
+#include "engines/geometry/plane_point.h"
+#include "engines/geometry/wall_geometry.h"
+#include "runtime/checked_math.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/sign.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// The long triangle: the distance L from the centre to P along the
+// substyle, the signed false orthostyle K and the apex A (metres), for the
+// style height e (radians).
+struct LongTriangle {
+    double e = 0, L = 0, K = 0;
+    PlanePoint A;
+};
+
+// The points of both triangles, metres, y up; a point that overflows is
+// missing.
+struct TrianglePoints {
+    PlanePoint P;
+    std::optional<LongTriangle> longOne;
+    std::optional<PlanePoint> C, F;
+};
+
+class StyleTriangle {
+public:
+    explicit StyleTriangle(Application& app) : app_(app), plot_(app.frmIX.daZoza1) {}
+
+    void draw();
+
+private:
+    double U() const { return app_.dati.FattoreUnita; }
+    void line(const std::optional<PlanePoint>& from, const std::optional<PlanePoint>& to,
+              int colour, const std::string& layer) {
+        if (from && to) {
+            plot_.xLine(from->X, -from->Y, to->X, -to->Y, QBColor(colour), 1, true, layer);
+        }
+    }
+    void circle(const std::optional<PlanePoint>& centre, double radius, int colour) {
+        if (centre) {
+            plot_.xCircle(centre->X, -centre->Y, radius, QBColor(colour));
+        }
+    }
+    void point(const std::optional<PlanePoint>& p) {
+        if (p) {
+            plot_.xPset(p->X, -p->Y, QBColor(12));
+        }
+    }
+
+    std::optional<LongTriangle> longTriangle(double S, double t);
+    void shortTriangle();
+    void writeText(const std::string& unit);
+
+    Application& app_;
+    daZoza& plot_;
+    TrianglePoints points_;
+};
+
+std::optional<LongTriangle> StyleTriangle::longTriangle(double S, double t) {
+    DatiQuadrante& d = app_.dati;
+    std::optional<LongTriangle> triangle;
+    Attempt([&] {
+        LongTriangle T;
+        T.e = ArcSin(-std::cos(d.LatitudineRad) * std::cos(d.DeclinazioneRad));
+        d.ElevazioneStilo = T.e;
+        const double distance = Checked(U() * std::fabs(Div(d.Ortostilo, std::tan(T.e))));
+        d.DistanzaCG = distance;
+        T.L = S + distance;
+        T.K = Checked(T.L * std::tan(T.e));
+        const int sD = SignOrOne(d.DeclinazioneRad);
+        T.A = {Checked(S * std::sin(t) + sD * T.K * std::cos(t)),
+               Checked(-S * std::cos(t) + sD * T.K * std::sin(t))};
+        triangle = T;
+    });
+    return triangle;
+}
+
+// The centre C and the tip F folded into the wall at right angles to the
+// substyle.
+void StyleTriangle::shortTriangle() {
+    const DatiQuadrante& d = app_.dati;
+    const double phi = d.LatitudineRad, D = d.DeclinazioneRad;
+    const double aU = d.Ortostilo * U();
+    const int sPhi = SignOrOne(phi), sD = SignOrOne(D);
+    const double t = WallSubstyleAngle(phi, D);
+    Attempt([&] {
+        points_.C = PlanePoint{Checked(-sPhi * aU * std::tan(D)),
+                               Checked(Div(sPhi * aU * std::tan(phi), std::cos(D)))};
+    });
+    Attempt([&] {
+        points_.F = PlanePoint{Checked(-sPhi * sD * aU * std::cos(t)),
+                               Checked(-sPhi * sD * aU * std::sin(t))};
+    });
+}
+
+void StyleTriangle::draw() {
+    DatiQuadrante& d = app_.dati;
+    const MDIForm1& f = app_.mdiForm1;
+    const std::string unit = SetUnitFactor(app_) == 1 ? " m" : " mm";
+    double S = 0;  // metres
+    Attempt([&] { S = Checked(Val(f.txtSUBSTYLE.text()) * U()); });
+    const double t = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
+    points_.P = {S * std::sin(t), -S * std::cos(t)};
+    const double radius = U() * d.Ortostilo / 10;
+    circle(points_.P, radius, 15);
+
+    points_.longOne = longTriangle(S, t);
+    std::optional<PlanePoint> A;
+    if (points_.longOne) {
+        A = points_.longOne->A;
+    }
+    circle(A, radius, 12);
+    shortTriangle();  // C is needed first by the long style
+    line(points_.C, A, 9, "IPOTENUSA_L");
+    line(points_.P, A, 9, "FALSO ortostilo");
+    line(PlanePoint{0, 0}, points_.P, 9, "CATETO_L");
+    Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); });
+
+    const PlanePoint G{0, 0};
+    const int copies = f.ckFunzione.value() == CheckBox::kTicked ? 1 : 2;
+    for (int copy = 0; copy < copies; ++copy) {
+        point(points_.C);
+        point(points_.F);
+        line(points_.F, points_.C, 9, "Ipotenusa");
+        line(points_.C, G, 14, "Cateto");
+    }
+    if (copies == 2) {
+        circle(points_.C, radius / 10, 12);
+        if (points_.C) {
+            // Canvas ordinates: from the sheet's top edge to twice the
+            // origin's depth below it.
+            const double h = plot_.ShiftY();
+            plot_.xLine(points_.C->X, -h, points_.C->X, 2 * h, QBColor(8), 1, true, "Mezzogiorno");
+        }
+    }
+    line(points_.F, G, 13, "Ortostilo");
+    circle(points_.C, radius / 10, 12);
+    writeText(unit);
+}
+
+void StyleTriangle::writeText(const std::string& unit) {
+    Application& app = app_;
+    const double U = this->U();
+    // Cut to five decimals in metres, then written in the typed unit.
+    auto length = [&app, U, unit](double x) { return Plain(app, std::fabs(T5(x)) / U) + unit; };
+    auto coordinates = [&app, U, unit](PlanePoint p) {
+        return Plain(app, T5(p.X) / U) + ", " + Plain(app, T5(p.Y) / U) + unit;
+    };
+    const std::optional<LongTriangle>& T = points_.longOne;
+
+    plot_.Dati("");
+    WriteDataRow(app, "TRIANGOLO dello STILO LUNGO", [] { return std::string(); });
+    if (T) {
+        WriteDataRow(app, "Falso ortostilo = ", [&] { return length(T->K); });
+    }
+    WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(points_.P); });
+    if (T) {
+        WriteDataRow(app, "assostilo = ", [&] { return length(Div(T->L, std::cos(T->e))); });
+        WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(T->A); });
+        WriteDataRow(app,
+                     "cateto sottostilo = ", [&] { return length(Div(T->K, std::tan(T->e))); });
+    }
+    if (points_.C) {
+        WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(*points_.C); });
+    }
+}
+
+}  // namespace
+
+void TriangoloStiloPiana(Application& app) {
+    StyleTriangle(app).draw();
+}
+
+}  // namespace merivane

@@ -1,0 +1,39 @@
+#include "glyphs/hour_figure.h"
+
+#include <optional>
+
+#include "app/application.h"
+#include "engines/geometry/shadow_point.h"
+#include "glyphs/hour_number_point.h"
+#include "runtime/constants.h"
+
+namespace merivane {
+
+void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
+                       const std::function<void(PlanePoint p, int n)>& place) {
+    const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, dati.Ortostilo);
+    for (int H = -90; H <= 90; H += 15) {
+        dati.DeclinazioneSole = deltaDegrees;
+        const double t = (H - zoneDegrees) * Pi / 180;
+        const std::optional<PlanePoint> p =
+            HourNumberPoint(wall, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
+        if (!p || p->Y > 0) {
+            continue;
+        }
+        const int n = 12 + H / 15;
+        place(*p, n > 12 ? n - 12 : n);
+    }
+}
+
+void DrawHourFigure(Application& app, HourFigure figure, PlanePoint p, int n) {
+    const Services& services = app.services;
+    if (figure == HourFigure::Roman) {
+        if (services.NumeroRomano) {
+            services.NumeroRomano(app, p.X, p.Y, Pi / 2, n, 1);
+        }
+    } else if (services.NumeroArabo) {
+        services.NumeroArabo(app, p.X, p.Y, 90, n, n >= 10 ? 2 : 1);
+    }
+}
+
+}  // namespace merivane

@@ -1,0 +1,34 @@
+#pragma once
+// The hour figures on the chosen day line of a wall: where each full hour's
+// figure stands and how both placements of hour numbers (the main window's
+// numeral boxes and the vertical generator's) hand it to the figure routines.
+
+#include <functional>
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+class Application;
+struct DatiQuadrante;
+
+enum class HourFigure { Roman, Arabic };
+
+// The full hours from 6 in the morning to 6 in the evening, hour angles H =
+// -90 to 90 degrees less zoneDegrees, on the day line of the sun's
+// declination deltaDegrees, on the wall of the dial state (LatitudineRad,
+// DeclinazioneRad, Ortostilo times FattoreUnita). For each hour whose tip's
+// shadow falls there (HourNumberPoint: the sun up and in front of the wall)
+// at or below the foot's level, in the order of the hours: place(p, n), p in
+// metres with y up and n the hour's figure 6, 7, ..., 12, 1, ..., 6.
+// DeclinazioneSole is set to deltaDegrees at every hour.
+void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
+                       const std::function<void(PlanePoint p, int n)>& place);
+
+// Draws the figure n upright at p (metres, y up) through the application's
+// NumeroRomano (angle pi/2 in radians, k 1) or NumeroArabo (angle 90 in
+// degrees, two digits for 10, 11 and 12, else one). An empty slot draws
+// nothing; an error of the figure routine comes back to the caller.
+void DrawHourFigure(Application& app, HourFigure figure, PlanePoint p, int n);
+
+}  // namespace merivane

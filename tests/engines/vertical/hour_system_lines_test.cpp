@@ -1,0 +1,397 @@
+#include "engines/vertical/hour_system_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engines/vertical/hour_system_numbers.h"
+#include "runtime/palette.h"
+#include "vertical_fixture.h"
+#include "wall_sun.h"
+
+namespace merivane {
+namespace {
+
+using testing::SunAtPoint;
+using testing::SunOnDial;
+using testing::SunsetHourAngle;
+using testing::VerticalDialTest;
+
+// One member of the hour systems as a test sees it: the routine, its layer
+// and colour, and the hour of its system at a hour angle.
+struct Member {
+    const char* layer;
+    void (*routine)(Application&);
+    Rgb colour;
+    double (*hourAt)(double t, double H0);
+};
+
+const Member kItalic{"Ita", OreItalichePiana, RGB(255, 128, 128), testing::ItalicHourAt};
+const Member kBabylonian{"Bab", OreBabilonichePiana, QBColor(11), testing::BabylonianHourAt};
+const Member kTemporary{"Temp", OreTemporariePiana, QBColor(6), testing::TemporaryHourAt};
+
+double distance(PlanePoint a, PlanePoint b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+// The distance from p to the segment from a to b.
+double distanceToSegment(PlanePoint p, PlanePoint a, PlanePoint b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    const double u =
+        length2 == 0 ? 0 : std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0);
+    return distance(p, {a.X + u * dx, a.Y + u * dy});
+}
+
+// Latitude 45, a south wall, orthostyle 0.1 m, whole hours, the default
+// density, the frame x0 -1, x1 1, y0 0.2, y1 -1.
+class WallHourLinesTest : public VerticalDialTest {
+protected:
+    void SetUp() override {
+        VerticalDialTest::SetUp();
+        type({{&f.TxtFraz, "1"}, {&f.txtDensity, "0.005"}, {&f.txtLonG, "0"}});
+        tick(f.ckFunzione, false);
+        wall(45, 0, 0.1);
+        frame("-1", "1", "0.2", "-1");
+    }
+
+    // The sun at a point of the wall, and the hour of the member's system
+    // it stands at, H0 taken at LatitudineIniziale and the hour angle less
+    // DifferenzaLongitudine.
+    SunOnDial sunAt(PlanePoint p) const { return SunAtPoint(model(), p); }
+    double hourAt(const Member& member, PlanePoint p) const {
+        const SunOnDial sun = sunAt(p);
+        return member.hourAt(sun.hourAngle - dati.DifferenzaLongitudine,
+                             SunsetHourAngle(dati.LatitudineIniziale, sun.declination));
+    }
+    // The tip's shadow at hour angle t (radians) and declination d
+    // (degrees), by the independent model.
+    PlanePoint shadow(double d, double t) const {
+        return testing::ShadowOfSun(model(), d * kDegree, t).point;
+    }
+    double sunset(double d) const { return SunsetHourAngle(dati.LatitudineRad, d * kDegree); }
+};
+
+// Every segment joins two samples of one hour line of its system, a
+// declination step apart, both in front of the wall and not below the
+// horizon, the newer inside the frame; each family in its colour and layer.
+TEST_F(WallHourLinesTest, EverySegmentLiesOnAnHourOfItsSystem) {
+    struct Case {
+        const Member* member;
+        const char* wallDeclination;
+        const char* parts;
+        double linesPerHour;
+    };
+    const Case cases[] = {
+        {&kItalic, "0", "1", 1},       {&kBabylonian, "0", "1", 1},  {&kTemporary, "0", "1", 1},
+        {&kItalic, "-40", "2", 2},     {&kBabylonian, "40", "4", 4}, {&kTemporary, "-40", "2", 2},
+        {&kBabylonian, "-70", "1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.member->layer << " D " << c.wallDeclination << " TxtFraz " << c.parts);
+        plot.Clear();
+        type({{&f.txtDec, c.wallDeclination}, {&f.TxtFraz, c.parts}});
+        LeggiDatiPiana(app);
+        c.member->routine(app);
+        const std::vector<Segment> segments = segmentsOn(c.member->layer);
+        ASSERT_GT(segments.size(), 1000u);
+        for (const Segment& s : segments) {
+            ASSERT_EQ(s.colour, c.member->colour);
+            ASSERT_TRUE(-1 < s.newer.X && s.newer.X < 1 && -1 < s.newer.Y && s.newer.Y < 0.2);
+            const SunOnDial newer = sunAt(s.newer), older = sunAt(s.older);
+            ASSERT_GE(newer.altitude, -1e-9);
+            ASSERT_GE(older.altitude, -1e-9);
+            ASSERT_NEAR(newer.declination - older.declination, 0.05 * kDegree, 1e-9);
+            const double hour = hourAt(*c.member, s.newer);
+            ASSERT_NEAR(hour * c.linesPerHour, std::round(hour * c.linesPerHour), 1e-6);
+            ASSERT_NEAR(hourAt(*c.member, s.older), hour, 1e-6);
+        }
+        EXPECT_EQ(linesOn(c.member->layer).front().DrawWidth, 1);
+    }
+}
+
+// The first samples at latitude 45 on a south wall (d = -23.44), and the
+// last one of the Babylonian hour 8 (d = 23.41): the points the model puts
+// there, where the drawn lines start and end.
+TEST_F(WallHourLinesTest, TheFirstAndLastSamplesOfALine) {
+    struct Case {
+        const Member* member;
+        double hour, declination;
+        double x, y;  // mm
+        bool olderEnd;
+    };
+    const double d0 = -23.44, dLast = -23.44 + 937 * 0.05;
+    const Case cases[] = {
+        {&kTemporary, 3, d0, -58.8, -32.3, true},
+        {&kTemporary, 9, d0, 58.8, -32.3, true},
+        {&kBabylonian, 3, d0, -33.9, -37.0, true},
+        {&kBabylonian, 8, dLast, 19.0, -253, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.member->layer << " " << c.hour);
+        plot.Clear();
+        c.member->routine(app);
+        const double H0 = sunset(c.declination);
+        double t = 0;
+        if (c.member == &kTemporary) {
+            t = (c.hour / 6 - 1) * H0;
+        } else {
+            t = c.hour * 15 * kDegree - H0;
+        }
+        const PlanePoint expected = shadow(c.declination, t);
+        EXPECT_NEAR(expected.X * 1000, c.x, 0.05);
+        EXPECT_NEAR(expected.Y * 1000, c.y, 0.5);
+        const std::vector<Segment> segments = segmentsOn(c.member->layer);
+        const bool found = std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
+            return distance(c.olderEnd ? s.older : s.newer, expected) < 1e-9;
+        });
+        EXPECT_TRUE(found);
+    }
+}
+
+// The Italic hour 15 starts before sunrise (h about -3.8 degrees, the point
+// 13.5 mm above the foot): no segment touches it.
+TEST_F(WallHourLinesTest, ASampleBelowTheHorizonEndsNoSegment) {
+    OreItalichePiana(app);
+    const double d = -23.44;
+    const PlanePoint early = shadow(d, 15 * 15 * kDegree + sunset(d) - 2 * Pi);
+    EXPECT_NEAR(early.Y * 1000, 13.5, 0.05);
+    for (const Segment& s : segmentsOn("Ita")) {
+        ASSERT_GT(distance(s.newer, early), 1e-6);
+        ASSERT_GT(distance(s.older, early), 1e-6);
+    }
+}
+
+// At the equinox the sun sets at 6 o'clock: the temporary hour 3, the
+// Babylonian hour 3 and the Italic hour 15 are all 9 o'clock, so the three
+// lines cross the equinoctial line at the point of the hour angle -45.
+TEST_F(WallHourLinesTest, ThreeSystemsMeetAtTheEquinox) {
+    const PlanePoint nine = shadow(0, -45 * kDegree);
+    struct Case {
+        const Member* member;
+        double hour;
+    };
+    for (const Case& c : {Case{&kTemporary, 3}, Case{&kBabylonian, 3}, Case{&kItalic, 15}}) {
+        SCOPED_TRACE(c.member->layer);
+        plot.Clear();
+        c.member->routine(app);
+        const std::vector<Segment> segments = segmentsOn(c.member->layer);
+        ASSERT_FALSE(segments.empty());
+        const auto nearest = std::min_element(segments.begin(), segments.end(),
+                                              [&](const Segment& a, const Segment& b) {
+                                                  return distanceToSegment(nine, a.newer, a.older) <
+                                                         distanceToSegment(nine, b.newer, b.older);
+                                              });
+        EXPECT_LT(distanceToSegment(nine, nearest->newer, nearest->older), 1e-6);
+        EXPECT_NEAR(hourAt(*c.member, nearest->newer), c.hour, 1e-6);
+    }
+}
+
+TEST_F(WallHourLinesTest, TheTemporaryNoonIsTheVerticalThroughTheFoot) {
+    OreTemporariePiana(app);
+    std::size_t onTheVertical = 0;
+    for (const Segment& s : segmentsOn("Temp")) {
+        onTheVertical += s.newer.X == 0 && s.older.X == 0;
+    }
+    // The whole line: 938 samples, all inside the frame.
+    EXPECT_EQ(onTheVertical, 937u);
+}
+
+// The hours advance by repeated addition of 1/F: with F = 3 the sum of 36
+// steps lies just past 12 and the temporary hour 12 has no line. The last
+// sample handled shows it: AngoloOrarioNumero is that of the last hour at
+// the last declination, 23.41 degrees, where DeclinazioneSole stops just
+// past 23.44. A box that holds 0 gives whole hours.
+TEST_F(WallHourLinesTest, TheLastHourOfTheTemporaryLines) {
+    struct Case {
+        const char* parts;
+        double lastHour;
+    };
+    const Case cases[] = {{"1", 12}, {"0", 12}, {"2", 12}, {"3", 11 + 2.0 / 3}, {"4", 12}};
+    const double H0 = SunsetHourAngle(dati.LatitudineIniziale, (-23.44 + 937 * 0.05) * kDegree);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parts);
+        f.TxtFraz.setText(c.parts);
+        OreTemporariePiana(app);
+        EXPECT_NEAR(dati.AngoloOrarioNumero, (c.lastHour / 6 - 1) * H0, 1e-9);
+        EXPECT_GT(dati.DeclinazioneSole, 23.44);
+        EXPECT_LT(dati.DeclinazioneSole, 23.44 + 0.05);
+    }
+}
+
+TEST_F(WallHourLinesTest, ZeroPartsOfTheHourDrawWholeHours) {
+    OreTemporariePiana(app);
+    const std::vector<RecordLinea> wholeHours = linesOn("Temp");
+    plot.Clear();
+    f.TxtFraz.setText("0");
+    OreTemporariePiana(app);
+    EXPECT_EQ(linesOn("Temp"), wholeHours);
+}
+
+// With ckFunzione ticked the Italic lines stand half an hour later and the
+// status line says so; the other systems do not read the box.
+TEST_F(WallHourLinesTest, TheFunctionBoxShiftsTheItalicHoursByHalfAnHour) {
+    tick(f.ckFunzione);
+    OreItalichePiana(app);
+    EXPECT_EQ(plot.p_mess.caption(), "Steeple Italic Hours");
+    const std::vector<Segment> italic = segmentsOn("Ita");
+    ASSERT_FALSE(italic.empty());
+    for (const Segment& s : italic) {
+        const double hour = hourAt(kItalic, s.newer);
+        ASSERT_NEAR(hour - std::floor(hour), 0.5, 1e-6);
+    }
+    const std::size_t from = nextLine();
+    OreBabilonichePiana(app);
+    for (const Segment& s : segmentsOn("Bab", from)) {
+        const double hour = hourAt(kBabylonian, s.newer);
+        ASSERT_NEAR(hour, std::round(hour), 1e-6);
+    }
+}
+
+// A dial first entered as horizontal has no Italic or Babylonian lines:
+// their routines set the unit factor and stop. The temporary hours are drawn.
+TEST_F(WallHourLinesTest, ADialFirstEnteredAsHorizontal) {
+    dati.InclinazioneInizialeGradi = 90;
+    dati.DeclinazioneSole = 7;
+    dati.AngoloOrarioNumero = 0.5;
+    tick(f.ChCentimetro);
+    for (const Member* member : {&kItalic, &kBabylonian}) {
+        member->routine(app);
+        EXPECT_TRUE(linesOn(member->layer).empty()) << member->layer;
+        EXPECT_EQ(dati.DeclinazioneSole, 7);
+        EXPECT_EQ(dati.AngoloOrarioNumero, 0.5);
+        EXPECT_EQ(dati.FattoreUnita, 0.001);
+        dati.FattoreUnita = 1;
+    }
+    tick(f.ChCentimetro, false);
+    OreTemporariePiana(app);
+    EXPECT_FALSE(linesOn("Temp").empty());
+}
+
+// A sample behind the wall breaks its line: with a coarse density and a wide
+// frame the next sample in front is not joined to a slot that an earlier
+// line, or nothing, filled.
+TEST_F(WallHourLinesTest, ASampleBehindTheWallBreaksTheLine) {
+    struct Case {
+        const Member* member;
+        double latitude, wallDeclination;
+    };
+    const Case cases[] = {
+        {&kBabylonian, 45, -60},
+        {&kBabylonian, 60, -80},
+        {&kItalic, 45, 80},
+        {&kItalic, 60, 0},
+    };
+    frame("-100", "100", "100", "-100");
+    f.txtDensity.setText("1");  // a sample every 10 degrees
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.member->layer << " " << c.latitude << " " << c.wallDeclination);
+        plot.Clear();
+        wall(c.latitude, c.wallDeclination, 0.1);
+        c.member->routine(app);
+        const std::vector<Segment> segments = segmentsOn(c.member->layer);
+        ASSERT_GT(segments.size(), 10u);
+        for (const Segment& s : segments) {
+            ASSERT_NE(s.older, (PlanePoint{0, 0}));
+            ASSERT_NEAR(sunAt(s.newer).declination - sunAt(s.older).declination, 10 * kDegree,
+                        1e-9);
+            ASSERT_NEAR(hourAt(*c.member, s.newer), hourAt(*c.member, s.older), 1e-6);
+        }
+    }
+}
+
+// On a dial that stands for another (transformed into its equivalent
+// vertical dial) the lines follow the sunrise of the dial entered and its
+// difference of longitude, as the numbers do: each Babylonian line ends
+// within one sample step of its number on the solstice day.
+TEST_F(WallHourLinesTest, OnATransformedDialEachLineEndsAtItsNumber) {
+    dati.QuadranteTrasformato = 1;
+    dati.LatitudineIniziale = 40 * kDegree;
+    dati.DifferenzaLongitudine = 0.1;
+    OreBabilonichePiana(app);
+    const std::size_t firstText = lists().ListaTesti.size();
+    NumeriBabilonici(app);
+    const std::vector<Segment> segments = segmentsOn("Bab");
+    std::size_t checked = 0;
+    for (std::size_t k = firstText; k < lists().ListaTesti.size(); ++k) {
+        const RecordTesto& text = lists().ListaTesti[k];
+        const PlanePoint number{text.X, -text.Y};
+        const double hour = std::stod(text.Testo);
+        SCOPED_TRACE(hour);
+        // The line's end: its newest end at the largest declination.
+        const Segment* last = nullptr;
+        for (const Segment& s : segments) {
+            if (std::fabs(hourAt(kBabylonian, s.newer) - hour) < 1e-6 &&
+                (!last || sunAt(s.newer).declination > sunAt(last->newer).declination)) {
+                last = &s;
+            }
+        }
+        ASSERT_NE(last, nullptr);
+        EXPECT_NEAR(sunAt(last->newer).declination, (-23.44 + 937 * 0.05) * kDegree, 1e-9);
+        EXPECT_LT(distance(number, last->newer), distance(last->newer, last->older));
+        ++checked;
+    }
+    EXPECT_GE(checked, 5u);
+}
+
+// A step of 0 or less draws nothing and leaves the loop variable alone.
+TEST_F(WallHourLinesTest, NoStepNoLine) {
+    struct Case {
+        const char *parts, *density;
+    };
+    for (const Case& c : {Case{"-1", "0.005"}, Case{"1", "0"}, Case{"1", "-0.005"}}) {
+        SCOPED_TRACE(::testing::Message() << c.parts << " " << c.density);
+        type({{&f.TxtFraz, c.parts}, {&f.txtDensity, c.density}});
+        LeggiDatiPiana(app);
+        for (const Member* member : {&kItalic, &kBabylonian, &kTemporary}) {
+            dati.DeclinazioneSole = 7;
+            member->routine(app);
+            EXPECT_TRUE(linesOn(member->layer).empty()) << member->layer;
+            EXPECT_EQ(dati.DeclinazioneSole, 7);
+        }
+    }
+}
+
+// The steps as typed, and the steps too fine for a run that ends promptly:
+// at most 100 000 lines, 60 000 samples a line and about a million samples.
+TEST(BoundedHourSystemSteps, KeepTypedStepsAndWidenTheFinestOnes) {
+    struct Case {
+        double first, last, F, densita;
+        double hourStep, declinationStep;  // 0: widened
+    };
+    const Case cases[] = {
+        {6, 24, 1, 0.005, 1, 0.05},     {0, 12, 4, 0.005, 0.25, 0.05},
+        {0, 18, 2, 0.0005, 0.5, 0.005}, {0, 12, 100000, 0.005, 0, 0},
+        {0, 18, 1, 0.000000001, 1, 0},  {6.5, 24.5, 100000000, 0.000000001, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.F << " " << c.densita);
+        const HourSystemSteps steps = BoundedHourSystemSteps(c.first, c.last, c.F, c.densita);
+        ASSERT_TRUE(steps.hour && steps.declination);
+        if (c.hourStep != 0) {
+            EXPECT_EQ(*steps.hour, c.hourStep);
+        }
+        if (c.declinationStep != 0) {
+            EXPECT_DOUBLE_EQ(*steps.declination, c.declinationStep);
+        }
+        const double lines = std::floor((c.last - c.first) / *steps.hour) + 1;
+        const double samples = std::floor(46.88 / *steps.declination) + 1;
+        EXPECT_LE(lines, 100001);
+        EXPECT_LE(samples, 60000);
+        EXPECT_LE(lines * samples, 1.01e6);
+    }
+    for (double F : {0.0, -1.0, std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(BoundedHourSystemSteps(0, 12, F, 0.005).hour) << F;
+    }
+    EXPECT_FALSE(BoundedHourSystemSteps(0, 12, 1, 0).declination);
+    EXPECT_FALSE(BoundedHourSystemSteps(0, 12, 1, -1).declination);
+}
+
+}  // namespace
+}  // namespace merivane
