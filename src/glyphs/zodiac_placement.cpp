@@ -86,8 +86,7 @@ void ZodiacoDiretta(Application& app, const SignHandOff& handOff) {
         for (const ZodiacPlacement& row : kZodiacPlacement) {
             // Cancer stands at the zone's mean noon on every wall.
             const double t = OffsetOf(row, 0) - *correction;
-            const double declination =
-                southern ? row.southernDeclination : row.northernDeclination;
+            const double declination = southern ? row.southernDeclination : row.northernDeclination;
             PlaceSign(app, row, declination, t, style, 1, everywhere, handOff);
         }
     }

@@ -32,8 +32,8 @@ struct ZodiacPlacement {
     double southernDeclination;  // the general generator's, latitude typed south
     double wallDeclination;      // the vertical generator's
     SignOffset offset;
-    double minutes;  // of time, negative before the zone's mean noon
-    bool fourthIsOrthostyle;     // Ortostilo; otherwise 0.005
+    double minutes;           // of time, negative before the zone's mean noon
+    bool fourthIsOrthostyle;  // Ortostilo; otherwise 0.005
 };
 
 // The twelve rows in the order the signs are drawn, Capricorn to Cancer.
