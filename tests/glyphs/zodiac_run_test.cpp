@@ -28,26 +28,10 @@ protected:
         reset();
     }
     void reset() {
-        for (CheckBox* box : {&f.chkOreAstronomiche,
-                              &f.Ck_DayLightCurves,
-                              &f.ck_Italiche,
-                              &f.ck_babiloniche,
-                              &f.ckTemp,
-                              &f.ck_Equinoziale,
-                              &f.ck_Orizzonte,
-                              &f.ck_Lemniscate,
-                              &f.ck_Sustilare,
-                              &f.ck_Triangolo,
-                              &f.CkQibla,
-                              &f.ckAlt,
-                              &f.ckAz,
-                              &f.ckAsr,
-                              &f.ckRomani,
-                              &f.ckArabi,
-                              &f.ckZodiac,
-                              &f.ckFunzione,
-                              &f.ck_Etna,
-                              &f.ChCentimetro}) {
+        for (CheckBox* box : families()) {
+            tick(*box, false);
+        }
+        for (CheckBox* box : {&f.ckZodiac, &f.ckFunzione, &f.ck_Etna, &f.ChCentimetro}) {
             tick(*box, false);
         }
         type({{&f.txtLAT, "45"},
