@@ -142,6 +142,34 @@ TEST_F(ZoneNoonLineTest, NoLineWhenTheSolsticeSunHasNoPoint) {
     EXPECT_EQ(dati.RettaY1, 6);
 }
 
+// At local noon a sun north of the zenith, at a low latitude or on a dial
+// for a latitude typed south, stands where the rays through the tip meet the
+// wall: behind a south wall above the foot, in front of a north wall below.
+TEST_F(ZoneNoonLineTest, AtNoonASunNorthOfTheZenithIsWhereItsRaysMeetTheWall) {
+    struct Case {
+        double latitude, wallDeclination;
+    };
+    // Drawn, drawn, not drawn (the winter sun is behind the wall).
+    const Case cases[] = {{10, 0}, {-33, 180}, {-33, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        plot.Clear();
+        tick(f.ck_Etna, false);
+        f.txtLonG.setText("-15");
+        wall(c.latitude, c.wallDeclination, 0.1);
+        MezzogiornoFuso(app);
+        testing::ExpectNear({dati.RettaX1, dati.RettaY1},
+                            ShadowOfSun(model(), 23.445 * kDegree, 0).point, 1e-12);
+        // The winter end decides whether the line is drawn.
+        const PlanePoint winter = ShadowOfSun(model(), -23.445 * kDegree, 0).point;
+        ASSERT_EQ(lists().ListaLinee.size(), winter.Y <= 0 ? 2u : 1u);
+        if (winter.Y <= 0) {
+            const RecordLinea line = lists().ListaLinee[1];
+            testing::ExpectNear({line.X2, -line.Y2}, winter, 1e-12);
+        }
+    }
+}
+
 // Only the winter end is tested against the horizon. On a wall facing north
 // the winter sun at noon is behind it and its end above the foot: no line.
 // At latitude 10 the summer sun at noon stands north of the zenith, behind
