@@ -21,6 +21,7 @@ Application::Application(Platform& platform)
     ConnectVerticalGenerator(*this);
     ConnectDeclinationBoard(*this);
     ConnectHourNumerals(*this);
+    ConnectZodiac(*this);
     ConnectAnalyticEngine(*this);
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);

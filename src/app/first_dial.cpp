@@ -1,6 +1,7 @@
 #include "app/first_dial.h"
 
 #include "app/application.h"
+#include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
@@ -69,6 +70,10 @@ void EndTransformedStateOnNewDial(Application& app) {
 void RememberTransformedDial(Application& app) {
     auto& written = app.dati.TrasformazioneScritta;
     written = readBoxes(app.mdiForm1, written);
+}
+
+int TransformedHorizontalMirror(const DatiQuadrante& dati) {
+    return dati.QuadranteTrasformato == 1 && dati.InclinazioneCopia == HalfPi ? -1 : 1;
 }
 
 }  // namespace merivane

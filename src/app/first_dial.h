@@ -10,6 +10,7 @@
 namespace merivane {
 
 class Application;
+struct DatiQuadrante;
 
 // Run by every input snapshot once the input fields are read: ends the
 // transformed state when the boxes no longer hold the dial the transformation
@@ -28,5 +29,11 @@ void EndTransformedStateOnNewDial(Application& app);
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
 void RememberTransformedDial(Application& app);
+
+// The sign that mirrors the sun's declination on the equivalent vertical
+// dial of a horizontal plane: -1 while the dial is that transformed dial
+// (InclinazioneCopia exactly pi/2), 1 otherwise. InclinazioneCopia outlives
+// the transformation, so a later ordinary wall must not be mirrored.
+int TransformedHorizontalMirror(const DatiQuadrante& dati);
 
 }  // namespace merivane

@@ -4,6 +4,8 @@
 #include "glyphs/arabic_number.h"
 #include "glyphs/hour_numbers.h"
 #include "glyphs/roman_figures.h"
+#include "glyphs/sign_boundaries.h"
+#include "glyphs/zodiac_placement.h"
 
 namespace merivane {
 
@@ -12,6 +14,11 @@ void ConnectHourNumerals(Application& app) {
     app.services.NumeriArabi = NumeriArabi;
     app.services.NumeroRomano = NumeroRomano;
     app.services.NumeroArabo = NumeroArabo;
+}
+
+void ConnectZodiac(Application& app) {
+    app.services.ZodiacoDiretta = [](Application& a) { ZodiacoDiretta(a); };
+    app.services.SegniLemniscataDecMeno20 = SegniLemniscataDecMeno20;
 }
 
 }  // namespace merivane

@@ -1,12 +1,17 @@
 #pragma once
-// Connects the hour numerals to the application: the numeral boxes reach
-// NumeriRomani and NumeriArabi, and the placements of either generator
-// NumeroRomano and NumeroArabo, through the application's services.
+// Connects the glyphs to the application's services: the numeral boxes reach
+// NumeriRomani and NumeriArabi, the placements of either generator
+// NumeroRomano and NumeroArabo, and the generators the zodiac.
 
 namespace merivane {
 
 class Application;
 
 void ConnectHourNumerals(Application& app);
+
+// Connects the zodiac on the analemma: the general generator's
+// ZodiacoDiretta and the sign-boundary chain the vertical generator's
+// analemma starts.
+void ConnectZodiac(Application& app);
 
 }  // namespace merivane

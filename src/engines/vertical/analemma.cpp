@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "engines/general/analemma.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
@@ -22,12 +23,6 @@ constexpr double kFirstN = -80;  // degrees of mean longitude: early January
 constexpr double kLastN = 360;
 constexpr double kMeanDay = 360 / 365.2422;  // degrees of mean longitude
 constexpr int kLastSlot = 440;
-
-// -1 mirrors the sun's declination: only the equivalent of a horizontal
-// plane, on a dial that is still the transformed one, is drawn so.
-int mirrorOf(const DatiQuadrante& d) {
-    return d.QuadranteTrasformato == 1 && d.InclinazioneCopia == Pi / 2 ? -1 : 1;
-}
 
 // The longitude the curve stands at, and the fields derived from it. False
 // when the longitude cannot be read or its correction computed: every sample
@@ -66,7 +61,7 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
 void LemniscataPiana(Application& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
-    const int s = mirrorOf(d);
+    const int s = TransformedHorizontalMirror(d);
     WriteWallHorizon(app, s);
     if (!takeLongitude(app)) {
         return;  // the sign marks too stand at the longitude's hour angles

@@ -219,24 +219,6 @@ protected:
             tick(*box, false);
         }
     }
-    std::vector<CheckBox*> families() {
-        return {&f.chkOreAstronomiche,
-                &f.Ck_DayLightCurves,
-                &f.ck_Italiche,
-                &f.ck_babiloniche,
-                &f.ckTemp,
-                &f.ck_Equinoziale,
-                &f.ck_Orizzonte,
-                &f.ck_Lemniscate,
-                &f.ck_Sustilare,
-                &f.ck_Triangolo,
-                &f.CkQibla,
-                &f.ckAlt,
-                &f.ckAz,
-                &f.ckAsr,
-                &f.ckRomani,
-                &f.ckArabi};
-    }
 
     std::vector<std::string> calls;
     std::function<void(const std::string&)> onCall;

@@ -28,6 +28,27 @@ protected:
         tick(f.ChCentimetro, false);
     }
 
+    // The boxes of the line families the generator draws, with the two
+    // numeral boxes.
+    std::vector<CheckBox*> families() {
+        return {&f.chkOreAstronomiche,
+                &f.Ck_DayLightCurves,
+                &f.ck_Italiche,
+                &f.ck_babiloniche,
+                &f.ckTemp,
+                &f.ck_Equinoziale,
+                &f.ck_Orizzonte,
+                &f.ck_Lemniscate,
+                &f.ck_Sustilare,
+                &f.ck_Triangolo,
+                &f.CkQibla,
+                &f.ckAlt,
+                &f.ckAz,
+                &f.ckAsr,
+                &f.ckRomani,
+                &f.ckArabi};
+    }
+
     // A vertical wall of latitude and declination (degrees) with orthostyle a
     // (metres), read by the snapshot, with the style height the driver sets.
     void wall(double latitude, double declination, double a) {

@@ -1,0 +1,126 @@
+#include "glyphs/sign_boundaries.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "app/application.h"
+#include "engines/general/frame.h"
+#include "glyphs/zodiac_placement.h"
+#include "glyphs/zodiac_sun_point.h"
+#include "glyphs/zone_noon_line.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/number_reader.h"
+#include "runtime/palette.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+const SignBoundary kSignBoundaries[5] = {
+    {-20, -10.98, 14.0, 0.0001},    {-11.5, -13.85, 15.65, 0.0001}, {0, -7.28, 7.3666, 0.0001},
+    {11.5, -2.466, 1.0666, 0.0002}, {20, -6.25, 3.58, 0.0001},
+};
+
+namespace {
+
+constexpr int kMarkColour = 14;  // yellow
+constexpr int kChords = 4;
+
+// One boundary of the chain as four chords.
+void DrawBoundaryChords(Application& app, const SignBoundary& boundary) {
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = ReadFrame(app);
+    std::optional<double> style;  // metres
+    Attempt([&] { style = Checked(Val(app.mdiForm1.TxtStilo.text()) * d.FattoreUnita); });
+    const double first = ZoneHourAngle(boundary.firstMinutes, d.CorrezioneLongitudine);
+    const double second = ZoneHourAngle(boundary.secondMinutes, d.CorrezioneLongitudine);
+
+    const auto pointAt = [&](int k) -> std::optional<PlanePoint> {
+        d.DeclinazioneSole = boundary.declination;
+        if (!style) {
+            return std::nullopt;
+        }
+        const double t = first + k * (second - first) / kChords;
+        return ZodiacSunPoint(d, *style, d.DeclinazioneSole * Pi / 180, t);
+    };
+    for (int k = 1; k <= kChords; ++k) {
+        const std::optional<PlanePoint> start = pointAt(k - 1);
+        if (start) {
+            d.RettaX1 = start->X;
+            d.RettaY1 = start->Y;
+        }
+        const std::optional<PlanePoint> end = pointAt(k);
+        // Only the end is tested: the first chord may start outside.
+        if (start && end && end->Y <= 0 && frame.contains(end->X, end->Y)) {
+            app.frmIX.daZoza1.xLine(d.RettaX1, -d.RettaY1, end->X, -end->Y, QBColor(kMarkColour));
+        }
+    }
+}
+
+// The chain from the boundary numbered `from` to the end.
+void DrawBoundaryChain(Application& app, std::size_t from) {
+    for (std::size_t k = from; k < std::size(kSignBoundaries); ++k) {
+        DrawBoundaryChords(app, kSignBoundaries[k]);
+    }
+    if (app.mdiForm1.ckZodiac.value() == CheckBox::kTicked) {
+        Attempt([&] { ZodiacoPiana(app); });
+    }
+    Attempt([&] { MezzogiornoFuso(app); });
+}
+
+// One boundary of the general generator as dots.
+void DrawBoundaryDots(Application& app, const SignBoundary& boundary, double correction) {
+    DatiQuadrante& d = app.dati;
+    const double style = d.Ortostilo * d.FattoreUnita;
+    const double first = ZoneHourAngle(boundary.firstMinutes, correction);
+    const double second = ZoneHourAngle(boundary.secondMinutes, correction);
+    // A correction so large that the step no longer moves the hour angle
+    // ends the row after its first dot.
+    for (double t = first; t <= second;) {
+        d.DeclinazioneSole = boundary.declination * DrawnHemisphere(d);
+        const std::optional<PlanePoint> p =
+            ZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t);
+        if (p && p->Y <= 0) {
+            app.frmIX.daZoza1.xPset(p->X, -p->Y, QBColor(kMarkColour));
+        }
+        const double next = t + boundary.dotStep;
+        if (next == t) {
+            break;
+        }
+        t = next;
+    }
+}
+
+}  // namespace
+
+void SegniLemniscataDecMeno20(Application& app) {
+    DrawBoundaryChain(app, 0);
+}
+
+void SegniLemniscataDecMeno11(Application& app) {
+    DrawBoundaryChain(app, 1);
+}
+
+void SegniLemniscataDec0(Application& app) {
+    DrawBoundaryChain(app, 2);
+}
+
+void SegniLemniscataDecPiu11(Application& app) {
+    DrawBoundaryChain(app, 3);
+}
+
+void SegniLemniscataDecPiu20(Application& app) {
+    DrawBoundaryChain(app, 4);
+}
+
+void SegniLemniscataPunti(Application& app) {
+    // Without the zone correction every dot would stand at another place's
+    // hour angle.
+    if (const std::optional<double> correction = TakeZoneCorrection(app.dati)) {
+        for (const SignBoundary& boundary : kSignBoundaries) {
+            DrawBoundaryDots(app, boundary, *correction);
+        }
+    }
+}
+
+}  // namespace merivane

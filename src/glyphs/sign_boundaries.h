@@ -1,0 +1,51 @@
+#pragma once
+// The marks of the zodiac signs' boundaries on the analemma: at the sun's
+// declinations -20, -11.5, 0, +11.5 and +20 degrees, the short piece of that
+// day line between the analemma's two branches, from the hour angle of mean
+// noon on one of the two dates to that on the other. Both ends come from
+// fixed minutes of the equation of time, not from the analemma's series.
+
+namespace merivane {
+
+class Application;
+
+// One boundary: the sun's declination (degrees) and the two ends in minutes
+// of time after the zone's mean noon (the first negative, the second
+// positive); the general generator's dots are `dotStep` radians of hour
+// angle apart.
+struct SignBoundary {
+    double declination;
+    double firstMinutes, secondMinutes;
+    double dotStep;
+};
+
+// The five boundaries, -20 to +20 degrees.
+extern const SignBoundary kSignBoundaries[5];
+
+// The vertical generator's marks, a chain that its analemma starts with
+// ckFunzione ticked; each routine draws its boundary and every later one. A
+// boundary is four chords in yellow (palette 14), one per quarter of its
+// hour-angle span, at the hour angles minutes - CorrezioneLongitudine as the
+// analemma left it, on the vertical wall at LatitudineRad and DeclinazioneRad
+// with the orthostyle of TxtStilo times FattoreUnita. A chord is drawn when
+// both its ends have a point and its end lies at or below the foot's level
+// (Y <= 0) and strictly inside the frame of the chosen lines; its start is
+// left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
+// the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
+// zone's noon line (MezzogiornoFuso), whose failure ends only itself.
+void SegniLemniscataDecMeno20(Application& app);
+void SegniLemniscataDecMeno11(Application& app);
+void SegniLemniscataDec0(Application& app);
+void SegniLemniscataDecPiu11(Application& app);
+void SegniLemniscataDecPiu20(Application& app);
+
+// The general generator's marks, after its zodiac signs: each boundary as a
+// row of yellow dots from its first end while the hour angle stays within
+// the second, at the declination times the hemisphere (the minutes are not
+// mirrored), with the zone correction of TakeZoneCorrection and the
+// orthostyle Ortostilo times FattoreUnita. Only dots at or below the foot's
+// level (Y <= 0) are drawn; there is no frame test. DeclinazioneSole holds
+// the last row's declination.
+void SegniLemniscataPunti(Application& app);
+
+}  // namespace merivane

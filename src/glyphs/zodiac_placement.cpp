@@ -1,0 +1,118 @@
+#include "glyphs/zodiac_placement.h"
+
+#include <optional>
+
+#include "app/application.h"
+#include "app/first_dial.h"
+#include "app/leggi_dati.h"
+#include "engines/general/line_tracing.h"
+#include "engines/vertical/wall_lines.h"
+#include "glyphs/sign_boundaries.h"
+#include "glyphs/zodiac_sun_point.h"
+#include "runtime/constants.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+constexpr SignOffset kMinutes = SignOffset::Minutes;
+
+// The sign's routine draws it as it stands; a routine that ends on an error
+// keeps what it drew and the placer goes on with the next sign.
+void DrawSign(Application& app, ZodiacSignRoutine draw, double x, double y, double direction,
+              double fourth) {
+    draw(app, x, y, direction, fourth);
+}
+
+// Upright.
+constexpr double kDirection = 90;
+
+double FourthOf(const ZodiacPlacement& row, const DatiQuadrante& d) {
+    return row.fourthIsOrthostyle ? d.Ortostilo : 0.005;
+}
+
+// The offset (radians of hour angle) of a sign from the zone's mean noon;
+// Cancer's rule as `cancer` gives it.
+double OffsetOf(const ZodiacPlacement& row, double cancer) {
+    return row.offset == kMinutes ? ZoneHourAngle(row.minutes, 0) : cancer;
+}
+
+// Hands the sign of `row` at the sun of declination (degrees, stored in
+// DeclinazioneSole first) and hour angle t to handOff, when the sun has a
+// point and `shown` accepts it.
+template <class Shown>
+void PlaceSign(Application& app, const ZodiacPlacement& row, double declination, double t,
+               double style, int mirror, const Shown& shown, const SignHandOff& handOff) {
+    DatiQuadrante& d = app.dati;
+    d.DeclinazioneSole = declination;
+    const std::optional<PlanePoint> point =
+        ZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, mirror);
+    if (point && shown(*point)) {
+        Attempt([&] { handOff(app, row.draw, point->X, point->Y, kDirection, FourthOf(row, d)); });
+    }
+}
+
+}  // namespace
+
+const ZodiacPlacement kZodiacPlacement[12] = {
+    {"Capricorn", SegnoCapricorno, -28, 25, -26, kMinutes, 0, false},
+    {"Sagittarius", SegnoSagittario, -20, 20, -20, kMinutes, 28.0, false},
+    {"Aquarius", SegnoAcquario, -20, 20, -20, kMinutes, -22.0, true},
+    {"Scorpio", SegnoScorpione, -11.5, 11.5, -11.5, kMinutes, 30.3, false},
+    {"Pisces", SegnoPesci, -11.5, 11.5, -11.5, kMinutes, -23.0, true},
+    {"Libra", SegnoBilancia, 0, 0, 0, kMinutes, 14.7, false},
+    {"Aries", SegnoAriete, 0, 0, 0, kMinutes, -14.5, true},
+    {"Taurus", SegnoToro, 11.5, -11.5, 11.5, kMinutes, 11.0666, false},
+    {"Virgo", SegnoVergine, 11.5, -11.5, 11.5, kMinutes, -10.3666, true},
+    {"Gemini", SegnoGemelli, 20, -20, 20, kMinutes, 10.58, false},
+    {"Leo", SegnoLeone, 20, -20, 20, kMinutes, -13.25, true},
+    {"Cancer", SegnoCancro, 25, -27, 26, SignOffset::CancerRule, 0, false},
+};
+
+void ZodiacoDiretta(Application& app) {
+    ZodiacoDiretta(app, DrawSign);
+}
+
+void ZodiacoDiretta(Application& app, const SignHandOff& handOff) {
+    DatiQuadrante& d = app.dati;
+    LeggiDati(app);
+    // Without the zone correction every sign would stand at another place's
+    // hour angle.
+    if (const std::optional<double> correction = TakeZoneCorrection(d)) {
+        const bool southern = DrawnHemisphere(d) == -1;
+        const double style = d.Ortostilo * d.FattoreUnita;
+        const auto everywhere = [](const PlanePoint&) { return true; };
+        for (const ZodiacPlacement& row : kZodiacPlacement) {
+            // Cancer stands at the zone's mean noon on every wall.
+            const double t = OffsetOf(row, 0) - *correction;
+            const double declination = southern ? row.southernDeclination : row.northernDeclination;
+            PlaceSign(app, row, declination, t, style, 1, everywhere, handOff);
+        }
+    }
+    SegniLemniscataPunti(app);
+}
+
+void ZodiacoPiana(Application& app) {
+    ZodiacoPiana(app, DrawSign);
+}
+
+void ZodiacoPiana(Application& app, const SignHandOff& handOff) {
+    DatiQuadrante& d = app.dati;
+    const int mirror = TransformedHorizontalMirror(d);
+    WriteWallHorizon(app, mirror);
+    const std::optional<double> horizon = HorizonOf(d);
+    // On the lit side of the horizon: at or below it. A run that could not
+    // compute its horizon tests none.
+    const auto belowHorizon = [&](const PlanePoint& p) { return !horizon || p.Y <= *horizon; };
+    // A wall declining west has Cancer 20 minutes less 3 degrees (2 degrees
+    // of hour angle) after the zone's mean noon.
+    const double cancer = d.DeclinazioneRad > 0 ? 20.0 / 60 * 15 * Pi / 180 - 3 * Pi / 180 : 0;
+    const double style = d.Ortostilo * d.FattoreUnita;
+    for (const ZodiacPlacement& row : kZodiacPlacement) {
+        const double t = OffsetOf(row, cancer) - d.CorrezioneLongitudine;
+        PlaceSign(app, row, row.wallDeclination, t, style, mirror, belowHorizon, handOff);
+    }
+}
+
+}  // namespace merivane

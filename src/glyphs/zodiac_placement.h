@@ -1,0 +1,65 @@
+#pragma once
+// The twelve zodiac signs around the analemma of mean noon: each sign stands
+// beside the point where the sun enters it, at a fixed declination and a
+// fixed offset from the time zone's mean noon, projected through the tip of
+// the orthostyle onto the vertical wall of the dial state. One placer per
+// generator.
+
+#include <functional>
+
+#include "glyphs/zodiac_signs.h"
+
+namespace merivane {
+
+class Application;
+
+// How a placer hands one sign to its routine: the routine, the anchor (dial
+// metres, y up), the direction (degrees) and the fourth argument.
+using SignHandOff = std::function<void(Application&, ZodiacSignRoutine, double x, double y,
+                                       double direction, double fourth)>;
+
+// How a sign's hour angle is found: `minutes` of mean time after the zone's
+// noon, or Cancer's rule, which depends on the placer and the wall.
+enum class SignOffset { Minutes, CancerRule };
+
+// One row of the placement: the sign's routine, its sun's declination
+// (degrees) for each placer, its offset from the zone's mean noon, and the
+// fourth argument it is handed.
+struct ZodiacPlacement {
+    const char* sign;
+    ZodiacSignRoutine draw;
+    double northernDeclination;  // the general generator's, northern dial
+    double southernDeclination;  // the general generator's, latitude typed south
+    double wallDeclination;      // the vertical generator's
+    SignOffset offset;
+    double minutes;           // of time, negative before the zone's mean noon
+    bool fourthIsOrthostyle;  // Ortostilo; otherwise 0.005
+};
+
+// The twelve rows in the order the signs are drawn, Capricorn to Cancer.
+extern const ZodiacPlacement kZodiacPlacement[12];
+
+// The general generator's zodiac (ckZodiac ticked on a vertical wall). Takes
+// its own input snapshot, then the zone correction of the dial (its
+// equivalent longitude on a transformed dial: TakeZoneCorrection), and hands
+// each sign at its declination (mirrored for a latitude typed south) and
+// hour angle, Cancer at the zone's mean noon, to its routine, upright (90),
+// with the orthostyle Ortostilo times FattoreUnita. DeclinazioneSole holds
+// each sign's declination before it is placed. A sign without a point is not
+// drawn, and one whose routine fails does not stop the others. Ends with the
+// dotted sign-boundary marks (SegniLemniscataPunti).
+void ZodiacoDiretta(Application& app);
+void ZodiacoDiretta(Application& app, const SignHandOff& handOff);
+
+// The vertical generator's zodiac, run at the end of the sign-boundary chain
+// with ckZodiac ticked, on the dial state as that generator and its analemma
+// left it (CorrezioneLongitudine, FattoreUnita). The sun is mirrored (s = -1)
+// on the equivalent vertical dial of a horizontal plane. Writes the horizon
+// ordinate s tan(i0) Ortostilo FattoreUnita (metres) and draws only the
+// signs at or below it. Cancer stands at the zone's mean noon on a wall
+// declining east or facing south, and 2 degrees of hour angle after it on a
+// wall declining west.
+void ZodiacoPiana(Application& app);
+void ZodiacoPiana(Application& app, const SignHandOff& handOff);
+
+}  // namespace merivane

@@ -1,0 +1,42 @@
+#include "glyphs/zodiac_sun_point.h"
+
+#include "app/dati_quadrante.h"
+#include "engines/geometry/shadow_point.h"
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
+                                         double t, int mirror) {
+    std::optional<PlanePoint> point;
+    Attempt([&] {
+        const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, style);
+        point = ShadowOfTip(wall, mirror * d, t).point;
+    });
+    return point;
+}
+
+double ZoneHourAngle(double minutes, double correction) {
+    return minutes / 60 * 15 * Pi / 180 - correction;
+}
+
+std::optional<double> TakeZoneCorrection(DatiQuadrante& dati) {
+    if (dati.QuadranteTrasformato == 1) {
+        dati.Longitudine = dati.LongitudineEquivalente;
+    }
+    dati.LongitudineFuso = dati.Longitudine + 15;
+    std::optional<double> correction;
+    Attempt([&] {
+        dati.CorrezioneLongitudine = Checked(dati.LongitudineFuso * Pi / 180);
+        correction = dati.CorrezioneLongitudine;
+    });
+    return correction;
+}
+
+int DrawnHemisphere(const DatiQuadrante& dati) {
+    return dati.SegnoEmisfero == -1 ? -1 : 1;
+}
+
+}  // namespace merivane

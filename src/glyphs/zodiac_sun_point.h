@@ -1,0 +1,40 @@
+#pragma once
+// Where the zodiac's sun positions fall on the dial: the tip's shadow on the
+// vertical wall of the dial state, at hour angles counted in minutes of time
+// from the mean noon of the time zone (the meridian 15 degrees east).
+
+#include <optional>
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+struct DatiQuadrante;
+
+// The tip's shadow of the sun at declination d and hour angle t (radians; t
+// positive towards the west) on an exactly vertical wall at LatitudineRad,
+// declining DeclinazioneRad, orthostyle `style` (metres; the point comes in
+// metres, y up). `mirror` -1 takes the sun of declination -d: the equivalent
+// vertical dial of a horizontal plane. The sun's side of the wall is not
+// tested. Empty where there is no point: the rays run along the wall (the sun
+// at the zenith or in the wall's plane) or a coordinate is not finite.
+std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
+                                         double t, int mirror = 1);
+
+// The hour angle (radians) `minutes` of mean time after 12:00 of the zone,
+// whose noon stands at the hour angle -correction: a minute of time is a
+// quarter of a degree.
+double ZoneHourAngle(double minutes, double correction);
+
+// The zone correction of the general generator's zodiac: on a transformed
+// dial Longitudine becomes LongitudineEquivalente; then LongitudineFuso :=
+// Longitudine + 15 and CorrezioneLongitudine := LongitudineFuso in radians
+// (ck_Etna plays no part). Empty when the correction cannot be computed: no
+// sign or mark may stand at another place's hour angle.
+std::optional<double> TakeZoneCorrection(DatiQuadrante& dati);
+
+// The hemisphere the general generator draws for: -1 for a latitude typed
+// south (the dial is drawn for the latitude made positive), 1 otherwise.
+int DrawnHemisphere(const DatiQuadrante& dati);
+
+}  // namespace merivane

@@ -1,0 +1,29 @@
+#pragma once
+// MezzogiornoFuso: the noon line of the vertical generator's dial between
+// the two solstice day lines, at the end of the sign-boundary chain.
+
+namespace merivane {
+
+class Application;
+
+// Draws the hour line of noon from its point on the summer solstice day line
+// (declination +23.445) to its point on the winter one (-23.445), in bright
+// red (palette 12): at hour angle 0, or with ck_Etna ticked at 12:00 of the
+// zone (hour angle -CorrezioneFuso). Points are the tip's shadow on the
+// vertical wall at LatitudineRad and DeclinazioneRad, orthostyle TxtStilo
+// times FattoreUnita (metres).
+//
+// Writes, in this order: OrdinataOrizzonte := s a tan(i0) (metres; 0 on a
+// wall first entered as vertical, s -1 on the equivalent vertical dial of a
+// horizontal plane), which the generator's horizon line and txtOriz then
+// show; Longitudine := txtLonG; DeclinazioneSole := 23.445 and the summer
+// point into RettaX1, RettaY1; DeclinazioneSole := -23.445. The line is
+// drawn when the winter point lies at or below the horizon.
+//
+// The first failure ends the routine and comes back as RunTimeError (what
+// was written stays, nothing is drawn): a box that cannot be read, a horizon
+// that cannot be computed (the run then has none), a solstice sun without a
+// point on the wall (at the zenith, or in the wall's plane).
+void MezzogiornoFuso(Application& app);
+
+}  // namespace merivane

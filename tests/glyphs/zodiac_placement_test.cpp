@@ -1,0 +1,305 @@
+#include "glyphs/zodiac_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/vertical/vertical_fixture.h"
+#include "glyph_fixture.h"
+#include "glyphs/zodiac_signs.h"
+
+namespace merivane {
+namespace {
+
+using testing::ShadowOfSun;
+using testing::VerticalDialTest;
+
+// One sign as a placer hands it over, with the sun's declination the dial
+// state held at that moment.
+struct HandedSign {
+    ZodiacSignRoutine draw;
+    PlanePoint anchor;
+    double direction, fourth, sunDeclination;
+};
+
+// Each sign as the placers must place it: its routine, its declination in
+// either placer (degrees), its minutes of time after the zone's mean noon and
+// whether its fourth argument is the orthostyle (otherwise 0.005).
+struct ExpectedSign {
+    const char* name;
+    ZodiacSignRoutine draw;
+    double direct, directSouth, wall;
+    double minutes;
+    bool fourthIsOrthostyle;
+};
+const ExpectedSign kSigns[] = {
+    {"Capricorn", SegnoCapricorno, -28, 25, -26, 0, false},
+    {"Sagittarius", SegnoSagittario, -20, 20, -20, 28, false},
+    {"Aquarius", SegnoAcquario, -20, 20, -20, -22, true},
+    {"Scorpio", SegnoScorpione, -11.5, 11.5, -11.5, 30.3, false},
+    {"Pisces", SegnoPesci, -11.5, 11.5, -11.5, -23, true},
+    {"Libra", SegnoBilancia, 0, 0, 0, 14.7, false},
+    {"Aries", SegnoAriete, 0, 0, 0, -14.5, true},
+    {"Taurus", SegnoToro, 11.5, -11.5, 11.5, 11.0666, false},
+    {"Virgo", SegnoVergine, 11.5, -11.5, 11.5, -10.3666, true},
+    {"Gemini", SegnoGemelli, 20, -20, 20, 10.58, false},
+    {"Leo", SegnoLeone, 20, -20, 20, -13.25, true},
+    {"Cancer", SegnoCancro, 25, -27, 26, 0, false},
+};
+constexpr std::size_t kCancer = 11;
+
+double minutesToRadians(double minutes) {
+    return minutes / 4 * Pi / 180;
+}
+
+// A wall at latitude 45 facing south, orthostyle 0.1 m, on the zone
+// meridian (longitude -15).
+class ZodiacPlacementTest : public VerticalDialTest {
+protected:
+    void SetUp() override {
+        VerticalDialTest::SetUp();
+        f.txtLonG.setText("-15");
+        wall(45, 0, 0.1);
+        dati.SegnoEmisfero = 1;
+        dati.CorrezioneLongitudine = 0;  // as the analemma leaves it at -15
+    }
+
+    SignHandOff recorder() {
+        return [this](Application& a, ZodiacSignRoutine draw, double x, double y, double direction,
+                      double fourth) {
+            handed.push_back({draw, {x, y}, direction, fourth, a.dati.DeclinazioneSole});
+        };
+    }
+    // The tip's shadow of the sun at declination (degrees) and hour angle
+    // (radians) on the wall of the dial state.
+    PlanePoint sunAt(double declination, double t) const {
+        return ShadowOfSun(model(), declination * kDegree, t).point;
+    }
+    void expectOrder(const std::vector<const ExpectedSign*>& expected) const {
+        ASSERT_EQ(handed.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(handed[k].draw, expected[k]->draw)
+                << "sign " << k << " should be " << expected[k]->name;
+        }
+    }
+
+    std::vector<HandedSign> handed;
+};
+
+// At 45 N on a south wall: every sign at its declination and minutes, in
+// the table's order, upright, with the table's fourth argument; Cancer at the
+// zone's mean noon.
+TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
+    ZodiacoDiretta(app, recorder());
+    ASSERT_EQ(handed.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        const ExpectedSign& sign = kSigns[k];
+        SCOPED_TRACE(sign.name);
+        const HandedSign& h = handed[k];
+        EXPECT_EQ(h.draw, sign.draw);
+        EXPECT_EQ(h.direction, 90);
+        EXPECT_EQ(h.fourth, sign.fourthIsOrthostyle ? 0.1 : 0.005);
+        EXPECT_EQ(h.sunDeclination, sign.direct);
+        const PlanePoint model = sunAt(sign.direct, minutesToRadians(sign.minutes));
+        EXPECT_NEAR(h.anchor.X, model.X, 1e-12);
+        EXPECT_NEAR(h.anchor.Y, model.Y, 1e-12);
+    }
+    // The worked anchors, metres.
+    testing::ExpectNear(handed[0].anchor, {0, -0.0305731}, 5e-8);
+    testing::ExpectNear(handed[5].anchor, {0.0090833, -0.1}, 5e-8);
+    testing::ExpectNear(handed[kCancer].anchor, {0, -0.2747477}, 5e-8);
+    EXPECT_EQ(dati.DeclinazioneSole, 20);  // the dots' last row follows the signs
+    EXPECT_EQ(dati.Longitudine, -15);
+    EXPECT_EQ(dati.LongitudineFuso, 0);
+    EXPECT_EQ(dati.CorrezioneLongitudine, 0);
+}
+
+// The vertical generator's placer on the same dial: Capricorn at -26 and
+// Cancer at 26, the other ten as before; on a wall declining west, Cancer
+// two degrees of hour angle after the zone's mean noon.
+TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
+    struct Case {
+        double wallDeclination;
+        double cancerHourAngle;  // degrees
+    };
+    const Case cases[] = {{0, 0}, {-30, 0}, {30, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wallDeclination);
+        wall(45, c.wallDeclination, 0.1);
+        dati.CorrezioneLongitudine = 0;
+        handed.clear();
+        ZodiacoPiana(app, recorder());
+        EXPECT_EQ(dati.OrdinataOrizzonte, 0);
+        std::vector<const ExpectedSign*> shown;
+        for (const ExpectedSign& sign : kSigns) {
+            const double t = &sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
+                                                       : minutesToRadians(sign.minutes);
+            if (sunAt(sign.wall, t).Y <= 0) {
+                shown.push_back(&sign);
+            }
+        }
+        expectOrder(shown);
+        for (std::size_t k = 0; k < handed.size(); ++k) {
+            const ExpectedSign& sign = *shown[k];
+            SCOPED_TRACE(sign.name);
+            EXPECT_EQ(handed[k].sunDeclination, sign.wall);
+            EXPECT_EQ(handed[k].direction, 90);
+            EXPECT_EQ(handed[k].fourth, sign.fourthIsOrthostyle ? 0.1 : 0.005);
+            const double t = &sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
+                                                       : minutesToRadians(sign.minutes);
+            const PlanePoint model = sunAt(sign.wall, t);
+            EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12);
+            EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12);
+        }
+    }
+}
+
+// A wall declining far east turns its back on the afternoon sun: those
+// signs fall above the foot's level (the horizon of a wall first entered as
+// vertical) and are left out; the others are drawn.
+TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsAboveTheHorizon) {
+    wall(45, -85, 0.1);
+    dati.CorrezioneLongitudine = 0;
+    ZodiacoPiana(app, recorder());
+    std::vector<const ExpectedSign*> below;
+    for (const ExpectedSign& sign : kSigns) {
+        if (sunAt(sign.wall, minutesToRadians(sign.minutes)).Y <= 0) {
+            below.push_back(&sign);
+        }
+    }
+    ASSERT_GT(below.size(), 0u);
+    ASSERT_LT(below.size(), 12u);
+    expectOrder(below);
+}
+
+// A latitude typed south: the general generator's placer takes the mirrored
+// declinations (Capricorn +25, Cancer -27) at unchanged hour angles.
+TEST_F(ZodiacPlacementTest, ASouthernDialMirrorsTheDeclinationsOnly) {
+    f.txtLAT.setText("-45");
+    dati.SegnoEmisfero = -1;
+    ZodiacoDiretta(app, recorder());
+    ASSERT_EQ(handed.size(), 12u);
+    EXPECT_EQ(dati.LatitudineRad, 45 * Pi / 180);
+    for (std::size_t k = 0; k < 12; ++k) {
+        const ExpectedSign& sign = kSigns[k];
+        SCOPED_TRACE(sign.name);
+        EXPECT_EQ(handed[k].sunDeclination, sign.directSouth);
+        const PlanePoint model = sunAt(sign.directSouth, minutesToRadians(sign.minutes));
+        EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12);
+        EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12);
+    }
+    EXPECT_EQ(dati.DeclinazioneSole, -20);  // the dots' last row, mirrored
+}
+
+// Lengths typed in millimetres give the same anchors in metres; the fourth
+// argument is the orthostyle as typed.
+TEST_F(ZodiacPlacementTest, MillimetresGiveTheSameAnchorsInMetres) {
+    ZodiacoDiretta(app, recorder());
+    ZodiacoPiana(app, recorder());
+    const std::vector<HandedSign> inMetres = handed;
+    handed.clear();
+    f.TxtStilo.setText("100");
+    LeggiDatiPiana(app);
+    dati.FattoreUnita = 0.001;
+    dati.CorrezioneLongitudine = 0;
+    ZodiacoDiretta(app, recorder());
+    ZodiacoPiana(app, recorder());
+    ASSERT_EQ(handed.size(), inMetres.size());
+    for (std::size_t k = 0; k < handed.size(); ++k) {
+        EXPECT_NEAR(handed[k].anchor.X, inMetres[k].anchor.X, 1e-15) << k;
+        EXPECT_NEAR(handed[k].anchor.Y, inMetres[k].anchor.Y, 1e-15) << k;
+        EXPECT_EQ(handed[k].fourth, inMetres[k].fourth == 0.1 ? 100 : 0.005) << k;
+    }
+}
+
+// At latitude 26 Cancer's sun at mean noon stands at the zenith, in the
+// wall's plane: it has no point, so Cancer is not drawn (nor drawn at Leo's
+// place); the other eleven are where they belong.
+TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
+    wall(26, 0, 0.1);
+    dati.CorrezioneLongitudine = 0;
+    ZodiacoPiana(app, recorder());
+    std::vector<const ExpectedSign*> first11;
+    for (std::size_t k = 0; k < kCancer; ++k) {
+        first11.push_back(&kSigns[k]);
+    }
+    expectOrder(first11);
+    for (std::size_t k = 0; k < handed.size(); ++k) {
+        const PlanePoint model = sunAt(kSigns[k].wall, minutesToRadians(kSigns[k].minutes));
+        EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12) << kSigns[k].name;
+        EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12) << kSigns[k].name;
+    }
+
+    // Drawn for real, the anchor left in RettaX0, RettaY0 is Leo's.
+    ZodiacoPiana(app);
+    EXPECT_EQ(dati.RettaX0, handed[10].anchor.X);
+    EXPECT_EQ(dati.RettaY0, handed[10].anchor.Y);
+    EXPECT_EQ(dati.DeclinazioneSole, 26);
+}
+
+// On the transformed dial of a horizontal plane the wall placer mirrors the
+// sun (every sign at the opposite declination) and its horizon, at infinity,
+// lets every sign through; once the dial is an ordinary wall again the sun
+// is no longer mirrored, though InclinazioneCopia keeps its value.
+TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
+    type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.txtInc, "90"}, {&f.txtLonG, "-15"}});
+    f.cmdTrasforma.click();
+    ASSERT_EQ(dati.QuadranteTrasformato, 1);
+    ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
+    LeggiDatiPiana(app);
+    dati.FattoreUnita = 1;
+    dati.CorrezioneLongitudine = 0;
+    ZodiacoPiana(app, recorder());
+    EXPECT_GT(dati.OrdinataOrizzonte, 1e8);
+    ASSERT_EQ(handed.size(), 12u);
+    for (std::size_t k = 0; k < 12; ++k) {
+        const ExpectedSign& sign = kSigns[k];
+        SCOPED_TRACE(sign.name);
+        // The equivalent wall faces north: Cancer's rule takes 2 degrees.
+        const double t = k == kCancer ? 2 * kDegree : minutesToRadians(sign.minutes);
+        const PlanePoint model = sunAt(-sign.wall, t);
+        const double size = std::max(1.0, std::hypot(model.X, model.Y));
+        EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12 * size);
+        EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12 * size);
+    }
+
+    // A new wall ends the transformed state.
+    f.txtLAT.setText("40");
+    f.txtDec.setText("0");
+    LeggiDatiPiana(app);
+    ASSERT_EQ(dati.QuadranteTrasformato, 0);
+    ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
+    handed.clear();
+    dati.CorrezioneLongitudine = 0;
+    ZodiacoPiana(app, recorder());
+    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
+    ASSERT_EQ(handed.size(), 12u);
+    const PlanePoint capricorn = sunAt(-26, 0);
+    EXPECT_NEAR(handed[0].anchor.X, capricorn.X, 1e-12);
+    EXPECT_NEAR(handed[0].anchor.Y, capricorn.Y, 1e-12);
+}
+
+// On a transformed dial the general generator's placer stands at the
+// equivalent wall's longitude and leaves it in Longitudine.
+TEST_F(ZodiacPlacementTest, ATransformedDialTakesTheEquivalentLongitude) {
+    tick(f.ck_Etna);
+    type({{&f.txtLAT, "45"}, {&f.txtDec, "30"}, {&f.txtInc, "40"}, {&f.txtLonG, "-10"}});
+    f.cmdTrasforma.click();
+    ASSERT_EQ(dati.QuadranteTrasformato, 1);
+    const double equivalent = dati.LongitudineEquivalente;
+    ASSERT_NE(equivalent, -10);
+    ZodiacoDiretta(app, recorder());
+    ASSERT_EQ(dati.QuadranteTrasformato, 1);
+    EXPECT_EQ(dati.Longitudine, equivalent);
+    EXPECT_EQ(dati.LongitudineFuso, equivalent + 15);
+    ASSERT_EQ(handed.size(), 12u);
+    const PlanePoint cancer = sunAt(25, -(equivalent + 15) * Pi / 180);
+    EXPECT_NEAR(handed[kCancer].anchor.X, cancer.X, 1e-12);
+    EXPECT_NEAR(handed[kCancer].anchor.Y, cancer.Y, 1e-12);
+}
+
+}  // namespace
+}  // namespace merivane
