@@ -12,7 +12,7 @@
 #include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
-#include "reports/table_hours.h"
+#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -125,7 +125,7 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
     if (!fraction) {
         return;
     }
-    ForEachTableAngle(-90, 90, HourStepDegrees(*fraction), [&](double AO) {
+    ForEachRow(-90, 90, HourStepDegrees(*fraction), [&](double AO) {
         PrintStatement(out, [&] {
             const double x =
                 Checked(run.s * Need(R) *

@@ -7,7 +7,7 @@
 #include "app/application.h"
 #include "engines/general/text_forms.h"
 #include "reports/hour_line_geometry.h"
-#include "reports/table_hours.h"
+#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -53,8 +53,8 @@ std::string TimeText(const ClockTime& now) {
 TableRange ReadTableRange(const Application& app) {
     const MDIForm1& f = app.mdiForm1;
     TableRange range;
-    Attempt([&] { range.tLast = 180 - 15 * TableHour(Val(f.TxtInizio.text())); });
-    Attempt([&] { range.tFirst = 180 - 15 * TableHour(Val(f.TxtFine.text())); });
+    Attempt([&] { range.tLast = 180 - 15 * ReportHour(Val(f.TxtInizio.text())); });
+    Attempt([&] { range.tFirst = 180 - 15 * ReportHour(Val(f.TxtFine.text())); });
     return range;
 }
 

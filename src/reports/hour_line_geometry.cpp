@@ -23,11 +23,75 @@ double OrInfinity(double a, double b) {
 }
 
 // atan2 on the program's circle: a half turn is the program's pi, as every
-// other half turn of the reports, so that a plane facing a meridian keeps
-// its hour angles exact.
+// other half turn of the reports.
 double ProgramAtan2(double y, double x) {
     const double angle = std::atan2(y, x);
     return std::fabs(angle) == std::numbers::pi ? std::copysign(Pi, angle) : angle;
+}
+
+// The wall's longitude difference and declination and the substyle's hour
+// angle on the wall (morning negative), of a plane that declines. The wall's
+// meridian lies dLambda from the place's, on the side of sin i sin D; its
+// declination lies on the side of the plane's. On a wall at the equator's
+// latitude tan D' / sin phi' is taken as 0.
+void TakeWallAngles(InclinedHourLines& g, double phi, double D, double i) {
+    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double sinD = std::sin(D);
+    const double sinI = std::sin(i), cosI = std::cos(i);
+    Compute(g.longitudeDifference, [&] {
+        const double cosWallLatitude = std::cos(Need(g.wallLatitude));
+        const int side = Sgn(Div(sinI * sinD, cosWallLatitude));
+        const double c =
+            Div(cosI - sinPhi * std::sin(Need(g.wallLatitude)), cosPhi * cosWallLatitude);
+        return std::fabs(c) < 1 ? side * ArcCos(c) : 0.0;
+    });
+    Compute(g.wallDeclination, [&] {
+        if (i == 0) {
+            return D;
+        }
+        const double c = Div(cosI * std::sin(Need(g.wallLatitude)) - sinPhi,
+                             sinI * std::cos(Need(g.wallLatitude)));
+        return std::fabs(c) < 1 ? SignOrOne(D) * ArcCos(c) : 0.0;
+    });
+    Compute(g.substyleHourAngle, [&] {
+        const double wallD = Need(g.wallDeclination);
+        const double wallPhi = Need(g.wallLatitude);
+        double psi = 0;
+        Attempt([&] { psi = std::atan(Div(std::tan(wallD), std::sin(wallPhi))); });
+        if (Sgn(std::sin(psi)) != Sgn(sinD)) {
+            psi = psi > 0 ? psi - Pi : psi + Pi;
+        }
+        return psi;
+    });
+}
+
+// The wall's longitude difference and declination and the substyle's hour
+// angle on the wall, of a plane facing due south or due north, each on its
+// whole circle. Fixed at 0 or a half turn by the plane's facing, they would
+// be right only for a plane leaning short of the pole (south) or past it
+// (north): the horizontal plane's hour lines would come out mirrored, and
+// a plane facing north would count its hour angles from the wrong side of
+// its substyle.
+void TakeMeridianPlaneAngles(InclinedHourLines& g, double phi, double D, double i) {
+    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double sinD = std::sin(D), cosD = std::cos(D);
+    const double sinI = std::sin(i), cosI = std::cos(i);
+    const double sinPhi1 = cosI * sinPhi + sinI * cosPhi * cosD;
+    g.longitudeDifference = ProgramAtan2(sinI * sinD, cosI * cosPhi - sinI * sinPhi * cosD);
+    Compute(g.wallDeclination, [&] {
+        if (i == 0) {
+            return D;
+        }
+        return ProgramAtan2(sinD * cosPhi, Div(cosI * sinPhi1 - sinPhi, sinI));
+    });
+    const double placeHourAngle = ProgramAtan2(cosI * sinD, cosI * sinPhi * cosD + sinI * cosPhi);
+    double wallHourAngle = placeHourAngle + *g.longitudeDifference;
+    if (wallHourAngle > Pi) {
+        wallHourAngle -= TwoPi;
+    } else if (wallHourAngle <= -Pi) {
+        wallHourAngle += TwoPi;
+    }
+    g.substyleHourAngle = wallHourAngle;
 }
 
 }  // namespace
@@ -64,7 +128,12 @@ double OrdinateAt(const PlanePoint& centre, const HourLineSlope& line, double xL
 }
 
 double StyleHourLineAngle(double tanElevation, double h) {
-    return std::atan2(tanElevation, std::cos(h));
+    const double cosH = std::cos(h);
+    double beta = std::atan(Div(tanElevation, cosH));
+    if (cosH < 0) {
+        beta = Sgn(tanElevation) * (Pi - std::fabs(beta));
+    }
+    return beta;
 }
 
 ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s) {
@@ -73,57 +142,44 @@ ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s) {
             OrInfinity(towardsDayLine, std::cos(beta + s * delta)), OrInfinity(p, std::cos(beta))};
 }
 
-double HalfTurnRange(double h) {
-    if (!std::isfinite(h)) {
-        return h;
-    }
-    while (h > Pi) {
-        h -= TwoPi;
-    }
-    while (h <= -Pi) {
-        h += TwoPi;
-    }
-    return h;
-}
-
-InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a) {
+InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a,
+                                           double Ddegrees) {
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double sinD = std::sin(D), cosD = std::cos(D);
     const double sinI = std::sin(i), cosI = std::cos(i);
-    // The sine of the wall's latitude: the polar axis projected on the
-    // plane's line of greatest slope.
-    const double sinPhi1 = cosI * sinPhi + sinI * cosPhi * cosD;
+    const bool facesSouth = Ddegrees == 0;
+    const bool facesNorth = std::fabs(Ddegrees) == 180;
 
     InclinedHourLines g;
     Compute(g.epsilon, [&] { return ArcSin(cosI * cosPhi * cosD - sinI * sinPhi); });
-    // The substyle runs from the foot towards the centre: up the plane where
-    // the polar axis points up it, down where it points down.
-    g.sigma = ProgramAtan2(sinD * cosPhi, sinPhi1);
+    Compute(g.sigma, [&] { return ArcSin(Div(sinD * cosPhi, std::cos(Need(g.epsilon)))); });
     Compute(g.p, [&] { return std::fabs(Div(a, std::sin(Need(g.epsilon)))); });
-    Compute(g.wallLatitude, [&] { return ArcSin(sinPhi1); });
-    g.longitudeDifference = ProgramAtan2(sinI * sinD, cosI * cosPhi - sinI * sinPhi * cosD);
-    Compute(g.wallDeclination, [&] {
-        if (i == 0) {
-            return D;
-        }
-        const double sinWallLatitude = std::sin(Need(g.wallLatitude));
-        return ProgramAtan2(sinD * cosPhi, Div(cosI * sinWallLatitude - sinPhi, sinI));
-    });
-    g.placeSubstyleHourAngle = ProgramAtan2(cosI * sinD, cosI * sinPhi * cosD + sinI * cosPhi);
-    g.wallSubstyleHourAngle = HalfTurnRange(*g.placeSubstyleHourAngle + *g.longitudeDifference);
+    Compute(g.wallLatitude, [&] { return ArcSin(cosI * sinPhi + sinI * cosPhi * cosD); });
+
+    if (facesSouth || facesNorth) {
+        TakeMeridianPlaneAngles(g, phi, D, i);
+    } else {
+        TakeWallAngles(g, phi, D, i);
+    }
+    // Where the polar axis points down the plane the substyle runs down
+    // from the foot to the centre: the arcsine's angle turned through a
+    // half turn on the side of the declination.
+    if (g.sigma && g.wallLatitude && *g.wallLatitude < 0) {
+        g.sigma = Pi * SignOrOne(D) - *g.sigma;
+    }
 
     Compute(g.CG, [&] { return Div(a, std::tan(Need(g.epsilon))); });
-    Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(*g.sigma); });
-    Compute(g.centreY, [&] { return Need(g.CG) * std::cos(*g.sigma); });
+    Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(Need(g.sigma)); });
+    Compute(g.centreY, [&] { return Need(g.CG) * std::cos(Need(g.sigma)); });
     Compute(g.CP, [&] { return Div(Need(g.p), std::cos(Need(g.epsilon))); });
     Compute(g.CM, [&] { return Div(Need(g.p), std::sin(Need(g.wallLatitude))); });
-    if (g.wallLatitude != 0.0) {
+    if (g.wallLatitude && *g.wallLatitude != 0) {
         Compute(g.yM, [&] {
             const double below = Div(a, std::sin(Need(g.wallLatitude)) * std::sin(Need(g.epsilon)));
             return Checked(Need(g.centreY) - below);
         });
-        Compute(g.CM, [&] { return Div(Need(g.CP), std::cos(*g.sigma)); });
-        Compute(g.MS, [&] { return Checked(-Need(g.CM) * std::tan(*g.sigma)); });
+        Compute(g.CM, [&] { return Div(Need(g.CP), std::cos(Need(g.sigma))); });
+        Compute(g.MS, [&] { return Checked(-Need(g.CM) * std::tan(Need(g.sigma))); });
     }
     return g;
 }

@@ -52,11 +52,14 @@ double AbscissaAt(const PlanePoint& centre, const HourLineSlope& line, double yL
 double OrdinateAt(const PlanePoint& centre, const HourLineSlope& line, double xL);
 
 // The angle beta at the centre between the polar style and the hour line
-// whose hour angle, counted from the substyle's, is h: tan beta = tan eps /
-// cos h, taken on the whole circle, so that beta turns on through a quarter
-// turn as the hour line passes the perpendicular to the substyle. The
-// distances below then keep their sign (negative: the point lies beyond C,
-// where the sun stands behind the plane) and their order at every hour.
+// whose hour angle, counted from the substyle's, is h: atan(tan eps / cos
+// h), carried on past the quarter turn where cos h is negative. It is
+// carried towards the side of the style (the sign of tan eps), so that the
+// first distance below stays the one to the day line of +delta when the
+// hour line passes the perpendicular to the substyle and a sun of that day
+// line still lights the plane; and it is tested on cos h, so that an hour
+// angle a whole turn away from the substyle's counts as the substyle's.
+// Throws RunTimeError where cos h is 0.
 double StyleHourLineAngle(double tanElevation, double h);
 
 // The signed distances along the hour line from C to the day lines of
@@ -70,26 +73,24 @@ struct ShadowLengths {
 ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s);
 
 // An inclined plane (latitude phi, declination D, inclination i, orthostyle
-// a) as the hour-line report of an inclined plane reads it: its style and
-// centre, and the vertical wall that carries the same dial, at latitude
-// phi', declination D' and longitude difference dLambda, whose hour lines
-// the report tabulates. Each angle is taken on its whole circle, so that a
-// plane facing north, one leaning back past the pole (a horizontal plane
-// among them) and one whose polar style points down the plane each get
-// their own quadrant. A quantity that cannot be computed is left empty.
+// a; Ddegrees the declination as typed, which singles out the planes facing
+// due south or north) as the hour-line report of an inclined plane reads
+// it: its style and centre, and the vertical wall that carries the same
+// dial, at latitude phi', declination D' and longitude difference dLambda,
+// whose hour lines the report tabulates. A quantity that cannot be
+// computed is left empty.
 struct InclinedHourLines {
     RunValue epsilon;  // elevation of the polar style over the plane
-    RunValue sigma;    // substyle angle from the vertical, -pi..pi
+    RunValue sigma;    // substyle angle from the vertical
     RunValue p;        // length of the polar style, from the centre to the tip
     RunValue wallLatitude, longitudeDifference, wallDeclination;
-    // The substyle's hour angle at the dial's place, -pi..pi, and counted on
-    // the wall (the place's plus dLambda).
-    RunValue placeSubstyleHourAngle, wallSubstyleHourAngle;
+    RunValue substyleHourAngle;  // on the wall, afternoon positive
     RunValue centreX, centreY;
     RunValue CG, CP, CM, MS;  // distances from the centre to G, P and M, and M to S
     RunValue yM;              // ordinate of M, where the vertical through C meets the equinoctial
 };
-InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a);
+InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a,
+                                           double Ddegrees);
 
 // A vertical wall (latitude phi not 0, declination D, orthostyle a), as the
 // vertical-wall hour-line report reads it.
@@ -120,8 +121,5 @@ EquatorWallHourLines EquatorWallGeometry(double D, double Ddegrees, double a);
 // folded past the quarter turn. With it the two solstice distances hold the
 // summer and winter shadows, in absolute value.
 double EquatorStyleHourLineAngle(double cot, double h);
-
-// An angle brought into (-pi, pi] by whole turns of the program's pi.
-double HalfTurnRange(double h);
 
 }  // namespace merivane

@@ -8,7 +8,7 @@
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
-#include "reports/table_hours.h"
+#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -53,8 +53,8 @@ InclinedRun StartRun(Application& app) {
     run.delta = d.DeclinazioneSole * Pi / 180;
     run.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
     InclinedHourLines& g = run.g;
-    g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad,
-                                 d.Ortostilo);
+    g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo,
+                                 d.DeclinazioneGradi);
     run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
 
     KeepValue(d.ElevazioneStilo, g.epsilon);
@@ -65,23 +65,23 @@ InclinedRun StartRun(Application& app) {
     // else from the zone meridian, so that the hour angles below are the
     // wall's.
     const double placeLongitude = f.ck_Etna.value() != 0 ? d.LongitudineDigitata : -15;
-    KeepValue(d.Longitudine, placeLongitude - *g.longitudeDifference * 180 / Pi);
-    KeepValue(d.AngoloOrarioSustilare, g.wallSubstyleHourAngle);
+    Attempt([&] { d.Longitudine = placeLongitude - Need(g.longitudeDifference) * 180 / Pi; });
+    KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
     KeepValue(d.LatitudineRad, g.wallLatitude);
     KeepValue(d.DeclinazioneRad, g.wallDeclination);
     KeepCentre(d, g);
     if (!run.meridianPlane) {
-        const double tanSigma = std::tan(*g.sigma);
+        auto tanSigma = [&g] { return std::tan(Need(g.sigma)); };
         Attempt([&] {
             d.OrdinataRelativaEquinoziale =
-                Checked(Need(g.yM) + (d.X2Equinoziale - Need(g.centreX)) * tanSigma);
+                Checked(Need(g.yM) + (d.X2Equinoziale - Need(g.centreX)) * tanSigma());
         });
         Attempt([&] {
             d.AscissaRelativaEquinoziale =
-                Checked(Need(g.centreX) + Div(d.Y2Equinoziale - Need(g.yM), tanSigma));
+                Checked(Need(g.centreX) + Div(d.Y2Equinoziale - Need(g.yM), tanSigma()));
         });
-        Attempt([&] { d.OrdinataRelativaSustilare = Div(-d.X3Sustilare, tanSigma); });
-        Attempt([&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * tanSigma); });
+        Attempt([&] { d.OrdinataRelativaSustilare = Div(-d.X3Sustilare, tanSigma()); });
+        Attempt([&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * tanSigma()); });
     }
 
     d.LongitudineFuso = d.Longitudine + 15;
@@ -103,7 +103,7 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
     const bool seFirst = g.epsilon && *g.epsilon < 0;
     PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
 
-    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         RunValue T;
         Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
@@ -111,8 +111,8 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
             return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
         };
         auto lengths = [&] {
-            const double beta = StyleHourLineAngle(std::tan(Need(g.epsilon)),
-                                                   Need(T) + Need(g.wallSubstyleHourAngle));
+            const double beta =
+                StyleHourLineAngle(std::tan(Need(g.epsilon)), Need(T) + Need(g.substyleHourAngle));
             return ShadowLengthsAlong(Need(g.p), beta, run.delta, Sgn(std::sin(Need(g.epsilon))));
         };
         const std::vector<PrintItem> cells = DistanceCells(
@@ -131,16 +131,16 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
-    const double sigma = *g.sigma;
-    const double tanSigma = std::tan(sigma);
+    const RunValue& sigma = g.sigma;
+    auto tanSigma = [&sigma] { return std::tan(Need(sigma)); };
 
     // P, where the equinoctial line (slope tan sigma) crosses the substyle
     // (through the foot, y = -x / tan sigma).
     RunValue xP, yP;
-    Compute(xP, [&] { return Checked(a * std::tan(Need(g.epsilon)) * std::sin(sigma)); });
-    Compute(yP, [&] { return Checked(-a * std::tan(Need(g.epsilon)) * std::cos(sigma)); });
+    Compute(xP, [&] { return Checked(a * std::tan(Need(g.epsilon)) * std::sin(Need(sigma))); });
+    Compute(yP, [&] { return Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(sigma))); });
     auto equinoctialOrdinate = [&](double x) {
-        return Number(RoundHalfEven(Checked(Need(yP) + (x - Need(xP)) * tanSigma), 5));
+        return Number(RoundHalfEven(Checked(Need(yP) + (x - Need(xP)) * tanSigma()), 5));
     };
     // A crossing that does not exist on a meridian plane prints "inf".
     auto cutCrossing = [&](const std::function<double()>& value) -> PrintItem {
@@ -150,12 +150,12 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
         return Number(Truncate(value(), 4));
     };
     auto equinoctialAbscissa = [&](double y) {
-        return cutCrossing([&] { return Checked(Need(xP) + Div(y - Need(yP), tanSigma)); });
+        return cutCrossing([&] { return Checked(Need(xP) + Div(y - Need(yP), tanSigma())); });
     };
     auto substyleOrdinate = [&](double x) {
-        return cutCrossing([&] { return Div(-x, tanSigma); });
+        return cutCrossing([&] { return Div(-x, tanSigma()); });
     };
-    Attempt([&] { d.AscissaRelativaSustilare = Checked(-y0 * tanSigma); });
+    Attempt([&] { d.AscissaRelativaSustilare = Checked(-y0 * tanSigma()); });
 
     out.ForeColor(kBlue);
     out.Print({Translate(app, "E Q U I N O Z I A L E")});
@@ -171,11 +171,13 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x0 =", x0,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x0); });
     PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y0 =", y0, "Ascissa relativa x =",
-                   [&] { return Number(RoundHalfEven(Checked(-y0 * tanSigma), 5)); });
+                   [&] { return Number(RoundHalfEven(Checked(-y0 * tanSigma()), 5)); });
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x3); });
-    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =",
-                   [&] { return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma), 4), 5)); });
+    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3,
+                   "Ascissa relativa x =", [&] {
+                       return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma()), 4), 5));
+                   });
 }
 
 void WriteInclinedHourLines(Application& app, ReportOutput& out) {
@@ -201,9 +203,11 @@ void WriteInclinedHourLines(Application& app, ReportOutput& out) {
 
     // The substyle's true time at the dial's place, and the longitude whose
     // noon it is.
-    const double placeHourAngle = *g.placeSubstyleHourAngle;
-    PrintSubstyleTime(app, out, 12 + placeHourAngle * 12 / Pi,
-                      RoundHalfEven(-(15 + placeHourAngle * 180 / Pi), 4), false);
+    RunValue fromNoon, hours, longitude;
+    Compute(fromNoon, [&] { return Need(g.substyleHourAngle) - Need(g.longitudeDifference); });
+    Compute(hours, [&] { return 12 + Need(fromNoon) * 12 / Pi; });
+    Compute(longitude, [&] { return RoundHalfEven(-(15 + Need(fromNoon) * 180 / Pi), 4); });
+    PrintSubstyleTime(app, out, hours, longitude, false);
     PrintInputSummary(app, out, v);
     PrintLegendAndFooter(app, out, kBlack);
 }

@@ -8,7 +8,7 @@
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
-#include "reports/table_hours.h"
+#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -96,7 +96,7 @@ void WriteEquatorialTable(Application& app, ReportOutput& out, const EquatorRun&
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(run.epsilon) < 0);
-    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + d.CorrezioneLongitudine;
         const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
                                       ? std::string(kAbscissaAtInfinity)
@@ -124,7 +124,7 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(run.epsilon) < 0);
-    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + d.CorrezioneLongitudine;
         const EquatorWallHourLines& g = run.wall;
         auto lengths = [&] {

@@ -9,7 +9,7 @@
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
-#include "reports/table_hours.h"
+#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -103,7 +103,7 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     PrintHourLineHeader(out, HourLineReport::Vertical, table, g.epsilon && *g.epsilon > 0);
 
-    ForEachTableAngle(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
         const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
@@ -238,7 +238,8 @@ void WriteVerticalHourLines(Application& app, ReportOutput& out) {
     // The substyle's true time at the dial's place.
     RunValue hours, longitude;
     Compute(hours, [&] {
-        return 12 + HalfTurnRange(Need(g.substyleHourAngle) - d.DifferenzaLongitudine) * 12 / Pi;
+        const double h = 12 + (Need(g.substyleHourAngle) - d.DifferenzaLongitudine) * 12 / Pi;
+        return h > 24 ? h - 12 : h;
     });
     Compute(longitude, [&] { return RoundHalfEven(-(15 + 15 * (Need(hours) - 12)), 4); });
     WriteBlocks(app, out, run);

@@ -16,4 +16,12 @@ std::optional<double> PartsOfHour(double typed) {
     return std::min(typed, kFinestHourFraction);
 }
 
+std::optional<double> HourStepDegrees(double typedParts) {
+    const std::optional<double> parts = PartsOfHour(typedParts);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return 15 / *parts;
+}
+
 }  // namespace merivane

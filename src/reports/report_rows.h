@@ -24,12 +24,24 @@ double ReportHour(double typed);
 // that is not finite: the loop makes no row.
 std::optional<double> PartsOfHour(double typed);
 
+// The step between two rows of a table by hour angle, degrees: an hour's
+// 15 degrees over its parts. Empty where PartsOfHour is.
+std::optional<double> HourStepDegrees(double typedParts);
+
 // Runs row(counter) for each row of the loop from first to last by step
 // (step > 0).
 template <class Row>
 void ForEachRow(double first, double last, double step, Row&& row) {
     for (double counter = first; counter <= last; counter += step) {
         row(counter);
+    }
+}
+
+// The same loop, making no row without a step.
+template <class Row>
+void ForEachRow(double first, double last, const std::optional<double>& step, Row&& row) {
+    if (step) {
+        ForEachRow(first, last, *step, row);
     }
 }
 

@@ -10,8 +10,8 @@
 #include "engines/geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
+#include "reports/report_rows.h"
 #include "reports/run_value.h"
-#include "reports/table_hours.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -60,7 +60,7 @@ PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::
 // -delta and +delta (degrees) at every hour.
 void WriteBlock(Application& app, ReportOutput& out, const TableRun& run, double delta) {
     DatiQuadrante& d = app.dati;
-    ForEachTableAngle(run.tFirst, run.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    ForEachRow(run.tFirst, run.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double H = (t - run.zoneOffset) * Pi / 180;
         auto shadow = [&](double declination) {
             d.DeclinazioneSole = declination;
@@ -81,8 +81,8 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     TableRun run;
-    Attempt([&] { run.tLast = 180 - 15 * TableHour(Val(f.TxtInizio.text())); });
-    Attempt([&] { run.tFirst = 180 - 15 * TableHour(Val(f.TxtFine.text())); });
+    Attempt([&] { run.tLast = 180 - 15 * ReportHour(Val(f.TxtInizio.text())); });
+    Attempt([&] { run.tFirst = 180 - 15 * ReportHour(Val(f.TxtFine.text())); });
     d.OraVeraFuso = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
     LeggiDati(app);
     SetUnitFactor(app);

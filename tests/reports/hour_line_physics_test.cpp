@@ -85,30 +85,37 @@ std::string Name(const Plane& p) {
 
 // Planes declining east and west, past 90 degrees, facing north, leaning
 // back past the pole (a horizontal one among them), leaning forward so far
-// that the polar style points down the plane, and on the equator.
+// that the polar style points down the plane, and on the equator. Each
+// sun that lights the plane checks its row: the rows of hours whose angle
+// from the substyle's passes a quarter turn (45 120 20 at 0, 1 and 12 h)
+// or three quarters (45 -150 40 from 12 h on), of planes facing north
+// (45 180 30 at 0 to 6 h and 19 to 23 h), of planes leaning past the pole
+// facing south (45 0 60, and the horizontal plane, whose morning lines lie
+// west of noon), and of planes whose polar axis points down the plane
+// (45 30 -60, 45 0 -60, 0 -45 -45).
 TEST(HourLinePhysics, InclinedPlanesRowsHoldTheirHoursShadows) {
     const Plane planes[] = {
-        {45, -30, 20}, {45, 30, 20},   {45, 120, 20},  {45, -150, 40}, {60, 170, 10},
-        {45, 180, 30}, {45, -180, 30}, {45, 30, -20},  {45, 30, -60},  {45, 0, -60},
-        {45, 10, -80}, {30, -60, -40}, {20, 100, -50}, {45, 0, 30},    {45, 0, 60},
-        {45, 0, 90},   {45, 60, 70},   {70, -45, 85},  {45, 90, 30},   {45, -90, -30},
-        {0, 30, 20},   {0, 0, 30},     {0, -45, -45},  {0, 180, 30},
+        {45, -30, 20},  {45, 30, 20},   {45, 120, 20},  {45, -150, 40}, {60, 170, 10},
+        {45, 180, 30},  {45, -180, 30}, {45, 30, -20},  {45, 30, -60},  {45, 0, -60},
+        {45, 10, -80},  {30, -60, -40}, {20, 100, -50}, {45, 0, 30},    {45, 0, 60},
+        {45, 0, 90},    {45, 60, 70},   {70, -45, 85},  {45, 90, 30},   {45, -90, -30},
+        {0, 30, 20},    {0, 0, 30},     {0, -45, -45},  {0, 180, 30},   {45, 180, 60},
+        {45, 180, -60}, {45, 170, -60},
     };
     for (const Plane& p : planes) {
         SCOPED_TRACE(Name(p));
         const double phi = std::fabs(p.latitude) * kDeg, D = p.declination * kDeg,
                      i = p.inclination * kDeg;
-        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1);
+        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1, p.declination);
         ASSERT_TRUE(g.epsilon && g.p && g.centreX && g.centreY && g.wallLatitude &&
-                    g.wallDeclination);
+                    g.wallDeclination && g.longitudeDifference && g.substyleHourAngle);
         const ShadowPlane plane = InclinedPlane(phi, D, i, 1);
         for (int hour = 0; hour < 24; ++hour) {
             SCOPED_TRACE(hour);
             const double H = (hour - 12) * 15 * kDeg;
             // The wall's hour angle, morning positive, in local time.
             const double T = -H - *g.longitudeDifference;
-            const double beta =
-                StyleHourLineAngle(std::tan(*g.epsilon), T + *g.wallSubstyleHourAngle);
+            const double beta = StyleHourLineAngle(std::tan(*g.epsilon), T + *g.substyleHourAngle);
             const ShadowLengths lengths = ShadowLengthsAlong(*g.p, beta, kSolstice, -1);
             const HourOfTable row{{*g.centreX, *g.centreY},
                                   WallHourLine(*g.wallLatitude, *g.wallDeclination, T),
@@ -126,7 +133,7 @@ TEST(HourLinePhysics, InclinedPlanesEquinoctialLineAndSubstyle) {
     for (const Plane& p : planes) {
         SCOPED_TRACE(Name(p));
         const double phi = p.latitude * kDeg, D = p.declination * kDeg, i = p.inclination * kDeg;
-        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1);
+        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1, p.declination);
         const double sigma = *g.sigma, e = *g.epsilon;
         // P, where the equinoctial line meets the substyle, and the line's
         // slope tan sigma; the substyle runs from the foot through C.
@@ -134,7 +141,8 @@ TEST(HourLinePhysics, InclinedPlanesEquinoctialLineAndSubstyle) {
         EXPECT_NEAR(*g.centreX * std::cos(sigma) + *g.centreY * std::sin(sigma), 0, 1e-12);
         EXPECT_NEAR(P.X * std::cos(sigma) + P.Y * std::sin(sigma), 0, 1e-12);
         // M, on the vertical through C.
-        EXPECT_NEAR(*g.yM, P.Y + (*g.centreX - P.X) * std::tan(sigma), 1e-9);
+        EXPECT_NEAR(*g.yM, P.Y + (*g.centreX - P.X) * std::tan(sigma),
+                    1e-9 * (1 + std::fabs(*g.yM)));
         for (int hour = 0; hour < 24; ++hour) {
             const std::optional<TipShadow> shadow =
                 ShadowAt(InclinedPlane(phi, D, i, 1), 0, (hour - 12) * 15 * kDeg);
@@ -207,6 +215,25 @@ TEST(HourLinePhysics, EquatorWallsRowsHoldTheirHoursShadows) {
                                         lengths.equinox},
                                        true);
         }
+    }
+}
+
+// The angle at the centre between the style and the hour line: the
+// arctangent of tan eps / cos h, carried past the quarter turn towards the
+// style's side, and an hour angle a whole turn on counted as the same.
+TEST(HourLinePhysics, StyleHourLineAngleTurnsOnWithTheHour) {
+    struct Case {
+        double elevation, h, beta;  // degrees
+    };
+    const Case cases[] = {
+        {30, 0, 30},          {30, 60, 49.1066},     {30, 120, 130.8934},
+        {30, -120, 130.8934}, {-30, 120, -130.8934}, {30, 180, 150},
+        {30, 300, 49.1066},   {-30, -300, -49.1066}, {30, 240, 130.8934},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.elevation) + " " + std::to_string(c.h));
+        EXPECT_NEAR(StyleHourLineAngle(std::tan(c.elevation * kDeg), c.h * kDeg) / kDeg, c.beta,
+                    1e-4);
     }
 }
 

@@ -455,16 +455,24 @@ TEST_F(HourLineReportTest, EquatorialDayLineOfTheEquinox) {
                                             "inf", "inf", "inf", "0"));
 }
 
-// A wall whose centre lies below the foot keeps the centre, the substyle
-// and the equinoctial line where the shadows put them (the tables' physics
-// is in hour_line_physics_test.cpp): the printed centre is the one the
-// rows use.
+// A plane turned past a quarter from the south, its polar axis pointing up
+// the plane, has its centre below the foot, where its hour lines meet (the
+// tables' physics is in hour_line_physics_test.cpp): the printed centre is
+// the one the rows use, and the printed substyle angle is the arcsine of
+// sin D cos phi / cos eps.
 TEST_F(HourLineReportTest, PlanesTurnedPastTheQuarterPrintTheCentreOfTheirRows) {
     for (const char* declination : {"120", "-150"}) {
         SCOPED_TRACE(declination);
         app.form2.unload();
         dial("45", declination, "20");
         chooseHourLines();
+        const double phi = 45 * Pi / 180, D = std::stod(declination) * Pi / 180, i = 20 * Pi / 180;
+        const double eps =
+            std::asin(std::cos(i) * std::cos(phi) * std::cos(D) - std::sin(i) * std::sin(phi));
+        const double sigmaDegrees =
+            std::asin(std::sin(D) * std::cos(phi) / std::cos(eps)) * 180 / Pi;
+        const std::string sigma = LinesStarting(form2(), "sigma =").at(0);
+        EXPECT_NEAR(std::stod(sigma.substr(sigma.find("rad") + 3)), sigmaDegrees, 1e-5) << sigma;
         const std::string centre = LinesStarting(form2(), "CX =").at(0);
         char expected[64];
         std::snprintf(expected, sizeof expected, "CX =%s    CY =%s",
