@@ -65,14 +65,7 @@ void ComputeGeometry(Application& app, EquatorRun& run) {
     run.epsilon = g.epsilon;
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.Assostilo, g.P);
-    KeepValue(d.CentroX, g.centreX);
-    KeepValue(d.CentroY, g.centreY);
-    if (g.centreX && g.centreY) {
-        d.PiedeX = -*g.centreX;
-        d.PiedeY = -*g.centreY;
-    }
-    KeepValue(d.DistanzaCG, g.CG);
-    KeepValue(d.DistanzaCP, g.CP);
+    KeepCentrePoint(d, g);
 }
 
 // The wall's hour angle of a row, degrees: in zone time counted from the
