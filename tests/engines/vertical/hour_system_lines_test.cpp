@@ -125,12 +125,12 @@ TEST_F(WallHourLinesTest, TheFirstAndLastSamplesOfALine) {
         double x, y;  // mm
         bool olderEnd;
     };
-    const double d0 = -23.44, dLast = -23.44 + 937 * 0.05;
+    const double firstDeclination = -23.44, lastDeclination = -23.44 + 937 * 0.05;
     const Case cases[] = {
-        {&kTemporary, 3, d0, -58.8, -32.3, true},
-        {&kTemporary, 9, d0, 58.8, -32.3, true},
-        {&kBabylonian, 3, d0, -33.9, -37.0, true},
-        {&kBabylonian, 8, dLast, 19.0, -253, false},
+        {&kTemporary, 3, firstDeclination, -58.8, -32.3, true},
+        {&kTemporary, 9, firstDeclination, 58.8, -32.3, true},
+        {&kBabylonian, 3, firstDeclination, -33.9, -37.0, true},
+        {&kBabylonian, 8, lastDeclination, 19.0, -253, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.member->layer << " " << c.hour);
