@@ -69,6 +69,7 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
     // its sine.
     if (Compute(run.phi, [&] {
             const double phi = Box(f.txtLAT) * Pi / 180;
+            run.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {
         d.LatitudineRad = *run.phi;
