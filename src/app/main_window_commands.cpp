@@ -2,11 +2,11 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
+#include "app/leggi_dati.h"
 #include "app/reentry_guard.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "runtime/number_reader.h"
-#include "runtime/number_text.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -26,16 +26,14 @@ void ShowPlotWindow(Application& app) {
 }  // namespace
 
 bool HemisphereStep(Application& app) {
-    MDIForm1& f = app.mdiForm1;
-    const double latitude = Val(f.txtLAT.text());  // degrees, north +
-    app.dati.LatitudineDigitata = latitude;
-    app.dati.SegnoEmisfero = latitude < 0 ? -1 : 1;
-    if (latitude >= 0) {
+    const DialLatitude latitude = TypedLatitude(app.mdiForm1);
+    app.dati.LatitudineDigitata = latitude.typed;
+    app.dati.SegnoEmisfero = latitude.hemisphere;
+    if (latitude.hemisphere > 0) {
         return false;
     }
     app.platform().msgBox(Translate(app, "A grafico ottenuto usare il tasto InvertX"),
                           MsgButtons::Ok, MsgIcon::None, "");
-    f.txtLAT.setText(Str(-latitude));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "glyphs/zodiac_sun_point.h"
 
 #include "app/dati_quadrante.h"
+#include "engines/geometry/hemisphere.h"
 #include "engines/geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -36,7 +37,7 @@ std::optional<double> TakeZoneCorrection(DatiQuadrante& dati) {
 }
 
 int DrawnHemisphere(const DatiQuadrante& dati) {
-    return dati.SegnoEmisfero == -1 ? -1 : 1;
+    return HemisphereOf(dati.SegnoEmisfero);
 }
 
 }  // namespace merivane

@@ -37,24 +37,30 @@ TEST_F(CommandTest, HemisphereStepOfEsegui) {
     struct Case {
         const char* latitude;
         bool notice;
-        const char* latitudeAfter;
         double typed;  // LatitudineDigitata
         int hemisphere;
     };
     const Case cases[] = {
-        {"-45.5", true, " 45.5", -45.5, -1}, {"-0.25", true, " .25", -0.25, -1},
-        {"-.5abc", true, " .5", -0.5, -1},   {"0", false, "0", 0, 1},
-        {"abc", false, "abc", 0, 1},         {"45.74805", false, "45.74805", 45.74805, 1},
+        {"-45.5", true, -45.5, -1},
+        {"-0.25", true, -0.25, -1},
+        {"-.5abc", true, -0.5, -1},
+        {"0", false, 0, 1},
+        {"-0", false, 0, 1},
+        {"abc", false, 0, 1},
+        {"45.74805", false, 45.74805, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
         f.txtLAT.setText(c.latitude);
-        platform.forgetCalls();
-        f.cmdRun.userClick();
-        EXPECT_EQ(platform.callsOf("msgBox").size(), c.notice ? 1u : 0u);
-        EXPECT_EQ(f.txtLAT.text(), c.latitudeAfter);
-        EXPECT_EQ(d.LatitudineDigitata, c.typed);
-        EXPECT_EQ(d.SegnoEmisfero, c.hemisphere);
+        // A second press finds the box as typed and does the same again.
+        for (int press = 1; press <= 2; ++press) {
+            platform.forgetCalls();
+            f.cmdRun.userClick();
+            EXPECT_EQ(platform.callsOf("msgBox").size(), c.notice ? 1u : 0u);
+            EXPECT_EQ(f.txtLAT.text(), c.latitude);
+            EXPECT_EQ(d.LatitudineDigitata, c.typed);
+            EXPECT_EQ(d.SegnoEmisfero, c.hemisphere);
+        }
     }
     const testing::MsgBoxCall& notice = platform.msgBoxes().front();
     EXPECT_EQ(notice.text, kSouthNotice);
@@ -101,7 +107,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     f.txtInc.setText("0");
     app.services.GraficaAnalitica = [&](Application&) {
         log.log("GraficaAnalitica");
-        EXPECT_EQ(f.txtLAT.text(), " 30");  // the engine sees the latitude made positive
+        EXPECT_EQ(f.txtLAT.text(), "-30");  // the box keeps what was typed
         EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
         EXPECT_DOUBLE_EQ(plot.ShiftY(), plot.QuadranteH() / 3.33333);
     };
@@ -120,7 +126,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     f.cmdEqui.click();
     EXPECT_TRUE(log.calls.empty());
     EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
-    EXPECT_EQ(d.SegnoEmisfero, 1);
+    EXPECT_EQ(d.SegnoEmisfero, -1);  // the box still holds the southern latitude
 }
 
 TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
@@ -317,7 +323,7 @@ TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
     };
     f.txtLAT.setText("-20");
     EXPECT_NO_THROW(f.cmdRun.userClick());
-    EXPECT_EQ(f.txtLAT.text(), " 20");  // what ran before the error stays done
+    EXPECT_EQ(d.SegnoEmisfero, -1);  // what ran before the error stays done
     EXPECT_NO_THROW(f.cmdStati.userClick());
     EXPECT_FALSE(f.cmbStati.enabled());  // the handler stopped there
     f.cmdData.userClick();
@@ -339,7 +345,7 @@ TEST_F(CommandTest, UnconnectedServicesDoNothing) {
             EXPECT_NO_THROW(menu->click()) << c->name();
         }
     }
-    EXPECT_EQ(bare.mdiForm1.txtLAT.text(), " 1");
+    EXPECT_EQ(bare.dati.SegnoEmisfero, -1);
     EXPECT_EQ(bare.dati.QuadranteTrasformato, 1);
     EXPECT_TRUE(bare.mdiForm1.cmdPlot.enabled());
     EXPECT_TRUE(log.calls.empty());
