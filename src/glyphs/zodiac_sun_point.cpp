@@ -2,6 +2,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/first_dial.h"
+#include "engines/geometry/hemisphere.h"
 #include "engines/geometry/shadow_point.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
@@ -49,7 +50,7 @@ std::optional<double> TakeZoneCorrection(DatiQuadrante& dati) {
 }
 
 int DrawnHemisphere(const DatiQuadrante& dati) {
-    return dati.SegnoEmisfero == -1 ? -1 : 1;
+    return HemisphereOf(dati.SegnoEmisfero);
 }
 
 }  // namespace merivane

@@ -46,8 +46,8 @@ double ZoneHourAngle(double minutes, double correction);
 // sign or mark may stand at another place's hour angle.
 std::optional<double> TakeZoneCorrection(DatiQuadrante& dati);
 
-// The hemisphere the general generator draws for: -1 for a latitude typed
-// south (the dial is drawn for the latitude made positive), 1 otherwise.
+// The hemisphere the last run drew for: -1 for a latitude typed south (the
+// dial is drawn as its northern twin), 1 otherwise.
 int DrawnHemisphere(const DatiQuadrante& dati);
 
 }  // namespace merivane
