@@ -43,35 +43,6 @@ DayConic ConicOfDeclination(const AnalyticWall& wall, double d) {
     return ConicOfK(wall, KOfDeclination(d));
 }
 
-Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {
-    Roots roots;
-    if (!std::isfinite(qa) || !std::isfinite(qb) || !std::isfinite(qc)) {
-        return roots;
-    }
-    roots.discriminant = qb * qb - 4 * qa * qc;
-    if (qa == 0) {
-        if (qb != 0 && std::isfinite(-qc / qb)) {
-            roots.count = 1;
-            roots.value[0] = -qc / qb;
-        }
-        return roots;
-    }
-    const double disc = roots.discriminant;
-    if (!(disc >= 0) || !std::isfinite(disc)) {
-        return roots;
-    }
-    const double root = std::sqrt(disc);
-    const double minus = (-qb - root) / (2 * qa);
-    const double plus = (-qb + root) / (2 * qa);
-    if (!std::isfinite(minus) || !std::isfinite(plus)) {
-        return roots;
-    }
-    roots.count = 2;
-    roots.value =
-        order == RootOrder::MinusRootFirst ? std::array{minus, plus} : std::array{plus, minus};
-    return roots;
-}
-
 Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x, RootOrder order) {
     const SubstylePoint base{frame.c0() - x * frame.sinSD(), x * frame.cosSD()};
     return CrossingsAlong(conic, base, frame.cosSD(), frame.sinSD(), order);

@@ -8,10 +8,10 @@
 // the day lines of d and -d: the two branches of a hyperbola (A < 0), or an
 // ellipse (A > 0). Pure functions: no dial state, no canvas.
 
-#include <array>
 #include <optional>
 
 #include "engines/analytic/analytic_wall.h"
+#include "engines/geometry/numerics.h"
 
 namespace merivane {
 
@@ -36,30 +36,6 @@ double KOfDeclination(double d);
 // The conic of the day lines of +-d: ConicOfK of KOfDeclination(d), and
 // throws where they throw.
 DayConic ConicOfDeclination(const AnalyticWall& wall, double d);
-
-// Which root of a quadratic comes first.
-enum class RootOrder {
-    MinusRootFirst,  // (-qb - sqrt(disc)) / (2 qa), then (-qb + sqrt(disc)) / (2 qa)
-    PlusRootFirst,   // (-qb + sqrt(disc)) / (2 qa), then (-qb - sqrt(disc)) / (2 qa)
-};
-
-// None, one or two real roots, in the order asked for.
-struct Roots {
-    int count = 0;
-    std::array<double, 2> value{};
-    // qb^2 - 4 qa qc, negative when the line misses the conic (0 where the
-    // coefficients are not finite).
-    double discriminant = 0;
-};
-
-// The real roots of qa u^2 + qb u + qc = 0:
-// - qa != 0: two roots (equal when the discriminant is 0), none when it is
-//   negative;
-// - qa = 0: the line meets the conic once, the one root -qc / qb; none when
-//   qb is 0 too.
-// A root that is not finite, or a discriminant that overflows, counts as no
-// root: no caller may draw or print it.
-Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order);
 
 // The ordinates at which the vertical through abscissa x meets the conic,
 // from qa = cos^2 SD + R sin^2 SD, qb = (2 s0 + Q) cos SD + 2 R w0 sin SD,

@@ -9,6 +9,7 @@
 #include "engines/general/qibla.h"
 #include "engines/general/text_forms.h"
 #include "engines/geometry/azimuth_geometry.h"
+#include "engines/vertical/text_blocks.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -86,7 +87,7 @@ void writeTexts(Application& app, const QiblaPlace& place, const std::optional<d
     auto line = [&](const std::string& label, double value, const std::string& ending) {
         Attempt([&] { plot.Dati(label + CutText(app, value, ending)); });
     };
-    plot.Dati("", -plot.ShiftX(), 0.75);
+    BeginTextBlock(app);
     plot.Dati(kLabel);
     plot.setForeColor(RGB(0, 255, 0));
     if (place.latitude) {
@@ -101,6 +102,7 @@ void writeTexts(Application& app, const QiblaPlace& place, const std::optional<d
         }
     }
     plot.setForeColor(RGB(255, 255, 255));
+    EndTextBlock(app);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class Application;
 // "Qibla" goes in pure green 0.02 m below the last point computed, drawn or
 // not.
 //
-// Then, from the left edge of the sheet 0.75 m below the origin: an empty
+// Then, where the run's next text block starts (text_blocks.h): an empty
 // line, "Qibla", and in pure green the Qibla place's latitude and longitude
 // and the great-circle course to it, its quadrant resolved, read from the
 // south and from the north (the north first at latitude 0), each cut to five

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "engines/geometry/sun_geometry.h"
 #include "runtime/constants.h"
@@ -17,41 +16,6 @@ using testing::DialPlane;
 using testing::ShadowOfSun;
 
 constexpr double kDegree = Pi / 180;
-
-struct QuadraticCase {
-    const char* name;
-    double qa, qb, qc;
-    RootOrder order;
-    int count;
-    double first, second;
-};
-
-TEST(SolveQuadratic, NoneOneOrTwoRootsInTheOrderAskedFor) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const QuadraticCase kCases[] = {
-        // (u - 1)(u - 3), and -(u - 1)(u - 3): the order follows the sign of sqrt.
-        {"minus first", 1, -4, 3, RootOrder::MinusRootFirst, 2, 1, 3},
-        {"plus first", 1, -4, 3, RootOrder::PlusRootFirst, 2, 3, 1},
-        {"negative qa", -1, 4, -3, RootOrder::MinusRootFirst, 2, 3, 1},
-        {"touching", 1, -2, 1, RootOrder::MinusRootFirst, 2, 1, 1},
-        {"missing", 1, 0, 1, RootOrder::MinusRootFirst, 0, 0, 0},
-        {"linear", 0, 2, -3, RootOrder::MinusRootFirst, 1, 1.5, 0},
-        {"no equation", 0, 0, 5, RootOrder::MinusRootFirst, 0, 0, 0},
-        {"infinite coefficient", inf, 1, 1, RootOrder::MinusRootFirst, 0, 0, 0},
-        {"overflowing root", 1e-300, 1e300, -1, RootOrder::PlusRootFirst, 0, 0, 0},
-    };
-    for (const QuadraticCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const Roots roots = SolveQuadratic(c.qa, c.qb, c.qc, c.order);
-        ASSERT_EQ(roots.count, c.count);
-        if (c.count >= 1) {
-            EXPECT_DOUBLE_EQ(roots.value[0], c.first);
-        }
-        if (c.count == 2) {
-            EXPECT_DOUBLE_EQ(roots.value[1], c.second);
-        }
-    }
-}
 
 struct Wall {
     double latitude, declination;  // degrees

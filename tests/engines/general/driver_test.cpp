@@ -191,21 +191,17 @@ TEST_F(GraficaDirettaTest, ATransformedHorizontalDialIsRefused) {
     EXPECT_TRUE(platform.callsOf("busy").empty());
 }
 
-TEST_F(GraficaDirettaTest, ANegativeLatitudeEndsTheRunAfterTheStatusText) {
-    f.txtLAT.setText("-40");
-    const DisplayLists before = lists();
-    GraficaDiretta(app);
-    EXPECT_EQ(plot.p_mess.caption(), "I_Graf_diretta per ogni tipo di os comunque orientato ");
-    EXPECT_EQ(lists(), before);
-    EXPECT_TRUE(platform.callsOf("busy").empty());
-}
-
 TEST_F(GraficaDirettaTest, ASouthernLatitudeIsDrawnForItsAbsoluteValueAndPrintedAsTyped) {
+    f.txtLAT.setText("40");
+    esegui();
+    const std::vector<RecordLinea> northern = linesOn("hour");
+    const std::size_t next = nextLine();
     f.txtLAT.setText("-40");
     esegui();
-    EXPECT_EQ(f.txtLAT.text(), " 40");
+    EXPECT_EQ(f.txtLAT.text(), "-40");
     EXPECT_TRUE(contains(texts(), "latitudine  = -40 °"));
-    EXPECT_GT(linesOn("hour").size(), 0u);
+    EXPECT_GT(northern.size(), 0u);
+    EXPECT_EQ(linesOn("hour", next), northern);
 }
 
 TEST_F(GraficaDirettaTest, TheOriginIsPlacedOnlyWhileBothOffsetsAreZero) {

@@ -1,0 +1,85 @@
+#include "engines/geometry/numerics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/constants.h"
+
+namespace merivane {
+
+namespace {
+
+// Beyond this loss (the magnitudes added over the magnitude of their sum)
+// the textbook root keeps fewer than ten of its sixteen digits, and the
+// stable form takes over; below it both forms agree to the last digits.
+constexpr double kMostCancellation = 1e6;
+
+// A half turn's remainder of x by `turn`, into (-turn / 2, turn / 2]. The
+// remainder is exact, so an angle already in that range is kept to its
+// last bit.
+double Fold(double x, double turn) {
+    const double folded = std::remainder(x, turn);
+    return folded <= -turn / 2 ? folded + turn : folded;
+}
+
+}  // namespace
+
+bool IsResidue(double x, double scale) {
+    return std::fabs(x) <= kResidueFraction * std::fabs(scale);
+}
+
+double SumOrZero(std::initializer_list<double> terms) {
+    double sum = 0, largest = 0;
+    for (const double term : terms) {
+        sum += term;
+        largest = std::max(largest, std::fabs(term));
+    }
+    return IsResidue(sum, largest) ? 0.0 : sum;
+}
+
+Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {
+    Roots roots;
+    if (!std::isfinite(qa) || !std::isfinite(qb) || !std::isfinite(qc)) {
+        return roots;
+    }
+    roots.discriminant = qb * qb - 4 * qa * qc;
+    if (qa == 0) {
+        if (qb != 0 && std::isfinite(-qc / qb)) {
+            roots.count = 1;
+            roots.value[0] = -qc / qb;
+        }
+        return roots;
+    }
+    const double disc = roots.discriminant;
+    if (!(disc >= 0) || !std::isfinite(disc)) {
+        return roots;
+    }
+    const double root = std::sqrt(disc);
+    double minus = (-qb - root) / (2 * qa);
+    double plus = (-qb + root) / (2 * qa);
+    // The root whose numerator subtracts two magnitudes: -qb + root when qb
+    // is positive, -qb - root when it is negative.
+    const double added = std::fabs(qb) + root;
+    const double cancelled = std::fabs(std::fabs(qb) - root);
+    if (added > kMostCancellation * cancelled) {
+        const double q = -(qb + std::copysign(root, qb)) / 2;
+        (qb >= 0 ? plus : minus) = qc / q;
+    }
+    if (!std::isfinite(minus) || !std::isfinite(plus)) {
+        return roots;
+    }
+    roots.count = 2;
+    roots.value =
+        order == RootOrder::MinusRootFirst ? std::array{minus, plus} : std::array{plus, minus};
+    return roots;
+}
+
+double FoldHourAngle(double t) {
+    return Fold(t, TwoPi);
+}
+
+double FoldHourAngleDegrees(double H) {
+    return Fold(H, 360);
+}
+
+}  // namespace merivane

@@ -1,0 +1,62 @@
+#pragma once
+// The arithmetic of the geometry's edges. With pi cut to ten digits a
+// quantity that is exactly 0 (a cosine at 90 degrees, the leading
+// coefficient of a day line through the zenith) comes out near 1e-15 times
+// its terms; such a residue counts as 0. Quadratics keep the digits of a
+// root that the textbook formula cancels away, and hour angles are folded
+// into one turn before they are projected.
+
+#include <array>
+#include <initializer_list>
+
+namespace merivane {
+
+// A value at most this fraction of the terms it comes from is their
+// rounding residue: far above the 1e-15 the rounded pi leaves, far below
+// any quantity a dial is built from.
+inline constexpr double kResidueFraction = 1e-9;
+
+// Whether x is a rounding residue beside terms of size `scale`:
+// |x| <= 1e-9 |scale|.
+bool IsResidue(double x, double scale);
+
+// The terms added in the order given, or exactly 0 where the sum is a
+// residue of the largest of them.
+double SumOrZero(std::initializer_list<double> terms);
+
+// Which root of a quadratic comes first.
+enum class RootOrder {
+    MinusRootFirst,  // (-qb - sqrt(disc)) / (2 qa), then (-qb + sqrt(disc)) / (2 qa)
+    PlusRootFirst,   // (-qb + sqrt(disc)) / (2 qa), then (-qb - sqrt(disc)) / (2 qa)
+};
+
+// None, one or two real roots, in the order asked for.
+struct Roots {
+    int count = 0;
+    std::array<double, 2> value{};
+    // qb^2 - 4 qa qc, negative when the line misses the conic (0 where the
+    // coefficients are not finite).
+    double discriminant = 0;
+};
+
+// The real roots of qa u^2 + qb u + qc = 0:
+// - qa != 0: two roots (equal when the discriminant is 0), none when it is
+//   negative. The root in which -qb and the square root cancel is taken as
+//   qc / q, q = -(qb + sign(qb) sqrt(disc)) / 2, wherever the textbook form
+//   would lose more than a millionth of it, so a nearly linear equation keeps
+//   its finite root;
+// - qa = 0: the line meets the conic once, the one root -qc / qb; none when
+//   qb is 0 too. A caller whose qa is a residue passes it as 0 (SumOrZero).
+// A root that is not finite, or a discriminant that overflows, counts as no
+// root: no caller may draw or print it.
+Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order);
+
+// An hour angle folded into (-pi, pi] (radians, the program's pi), so that
+// a sun shifted by a longitude difference past a half turn is the sun of
+// that hour and not one turn away.
+double FoldHourAngle(double t);
+
+// The same in degrees: into (-180, 180].
+double FoldHourAngleDegrees(double H);
+
+}  // namespace merivane

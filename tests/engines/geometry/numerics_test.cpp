@@ -1,0 +1,104 @@
+#include "engines/geometry/numerics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/constants.h"
+
+namespace merivane {
+namespace {
+
+TEST(Residue, ZeroOnlyBesideTermsAMillionMillionTimesLarger) {
+    struct Case {
+        const char* name;
+        double x, scale;
+        bool residue;
+    };
+    const Case kCases[] = {
+        {"cosine of the program's 90 degrees", std::cos(90 * Pi / 180), 1, true},
+        {"sine of the program's 180 degrees", std::sin(180 * Pi / 180), 1, true},
+        {"exact zero", 0, 0, true},
+        {"a thousandth of a degree", std::cos(89.999 * Pi / 180), 1, false},
+        {"small beside small terms", 1e-12, 1e-6, false},
+        {"negative residue", -1e-15, 2, true},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(IsResidue(c.x, c.scale), c.residue) << c.name;
+    }
+    // A day line through the zenith: sin^2 SH - K cos^2 SH with SH = 90 - phi
+    // and K = 1 / tan^2 phi, phi = 23.445 degrees.
+    const double sh = std::asin(std::cos(23.445 * Pi / 180));
+    const double K = 1 / std::pow(std::tan(23.445 * Pi / 180), 2);
+    const double sin2 = std::sin(sh) * std::sin(sh), cos2 = K * std::cos(sh) * std::cos(sh);
+    EXPECT_NE(sin2 - cos2, 0.0);
+    EXPECT_EQ(SumOrZero({sin2, -cos2}), 0.0);
+    EXPECT_EQ(SumOrZero({1.5, -0.25, 0.125}), 1.375);
+}
+
+struct QuadraticCase {
+    const char* name;
+    double qa, qb, qc;
+    RootOrder order;
+    int count;
+    double first, second;
+};
+
+TEST(SolveQuadratic, NoneOneOrTwoRootsInTheOrderAskedFor) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const QuadraticCase kCases[] = {
+        // (u - 1)(u - 3), and -(u - 1)(u - 3): the order follows the sign of sqrt.
+        {"minus first", 1, -4, 3, RootOrder::MinusRootFirst, 2, 1, 3},
+        {"plus first", 1, -4, 3, RootOrder::PlusRootFirst, 2, 3, 1},
+        {"negative qa", -1, 4, -3, RootOrder::MinusRootFirst, 2, 3, 1},
+        {"touching", 1, -2, 1, RootOrder::MinusRootFirst, 2, 1, 1},
+        {"missing", 1, 0, 1, RootOrder::MinusRootFirst, 0, 0, 0},
+        {"linear", 0, 2, -3, RootOrder::MinusRootFirst, 1, 1.5, 0},
+        {"no equation", 0, 0, 5, RootOrder::MinusRootFirst, 0, 0, 0},
+        {"infinite coefficient", inf, 1, 1, RootOrder::MinusRootFirst, 0, 0, 0},
+        {"overflowing root", 1e-300, 1e300, -1, RootOrder::PlusRootFirst, 0, 0, 0},
+        // 6e-15 u^2 + u + 0.15 = 0, nearly linear: the finite root keeps its
+        // digits (the textbook form gives -0.1443...), the other lies near
+        // -1.7e14. Both signs of qb.
+        {"nearly linear", 6e-15, 1, 0.15, RootOrder::MinusRootFirst, 2, -1.0 / 6e-15 + 0.15,
+         -0.15000000000000013},
+        {"nearly linear, qb negative", 6e-15, -1, 0.15, RootOrder::PlusRootFirst, 2,
+         1.0 / 6e-15 - 0.15, 0.15000000000000013},
+        // A root a hundred million times smaller than the other: (u - 1e-8)(u - 1).
+        {"far apart", 1, -(1 + 1e-8), 1e-8, RootOrder::MinusRootFirst, 2, 1e-8, 1},
+    };
+    for (const QuadraticCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Roots roots = SolveQuadratic(c.qa, c.qb, c.qc, c.order);
+        ASSERT_EQ(roots.count, c.count);
+        if (c.count >= 1) {
+            EXPECT_DOUBLE_EQ(roots.value[0], c.first);
+        }
+        if (c.count == 2) {
+            EXPECT_DOUBLE_EQ(roots.value[1], c.second);
+        }
+    }
+}
+
+TEST(FoldHourAngle, IntoOneTurnAboutNoonKeepingAnglesWithinIt) {
+    struct Case {
+        double in, out;  // degrees
+    };
+    const Case kCases[] = {
+        {0, 0},      {179.5, 179.5}, {180, 180}, {-180, 180}, {190, -170},
+        {-195, 165}, {540, 180},     {-350, 10}, {725, 5},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_DOUBLE_EQ(FoldHourAngleDegrees(c.in), c.out) << c.in;
+        EXPECT_NEAR(FoldHourAngle(c.in * Pi / 180), c.out * Pi / 180, 1e-12) << c.in;
+    }
+    // Within the turn the angle is returned to its last bit.
+    for (const double t : {0.1, -3.0, Pi, 1e-300}) {
+        EXPECT_EQ(FoldHourAngle(t), t);
+    }
+    EXPECT_EQ(FoldHourAngle(-Pi), Pi);
+}
+
+}  // namespace
+}  // namespace merivane
