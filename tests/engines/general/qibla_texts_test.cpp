@@ -136,7 +136,7 @@ TEST(QiblaReadings, NorthFirstOnTheEquatorEachInItsQuadrant) {
 // longitude; the Qibla is still that of the place where the plane stands,
 // in either generator.
 TEST_F(QiblaTextsTest, AfterTrasformaTheTextsKeepThePlaceOfThePlane) {
-    const Place planes[] = {{"East", 45, -7.5}, {"West", 52, 100}};
+    const Place planes[] = {{"East", 45, -7.5}, {"West", 52, 100}, {"South", -34, -18.4}};
     for (const Place& p : planes) {
         for (const bool universal : {false, true}) {
             SCOPED_TRACE(std::string(p.name) + (universal ? " vertical" : " general"));
@@ -150,6 +150,9 @@ TEST_F(QiblaTextsTest, AfterTrasformaTheTextsKeepThePlaceOfThePlane) {
             f.cmdTrasforma.click();
             ASSERT_NE(Val(f.txtLonG.text()), p.longitude);
             if (universal) {
+                if (p.latitude < 0) {
+                    continue;  // "Esegui" draws a southern dial with the general generator
+                }
                 tick(f.CkUNI);
                 // A document ticks the box again, disabled as it stays.
                 tick(f.CkQibla);
