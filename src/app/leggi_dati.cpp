@@ -16,7 +16,7 @@ void LeggiDati(Application& app) {
     auto value = [](const TextBox& box) { return Val(box.text()); };
 
     Attempt([&] { d.LatitudineGradi = value(f.txtLAT); });
-    Attempt([&] { d.LatitudineRad = std::fabs(d.LatitudineGradi * Pi / 180); });
+    Attempt([&] { d.LatitudineRad = DialLatitudeOf(d.LatitudineGradi).drawn() * Pi / 180; });
     Attempt([&] { d.DeclinazioneGradi = value(f.txtDec); });
     Attempt([&] { d.Longitudine = value(f.txtLonG); });
     Attempt([&] { d.LongitudineDigitata = d.Longitudine; });
@@ -42,6 +42,10 @@ void LeggiDati(Application& app) {
     d.ContaLetture += 1;
     KeepFirstDial(app);
     d.LongitudineFuso = d.Longitudine + 15;
+}
+
+DialLatitude TypedLatitude(const MDIForm1& f) {
+    return DialLatitudeOf(Val(f.txtLAT.text()));
 }
 
 }  // namespace merivane

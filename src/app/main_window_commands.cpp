@@ -2,11 +2,11 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
+#include "app/leggi_dati.h"
 #include "app/reentry_guard.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "runtime/number_reader.h"
-#include "runtime/number_text.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -17,24 +17,29 @@ bool verticalPlane(const MDIForm1& f) {
     return Val(f.txtInc.text()) == 0;
 }
 
+// A command that draws shows the plot window, which the user may have closed
+// (hidden) meanwhile, with the drawing, sheet and origin it had.
+void ShowPlotWindow(Application& app) {
+    app.frmIX.show();
+}
+
 }  // namespace
 
 bool HemisphereStep(Application& app) {
-    MDIForm1& f = app.mdiForm1;
-    const double latitude = Val(f.txtLAT.text());  // degrees, north +
-    app.dati.LatitudineDigitata = latitude;
-    app.dati.SegnoEmisfero = latitude < 0 ? -1 : 1;
-    if (latitude >= 0) {
+    const DialLatitude latitude = TypedLatitude(app.mdiForm1);
+    app.dati.LatitudineDigitata = latitude.typed;
+    app.dati.SegnoEmisfero = latitude.hemisphere;
+    if (latitude.hemisphere > 0) {
         return false;
     }
     app.platform().msgBox(Translate(app, "A grafico ottenuto usare il tasto InvertX"),
                           MsgButtons::Ok, MsgIcon::None, "");
-    f.txtLAT.setText(Str(-latitude));
     return true;
 }
 
 void cmdRun_Click(Application& app) {
     const MDIForm1& f = app.mdiForm1;
+    ShowPlotWindow(app);
     if (HemisphereStep(app)) {
         Run(app, app.services.GraficaDiretta);
     } else if (verticalPlane(f) && f.CkUNI.value() == CheckBox::kTicked) {
@@ -47,6 +52,7 @@ void cmdRun_Click(Application& app) {
 }
 
 void cmdEqui_Click(Application& app) {
+    ShowPlotWindow(app);
     // The origin at half the sheet width and the sheet height / 3.33333.
     app.dati.DivisoreOrigineY = 3.33333;
     PlacePlotOrigin(app);
@@ -88,12 +94,14 @@ void cmdSave_Click(Application& app) {
 }
 
 void cmdStati_Click(Application& app) {
+    ShowPlotWindow(app);
     Run(app, app.services.CaricaMondo);
     app.mdiForm1.cmbStati.setEnabled(true);
     app.mdiForm1.cmdPlot.setEnabled(true);
 }
 
 void cmdPlot_Click(Application& app) {
+    ShowPlotWindow(app);
     Run(app, app.services.DisegnaMondo);
 }
 
@@ -103,6 +111,7 @@ void punto_Click(Application& app) {
         return;
     }
     ReentryGuard running(f.puntoRunning);
+    ShowPlotWindow(app);
     if (f.ckFunzione.value() == CheckBox::kTicked) {
         Run(app, app.services.CittaSulQuadrante);
     } else {

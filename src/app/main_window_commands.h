@@ -1,17 +1,19 @@
 #pragma once
 // The command buttons and menu entries of the main window: each reads a few
 // controls, may write back into the controls or the dial state, and starts a
-// routine of the application's services (app.services).
+// routine of the application's services (app.services). Every command that
+// draws first shows the plot window again when the user closed it.
 
 namespace merivane {
 
 class Application;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
-// latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0);
-// a southern latitude is told to be mirrored with InvertX once drawn and is
-// written back positive into txtLAT, so the dial is computed as the northern
-// dial of the same latitude. Returns true when the latitude was southern.
+// latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0)
+// and tells a southern user to mirror the dial with InvertX once it is drawn:
+// the generators draw the northern dial of the same |latitude|. txtLAT keeps
+// what was typed, so a second run draws the same dial. Returns true when the
+// latitude is southern.
 bool HemisphereStep(Application& app);
 
 // "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)

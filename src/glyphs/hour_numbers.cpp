@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "engines/geometry/hemisphere.h"
 #include "glyphs/hour_figure.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
@@ -56,7 +57,10 @@ void PlaceHourNumbers(Application& app, Figures figures) {
         return;
     }
 
-    ForEachHourFigure(dati, *delta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
+    // txtDelta is the sun's true declination; a southern dial is drawn as its
+    // northern twin, whose day line of that sun has the other sign.
+    const double twinDelta = *delta * HemisphereOf(dati.SegnoEmisfero);
+    ForEachHourFigure(dati, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(app, figureOf(app, figures), p, n); });
     });
 }

@@ -10,7 +10,9 @@ class Application;
 // For each full hour from 6 in the morning to 6 in the evening (hour angles
 // -90 to 90 degrees, less 15 + longitude when ck_Etna is ticked) puts the
 // hour's number (6, 7, ..., 12, 1, ..., 6) where the tip's shadow falls on
-// the day line, wherever the sun stands above the horizon in front of the
+// the day line of the sun's true declination txtDelta (on a southern dial,
+// SegnoEmisfero -1, the twin's line of the other sign: the drawn "Delta
+// opt"), wherever the sun stands above the horizon in front of the
 // wall: a Roman figure while ckRomani is ticked, else an Arabic number (two
 // digits for 10, 11 and 12), both upright, through the application's
 // NumeroRomano and NumeroArabo.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "engines/geometry/hemisphere.h"
 #include "locations/typed_number.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -17,8 +18,11 @@ PlaceDial ReadPlaceDial(Application& app) {
     // wall, exactly 0 on a horizontal plane, whose declination then counts
     // as 0 (its face looks at the zenith whichever way it is turned).
     const double zenithDistance = 90 - TypedNumber(f.txtInc);
-    d.LatitudineGradi = TypedNumber(f.txtLAT);
-    d.LatitudineRad = d.LatitudineGradi * Pi / 180;
+    // A southern dial is drawn as its northern twin: the places go onto the
+    // twin, their suns' declinations taken into it.
+    const DialLatitude latitude = DialLatitudeOf(TypedNumber(f.txtLAT));
+    d.LatitudineGradi = latitude.typed;
+    d.LatitudineRad = latitude.drawn() * Pi / 180;
     d.DeclinazioneGradi = TypedNumber(f.txtDec);
     d.DeclinazioneRad = zenithDistance == 0 ? 0 : d.DeclinazioneGradi * Pi / 180;
     d.Ortostilo = TypedNumber(f.TxtStilo) * d.FattoreUnita;
@@ -27,13 +31,14 @@ PlaceDial ReadPlaceDial(Application& app) {
     PlaceDial dial;
     dial.plane = {d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z), d.Ortostilo};
     dial.inversion = f.ck_inv.value() == CheckBox::kTicked ? -1 : 1;
+    dial.hemisphere = latitude.hemisphere;
     return dial;
 }
 
 std::optional<PlanePoint> PlaceOnDial(const PlaceDial& dial, double hourAngle,
                                       double southLatitude) {
     const double t = hourAngle * Pi / 180;
-    const double delta = dial.inversion * southLatitude * Pi / 180;
+    const double delta = dial.hemisphere * dial.inversion * southLatitude * Pi / 180;
     std::optional<TipShadow> shadow;
     Attempt([&] { shadow = ShadowOfTip(dial.plane, delta, t); });
     if (!shadow || !shadow->sunInFront()) {

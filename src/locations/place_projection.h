@@ -14,23 +14,30 @@ class Application;
 
 // The dial plane as the world drawings take it from the main window.
 struct PlaceDial {
-    ShadowPlane plane;  // latitude with its sign, orthostyle in metres
+    // The dial as drawn: a southern one as its northern twin (latitude
+    // |txtLAT|); the orthostyle in metres.
+    ShadowPlane plane;
     // 1, or -1 when ck_inv ("Inv") is ticked: the sun then stands at the
     // place's zenith instead of at its antipode's latitude.
     double inversion = 1;
+    // -1 for a latitude typed south: the twin takes every true declination
+    // with the other sign, so that once the drawing is mirrored with
+    // "Invert X" each place stands on the day line of its own sun.
+    int hemisphere = 1;
 };
 
 // Reads txtLAT, txtDec, txtInc, TxtStilo and ck_inv, lengths times the unit
 // factor the dial state holds, and leaves in the dial state what later
-// routines read of this drawing: LatitudineGradi, LatitudineRad (radians,
-// sign kept), DeclinazioneGradi, DeclinazioneRad (radians, 0 on a horizontal
-// plane) and Ortostilo (metres).
+// routines read of this drawing: LatitudineGradi (as typed), LatitudineRad
+// (radians, the twin's: |latitude|), DeclinazioneGradi, DeclinazioneRad
+// (radians, 0 on a horizontal plane) and Ortostilo (metres).
 PlaceDial ReadPlaceDial(Application& app);
 
 // The dial point of the sun at hour angle `hourAngle` (degrees, west
 // positive: the place's longitude less the dial's, both west positive) and at
-// declination inversion * `southLatitude` (degrees; the tables keep a place's
-// latitude south positive). Empty where no shadow of the tip falls: the sun
+// the true declination inversion * `southLatitude` (degrees; the tables keep
+// a place's latitude south positive), taken into the twin by the hemisphere.
+// Empty where no shadow of the tip falls: the sun
 // behind the plane's face (below the horizon on a horizontal plane), its
 // rays along the plane, or a point too far to be a number.
 std::optional<PlanePoint> PlaceOnDial(const PlaceDial& dial, double hourAngle,

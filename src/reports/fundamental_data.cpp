@@ -11,6 +11,7 @@
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
+#include "app/leggi_dati.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
 #include "engines/geometry/plane_geometry.h"
@@ -65,10 +66,10 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
         d.InclinazioneRad = *run.i;
         d.InclinazioneCopia = *run.i;
     }
-    // A latitude of 0 is taken just off the equator: the formulas divide by
-    // its sine.
+    // The dial a run draws: a southern one as its northern twin. A latitude
+    // of 0 is taken just off the equator: the formulas divide by its sine.
     if (Compute(run.phi, [&] {
-            const double phi = Box(f.txtLAT) * Pi / 180;
+            const double phi = TypedLatitude(f).drawn() * Pi / 180;
             run.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {
@@ -170,11 +171,7 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
 
     line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
     line([&] {
-        // The screen shows a southern latitude that "Esegui" made positive
-        // with its typed sign again.
-        const int hemisphere = out.toPrinter() || d.SegnoEmisfero == 0 ? 1 : d.SegnoEmisfero;
-        return Items{T("Latitudine "), Semicolon, Number(hemisphere * Box(f.txtLAT)), Semicolon,
-                     " °"};
+        return Items{T("Latitudine "), Semicolon, Number(TypedLatitude(f).typed), Semicolon, " °"};
     });
     line([&] { return Items{T("Longitudine ") + Str(Box(f.txtLonG)), Semicolon, " °"}; });
     line([&] { return Items{T("Declinazione ") + Str(Box(f.txtDec)), Semicolon, " °"}; });

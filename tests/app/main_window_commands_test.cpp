@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/startup.h"
 #include "recording_services.h"
 #include "runtime/run_time_error.h"
 #include "support/scripted_platform.h"
@@ -35,24 +37,30 @@ TEST_F(CommandTest, HemisphereStepOfEsegui) {
     struct Case {
         const char* latitude;
         bool notice;
-        const char* latitudeAfter;
         double typed;  // LatitudineDigitata
         int hemisphere;
     };
     const Case cases[] = {
-        {"-45.5", true, " 45.5", -45.5, -1}, {"-0.25", true, " .25", -0.25, -1},
-        {"-.5abc", true, " .5", -0.5, -1},   {"0", false, "0", 0, 1},
-        {"abc", false, "abc", 0, 1},         {"45.74805", false, "45.74805", 45.74805, 1},
+        {"-45.5", true, -45.5, -1},
+        {"-0.25", true, -0.25, -1},
+        {"-.5abc", true, -0.5, -1},
+        {"0", false, 0, 1},
+        {"-0", false, 0, 1},
+        {"abc", false, 0, 1},
+        {"45.74805", false, 45.74805, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
         f.txtLAT.setText(c.latitude);
-        platform.forgetCalls();
-        f.cmdRun.userClick();
-        EXPECT_EQ(platform.callsOf("msgBox").size(), c.notice ? 1u : 0u);
-        EXPECT_EQ(f.txtLAT.text(), c.latitudeAfter);
-        EXPECT_EQ(d.LatitudineDigitata, c.typed);
-        EXPECT_EQ(d.SegnoEmisfero, c.hemisphere);
+        // A second press finds the box as typed and does the same again.
+        for (int press = 1; press <= 2; ++press) {
+            platform.forgetCalls();
+            f.cmdRun.userClick();
+            EXPECT_EQ(platform.callsOf("msgBox").size(), c.notice ? 1u : 0u);
+            EXPECT_EQ(f.txtLAT.text(), c.latitude);
+            EXPECT_EQ(d.LatitudineDigitata, c.typed);
+            EXPECT_EQ(d.SegnoEmisfero, c.hemisphere);
+        }
     }
     const testing::MsgBoxCall& notice = platform.msgBoxes().front();
     EXPECT_EQ(notice.text, kSouthNotice);
@@ -99,7 +107,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     f.txtInc.setText("0");
     app.services.GraficaAnalitica = [&](Application&) {
         log.log("GraficaAnalitica");
-        EXPECT_EQ(f.txtLAT.text(), " 30");  // the engine sees the latitude made positive
+        EXPECT_EQ(f.txtLAT.text(), "-30");  // the box keeps what was typed
         EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
         EXPECT_DOUBLE_EQ(plot.ShiftY(), plot.QuadranteH() / 3.33333);
     };
@@ -118,7 +126,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     f.cmdEqui.click();
     EXPECT_TRUE(log.calls.empty());
     EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
-    EXPECT_EQ(d.SegnoEmisfero, 1);
+    EXPECT_EQ(d.SegnoEmisfero, -1);  // the box still holds the southern latitude
 }
 
 TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
@@ -206,6 +214,71 @@ TEST_F(CommandTest, SaveButtonAndMenus) {
               (Calls{"SalvaParametri", "showAbout", "showDeclinationBoard", "showNotice"}));
 }
 
+// The user closed the plot window: every command that draws shows it again
+// with the sheet, scale and origin it had.
+TEST_F(CommandTest, EveryCommandThatDrawsShowsTheClosedPlotWindowAsItWas) {
+    struct Case {
+        const char* command;
+        std::function<void()> click;
+        const char* routine;
+    };
+    f.cmbStati.setEnabled(true);
+    f.cmdPlot.setEnabled(true);
+    f.txtInc.setText("0");
+    const Case cases[] = {
+        {"Esegui", [&] { f.cmdRun.userClick(); }, "GraficaDiretta"},
+        {"Grafica analitica", [&] { f.cmdEqui.userClick(); }, "GraficaAnalitica"},
+        {"Load..", [&] { f.cmdStati.userClick(); }, "CaricaMondo"},
+        {"Plot", [&] { f.cmdPlot.userClick(); }, "DisegnaMondo"},
+        {"P", [&] { f.punto.userClick(); }, "PosizioneOpzionale"},
+    };
+    app.frmIX.show();
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.setQuadranteH(2.5);
+    plot.setQuadranteL(1.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        plot.setShiftX(0.7);
+        plot.setShiftY(0.9);
+        ASSERT_TRUE(app.frmIX.userClose());
+        ASSERT_FALSE(app.frmIX.visible());
+        log.calls.clear();
+        c.click();
+        EXPECT_TRUE(app.frmIX.visible());
+        EXPECT_EQ(log.calls, Calls{c.routine});
+        EXPECT_EQ(plot.QuadranteH(), 2.5);
+        EXPECT_EQ(plot.QuadranteL(), 1.5);
+        if (std::string(c.command) != "Grafica analitica") {  // it places the origin itself
+            EXPECT_EQ(plot.ShiftX(), 0.7);
+            EXPECT_EQ(plot.ShiftY(), 0.9);
+        }
+    }
+}
+
+// The whole road with the real generators: a universal dial drawn after the
+// user closed the plot window lands on the same sheet, beside the first
+// dial, in the window shown again.
+TEST(PlotWindowAfterClose, TheUniversalDialIsDrawnIntoTheShownWindowBesideTheFirst) {
+    ScriptedPlatform platform;
+    Application app(platform);
+    Main(app);
+    MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+    f.cmdRun.userClick();
+    const std::size_t firstLines = plot.lists().ListaLinee.size();
+    const double sheetHeight = plot.QuadranteH();  // metres
+    const double originY = plot.ShiftY();
+    ASSERT_GT(firstLines, 0u);
+
+    ASSERT_TRUE(app.frmIX.userClose());
+    f.CkUNI.userClick();
+    f.cmdRun.userClick();
+    EXPECT_TRUE(app.frmIX.visible());
+    EXPECT_GT(plot.lists().ListaLinee.size(), firstLines);
+    EXPECT_EQ(plot.QuadranteH(), sheetHeight);
+    EXPECT_EQ(plot.ShiftY(), originY);
+}
+
 // Both routines of "P" untick punto when they have drawn.
 TEST_F(CommandTest, PRunsItsRoutineOncePerClick) {
     for (auto member : {&Services::PosizioneOpzionale, &Services::CittaSulQuadrante}) {
@@ -250,7 +323,7 @@ TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
     };
     f.txtLAT.setText("-20");
     EXPECT_NO_THROW(f.cmdRun.userClick());
-    EXPECT_EQ(f.txtLAT.text(), " 20");  // what ran before the error stays done
+    EXPECT_EQ(d.SegnoEmisfero, -1);  // what ran before the error stays done
     EXPECT_NO_THROW(f.cmdStati.userClick());
     EXPECT_FALSE(f.cmbStati.enabled());  // the handler stopped there
     f.cmdData.userClick();
@@ -272,7 +345,7 @@ TEST_F(CommandTest, UnconnectedServicesDoNothing) {
             EXPECT_NO_THROW(menu->click()) << c->name();
         }
     }
-    EXPECT_EQ(bare.mdiForm1.txtLAT.text(), " 1");
+    EXPECT_EQ(bare.dati.SegnoEmisfero, -1);
     EXPECT_EQ(bare.dati.QuadranteTrasformato, 1);
     EXPECT_TRUE(bare.mdiForm1.cmdPlot.enabled());
     EXPECT_TRUE(log.calls.empty());

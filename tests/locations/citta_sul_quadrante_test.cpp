@@ -160,7 +160,7 @@ TEST_F(CittaSulQuadranteTest, LeavesTheDialStateItReadWithTheUnitFactorOfTheMmBo
     markPlaces("0", "0");
     EXPECT_EQ(dati.FattoreUnita, 0.001);
     EXPECT_EQ(dati.LatitudineGradi, -33.5);
-    EXPECT_EQ(dati.LatitudineRad, -33.5 * Pi / 180);
+    EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
     EXPECT_EQ(dati.DeclinazioneGradi, -20);
     EXPECT_EQ(dati.DeclinazioneRad, 0);
     EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);

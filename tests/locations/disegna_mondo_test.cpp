@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/constants.h"
 #include "world_fixture.h"
 
 namespace merivane::testing {
@@ -199,7 +200,7 @@ TEST_F(DisegnaMondoTest, LeavesTheDialStateItReadAndUnticksPunto) {
     platform.forgetCalls();
     plotOutlines();
     EXPECT_EQ(dati.LatitudineGradi, -33.5);
-    EXPECT_LT(dati.LatitudineRad, 0);
+    EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
     EXPECT_EQ(dati.DeclinazioneGradi, 15);
     EXPECT_EQ(dati.DeclinazioneRad, 0);
     EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);

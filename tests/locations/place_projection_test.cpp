@@ -65,9 +65,13 @@ TEST_F(PlaceProjectionTest, APlaceIsDrawnExactlyWhereItsSunLightsTheFaceAtTheTip
                                  std::to_string(hour) + ", y " + std::to_string(southLatitude));
                     const double sunDeclination = (inverted ? -1 : 1) * southLatitude;
                     const double r = M_PI / 180;
-                    const ShadowModel model = ShadowOfSun(
-                        {plane.latitude * r, plane.declination * r, plane.inclination * r, 1},
-                        sunDeclination * r, hour * r);
+                    // A southern dial is drawn as its northern twin: the
+                    // place lands where the mirror of the dial as built has
+                    // its sun's shadow.
+                    const DialPlane typed{plane.latitude * r, plane.declination * r,
+                                          plane.inclination * r, 1};
+                    const ShadowModel model =
+                        ShadowOfSun(BuiltPlane(typed), sunDeclination * r, hour * r);
                     if (std::abs(model.facing) < 1e-6) {
                         continue;  // the sun grazes the plane
                     }
@@ -75,7 +79,7 @@ TEST_F(PlaceProjectionTest, APlaceIsDrawnExactlyWhereItsSunLightsTheFaceAtTheTip
                     ASSERT_EQ(p.has_value(), model.facing > 0);
                     if (p) {
                         const double scale = 1 + std::hypot(model.point.X, model.point.Y);
-                        ExpectNear(*p, model.point, 1e-6 * scale);
+                        ExpectNear(*p, AsDrawn(typed, model.point), 1e-6 * scale);
                     }
                 }
             }
@@ -122,7 +126,7 @@ TEST_F(PlaceProjectionTest, TheDialStateKeepsWhatTheWorldDrawingsRead) {
         tick(f.ChCentimetro, c.millimetres);
         dialOf(c.latitude, c.declination, c.inclination, c.orthostyle);
         EXPECT_EQ(dati.LatitudineGradi, -33.5);
-        EXPECT_EQ(dati.LatitudineRad, -33.5 * Pi / 180);
+        EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
         EXPECT_EQ(dati.DeclinazioneGradi, std::stod(c.declination));
         EXPECT_EQ(dati.DeclinazioneRad, c.declinationRad);
         EXPECT_DOUBLE_EQ(dati.Ortostilo, c.orthostyleMetres);

@@ -168,20 +168,25 @@ TEST_F(FundamentalDataTest, LettersInEveryBoxReadAsZero) {
     }
 }
 
-// The latitude row shows the latitude as typed: "Esegui" makes a southern
-// one positive in the box, the screen gives it its sign back, the printer
-// prints the box. Before any "Esegui" no sign has been kept.
-TEST_F(FundamentalDataTest, LatitudeRowOnScreenAndOnPaper) {
-    dial("-45", "0", "0");
+// "Dati" describes the dial a run draws, before the run as after it: a
+// southern dial is its northern twin (the style's elevation and the centre of
+// latitude 40), and the latitude row prints the latitude as typed, on the
+// screen and on paper.
+TEST_F(FundamentalDataTest, ASouthernDialReadsTheSameBeforeAndAfterARun) {
+    dial("-40", "-20", "15");
     pressDati();
-    EXPECT_THAT(lines(app.form1), Contains("Latitudine -45  °"));
+    const std::vector<std::string> before = lines(app.form1);
+    EXPECT_THAT(before, Contains("Latitudine -40  °"));
+    EXPECT_THAT(before, Contains("Elevazione dello stilo -31.93470 °"));
+    EXPECT_THAT(before, Contains(HasSubstr("0.49532")));
+    EXPECT_THAT(before, Contains(HasSubstr("1.52603")));
 
     f.cmdRun.click();
-    ASSERT_EQ(f.txtLAT.text(), " 45");
+    ASSERT_EQ(f.txtLAT.text(), "-40");
     pressDati();
-    EXPECT_THAT(lines(app.form1), Contains("Latitudine -45  °"));
+    EXPECT_EQ(lines(app.form1), before);
     app.form1.menuFond_Click();
-    EXPECT_THAT(printedLines(), Contains("Latitudine  45  °"));
+    EXPECT_THAT(printedLines(), Contains("Latitudine -40  °"));
 }
 
 // The polar style's row follows the declination the report read, whatever

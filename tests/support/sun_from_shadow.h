@@ -135,4 +135,21 @@ inline std::vector<double> DayLineOrdinatesAt(const DialPlane& plane, double del
     return ordinates;
 }
 
+// A southern dial (phi < 0) is drawn as the northern dial of |phi| with the
+// same declination and inclination; "Invert X" turns the drawing into the dial
+// as built, on the plane facing pi - D (the drawn south wall is a wall facing
+// north). A northern dial is built as drawn.
+inline DialPlane BuiltPlane(const DialPlane& typed) {
+    if (typed.phi >= 0) {
+        return typed;
+    }
+    return {typed.phi, M_PI - typed.D, typed.i, typed.orthostyle};
+}
+
+// Where the drawing, before "Invert X", holds the point p of the dial as
+// built.
+inline PlanePoint AsDrawn(const DialPlane& typed, PlanePoint p) {
+    return typed.phi < 0 ? PlanePoint{-p.X, p.Y} : p;
+}
+
 }  // namespace merivane::testing

@@ -13,7 +13,6 @@
 #include "engines/general/frame.h"
 #include "plot/busy_pointer.h"
 #include "runtime/checked_math.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
@@ -62,12 +61,6 @@ void GraficaAnalitica(Application& app) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     plot.Messaggio("Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica ");
-    double latitude = 0;  // degrees, as typed
-    Attempt([&] { latitude = Val(app.mdiForm1.txtLAT.text()); });
-    if (latitude < 0) {
-        plot.Messaggio("Grafica Analitica non è abilitata a lavorare a latitudini australi ");
-        return;
-    }
     const BusyPointer busy(app.platform());
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();

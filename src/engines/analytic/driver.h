@@ -6,8 +6,8 @@ namespace merivane {
 
 class Application;
 
-// Shows its status text; refuses a latitude typed negative in txtLAT with a
-// second status text and draws nothing. Otherwise, under the hourglass:
+// Shows its status text, then draws the dial of |txtLAT| (a southern dial as
+// its northern twin, the hemisphere in SegnoEmisfero), under the hourglass:
 // copies the canvas origin into PlotShiftX/Y, draws the axes when ckAssi is
 // ticked, sets the unit factor, takes the snapshot and the fundamental
 // angles, brings Ortostilo into metres, then the astronomical hour lines

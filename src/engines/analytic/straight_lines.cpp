@@ -50,7 +50,7 @@ void EquinozialeAnalitica(Application& app) {
     if (!Attempt([&] { frame.emplace(WallOfRun(d)); })) {
         return;
     }
-    if (d.LatitudineGradi > 0) {
+    if (d.LatitudineRad > 0) {
         ForEachStep(-3, 3, 0.001, [&](double x) {
             Attempt([&] { DotOnWall(app, {x, EquinoctialOrdinate(*frame, x)}, 10); });
         });

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/leggi_dati.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
@@ -50,7 +51,7 @@ DialFrame ReadAzimuthLinePlace(Application& app) {
     const MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
-    Attempt([&] { d.LatitudineRad = Val(f.txtLAT.text()) * Pi / 180; });
+    Attempt([&] { d.LatitudineRad = TypedLatitude(f).drawn() * Pi / 180; });
     Attempt([&] {
         double declination = Val(f.txtDec.text());  // degrees, west positive
         if (std::fabs(declination) > 180) {

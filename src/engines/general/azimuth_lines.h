@@ -14,7 +14,7 @@ class Application;
 struct DatiQuadrante;
 
 // Reads the place and plane again from the main window into the dial state:
-// FattoreUnita, LatitudineRad (txtLAT), DeclinazioneDigitata,
+// FattoreUnita, LatitudineRad (|txtLAT|), DeclinazioneDigitata,
 // DeclinazioneDecimale and DeclinazioneRad (txtDec, brought within
 // [-180, 180]), Ortostilo (TxtStilo). A horizontal plane (InclinazioneRad =
 // pi/2) then leaves its equivalent vertical wall in the dial state (latitude

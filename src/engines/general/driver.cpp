@@ -126,17 +126,12 @@ void GraficaDiretta(Application& app) {
 
     // From here on every statement is guarded: a failure abandons it and the
     // run goes on with the next.
-    double typedLatitude = 0;
-    if (Attempt([&] { typedLatitude = Val(f.txtLAT.text()); }) && typedLatitude < 0) {
-        return;
-    }
-
     GeneralRun run;
     if (SetUnitFactor(app) != 1) {
         run.unitText = " mm";
     }
     run.frame = ReadFrame(app);
-    LeggiDati(app);  // the latitude is now |latitude|
+    LeggiDati(app);  // a southern dial is drawn as its northern twin
     d.SegnoLatitudine = d.LatitudineRad < 0 ? -1 : 1;
     app.platform().setBusyPointer(true);
 
@@ -183,9 +178,9 @@ void GraficaDiretta(Application& app) {
         runStep(app, app.services.AsrCurve, run);
     }
 
-    // The Qibla step and the data read the place and plane again: the
-    // latitude signed as typed, the orthostyle, the longitude, the inclination.
-    Attempt([&] { d.LatitudineRad = Val(f.txtLAT.text()) * Pi / 180; });
+    // The Qibla step and the data read the place and plane again: the twin's
+    // latitude, the orthostyle, the longitude, the inclination.
+    Attempt([&] { d.LatitudineRad = TypedLatitude(f).drawn() * Pi / 180; });
     d.DeclinazioneRad = d.SegnoLatitudine * d.DeclinazioneRad;
     plot.Dati("");
     Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });

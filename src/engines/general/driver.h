@@ -8,8 +8,8 @@ namespace merivane {
 class Application;
 
 // Refuses a dial first entered as horizontal and then transformed
-// ("Funzione disabilitata"); ends at once for a negative latitude in txtLAT.
-// Otherwise takes the input snapshot, sets the unit factor, the origin (only
+// ("Funzione disabilitata"). Otherwise draws the dial of |txtLAT| (a southern
+// dial as its northern twin): takes the input snapshot, sets the unit factor, the origin (only
 // while the plot control's offsets are both 0) and the horizon ordinate
 // (written into txtOriz), draws the axes when asked, shows the plot window,
 // runs each ticked line family, the Asr curve, the Qibla direction, curve and

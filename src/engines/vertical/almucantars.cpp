@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/leggi_dati.h"
 #include "engines/general/projection.h"
 #include "engines/geometry/sun_geometry.h"
 #include "engines/vertical/wall_lines.h"
@@ -28,7 +29,7 @@ constexpr double kMaxSamples = 1e6;
 // The altitudes (degrees) of the almucantars at latitude L (degrees): 10, 20,
 // ... up to the sun's highest noon altitude, 90 - L + 23.445. At a latitude
 // below 23.445 the list runs past 90 and repeats altitudes (100 draws the
-// points of 80); it never reaches 180, which only a southern latitude, that
+// points of 80); it never reaches 180, which only a negative latitude, that
 // no caller passes, would ask for.
 std::vector<double> altitudes(double L) {
     std::vector<double> found;
@@ -84,9 +85,9 @@ void Almucantarat(Application& app) {
     AlmucantarRules rules;
     rules.frame = StartWallLine(app);
 
-    Attempt([&] { d.LatitudineRad = Checked(Val(f.txtLAT.text()) * Pi / 180); });
-    double L = 0;  // the typed latitude, degrees
-    Attempt([&] { L = Val(f.txtLAT.text()); });
+    double L = 0;  // the twin's latitude, degrees
+    Attempt([&] { L = TypedLatitude(f).drawn(); });
+    Attempt([&] { d.LatitudineRad = Checked(L * Pi / 180); });
     Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
     double inclination = 0;  // degrees, as typed
     Attempt([&] { inclination = Val(f.txtInc.text()); });

@@ -9,7 +9,7 @@ namespace merivane {
 class Application;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame, then writes into
-// the dial state from the main window: LatitudineRad (txtLAT, signed),
+// the dial state from the main window: LatitudineRad (|txtLAT|, the twin's),
 // Ortostilo (TxtStilo), InclinazioneRad (txtInc) and, on a plane typed as
 // horizontal (|txtInc| = 90), DeclinazioneRad 0. DeclinazioneRad and Densita
 // are the caller's snapshot's.

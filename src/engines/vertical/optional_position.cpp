@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/application.h"
+#include "app/leggi_dati.h"
 #include "app/unit_factor.h"
 #include "engines/geometry/shadow_point.h"
 #include "runtime/checked_math.h"
@@ -29,11 +30,15 @@ void PosizioneOpzionale(Application& app) {
 
     plot.Messaggio(Translate(app, "Optional position"));
     const double U = SetUnitFactor(app);
-    const double longitude = Val(f.txtLonG.text());  // degrees, west positive
-    d.DeclinazioneSole = Val(f.txtDelta.text());
+    const double longitude = Val(f.txtLonG.text());                     // degrees, west positive
+    const double trueDeclination = Val(f.txtDelta.text());              // degrees
     const double hourAngle = Checked(Val(f.txtAO.text()) - longitude);  // degrees, local
-    d.LatitudineGradi = Val(f.txtLAT.text());
-    d.LatitudineRad = radians(d.LatitudineGradi);
+    // The mark goes onto the dial as drawn: a southern one is its northern
+    // twin, which takes the sun's declination with the other sign.
+    const DialLatitude latitude = TypedLatitude(f);
+    d.DeclinazioneSole = latitude.twinDeclination(trueDeclination);
+    d.LatitudineGradi = latitude.typed;
+    d.LatitudineRad = radians(latitude.drawn());
     d.InclinazioneGradi = Val(f.txtInc.text());
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.

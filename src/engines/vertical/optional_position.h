@@ -10,8 +10,10 @@ class Application;
 
 // Writes the status text "Optional position" (translated), sets
 // FattoreUnita from ChCentimetro and writes into the dial state
-// DeclinazioneSole (txtDelta, degrees), LatitudineGradi and LatitudineRad
-// (txtLAT, signed), InclinazioneGradi (txtInc), DeclinazioneGradi and
+// DeclinazioneSole (txtDelta, the sun's true declination in degrees, with the
+// other sign on a southern dial, which is drawn as its northern twin),
+// LatitudineGradi (txtLAT as typed) and LatitudineRad (the twin's, |txtLAT|),
+// InclinazioneGradi (txtInc), DeclinazioneGradi and
 // DeclinazioneRad (txtDec; 0 on a plane typed at inclination 90) and
 // Ortostilo (TxtStilo). The sun's local hour angle is txtAO (its hour angle
 // at longitude 0, degrees, west positive) less txtLonG.

@@ -13,7 +13,6 @@ namespace {
 
 const std::string kStatus =
     "Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica ";
-const std::string kRefusal = "Grafica Analitica non è abilitata a lavorare a latitudini australi ";
 
 class GraficaAnaliticaTest : public testing::AnalyticDialTest {
 protected:
@@ -90,20 +89,26 @@ TEST_F(GraficaAnaliticaTest, ASouthernLatitudeByTheButtonIsDrawnAsTheNorthernDia
     grafica();
     ASSERT_EQ(platform.msgBoxes().size(), 1u);
     EXPECT_EQ(platform.msgBoxes()[0].text, "A grafico ottenuto usare il tasto InvertX");
-    EXPECT_EQ(f.txtLAT.text(), " 45");
+    EXPECT_EQ(f.txtLAT.text(), "-45");
     EXPECT_EQ(plot.p_mess.caption(), kStatus);
     EXPECT_EQ(plainLines(4).size(), 1u);
-    EXPECT_EQ(dati.LatitudineGradi, 45);
+    EXPECT_EQ(dati.LatitudineRad, 45 * testing::kDegree);
 }
 
-TEST_F(GraficaAnaliticaTest, TheEngineItselfRefusesASouthernLatitude) {
+TEST_F(GraficaAnaliticaTest, ASouthernWallIsTheNorthernTwinLineForLine) {
+    // The analemma has a southern form of its own; every other family of the
+    // twin is the northern dial's.
     tickEveryFamily();
-    f.txtLAT.setText("-45");
-    const DisplayLists before = lists();
-    GraficaAnalitica(app);
-    EXPECT_EQ(plot.p_mess.caption(), kRefusal);
-    EXPECT_TRUE(platform.callsOf("busy").empty());
-    EXPECT_EQ(lists(), before);
+    tick(f.ck_Lemniscate, false);
+    wall(45, 25);
+    grafica();
+    const DisplayLists northern = lists();
+    plot.cmdPulisci_Click();
+    wall(-45, 25);
+    grafica();
+    EXPECT_EQ(plot.p_mess.caption(), kStatus);
+    EXPECT_GT(hourLines().size(), 0u);
+    EXPECT_EQ(lists(), northern);
 }
 
 TEST_F(GraficaAnaliticaTest, AnInclinedPlaneOnlyMovesTheOrigin) {

@@ -141,14 +141,15 @@ TEST_F(GraficaDirettaTest, QiblaTextsFollowTheLatitudeAndTheSignOfTheDirection) 
          "-9.19",
          {"Qibla from South = -56.0838° azimuth", "Qibla from North = 123.9162° azimuth",
           "Quibla = -56.0838 °"}},
+        // The Qibla lies north-east: the course from the south beyond -90.
         {"30",
          "100",
-         {"Qibla from South = 41.79362° azimuth", "Qibla from North = -138.20638° azimuth",
-          "Quibla = 41.79362 °"}},
+         {"Qibla from South = -138.20638° azimuth", "Qibla from North = 41.79362° azimuth",
+          "Quibla = -138.20638 °"}},
         {"0",
          "0",
-         {"Qibla from North = -58.49934° azimuth", "Qibla from South = 121.50066° azimuth",
-          "Quibla = 58.49933 °"}},
+         {"Qibla from North = 58.49933° azimuth", "Qibla from South = -121.50067° azimuth",
+          "Quibla = -121.50067 °"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
@@ -190,21 +191,17 @@ TEST_F(GraficaDirettaTest, ATransformedHorizontalDialIsRefused) {
     EXPECT_TRUE(platform.callsOf("busy").empty());
 }
 
-TEST_F(GraficaDirettaTest, ANegativeLatitudeEndsTheRunAfterTheStatusText) {
-    f.txtLAT.setText("-40");
-    const DisplayLists before = lists();
-    GraficaDiretta(app);
-    EXPECT_EQ(plot.p_mess.caption(), "I_Graf_diretta per ogni tipo di os comunque orientato ");
-    EXPECT_EQ(lists(), before);
-    EXPECT_TRUE(platform.callsOf("busy").empty());
-}
-
 TEST_F(GraficaDirettaTest, ASouthernLatitudeIsDrawnForItsAbsoluteValueAndPrintedAsTyped) {
+    f.txtLAT.setText("40");
+    esegui();
+    const std::vector<RecordLinea> northern = linesOn("hour");
+    const std::size_t next = nextLine();
     f.txtLAT.setText("-40");
     esegui();
-    EXPECT_EQ(f.txtLAT.text(), " 40");
+    EXPECT_EQ(f.txtLAT.text(), "-40");
     EXPECT_TRUE(contains(texts(), "latitudine  = -40 °"));
-    EXPECT_GT(linesOn("hour").size(), 0u);
+    EXPECT_GT(northern.size(), 0u);
+    EXPECT_EQ(linesOn("hour", next), northern);
 }
 
 TEST_F(GraficaDirettaTest, TheOriginIsPlacedOnlyWhileBothOffsetsAreZero) {

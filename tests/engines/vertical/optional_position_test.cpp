@@ -126,17 +126,20 @@ TEST_F(PosizioneOpzionaleTest, TheMarkIsTheShadowOfTheTypedSun) {
         const std::vector<RecordFigura> marks = discs(from);
         ASSERT_EQ(marks.size(), 1u);
         const double a = std::stod(c.orthostyle) * (c.millimetres ? 0.001 : 1);
-        const DialPlane plane{c.latitude * kDegree, c.modelDeclination * kDegree,
+        // A southern dial is drawn as its northern twin: the mark stands where
+        // the mirror of the dial as built has the typed sun's shadow.
+        const DialPlane typed{c.latitude * kDegree, c.modelDeclination * kDegree,
                               c.inclination * kDegree, a};
         const PlanePoint expected =
-            ShadowOfSun(plane, c.sunDeclination * kDegree, (c.hourAngleAt0 - c.longitude) * kDegree)
-                .point;
+            AsDrawn(typed, ShadowOfSun(BuiltPlane(typed), c.sunDeclination * kDegree,
+                                       (c.hourAngleAt0 - c.longitude) * kDegree)
+                               .point);
         EXPECT_NEAR(marks[0].R1, expected.X, 1e-7);
         EXPECT_NEAR(-marks[0].R2, expected.Y, 1e-7);
         EXPECT_NEAR(marks[0].R3, 0.381966 * a / 20, 1e-8);
         EXPECT_EQ(stars.back().r, a / 20);
         EXPECT_EQ(dati.LatitudineGradi, c.latitude);
-        EXPECT_EQ(dati.DeclinazioneSole, c.sunDeclination);
+        EXPECT_EQ(dati.DeclinazioneSole, c.latitude < 0 ? -c.sunDeclination : c.sunDeclination);
     }
 }
 

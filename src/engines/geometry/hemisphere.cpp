@@ -1,0 +1,19 @@
+#include "engines/geometry/hemisphere.h"
+
+#include <cmath>
+
+namespace merivane {
+
+double DialLatitude::drawn() const {
+    return std::fabs(typed);
+}
+
+DialLatitude DialLatitudeOf(double typedDegrees) {
+    return DialLatitude{typedDegrees, typedDegrees < 0 ? -1 : 1};
+}
+
+int HemisphereOf(int segnoEmisfero) {
+    return segnoEmisfero == -1 ? -1 : 1;
+}
+
+}  // namespace merivane
