@@ -145,5 +145,20 @@ TEST_F(HourLineRowsTest, PlanesFacingNorthTransformedIntoTheirWalls) {
     }
 }
 
+// Walls on the equator declining west as east, facing south and north: the
+// June shadow under "se", the December one under "si", every lit one at its
+// positive distance from the centre.
+TEST_F(HourLineRowsTest, EquatorWallsEveryWay) {
+    for (const char* declination :
+         {"30", "-30", "60", "-60", "120", "-120", "150", "-150", "180", "-180"}) {
+        SCOPED_TRACE(declination);
+        app.form2.unload();
+        dial("0", declination, "0");
+        hours("5", "19");
+        chooseHourLines();
+        EXPECT_GT(expectRowsAreShadowsOn({0, Val(declination) * kDeg, 0, 1}), 10);
+    }
+}
+
 }  // namespace
 }  // namespace merivane::testing
