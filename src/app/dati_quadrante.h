@@ -11,8 +11,14 @@
 // positive; longitude and wall declination west positive.
 
 #include <cstdint>
+#include <optional>
 
 namespace merivane {
+
+// A place on the plot control's canvas, metres from the origin, y downwards.
+struct CanvasPoint {
+    double x = 0, y = 0;
+};
 
 struct DatiQuadrante {
     // --- Inputs, written by every input snapshot ---
@@ -91,6 +97,9 @@ struct DatiQuadrante {
     double DivisoreOrigineY = 0;            // sheet height divisor for the origin
     double PlotShiftX = 0, PlotShiftY = 0;  // metres, copies of the origin
     double AltezzaFoglio = 0, LarghezzaFoglio = 0;  // metres, sheet size at start-up
+    // Where the universal vertical generator's next text block starts; empty
+    // before the first block of a run.
+    std::optional<CanvasPoint> ProssimoBloccoTesto;
 
     // What the transformation into the equivalent vertical dial wrote into the
     // boxes (degrees, as the snapshot reads them back). A snapshot that reads
@@ -101,10 +110,11 @@ struct DatiQuadrante {
     WrittenDial TrasformazioneScritta;
 
     // The dial the transformation took, as its own snapshot read it (degrees,
-    // latitude with its typed sign): the equivalent-dial report describes that
-    // dial whatever later snapshots read.
+    // latitude with its typed sign, longitude west positive): the
+    // equivalent-dial report describes that dial whatever later snapshots
+    // read, and the Qibla texts give the direction from its place.
     struct TypedDial {
-        double latitude = 0, declination = 0, inclination = 0;
+        double latitude = 0, declination = 0, inclination = 0, longitude = 0;
     };
     TypedDial TrasformazioneLetta;
 };

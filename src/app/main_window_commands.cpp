@@ -17,6 +17,12 @@ bool verticalPlane(const MDIForm1& f) {
     return Val(f.txtInc.text()) == 0;
 }
 
+// A command that draws shows the plot window, which the user may have closed
+// (hidden) meanwhile, with the drawing, sheet and origin it had.
+void ShowPlotWindow(Application& app) {
+    app.frmIX.show();
+}
+
 }  // namespace
 
 bool HemisphereStep(Application& app) {
@@ -33,6 +39,7 @@ bool HemisphereStep(Application& app) {
 
 void cmdRun_Click(Application& app) {
     const MDIForm1& f = app.mdiForm1;
+    ShowPlotWindow(app);
     if (HemisphereStep(app)) {
         Run(app, app.services.GraficaDiretta);
     } else if (verticalPlane(f) && f.CkUNI.value() == CheckBox::kTicked) {
@@ -45,6 +52,7 @@ void cmdRun_Click(Application& app) {
 }
 
 void cmdEqui_Click(Application& app) {
+    ShowPlotWindow(app);
     // The origin at half the sheet width and the sheet height / 3.33333.
     app.dati.DivisoreOrigineY = 3.33333;
     PlacePlotOrigin(app);
@@ -86,12 +94,14 @@ void cmdSave_Click(Application& app) {
 }
 
 void cmdStati_Click(Application& app) {
+    ShowPlotWindow(app);
     Run(app, app.services.CaricaMondo);
     app.mdiForm1.cmbStati.setEnabled(true);
     app.mdiForm1.cmdPlot.setEnabled(true);
 }
 
 void cmdPlot_Click(Application& app) {
+    ShowPlotWindow(app);
     Run(app, app.services.DisegnaMondo);
 }
 
@@ -101,6 +111,7 @@ void punto_Click(Application& app) {
         return;
     }
     ReentryGuard running(f.puntoRunning);
+    ShowPlotWindow(app);
     if (f.ckFunzione.value() == CheckBox::kTicked) {
         Run(app, app.services.CittaSulQuadrante);
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The command buttons and menu entries of the main window: each reads a few
 // controls, may write back into the controls or the dial state, and starts a
-// routine of the application's services (app.services).
+// routine of the application's services (app.services). Every command that
+// draws first shows the plot window again when the user closed it.
 
 namespace merivane {
 

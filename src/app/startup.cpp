@@ -73,10 +73,12 @@ void MDIForm_Load(Application& app) {
 }
 
 bool CloseMainWindow(Application& app) {
-    if (!app.mdiForm1.userInputEnabled()) {
+    if (!app.mdiForm1.userInputEnabled() || !app.frmIX.userInputEnabled()) {
         return false;
     }
-    return !app.frmIX.isLoaded() || app.frmIX.userClose();
+    // The user's close of the plot window only hides it; the main window's
+    // close ends it, asking about an open document.
+    return app.frmIX.unload();
 }
 
 void PlacePlotOrigin(Application& app) {

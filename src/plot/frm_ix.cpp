@@ -19,6 +19,7 @@ constexpr double kOriginHeightDivisor = 3.3333333;
 frmIX::frmIX(Platform& platform, std::unique_ptr<Picture> picture)
     : Form("frmIX", ""), platform_(platform), daZoza1(*this, platform, std::move(picture)) {
     setMdiChild(true);
+    setClosingHides(true);
     // "Invert Y" ends the header bar.
     const CommandButton& last = daZoza1.cmdInvY;
     setClientSize(last.left() + last.width() + kHeaderMargin, kInnerHeight);

@@ -3,7 +3,9 @@
 // control daZoza1, keeps it filling its inner area, puts the drawing origin
 // back at a fixed place of the sheet whenever its size changes, and asks
 // before it closes while a dial document is open (its caption is then the
-// document's title).
+// document's title). The user's close only hides it: the drawing, the sheet,
+// the scale and the origin stay for the next command that draws, which shows
+// it again.
 
 #include <memory>
 
@@ -28,8 +30,8 @@ public:
 protected:
     void Form_Resize() override;
     // With a document open (a caption) asks whether to close it; No keeps
-    // the window open. A window that closes discards its drawing: the
-    // control is created anew.
+    // the window open (and the main window whose close unloads it). A
+    // window that unloads discards its drawing: the control is created anew.
     void Form_Unload(int& cancel) override;
 };
 

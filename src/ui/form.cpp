@@ -165,6 +165,17 @@ void Form::userPressEscape() {
     }
 }
 
+bool Form::userClose() {
+    if (!userInputEnabled_) {
+        return false;
+    }
+    if (closingHides_) {
+        hide();
+        return true;
+    }
+    return unload();
+}
+
 void Form::hide() {
     if (!visible_) {
         return;

@@ -73,9 +73,15 @@ public:
     void userPressEnter();
     void userPressEscape();
 
-    // The user closed the window: the same as unload, but refused while the
-    // form takes no user input.
-    bool userClose() { return userInputEnabled_ && unload(); }
+    // The user closed the window: the same as unload (or hide, for a window
+    // whose closing hides it), but refused while the form takes no user
+    // input.
+    bool userClose();
+
+    // A window whose closing only hides it keeps its controls and state for
+    // the next show; unload still discards them.
+    bool closingHides() const { return closingHides_; }
+    void setClosingHides(bool hides) { closingHides_ = hides; }
 
     bool isLoaded() const { return loaded_; }
     bool visible() const { return visible_; }
@@ -143,6 +149,7 @@ private:
     bool shownSinceLoad_ = false;
     bool unloading_ = false;
     bool userInputEnabled_ = true;
+    bool closingHides_ = false;
     std::vector<Control*> controls_;
     Control* active_ = nullptr;
     Observers observers_;

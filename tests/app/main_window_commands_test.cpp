@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/startup.h"
 #include "recording_services.h"
 #include "runtime/run_time_error.h"
 #include "support/scripted_platform.h"
@@ -210,6 +212,71 @@ TEST_F(CommandTest, SaveButtonAndMenus) {
     f.mnuAvviso.userClick();
     EXPECT_EQ(log.calls,
               (Calls{"SalvaParametri", "showAbout", "showDeclinationBoard", "showNotice"}));
+}
+
+// The user closed the plot window: every command that draws shows it again
+// with the sheet, scale and origin it had.
+TEST_F(CommandTest, EveryCommandThatDrawsShowsTheClosedPlotWindowAsItWas) {
+    struct Case {
+        const char* command;
+        std::function<void()> click;
+        const char* routine;
+    };
+    f.cmbStati.setEnabled(true);
+    f.cmdPlot.setEnabled(true);
+    f.txtInc.setText("0");
+    const Case cases[] = {
+        {"Esegui", [&] { f.cmdRun.userClick(); }, "GraficaDiretta"},
+        {"Grafica analitica", [&] { f.cmdEqui.userClick(); }, "GraficaAnalitica"},
+        {"Load..", [&] { f.cmdStati.userClick(); }, "CaricaMondo"},
+        {"Plot", [&] { f.cmdPlot.userClick(); }, "DisegnaMondo"},
+        {"P", [&] { f.punto.userClick(); }, "PosizioneOpzionale"},
+    };
+    app.frmIX.show();
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.setQuadranteH(2.5);
+    plot.setQuadranteL(1.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        plot.setShiftX(0.7);
+        plot.setShiftY(0.9);
+        ASSERT_TRUE(app.frmIX.userClose());
+        ASSERT_FALSE(app.frmIX.visible());
+        log.calls.clear();
+        c.click();
+        EXPECT_TRUE(app.frmIX.visible());
+        EXPECT_EQ(log.calls, Calls{c.routine});
+        EXPECT_EQ(plot.QuadranteH(), 2.5);
+        EXPECT_EQ(plot.QuadranteL(), 1.5);
+        if (std::string(c.command) != "Grafica analitica") {  // it places the origin itself
+            EXPECT_EQ(plot.ShiftX(), 0.7);
+            EXPECT_EQ(plot.ShiftY(), 0.9);
+        }
+    }
+}
+
+// The whole road with the real generators: a universal dial drawn after the
+// user closed the plot window lands on the same sheet, beside the first
+// dial, in the window shown again.
+TEST(PlotWindowAfterClose, TheUniversalDialIsDrawnIntoTheShownWindowBesideTheFirst) {
+    ScriptedPlatform platform;
+    Application app(platform);
+    Main(app);
+    MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+    f.cmdRun.userClick();
+    const std::size_t firstLines = plot.lists().ListaLinee.size();
+    const double sheetHeight = plot.QuadranteH();  // metres
+    const double originY = plot.ShiftY();
+    ASSERT_GT(firstLines, 0u);
+
+    ASSERT_TRUE(app.frmIX.userClose());
+    f.CkUNI.userClick();
+    f.cmdRun.userClick();
+    EXPECT_TRUE(app.frmIX.visible());
+    EXPECT_GT(plot.lists().ListaLinee.size(), firstLines);
+    EXPECT_EQ(plot.QuadranteH(), sheetHeight);
+    EXPECT_EQ(plot.ShiftY(), originY);
 }
 
 // Both routines of "P" untick punto when they have drawn.

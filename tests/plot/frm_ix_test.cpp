@@ -76,14 +76,37 @@ TEST_F(PlotWindow, AsksBeforeClosingAnOpenDocument) {
     EXPECT_FALSE(window.isLoaded());
 }
 
-TEST_F(PlotWindow, ClosingDiscardsTheDrawing) {
+// The user's close hides the window and keeps what it holds; showing it
+// again changes nothing. Only an unload (the main window closing) discards
+// the drawing and the sheet.
+TEST_F(PlotWindow, ClosingHidesAndKeepsTheDrawingUnloadingDiscardsIt) {
     window.show();
     zoza.setQuadranteH(3);
+    zoza.setScala(10);
+    zoza.setShiftX(0.55);
+    zoza.setShiftY(0.4);
     zoza.xLine(0, 0, 0.1, 0.1, 12);
     zoza.Dati("x", 0, 0);
     zoza.setFattoreInvX(-1);
-    ASSERT_TRUE(window.unload());
+    const DisplayLists drawn = zoza.lists();
+    window.setCaption("meridiana.mvd");
 
+    ASSERT_TRUE(window.userClose());
+    EXPECT_TRUE(platform.msgBoxes().empty());
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_FALSE(window.visible());
+    window.show();
+    EXPECT_TRUE(window.visible());
+    EXPECT_EQ(zoza.lists(), drawn);
+    EXPECT_EQ(zoza.QuadranteH(), 3);
+    EXPECT_EQ(zoza.Scala(), 10);
+    EXPECT_EQ(zoza.ShiftX(), 0.55);
+    EXPECT_EQ(zoza.ShiftY(), 0.4);
+    EXPECT_EQ(zoza.FattoreInvX(), -1);
+    EXPECT_EQ(window.caption(), "meridiana.mvd");
+
+    window.setCaption("");
+    ASSERT_TRUE(window.unload());
     EXPECT_EQ(zoza.lists(), DisplayLists{});
     EXPECT_EQ(zoza.FattoreInvX(), 1);
     EXPECT_EQ(zoza.QuadranteH(), zoza.PaginaH());

@@ -88,6 +88,35 @@ TEST_F(MainWindowTest, TheLastWindowClosingEndsTheEventLoop) {
     EXPECT_FALSE(app.form5.isLoaded());
 }
 
+// The plot window's close box hides it; the next command that draws shows
+// it again where it was, with its drawing, sheet and origin.
+TEST_F(MainWindowTest, ThePlotWindowClosedByTheUserComesBackAsItWas) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    app.mdiForm1.cmdRun.userClick();
+    QCoreApplication::processEvents();
+    QMdiSubWindow& plotWindow = *window.plotWindow().subWindow();
+    daZoza& plot = app.frmIX.daZoza1;
+    const QRect place = plotWindow.geometry();
+    const double originX = plot.ShiftX(), originY = plot.ShiftY();  // metres
+    const std::size_t lines = plot.lists().ListaLinee.size();
+
+    EXPECT_TRUE(plotWindow.close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(plotWindow.isVisible());
+    EXPECT_TRUE(app.frmIX.isLoaded());
+
+    app.mdiForm1.CkUNI.userClick();
+    app.mdiForm1.cmdRun.userClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(plotWindow.isVisible());
+    EXPECT_EQ(plotWindow.geometry(), place);
+    EXPECT_EQ(plot.ShiftX(), originX);
+    EXPECT_EQ(plot.ShiftY(), originY);
+    EXPECT_GT(plot.lists().ListaLinee.size(), lines);
+}
+
 // Turns the wheel over `target` by `notches` (negative: towards the user),
 // sideways when `sideways`, with the modifiers given. The event goes where
 // Qt takes a wheel event from the desktop: to the widget under the pointer,

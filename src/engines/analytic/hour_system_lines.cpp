@@ -5,6 +5,7 @@
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/analytic/sampling.h"
@@ -49,7 +50,8 @@ std::vector<SubstylePoint> OwnHourShadows(HourSystem system, const SubstyleFrame
                                                                : BabylonianHourAngle(hour, *H0)) +
                                  dial.longitudeDifference;
         Attempt([&] {
-            shadows.push_back(frame.fromWall(ShadowOfTip(dial.wall, delta, hourAngle).point));
+            shadows.push_back(
+                frame.fromWall(ShadowOfTip(dial.wall, dial.mirror * delta, hourAngle).point));
         });
     }
     return shadows;
@@ -100,7 +102,8 @@ void DrawHourSystem(Application& app, HourSystem system) {
     }
     DrawTouchingConic(app, *frame, *touching);
 
-    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine};
+    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine,
+                              TransformedHorizontalMirror(d)};
     ForEachStep(-90, 90, 15, [&](double t) {
         double k = 0;
         if (!Attempt([&] {

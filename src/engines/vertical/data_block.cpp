@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "engines/general/text_forms.h"
+#include "engines/vertical/text_blocks.h"
 #include "engines/vertical/vertical_run.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
@@ -21,7 +22,7 @@ void WriteWallDialData(Application& app, const VerticalRun& run) {
     // Lengths whose sign depends on the side the style leans to.
     auto length = [&app, &unit](double x) { return Plain(app, std::fabs(T5(x))) + unit; };
 
-    app.frmIX.daZoza1.Dati("");
+    BeginTextBlock(app);
     WriteDataRow(app, "DATI QUADRANTE ", [] { return std::string(); });
     WriteDataRow(app, "latitudine  = ", cut(d.LatitudineGradi, " °"));
     WriteDataRow(app, "declinazione  = ", cut(d.DeclinazioneDigitata, " °"));
@@ -43,6 +44,7 @@ void WriteWallDialData(Application& app, const VerticalRun& run) {
     if (run.noonWinter) {
         WriteDataRow(app, "Altezza del sole alle 12 d'inverno = ", cut(*run.noonWinter, " °"));
     }
+    EndTextBlock(app);
 }
 
 }  // namespace merivane

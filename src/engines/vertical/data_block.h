@@ -7,7 +7,8 @@ namespace merivane {
 class Application;
 struct VerticalRun;
 
-// Writes an empty line, then under one another, in the present text colour
+// Writes, where the run's next text block starts (text_blocks.h), an empty
+// line, then under one another, in the present text colour
 // and stored: "DATI QUADRANTE ", the latitude, the declination as typed, the
 // inclination 0, the longitude (rounded to five decimals), the orthostyle as
 // typed, the polar style |a / c| and the substyle |a / tan ElevazioneStilo|

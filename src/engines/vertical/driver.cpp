@@ -15,6 +15,7 @@
 #include "engines/vertical/horizon.h"
 #include "engines/vertical/hour_lines.h"
 #include "engines/vertical/leggi_dati_piana.h"
+#include "engines/vertical/text_blocks.h"
 #include "engines/vertical/vertical_run.h"
 #include "plot/busy_pointer.h"
 #include "runtime/statement_guard.h"
@@ -148,6 +149,7 @@ void Piana_Esegui(Application& app) {
         d.DifferenzaLongitudine = 0;
     }
     VerticalRun run;
+    StartTextBlocks(app);
     if (SetUnitFactor(app) != 1) {
         run.unitText = " mm";
     }

@@ -10,6 +10,7 @@
 #include "engines/general/text_forms.h"
 #include "engines/geometry/plane_point.h"
 #include "engines/geometry/wall_geometry.h"
+#include "engines/vertical/text_blocks.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
@@ -162,7 +163,7 @@ void StyleTriangle::writeText(const std::string& unit) {
     };
     const std::optional<LongTriangle>& T = points_.longOne;
 
-    plot_.Dati("");
+    BeginTextBlock(app);
     WriteDataRow(app, "TRIANGOLO dello STILO LUNGO", [] { return std::string(); });
     if (T) {
         WriteDataRow(app, "Falso ortostilo = ", [&] { return length(T->K); });
@@ -177,6 +178,7 @@ void StyleTriangle::writeText(const std::string& unit) {
     if (points_.C) {
         WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(*points_.C); });
     }
+    EndTextBlock(app);
 }
 
 }  // namespace

@@ -25,11 +25,10 @@ class Application;
 // ticked, the points and these two lines once more, a circle of radius U a /
 // 100 about C and the noon line through C down the sheet (dark grey,
 // "Mezzogiorno"); F-G "Ortostilo" (light magenta) and the small circle about
-// C. Then the text block, one line under another from the current position
-// in the current text colour: the heading "TRIANGOLO dello STILO LUNGO", the
-// false orthostyle, P, the long style C-A, A, the substyle's length C-P and
-// C, lengths and coordinates cut to five decimals in metres and written in
-// the typed unit. No frame test.
+// C. Then the text block, one line under another where the run's next text
+// block starts (text_blocks.h), in the current text colour: the heading "TRIANGOLO dello STILO
+// LUNGO", the false orthostyle, P, the long style C-A, A, the substyle's length C-P and C, lengths
+// and coordinates cut to five decimals in metres and written in the typed unit. No frame test.
 //
 // Where e cannot be taken (a wall facing due south or north on the equator)
 // ElevazioneStilo keeps its value and the long triangle, which needs it, is

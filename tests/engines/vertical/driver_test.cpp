@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/first_dial.h"
 #include "engines/general/frame.h"
+#include "support/recording_picture.h"
 #include "vertical_fixture.h"
 
 namespace merivane {
@@ -156,6 +158,70 @@ TEST_F(PianaEseguiTest, TheLastItemsAndTheHorizon) {
     EXPECT_EQ(frames().back().Layer, "Cornice");
     // The horizon routine drew its own line before, in green.
     EXPECT_EQ(acrossAt(0).size(), 2u + (f.ckAssi.value() == CheckBox::kTicked));
+}
+
+// The text blocks written at the sheet's left edge, in the order written:
+// each block's header and the canvas ordinates (metres, downwards) of its
+// first and last lines.
+struct TextBlock {
+    std::string header;
+    double first, last;
+};
+
+// The style triangle's block, the Qibla block and the dial data follow one
+// another down the sheet's left edge, whatever is ticked: the first starts
+// 0.75 m below the origin with its empty line, and each block's empty line
+// is the line after the previous block's last line, whatever labels and
+// numbers were written between them.
+TEST_F(PianaEseguiTest, TheTextBlocksFollowOneAnother) {
+    struct Case {
+        bool triangle, qibla;
+        std::vector<std::string> headers;
+    };
+    const std::string kTriangle = "TRIANGOLO dello STILO LUNGO", kQibla = "Qibla",
+                      kData = "DATI QUADRANTE";
+    const Case cases[] = {
+        {false, false, {kData}},
+        {true, false, {kTriangle, kData}},
+        {false, true, {kQibla, kData}},
+        {true, true, {kTriangle, kQibla, kData}},
+    };
+    auto owned = std::make_unique<testing::RecordingPicture>();
+    plot.setPicture(std::move(owned));
+    tick(f.ck_babiloniche);                         // numbers written between the blocks
+    const double line = 240 / plot.FattoreScala();  // metres: the recording's line height
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "triangle " << c.triangle << ", Qibla " << c.qibla);
+        plot.Clear();
+        tick(f.ck_Triangolo, c.triangle);
+        tick(f.CkQibla, c.qibla);
+        esegui();
+        std::vector<TextBlock> blocks;
+        for (std::size_t k = 1; k < lists().ListaTesti.size(); ++k) {
+            const RecordTesto& t = lists().ListaTesti[k];
+            std::string text = t.Testo;
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (t.X != -plot.ShiftX() || text.empty()) {
+                continue;
+            }
+            if (text == kTriangle || text == kQibla || text == kData) {
+                blocks.push_back({text, t.Y, t.Y});
+            } else if (!blocks.empty()) {
+                EXPECT_NEAR(t.Y, blocks.back().last + line, 1e-9) << text;
+                blocks.back().last = t.Y;
+            }
+        }
+        std::vector<std::string> headers;
+        for (const TextBlock& block : blocks) {
+            headers.push_back(block.header);
+        }
+        ASSERT_EQ(headers, c.headers);
+        EXPECT_NEAR(blocks[0].first, 0.75 + line, 1e-9);
+        for (std::size_t k = 1; k < blocks.size(); ++k) {
+            EXPECT_NEAR(blocks[k].first, blocks[k - 1].last + 2 * line, 1e-9) << headers[k];
+        }
+        EXPECT_GT(blocks.back().last - blocks.back().first, 8 * line);
+    }
 }
 
 TEST_F(PianaEseguiTest, AVerticalDialAfterAnInclinedOneHasItsHorizonAtTheFoot) {

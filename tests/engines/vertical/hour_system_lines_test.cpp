@@ -340,6 +340,40 @@ TEST_F(WallHourLinesTest, OnATransformedDialEachLineEndsAtItsNumber) {
     EXPECT_GE(checked, 5u);
 }
 
+// On the equivalent wall of an inclined plane the lines reach the plane's
+// own horizon, a tan i above the foot, not the foot's level: at latitude 50
+// a plane declining 30 and inclined 45, orthostyle 0.1 m, has its horizon
+// 0.1 m above the foot, and the Babylonian and temporary lines run up to
+// it, and no further. Every end is the shadow of the real sun, up and in
+// front of the real plane.
+TEST_F(WallHourLinesTest, OnATransformedInclinedPlaneTheLinesReachItsHorizon) {
+    transform("50", "30", "45", "0.1", "-15");
+    LeggiDatiPiana(app);
+    frame("-10", "10", "10", "-10");
+    const testing::DialPlane plane{50 * kDegree, 30 * kDegree, 45 * kDegree, 0.1};
+    const testing::PlaneAxes axes = testing::AxesOf(plane);
+    for (const Member* member : {&kBabylonian, &kTemporary}) {
+        SCOPED_TRACE(member->layer);
+        plot.Clear();
+        member->routine(app);
+        const std::vector<Segment> segments = segmentsOn(member->layer);
+        ASSERT_FALSE(segments.empty());
+        double highest = -1;
+        for (const Segment& s : segments) {
+            for (PlanePoint p : {s.newer, s.older}) {
+                highest = std::max(highest, p.Y);
+                const SunOnDial sun = SunAtPoint(plane, p);
+                ASSERT_GE(sun.altitude, -1e-9) << p.X << " " << p.Y;
+                const testing::Vec3 rays =
+                    testing::SunDirection(plane.phi, sun.declination, sun.hourAngle);
+                ASSERT_GT(testing::Dot(rays, axes.normal), 0);
+            }
+        }
+        EXPECT_LE(highest, 0.1 + 1e-12);
+        EXPECT_GT(highest, 0.09);
+    }
+}
+
 // A step of 0 or less draws nothing and leaves the loop variable alone.
 TEST_F(WallHourLinesTest, NoStepNoLine) {
     struct Case {

@@ -1,0 +1,37 @@
+#include "engines/vertical/text_blocks.h"
+
+#include "app/application.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Where the first block starts: the sheet's left edge, 0.75 m below the
+// origin (canvas metres, y downwards), as the general generator's blocks.
+constexpr double kFirstBlockDepth = 0.75;
+
+}  // namespace
+
+void StartTextBlocks(Application& app) {
+    app.dati.ProssimoBloccoTesto.reset();
+}
+
+void BeginTextBlock(Application& app) {
+    daZoza& plot = app.frmIX.daZoza1;
+    const std::optional<CanvasPoint>& next = app.dati.ProssimoBloccoTesto;
+    Attempt([&] {
+        if (next) {
+            plot.Dati("", next->x, next->y);
+        } else {
+            plot.Dati("", -plot.ShiftX(), kFirstBlockDepth);
+        }
+    });
+}
+
+void EndTextBlock(Application& app) {
+    const daZoza& plot = app.frmIX.daZoza1;
+    app.dati.ProssimoBloccoTesto = CanvasPoint{plot.xCurrentX(), plot.xCurrentY()};
+}
+
+}  // namespace merivane

@@ -1,0 +1,21 @@
+#pragma once
+// The universal vertical generator's text blocks on the drawing (the style
+// triangle's, the Qibla block and the dial data) follow one another down
+// the sheet's left edge: the first of a run starts 0.75 m below the origin,
+// each later one on the line after the previous block's last line, whatever
+// families are ticked and whatever texts (reference-line labels, hour
+// numbers) were written between them.
+
+namespace merivane {
+
+class Application;
+
+// Forgets the blocks of the previous run: the next block is the first.
+void StartTextBlocks(Application& app);
+// Puts the pen where the next block starts and writes the block's leading
+// empty line there.
+void BeginTextBlock(Application& app);
+// Remembers where the pen stands after the block's last line.
+void EndTextBlock(Application& app);
+
+}  // namespace merivane
