@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,7 +34,7 @@ protected:
         const PlanePoint centre = printedCentre(all);
         const bool seFirst = headerNamesSeFirst(all);
         int checked = 0;
-        for (const std::string& row : rows(all)) {
+        for (const std::string& row : Rows(all)) {
             SCOPED_TRACE(row);
             const std::vector<std::string> items = Items(row);
             EXPECT_GE(items.size(), 9u);
@@ -65,26 +64,6 @@ protected:
         return checked;
     }
 
-    static std::vector<std::string> rows(const std::vector<std::string>& all) {
-        std::vector<std::string> found;
-        for (const std::string& line : all) {
-            if (line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-                line[2] == '.' && line.substr(5, 2) == "  ") {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-    static std::vector<std::string> Items(const std::string& row) {
-        std::vector<std::string> items;
-        std::size_t start = row.find_first_not_of(' ');
-        while (start != std::string::npos) {
-            const std::size_t end = row.find(' ', start);
-            items.push_back(row.substr(start, end - start));
-            start = row.find_first_not_of(' ', end);
-        }
-        return items;
-    }
     // "CX = ...    CY = ...".
     static PlanePoint printedCentre(const std::vector<std::string>& all) {
         const std::string line = lineStarting(all, "CX =");
@@ -142,6 +121,21 @@ TEST_F(HourLineRowsTest, PlanesFacingNorthTransformedIntoTheirWalls) {
         EXPECT_GE(expectRowsAreShadowsOn({Val(p.latitude) * kDeg, Val(p.declination) * kDeg,
                                           Val(p.inclination) * kDeg, 1}),
                   p.lit);
+    }
+}
+
+// Walls on the equator declining west as east, facing south and north: the
+// June shadow under "se", the December one under "si", every lit one at its
+// positive distance from the centre.
+TEST_F(HourLineRowsTest, EquatorWallsEveryWay) {
+    for (const char* declination :
+         {"30", "-30", "60", "-60", "120", "-120", "150", "-150", "180", "-180"}) {
+        SCOPED_TRACE(declination);
+        app.form2.unload();
+        dial("0", declination, "0");
+        hours("5", "19");
+        chooseHourLines();
+        EXPECT_GT(expectRowsAreShadowsOn({0, Val(declination) * kDeg, 0, 1}), 10);
     }
 }
 

@@ -76,7 +76,7 @@ std::optional<PlanePoint> GeneralDot(const GeneralCase& c, const SunOfTheYear& s
             k = HourLineOf(c.wall, T).k;
             // The hour line w = k (1 - s / b) put into the conic, times b^2.
             const double b = c.b, Rk2 = conic.R * k * k;
-            roots = SolveQuadratic(b * b + Rk2, (conic.Q * b - 2 * Rk2) * b,
+            roots = SolveQuadratic(conic.L * (b * b) + Rk2, (conic.Q * b - 2 * Rk2) * b,
                                    b * b * (Rk2 + conic.P), RootOrder::PlusRootFirst);
         }) ||
         roots.count == 0) {

@@ -18,8 +18,8 @@ namespace merivane {
 class Application;
 
 // The two tangents s = m (w - k) from the hour point (s = 0, w = k) to a
-// conic: m = (-2 R Q k -+ 2 S) / (Q^2 - 4 P - 4 R k^2), with
-// S = sqrt(R^2 Q^2 k^2 + R P Q^2 - 4 R P^2 - 4 R^2 P k^2). Both are empty
+// conic: m = (-2 R Q k -+ 2 S) / (Q^2 - 4 L P - 4 L R k^2), with
+// S = sqrt(R^2 Q^2 k^2 + R P Q^2 - 4 L R P^2 - 4 L R^2 P k^2). Both are empty
 // where they cannot be formed (the point inside the conic, a divisor of 0,
 // an overflow).
 struct TangentSlopes {
