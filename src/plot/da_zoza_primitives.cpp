@@ -9,7 +9,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "plot/arc_mirror.h"
 #include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "ui/platform.h"
@@ -179,14 +178,12 @@ void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_
         out.fillColour = static_cast<Rgb>(FillColor);
     }
     double cx = x1, cy = y1;
-    ArcAngles arc{InizioArco, FineArco};
     if (glyphMirror_) {
         glyphMirror_->point(cx, cy);
-        arc = glyphMirror_->arc(arc.start, arc.end);
     }
     // An end angle of 0 is a whole circle, whatever the start.
-    arc = FineArco == 0 ? ArcAngles{0, 0}
-                        : MirroredArc(arc.start, arc.end, s_.FattoreInvX, s_.FattoreInvY);
+    const ArcAngles arc =
+        DrawnArc(InizioArco, FineArco, glyphMirror_, s_.FattoreInvX, s_.FattoreInvY);
     cx = deviceX(cx * s_.FattoreInvX);
     cy = deviceY(cy * s_.FattoreInvY);
     const double r = radius * s_.FattoreScala;

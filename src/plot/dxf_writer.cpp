@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/arc_mirror.h"
 #include "plot/glyph_mirror.h"
 #include "runtime/constants.h"
 #include "runtime/decimal_digits.h"
@@ -388,12 +387,9 @@ std::string DxfWriter::Generate() {
                 } else {
                     // An inverted arc is the mirror image of the arc, as on
                     // the screen. The aspect and fill are not exported.
-                    ArcAngles arc{TaggedNumber(c.Valore1), TaggedNumber(c.Valore2)};
-                    if (mirror) {
-                        arc = mirror->arc(arc.start, arc.end);
-                    }
-                    arc =
-                        MirroredArc(arc.start, arc.end, drawing_.FattoreInvX, drawing_.FattoreInvY);
+                    const ArcAngles arc =
+                        DrawnArc(TaggedNumber(c.Valore1), TaggedNumber(c.Valore2), mirror,
+                                 drawing_.FattoreInvX, drawing_.FattoreInvY);
                     DXF_Arc(centre.X, centre.Y, 0, c.R3, arcDegrees(arc.start), arcDegrees(arc.end),
                             c.Layer, converted(c.Color));
                 }

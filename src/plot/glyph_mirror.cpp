@@ -40,4 +40,13 @@ ArcAngles GlyphMirror::arc(double start, double end) const {
     return ArcMirroredAbout(start, end, axis_);
 }
 
+ArcAngles DrawnArc(double start, double end, const std::optional<GlyphMirror>& mirror, double invX,
+                   double invY) {
+    if (end == 0) {
+        return {0, 0};
+    }
+    const ArcAngles arc = mirror ? mirror->arc(start, end) : ArcAngles{start, end};
+    return MirroredArc(arc.start, arc.end, invX, invY);
+}
+
 }  // namespace merivane

@@ -35,4 +35,10 @@ private:
     double ux_, uy_;
 };
 
+// The angles an arc is drawn with (radians, counterclockwise on paper): those
+// of its figure's mirror, when there is one, then the drawing's inversion
+// (MirroredArc). An end angle of 0 draws a whole circle: {0, 0}.
+ArcAngles DrawnArc(double start, double end, const std::optional<GlyphMirror>& mirror, double invX,
+                   double invY);
+
 }  // namespace merivane
