@@ -17,11 +17,6 @@ namespace merivane {
 
 namespace {
 
-// The layers whose lines are never inverted: the axes and the page outlines.
-bool keepsOrientation(std::string_view layer) {
-    return layer == "AssiXY" || layer == "sys:page";
-}
-
 // The printer width of a polyline segment.
 constexpr int kPolylineWidth = 1;
 // The colour of polyline segments and of the start and end records.
@@ -116,7 +111,7 @@ void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int Dr
         glyphMirror_->point(x1, y1);
         glyphMirror_->point(x2, Y2);
     }
-    if (!keepsOrientation(Layer)) {
+    if (!KeepsOrientation(Layer)) {
         x1 *= s_.FattoreInvX;
         x2 *= s_.FattoreInvX;
         y1 *= s_.FattoreInvY;

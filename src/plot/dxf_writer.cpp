@@ -55,16 +55,30 @@ auto item(const List& list, std::size_t index) {
     return list[index];
 }
 
-// A point as the file takes it: world metres with y upwards.
-struct FilePoint {
-    double X, Y;
-};
-
 std::int32_t converted(Rgb colour) {
     return DxfWriter::DXF_QbColorConverter(static_cast<std::int32_t>(colour));
 }
 
 }  // namespace
+
+bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const {
+    // As the screen cuts the line: under the invert factors (but on the
+    // layers that keep their place), in world metres with y downwards.
+    const bool inverted = !KeepsOrientation(layer);
+    const double fx = inverted ? drawing_.FattoreInvX : 1, fy = inverted ? drawing_.FattoreInvY : 1;
+    double x1 = from.X * fx, y1 = -from.Y * fy, x2 = to.X * fx, y2 = -to.Y * fy;
+    const SheetRect& sheet = drawing_.sheet;
+    if (x1 == x2 && y1 == y2) {
+        return sheet.XL <= x1 && x1 <= sheet.XR && sheet.YT <= y1 && y1 <= sheet.YB;
+    }
+    if (TagliaSegmento(sheet, x1, y1, x2, y2) == 0) {
+        return false;
+    }
+    // The factors are +-1: dividing by them is exact.
+    from = {x1 / fx, -y1 / fy};
+    to = {x2 / fx, -y2 / fy};
+    return true;
+}
 
 std::string DxfValue(double number) {
     if (!std::isfinite(number)) {
@@ -201,21 +215,23 @@ void DxfWriter::DXF_CreaHeader() {
     name("SECTION");
     code(2);
     name("HEADER");
-    // The sheet's width and height in metres, not millimetres.
+    // The sheet's corners as the entities are written (millimetres, y
+    // upwards): every entity cut to the sheet lies within them.
+    const SheetRect& sheet = drawing_.sheet;
     code(9);
     name("$EXTMAX");
     code(10);
-    value(drawing_.QuadranteL);
+    value(sheet.XR * kMillimetres);
     code(20);
-    value(drawing_.QuadranteH);
+    value(-sheet.YT * kMillimetres);
     code(30);
     value(0);
     code(9);
     name("$EXTMIN");
     code(10);
-    value(0);
+    value(sheet.XL * kMillimetres);
     code(20);
-    value(0);
+    value(-sheet.YB * kMillimetres);
     code(30);
     value(0);
     code(0);
@@ -357,8 +373,10 @@ std::string DxfWriter::Generate() {
         } else if (kind == ItemKind::Line) {
             written = Attempt([&] {
                 const RecordLinea l = item(lists.ListaLinee, lines);
-                const FilePoint from = place(l.X1, l.Y1), to = place(l.X2, l.Y2);
-                DXF_Line(from.X, from.Y, to.X, to.Y, l.Layer, converted(l.Color));
+                FilePoint from = place(l.X1, l.Y1), to = place(l.X2, l.Y2);
+                if (cutToSheet(from, to, l.Layer)) {
+                    DXF_Line(from.X, from.Y, to.X, to.Y, l.Layer, converted(l.Color));
+                }
             });
             ++lines;
         } else if (kind == ItemKind::Polyline) {

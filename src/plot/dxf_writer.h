@@ -3,7 +3,10 @@
 // drawing (a comment, a HEADER with the sheet's extents, an ENTITIES section,
 // EOF), coordinates in millimetres with y upwards, each entity on the layer
 // of its item's label and in a DXF colour number made from its colour.
-// Stored texts are not exported.
+// Stored texts are not exported. The file holds what the sheet holds: lines
+// are cut to the sheet as on the screen (a line to infinity keeps its piece
+// on the sheet), and the header's extents are the sheet's corners in the
+// entities' millimetres.
 //
 // Lines follow the print statement: a group code is a printed number (" 10 "),
 // a value is the plain decimal number with a 0 before the point ("0.5"), and
@@ -28,7 +31,8 @@ struct DxfDrawing {
     // The sheet, metres; its extents go into the header.
     double QuadranteL = 0;
     double QuadranteH = 0;
-    // Polyline segments are clipped to it.
+    // Lines and polyline segments are cut to it; its corners are the
+    // header's extents.
     SheetRect sheet;
 };
 
@@ -79,6 +83,14 @@ public:
     const std::string& text() const { return out_; }
 
 private:
+    // A point as the file takes it: world metres with y upwards.
+    struct FilePoint {
+        double X, Y;
+    };
+    // Cuts the line from `from` to `to` to the part the sheet shows; false
+    // when none does (a line of no length shows where its point lies).
+    bool cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const;
+
     void code(int groupCode);
     void name(std::string_view text);
     void layer(std::string_view label);

@@ -71,6 +71,10 @@ void pointAt(const SheetRect& sheet, double ax, double ay, double dx, double dy,
 
 }  // namespace
 
+bool KeepsOrientation(std::string_view layer) {
+    return layer == "AssiXY" || layer == "sys:page";
+}
+
 int TagliaSegmento(const SheetRect& sheet, double& x1, double& y1, double& x2, double& y2) {
     const double ax = x1, ay = y1, bx = x2, by = y2;
     const double dx = bx - ax, dy = by - ay;

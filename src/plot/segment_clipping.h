@@ -2,7 +2,13 @@
 // Clipping of a segment to the sheet, and the crossing of two straight lines.
 // Both work in world metres, y growing downwards.
 
+#include <string_view>
+
 namespace merivane {
+
+// Whether the screen draws the items of a layer without the invert factors:
+// the axes ("AssiXY") and the page outlines ("sys:page") keep their place.
+bool KeepsOrientation(std::string_view layer);
 
 // The sheet in world coordinates taken after the invert factors: x from XL
 // (left edge, -ShiftX) to XR (QuadranteL - ShiftX), y from YT (top edge,

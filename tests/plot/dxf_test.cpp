@@ -83,6 +83,71 @@ TEST_F(DxfExport, ALineIsWrittenInMillimetresWithYUpwards) {
     EXPECT_EQ(exportAs("line"), fixture("dxf_one_line.dxf"));
 }
 
+// The file holds what the sheet holds: a line is cut to the sheet as the
+// screen cuts it, under the invert factors (the axes' and the page
+// outlines' lines before them, as the screen keeps their place), and the
+// header's extents are the sheet's corners in millimetres.
+TEST_F(DxfExport, ALineIsCutToTheSheetAsTheScreenShowsIt) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;  // stored, metres, y downwards
+        const char* layer;
+        bool invertX;
+        std::vector<std::string> ends;  // 10, 20, 11, 21; none when nothing is left
+    };
+    // The sheet runs from x = -1 to 0.97 m and from y = -1 to 1.82 m.
+    const Case kCases[] = {
+        {"on the sheet", 0.1, -0.2, 0.3, -0.2, "hour", false, {"100", "200", "300", "200"}},
+        {"across its right edge", 0.5, -0.5, 3, -0.5, "hour", false, {"500", "500", "970", "500"}},
+        {"beside it", 2, 0, 3, 0, "hour", false, {}},
+        {"to infinity both ways",
+         -6e9,
+         -0.3,
+         6e9,
+         -0.3,
+         "Ore_astro",
+         false,
+         {"-1000", "300", "970", "300"}},
+        {"inverted, across the left edge",
+         0.5,
+         -0.5,
+         3,
+         -0.5,
+         "hour",
+         true,
+         {"-500", "500", "-1000", "500"}},
+        {"an axis, cut where the screen keeps it",
+         0.5,
+         0.3,
+         3,
+         0.3,
+         "AssiXY",
+         true,
+         {"-500", "-300", "-970", "-300"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        zoza().Clear();
+        if (c.invertX) {
+            static_cast<CommandButton&>(*plot.host.find("cmdInvX")).userClick();
+        }
+        zoza().xLine(c.x1, c.y1, c.x2, c.y2, 255, 1, true, c.layer);
+        std::vector<std::string> expected;
+        if (!c.ends.empty()) {
+            expected = {" 0 ",  "LINE",    " 8 ",  c.layer,   " 62 ", " 1 ",
+                        " 10 ", c.ends[0], " 20 ", c.ends[1], " 30 ", "0",
+                        " 11 ", c.ends[2], " 21 ", c.ends[3], " 31 ", "0"};
+        }
+        EXPECT_EQ(entities(), expected);
+        if (c.invertX) {
+            static_cast<CommandButton&>(*plot.host.find("cmdInvX")).userClick();
+        }
+    }
+    const std::string file = exportAs("extents");
+    EXPECT_NE(file.find("$EXTMAX\r\n 10 \r\n970\r\n 20 \r\n1000\r\n"), std::string::npos);
+    EXPECT_NE(file.find("$EXTMIN\r\n 10 \r\n-1000\r\n 20 \r\n-1820\r\n"), std::string::npos);
+}
+
 TEST_F(DxfExport, EachKindOfItem) {
     zoza().xPset(0.25, -0.5, 0xFFFFFF, true, "sun");
     zoza().xBox(-0.1, -0.05, 0.2, 0.1, 7, false, true, "Cornice");

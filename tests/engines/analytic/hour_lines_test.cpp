@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,6 +85,58 @@ TEST_F(OreAstronomicheAnaliticaTest, EachLineHoldsTheTipsShadowAtItsHour) {
             }
         }
     }
+}
+
+// The six o'clock lines of a wall facing south run through the centre
+// parallel to the horizon, to ends about 6e9 m away: the DXF holds them cut
+// to the sheet, every end within the header's extents.
+TEST_F(OreAstronomicheAnaliticaTest, TheDxfHoldsTheSixOClockLinesCutToTheSheet) {
+    grafica();
+    platform.queueInputBox("six");
+    plot.cmdDxf.userClick();
+    std::vector<std::string> lines;
+    const std::string file = platform.readFile("six.dxf");
+    for (std::size_t at = 0, eol; (eol = file.find("\r\n", at)) != std::string::npos;
+         at = eol + 2) {
+        lines.push_back(file.substr(at, eol - at));
+    }
+    // The value after group code `code` at or after line `from`.
+    auto after = [&](std::size_t from, const char* code) {
+        while (from + 1 < lines.size() && lines[from] != code) {
+            ++from;
+        }
+        return std::stod(lines.at(from + 1));
+    };
+    const double maxX = after(0, " 10 "), maxY = after(0, " 20 ");
+    const std::size_t extmin = std::find(lines.begin(), lines.end(), "$EXTMIN") - lines.begin();
+    const double minX = after(extmin, " 10 "), minY = after(extmin, " 20 ");
+    // The 15 m sheet with the origin at 7.5 m from its left, 4.5 m from its top.
+    EXPECT_DOUBLE_EQ(minX, -7500);
+    EXPECT_DOUBLE_EQ(maxX, 7500);
+    EXPECT_NEAR(minY, -10500, 0.01);  // the height over 3.33333
+    EXPECT_NEAR(maxY, 4500, 0.01);
+    int hourLines = 0, throughTheCentre = 0;
+    for (std::size_t k = 0; k + 3 < lines.size(); ++k) {
+        if (lines[k] != "LINE" || lines[k + 2] != "Ore_astro") {
+            continue;
+        }
+        ++hourLines;
+        const double x1 = after(k, " 10 "), y1 = after(k, " 20 ");
+        const double x2 = after(k, " 11 "), y2 = after(k, " 21 ");
+        for (const double x : {x1, x2}) {
+            EXPECT_GE(x, minX);
+            EXPECT_LE(x, maxX);
+        }
+        for (const double y : {y1, y2}) {
+            EXPECT_GE(y, minY);
+            EXPECT_LE(y, maxY);
+        }
+        // The centre lies 1 m above the foot (a tan 45 degrees).
+        throughTheCentre += std::fabs(y1 - 1000) < 1e-3 && std::fabs(y2 - 1000) < 1e-3 &&
+                            std::fabs(x2 - x1) == 15000;
+    }
+    EXPECT_EQ(hourLines, 13);
+    EXPECT_EQ(throughTheCentre, 2);
 }
 
 TEST_F(OreAstronomicheAnaliticaTest, TheZoneTimeTurnsEveryLineByTheLongitude) {
