@@ -44,6 +44,12 @@ const std::vector<std::string> kTranslatedTexts = {
     "Altezza del sole alle 12 d'estate = ",
     "Altezza del sole alle 12 d'inverno = ",
     "Costante locale = ",
+    // The universal vertical dial's data and style triangle blocks.
+    "sottostilo = ",
+    "TRIANGOLO dello STILO LUNGO",
+    "Falso ortostilo = ",
+    "coordinate x, y ",
+    "cateto sottostilo = ",
     "latitude  = ",
     "longitude  = ",
     "Qibla from South = ",
