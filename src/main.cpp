@@ -11,6 +11,7 @@
 #include "qt/main_window.h"
 #include "qt/plot_picture.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     merivane::MainWindow window(app, screenPicture);
     platform.setDialogParent(&window);
     merivane::Main(app);
+    // Main loaded the dictionary: Qt's own dialogs speak its language.
+    const merivane::QtTranslations qtTexts(app.dizionario.Lingua());
     window.show();
     return QApplication::exec();
 }
