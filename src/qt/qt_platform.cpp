@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLocale>
@@ -45,7 +47,46 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+// Remembers the program's window the user last activated, dialogs aside:
+// when a dialog closes, the window system may give the activation to no
+// window at all, and the next dialog must still stand over the window that
+// asked.
+class QtPlatform::LastActiveWindow : public QObject {
+public:
+    LastActiveWindow() { QCoreApplication::instance()->installEventFilter(this); }
+    QWidget* window() const { return window_.data(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->isWindow() &&
+                qobject_cast<QDialog*>(widget) == nullptr) {
+                window_ = widget;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+QtPlatform::QtPlatform() : lastActive_(std::make_unique<LastActiveWindow>()) {}
+
+QWidget* QtPlatform::dialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow();
+        active != nullptr && qobject_cast<QDialog*>(active) == nullptr) {
+        return active;
+    }
+    if (QWidget* last = lastActive_->window(); last != nullptr && last->isVisible()) {
+        return last;
+    }
+    return dialogParent_.data();
+}
 
 QtPlatform::~QtPlatform() {
     setBusyPointer(false);
@@ -53,7 +94,7 @@ QtPlatform::~QtPlatform() {
 
 MsgResult QtPlatform::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title) {
-    QMessageBox box(dialogParent_.data());
+    QMessageBox box(dialogParent());
     setUpMessageBox(box, text, buttons, icon, title, programInfo().title);
     box.exec();
     return messageBoxResult(box, buttons);
@@ -63,7 +104,7 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
                                                 const std::string& defaultText) {
     bool accepted = false;
     const QString text = QInputDialog::getText(
-        dialogParent_.data(), QString::fromStdString(title.empty() ? programInfo().title : title),
+        dialogParent(), QString::fromStdString(title.empty() ? programInfo().title : title),
         QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultText),
         &accepted);
     if (!accepted) {
@@ -73,11 +114,11 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(dialogParent_.data(), request, QFileDialog::AcceptOpen);
+    return runFileDialog(dialogParent(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(dialogParent_.data(), request, QFileDialog::AcceptSave);
+    return runFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
 }
 
 void QtPlatform::setBusyPointer(bool busy) {

@@ -7,12 +7,15 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace merivane {
 namespace {
@@ -185,6 +188,60 @@ TEST(QtPlatform, ClockInUniversalTime) {
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);
     EXPECT_EQ((local.hour - utc.hour + 24) % 24, 5) << "the local clock is 5 hours ahead";
+}
+
+// A dialog stands over the window that asked for it: the modal window open
+// (the declination board's error box), else the active window (a report
+// window's print dialog), and over the main window when it stands alone.
+TEST(QtPlatform, ADialogStandsOverTheWindowThatAskedForIt) {
+    enum class Asker { Main, Report, ModalBoard, None };
+    struct Case {
+        const char* what;
+        Asker asker;
+    };
+    const Case cases[] = {
+        {"the main window active", Asker::Main},
+        {"a report window active", Asker::Report},
+        {"the modal board open", Asker::ModalBoard},
+        {"the main window alone, not active", Asker::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget main;
+        QWidget report;
+        QWidget board;
+        QtPlatform platform;
+        platform.setDialogParent(&main);
+        main.show();
+        if (c.asker != Asker::None) {
+            report.show();
+        }
+        QWidget* expected = &main;
+        if (c.asker == Asker::ModalBoard) {
+            board.setWindowModality(Qt::ApplicationModal);
+            board.show();
+            expected = &board;
+        } else if (c.asker != Asker::None) {
+            expected = c.asker == Asker::Report ? &report : &main;
+            expected->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(expected));
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+
+        std::vector<QWidget*> parents;
+        const auto closeDialog = [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            parents.push_back(dialog->parentWidget());
+            dialog->close();
+        };
+        QTimer::singleShot(0, closeDialog);
+        platform.msgBox("Data o ora non valida", MsgButtons::Ok, MsgIcon::Exclamation, "");
+        QTimer::singleShot(0, closeDialog);
+        platform.saveFileDialog(FileDialogRequest{"Print to PDF", "PDF|*.pdf", "pdf", "", ""});
+        EXPECT_EQ(parents, (std::vector<QWidget*>{expected, expected}));
+    }
 }
 
 TEST(QtPlatform, BusyPointerIsAStateNotACount) {
