@@ -23,6 +23,7 @@ void ReportWindow::beginReport() {
         }
     }
     show();
+    firstLineOfReport_ = output_.lines().size() - 1;
 }
 
 void ReportWindow::Print(std::initializer_list<PrintItem> items) {
@@ -61,6 +62,7 @@ void ReportWindow::Form_Unload(int& cancel) {
 
 void ReportWindow::clearText() {
     output_.Clear();
+    firstLineOfReport_ = 0;
     textObservers_.notify();
 }
 

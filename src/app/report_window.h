@@ -51,6 +51,9 @@ public:
 
     // What the window shows.
     const PrintBuffer& output() const { return output_; }
+    // The line the latest report began on (0 in an emptied window; below the
+    // earlier reports in a window that prints below): where a view opens.
+    std::size_t firstLineOfReport() const { return firstLineOfReport_; }
     std::string text() const { return output_.text(); }
 
     // Told whenever the text changes.
@@ -80,6 +83,7 @@ private:
     Start start_;
     bool centred_;
     PrintBuffer output_;
+    std::size_t firstLineOfReport_ = 0;
     Observers textObservers_;
     int handlersRunning_ = 0;
     bool unloadPending_ = false;

@@ -50,8 +50,9 @@ ReportTextView::~ReportTextView() {
 }
 
 // The writers print line by line: the lines ended since the last change are
-// added, the open line is shown anew, and the newest lines stay in sight. A
-// window emptied for a new report starts the text again.
+// added and the open line is shown anew; the view shows the latest report
+// from its first line, its title and inputs. A window emptied for a new
+// report starts the text again.
 void ReportTextView::follow() {
     const std::vector<PrintBuffer::Line>& lines = report_.output().lines();
     const std::size_t ended = lines.size() - 1;
@@ -70,7 +71,8 @@ void ReportTextView::follow() {
     }
     openLineStart_ = cursor.position();
     InsertLine(cursor, lines.back());
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // Without wrapping the scroll bar counts lines.
+    verticalScrollBar()->setValue(static_cast<int>(report_.firstLineOfReport()));
 }
 
 bool ReportTextView::eventFilter(QObject* watched, QEvent* event) {
