@@ -7,11 +7,11 @@ namespace merivane {
 
 ReportWindow::ReportWindow(Dizionario& dizionario, std::string name, std::string caption,
                            int clientWidth, int clientHeight, Start start, bool centred)
-    : Form(std::move(name), std::move(caption)),
-      dizionario_(dizionario),
-      start_(start),
-      centred_(centred) {
+    : Form(std::move(name), std::move(caption)), dizionario_(dizionario), start_(start) {
     setClientSize(clientWidth, clientHeight);
+    if (centred) {
+        setPlacement(FormPlacement::CentreScreen);
+    }
 }
 
 void ReportWindow::beginReport() {

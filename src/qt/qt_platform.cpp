@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -43,6 +47,21 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     }
     return mode == QFileDialog::AcceptSave ? withDefaultExtension(chosen, request.defaultExtension)
                                            : chosen;
+}
+
+// The box shows the whole proposed text (a DXF file's full path), as far as
+// the screen allows.
+void widenForText(QInputDialog& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>();
+    if (box == nullptr) {
+        return;
+    }
+    constexpr int kMargins = 24;  // the box's frame and inner margins, pixels
+    int width = QFontMetrics(box->font()).horizontalAdvance(dialog.textValue()) + kMargins;
+    if (const QScreen* screen = dialog.screen()) {
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    }
+    box->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -102,15 +121,15 @@ MsgResult QtPlatform::msgBox(const std::string& text, MsgButtons buttons, MsgIco
 
 std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(
-        dialogParent(), QString::fromStdString(title.empty() ? programInfo().title : title),
-        QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultText),
-        &accepted);
-    if (!accepted) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QString::fromStdString(title.empty() ? programInfo().title : title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    widenForText(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {

@@ -187,6 +187,45 @@ TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
     EXPECT_TRUE(shown);
 }
 
+// Every report window opens whole on the screen, wide enough for its lines
+// as far as the screen allows (a longer line widens it), Form10 at the
+// screen's centre.
+TEST_F(MainWindowTest, EveryReportWindowOpensWholeOnTheScreenAndWideEnoughForItsLines) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect screen = window.screen()->availableGeometry();
+    ReportWindow* reports[] = {&app.form1, &app.form2, &app.form3, &app.form4, &app.form6,
+                               &app.form7, &app.form8, &app.form9, &app.form10};
+    for (int columns : {60, 100, 400}) {
+        for (ReportWindow* report : reports) {
+            SCOPED_TRACE(::testing::Message() << report->name() << ", " << columns << " columns");
+            report->beginReport();
+            report->Print({std::string(columns - 1, '-') + "|"});
+            QCoreApplication::processEvents();
+            ReportTextView* view = nullptr;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                auto* text = dynamic_cast<ReportTextView*>(widget);
+                if (text != nullptr && text->isVisible() && text->toPlainText().endsWith("|\n")) {
+                    view = text;
+                }
+            }
+            ASSERT_NE(view, nullptr);
+            QWidget& shown = *view->window();
+            EXPECT_TRUE(screen.contains(shown.frameGeometry()));
+            const int line = columns * QFontMetrics(view->font()).horizontalAdvance('-');
+            if (shown.frameGeometry().width() < screen.width()) {
+                EXPECT_GE(view->viewport()->width(), line);
+            }
+            if (report == &app.form10) {
+                EXPECT_LE((shown.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+            }
+            report->unload();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, WhatTheControlDrawsReachesTheScreenPicture) {
     MainWindow window(app, *picture);
     Main(app);

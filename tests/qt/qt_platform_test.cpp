@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -242,6 +245,24 @@ TEST(QtPlatform, ADialogStandsOverTheWindowThatAskedForIt) {
         platform.saveFileDialog(FileDialogRequest{"Print to PDF", "PDF|*.pdf", "pdf", "", ""});
         EXPECT_EQ(parents, (std::vector<QWidget*>{expected, expected}));
     }
+}
+
+// The input box for the DXF file's name shows the whole proposed path.
+TEST(QtPlatform, TheInputBoxShowsTheWholeProposedText) {
+    QtPlatform platform;
+    const std::string path = "/home/someone/DXF2026-12-13 04.30.41 with a long folder name.dxf";
+    bool whole = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        whole = box->width() >=
+                QFontMetrics(box->font()).horizontalAdvance(QString::fromStdString(path)) + 8;
+        dialog->accept();
+    });
+    EXPECT_EQ(platform.inputBox("Nome file DXF", "", path), path);
+    EXPECT_TRUE(whole);
 }
 
 TEST(QtPlatform, BusyPointerIsAStateNotACount) {
