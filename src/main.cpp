@@ -30,9 +30,9 @@ int main(int argc, char* argv[]) {
 
     merivane::MainWindow window(app, screenPicture);
     platform.setDialogParent(&window);
+    window.openOnScreen();
     merivane::Main(app);
     // Main loaded the dictionary: Qt's own dialogs speak its language.
     const merivane::QtTranslations qtTexts(app.dizionario.Lingua());
-    window.show();
     return QApplication::exec();
 }
