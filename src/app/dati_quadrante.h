@@ -110,10 +110,11 @@ struct DatiQuadrante {
     WrittenDial TrasformazioneScritta;
 
     // The dial the transformation took, as its own snapshot read it (degrees,
-    // latitude with its typed sign): the equivalent-dial report describes that
-    // dial whatever later snapshots read.
+    // latitude with its typed sign, longitude west positive): the
+    // equivalent-dial report describes that dial whatever later snapshots
+    // read, and the Qibla texts give the direction from its place.
     struct TypedDial {
-        double latitude = 0, declination = 0, inclination = 0;
+        double latitude = 0, declination = 0, inclination = 0, longitude = 0;
     };
     TypedDial TrasformazioneLetta;
 };

@@ -1,6 +1,9 @@
 #include "app/first_dial.h"
 
+#include <cmath>
+
 #include "app/application.h"
+#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
@@ -74,6 +77,15 @@ void RememberTransformedDial(Application& app) {
 
 int TransformedHorizontalMirror(const DatiQuadrante& dati) {
     return dati.QuadranteTrasformato == 1 && dati.InclinazioneCopia == HalfPi ? -1 : 1;
+}
+
+std::optional<double> FirstPlaneHorizon(const DatiQuadrante& dati, double style) {
+    if (dati.InclinazioneIniziale >= HalfPi) {
+        return std::nullopt;
+    }
+    std::optional<double> horizon;
+    Attempt([&] { horizon = Checked(style * std::tan(dati.InclinazioneIniziale)); });
+    return horizon;
 }
 
 }  // namespace merivane

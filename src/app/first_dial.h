@@ -7,6 +7,8 @@
 // kept dial while the dial is not a transformed one, and a snapshot that finds
 // a new dial in the boxes (typed, opened or loaded) ends the transformed state.
 
+#include <optional>
+
 namespace merivane {
 
 class Application;
@@ -35,5 +37,12 @@ void RememberTransformedDial(Application& app);
 // (InclinazioneCopia exactly pi/2), 1 otherwise. InclinazioneCopia outlives
 // the transformation, so a later ordinary wall must not be mirrored.
 int TransformedHorizontalMirror(const DatiQuadrante& dati);
+
+// The horizon of the plane as first entered, as an ordinate on its dial:
+// style tan(i0), in the unit of `style`. 0 on a wall first entered as
+// vertical; a tan i on the equivalent vertical dial of an inclined plane,
+// which stands where the plane's own horizon lies. Empty for a horizontal
+// plane, whose horizon lies at infinity, and where it cannot be computed.
+std::optional<double> FirstPlaneHorizon(const DatiQuadrante& dati, double style);
 
 }  // namespace merivane

@@ -66,6 +66,7 @@ void frmDeclin::connectCoordinate(const Coordinate& c) {
 
 void frmDeclin::Form_Load() {
     risultati = RisultatiEqTempo{};
+    measuredHourAngle.reset();
     app_.dizionario.TraduciForm(*this, app_.dizionario.NomeDizionario);
     optModoDec_Click();
     txtLAT.setText(app_.mdiForm1.txtLAT.text());
@@ -138,6 +139,11 @@ void frmDeclin::cmdSign_Click(int index) {
 void frmDeclin::cmdTrans_Click() {
     app_.mdiForm1.txtLAT.setText(txtLAT.text());
     app_.mdiForm1.txtLonG.setText(txtLON.text());
+    // The sun measured keeps its hour angle at the main window's new
+    // longitude.
+    if (measuredHourAngle) {
+        app_.mdiForm1.txtAO.setText(MainWindowHourAngle(*measuredHourAngle));
+    }
 }
 
 void frmDeclin::cmdInfo_Click() {

@@ -8,6 +8,7 @@
 // window and opens the instructions. Every opening starts afresh from the
 // main window's place and the clock; closing it forgets what was typed.
 
+#include <optional>
 #include <string>
 
 #include "declination/eq_tempo.h"
@@ -81,14 +82,25 @@ public:
     void cmdExit_Click();
     // "Esegui": the sun and the wall's declination for the typed place,
     // instant and angle, into the result box and the main window's txtDelta
-    // and txtAO. A date or time that does not read is refused with a message
-    // and changes nothing.
+    // and txtAO (MainWindowHourAngle). A date or time that does not read is
+    // refused with a message and changes nothing.
     void Declinazione();
 
 protected:
     void Form_Load() override;
 
 private:
+    // The main window's txtAO holds the sun's hour angle at the meridian of
+    // longitude 0, from which "P" subtracts txtLonG: the text of the local
+    // hour angle (degrees, afternoon positive) plus txtLonG (degrees, west
+    // positive), so that "P" marks the sun measured.
+    std::string MainWindowHourAngle(double localHourAngle) const;
+
+    // The local hour angle (degrees) of the last "Esegui" since the board
+    // was loaded; "Trasferisci" writes it again for the longitude it hands
+    // over.
+    std::optional<double> measuredHourAngle;
+
     // The boxes of one coordinate: decimal, sign, degrees, minutes, seconds.
     struct Coordinate {
         TextBox& decimal;

@@ -44,15 +44,20 @@ void frmDeclin::Declinazione() {
     // Every text is made before any is written: a value that cannot be
     // written (beyond the range of a number) leaves all three as they were.
     const std::string delta = StrRounded(sun.declination * 180 / Pi, 3);
-    const std::string hourAngle = Str(solution.hourAngle);
+    const std::string hourAngle = MainWindowHourAngle(solution.hourAngle);
     const std::string report = SunReport(
         inputs, sun, solution, [this](const std::string& text) { return Translate(app_, text); },
         app_.platform().decimalSeparator(), FineRiga);
     app_.mdiForm1.txtDelta.setText(delta);
     app_.mdiForm1.txtAO.setText(hourAngle);
+    measuredHourAngle = solution.hourAngle;
     txtResult.setText(report);
     // The report reads from its first line, the sun's azimuth.
     txtResult.setSelStart(0);
+}
+
+std::string frmDeclin::MainWindowHourAngle(double localHourAngle) const {
+    return Str(localHourAngle + Val(app_.mdiForm1.txtLonG.text()));
 }
 
 }  // namespace merivane

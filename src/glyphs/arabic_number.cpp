@@ -7,6 +7,7 @@
 #include "glyphs/digit_3.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/digit_routines.h"
+#include "glyphs/glyph_scope.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -59,6 +60,9 @@ void WriteArabicNumber(Application& app, double x, double y, double angle, doubl
     const double dx = (k - 1) * std::sin(a) * kDigitOffset * halfHeight;
     const double dy = (k - 1) * std::cos(a) * kDigitOffset * halfHeight;
 
+    // The whole number is one figure: its digits keep their order when a
+    // southern dial is mirrored.
+    const GlyphScope glyph(app, {x, y}, a);
     const double first = Val(text.substr(0, 2));
     app.dati.RettaX1 = x - dx;
     app.dati.RettaY1 = y + dy;

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "glyphs/glyph_canvas.h"
+#include "glyphs/glyph_scope.h"
 #include "glyphs/glyph_strokes.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -149,6 +150,9 @@ void NumeroRomano(Application& app, double x, double y, double angle, double n, 
         for (const Segment& stroke : figure.strokes) {
             pen.line(stroke.from, stroke.to, kRomanColour);
         }
+        // The figure stands on the point, upright a quarter turn
+        // counter-clockwise from its line of writing.
+        const GlyphScope glyph(app, {x, y}, Pi - a);
         DrawStrokes(app.frmIX.daZoza1, pen.strokes());
     });
 }

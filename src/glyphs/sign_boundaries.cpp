@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "engines/general/frame.h"
+#include "engines/vertical/wall_lines.h"
 #include "glyphs/zodiac_placement.h"
 #include "glyphs/zodiac_sun_point.h"
 #include "glyphs/zone_noon_line.h"
@@ -35,24 +36,29 @@ void DrawBoundaryChords(Application& app, const SignBoundary& boundary) {
     const double first = ZoneHourAngle(boundary.firstMinutes, d.CorrezioneLongitudine);
     const double second = ZoneHourAngle(boundary.secondMinutes, d.CorrezioneLongitudine);
 
-    const auto pointAt = [&](int k) -> std::optional<PlanePoint> {
+    const auto shadowAt = [&](int k) -> std::optional<TipShadow> {
         d.DeclinazioneSole = boundary.declination;
         if (!style) {
             return std::nullopt;
         }
         const double t = first + k * (second - first) / kChords;
-        return ZodiacSunPoint(d, *style, d.DeclinazioneSole * Pi / 180, t);
+        return WallShadow(d, *style, d.DeclinazioneSole * Pi / 180, t);
     };
+    // At or below the foot's level, from a sun in front of the wall.
+    const LitSide side{0.0, 1};
     for (int k = 1; k <= kChords; ++k) {
-        const std::optional<PlanePoint> start = pointAt(k - 1);
+        const std::optional<TipShadow> start = shadowAt(k - 1);
         if (start) {
-            d.RettaX1 = start->X;
-            d.RettaY1 = start->Y;
+            d.RettaX1 = start->point.X;
+            d.RettaY1 = start->point.Y;
         }
-        const std::optional<PlanePoint> end = pointAt(k);
-        // Only the end is tested: the first chord may start outside.
-        if (start && end && end->Y <= 0 && frame.contains(end->X, end->Y)) {
-            app.frmIX.daZoza1.xLine(d.RettaX1, -d.RettaY1, end->X, -end->Y, QBColor(kMarkColour));
+        const std::optional<TipShadow> end = shadowAt(k);
+        // Only the end is held to the frame: the first chord may start
+        // outside it.
+        if (start && end && side.lights(*start) && side.lights(*end) &&
+            frame.contains(end->point.X, end->point.Y)) {
+            app.frmIX.daZoza1.xLine(d.RettaX1, -d.RettaY1, end->point.X, -end->point.Y,
+                                    QBColor(kMarkColour));
         }
     }
 }
@@ -72,6 +78,7 @@ void DrawBoundaryChain(Application& app, std::size_t from) {
 void DrawBoundaryDots(Application& app, const SignBoundary& boundary, double correction) {
     DatiQuadrante& d = app.dati;
     const double style = d.Ortostilo * d.FattoreUnita;
+    const LitSide side = GeneralZodiacSide(d, style);
     const double first = ZoneHourAngle(boundary.firstMinutes, correction);
     const double second = ZoneHourAngle(boundary.secondMinutes, correction);
     // A correction so large that the step no longer moves the hour angle
@@ -79,8 +86,8 @@ void DrawBoundaryDots(Application& app, const SignBoundary& boundary, double cor
     for (double t = first; t <= second;) {
         d.DeclinazioneSole = boundary.declination * DrawnHemisphere(d);
         const std::optional<PlanePoint> p =
-            ZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t);
-        if (p && p->Y <= 0) {
+            LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, side);
+        if (p) {
             app.frmIX.daZoza1.xPset(p->X, -p->Y, QBColor(kMarkColour));
         }
         const double next = t + boundary.dotStep;

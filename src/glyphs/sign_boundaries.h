@@ -28,8 +28,9 @@ extern const SignBoundary kSignBoundaries[5];
 // hour-angle span, at the hour angles minutes - CorrezioneLongitudine as the
 // analemma left it, on the vertical wall at LatitudineRad and DeclinazioneRad
 // with the orthostyle of TxtStilo times FattoreUnita. A chord is drawn when
-// both its ends have a point and its end lies at or below the foot's level
-// (Y <= 0) and strictly inside the frame of the chosen lines; its start is
+// both its ends are shadows of suns in front of the wall at or below the
+// foot's level and its end lies strictly inside the frame of the chosen
+// lines; its start is
 // left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
 // the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
 // zone's noon line (MezzogiornoFuso), whose failure ends only itself.
@@ -43,8 +44,9 @@ void SegniLemniscataDecPiu20(Application& app);
 // row of yellow dots from its first end while the hour angle stays within
 // the second, at the declination times the hemisphere (the minutes are not
 // mirrored), with the zone correction of TakeZoneCorrection and the
-// orthostyle Ortostilo times FattoreUnita. Only dots at or below the foot's
-// level (Y <= 0) are drawn; there is no frame test. DeclinazioneSole holds
+// orthostyle Ortostilo times FattoreUnita. Only dots of suns in front of the
+// wall at or below the plane's horizon (GeneralZodiacSide) are drawn; there
+// is no frame test. DeclinazioneSole holds
 // the last row's declination.
 void SegniLemniscataPunti(Application& app);
 

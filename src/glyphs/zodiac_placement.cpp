@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
-#include "engines/general/line_tracing.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -39,16 +38,15 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
 }
 
 // Hands the sign of `row` at the sun of declination (degrees, stored in
-// DeclinazioneSole first) and hour angle t to handOff, when the sun has a
-// point and `shown` accepts it.
-template <class Shown>
+// DeclinazioneSole first) and hour angle t to handOff, where that sun lights
+// the plane (`side`: above the horizon, in front of the plane).
 void PlaceSign(Application& app, const ZodiacPlacement& row, double declination, double t,
-               double style, int mirror, const Shown& shown, const SignHandOff& handOff) {
+               double style, const LitSide& side, const SignHandOff& handOff) {
     DatiQuadrante& d = app.dati;
     d.DeclinazioneSole = declination;
     const std::optional<PlanePoint> point =
-        ZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, mirror);
-    if (point && shown(*point)) {
+        LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, side);
+    if (point) {
         Attempt([&] { handOff(app, row.draw, point->X, point->Y, kDirection, FourthOf(row, d)); });
     }
 }
@@ -82,12 +80,12 @@ void ZodiacoDiretta(Application& app, const SignHandOff& handOff) {
     if (const std::optional<double> correction = TakeZoneCorrection(d)) {
         const bool southern = DrawnHemisphere(d) == -1;
         const double style = d.Ortostilo * d.FattoreUnita;
-        const auto everywhere = [](const PlanePoint&) { return true; };
+        const LitSide side = GeneralZodiacSide(d, style);
         for (const ZodiacPlacement& row : kZodiacPlacement) {
             // Cancer stands at the zone's mean noon on every wall.
             const double t = OffsetOf(row, 0) - *correction;
             const double declination = southern ? row.southernDeclination : row.northernDeclination;
-            PlaceSign(app, row, declination, t, style, 1, everywhere, handOff);
+            PlaceSign(app, row, declination, t, style, side, handOff);
         }
     }
     SegniLemniscataPunti(app);
@@ -99,19 +97,17 @@ void ZodiacoPiana(Application& app) {
 
 void ZodiacoPiana(Application& app, const SignHandOff& handOff) {
     DatiQuadrante& d = app.dati;
-    const int mirror = TransformedHorizontalMirror(d);
-    WriteWallHorizon(app, mirror);
-    const std::optional<double> horizon = HorizonOf(d);
-    // On the lit side of the horizon: at or below it. A run that could not
-    // compute its horizon tests none.
-    const auto belowHorizon = [&](const PlanePoint& p) { return !horizon || p.Y <= *horizon; };
+    WriteWallHorizon(app, TransformedHorizontalMirror(d));
+    // At or below the horizon this run wrote (a run that could not compute
+    // it tests none), from a sun in front of the plane.
+    const LitSide side = LitSideOfWall(d);
     // A wall declining west has Cancer 20 minutes less 3 degrees (2 degrees
     // of hour angle) after the zone's mean noon.
     const double cancer = d.DeclinazioneRad > 0 ? 20.0 / 60 * 15 * Pi / 180 - 3 * Pi / 180 : 0;
     const double style = d.Ortostilo * d.FattoreUnita;
     for (const ZodiacPlacement& row : kZodiacPlacement) {
         const double t = OffsetOf(row, cancer) - d.CorrezioneLongitudine;
-        PlaceSign(app, row, row.wallDeclination, t, style, mirror, belowHorizon, handOff);
+        PlaceSign(app, row, row.wallDeclination, t, style, side, handOff);
     }
 }
 

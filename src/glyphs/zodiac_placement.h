@@ -45,8 +45,10 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 // each sign at its declination (mirrored for a latitude typed south) and
 // hour angle, Cancer at the zone's mean noon, to its routine, upright (90),
 // with the orthostyle Ortostilo times FattoreUnita. DeclinazioneSole holds
-// each sign's declination before it is placed. A sign without a point is not
-// drawn, and one whose routine fails does not stop the others. Ends with the
+// each sign's declination before it is placed. A sign is drawn only where
+// its sun casts a shadow, in front of the wall and at or below the plane's
+// horizon (GeneralZodiacSide), as the dots are; one whose routine fails does
+// not stop the others. Ends with the
 // dotted sign-boundary marks (SegniLemniscataPunti).
 void ZodiacoDiretta(Application& app);
 void ZodiacoDiretta(Application& app, const SignHandOff& handOff);
@@ -56,7 +58,8 @@ void ZodiacoDiretta(Application& app, const SignHandOff& handOff);
 // left it (CorrezioneLongitudine, FattoreUnita). The sun is mirrored (s = -1)
 // on the equivalent vertical dial of a horizontal plane. Writes the horizon
 // ordinate s tan(i0) Ortostilo FattoreUnita (metres) and draws only the
-// signs at or below it. Cancer stands at the zone's mean noon on a wall
+// signs at or below it whose sun stands in front of the plane
+// (LitSideOfWall). Cancer stands at the zone's mean noon on a wall
 // declining east or facing south, and 2 degrees of hour angle after it on a
 // wall declining west.
 void ZodiacoPiana(Application& app);

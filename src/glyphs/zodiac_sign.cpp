@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "glyphs/glyph_canvas.h"
+#include "glyphs/glyph_scope.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
@@ -57,6 +58,7 @@ void DrawZodiacSign(Application& app, double x, double y, double direction,
     for (const SignStroke& stroke : sign.strokes) {
         Run(sign.errors, [&] { std::visit(AddStroke{pen}, stroke); });
     }
+    const GlyphScope glyph(app, {x, y}, a);
     DrawStrokes(app.frmIX.daZoza1, pen.strokes(),
                 sign.errors == SignErrors::SkipStatement ? StrokeFailure::StrokeSkipped
                                                          : StrokeFailure::GlyphEnds);

@@ -1,8 +1,10 @@
 #include "glyphs/zodiac_sun_point.h"
 
 #include "app/dati_quadrante.h"
+#include "app/first_dial.h"
 #include "engines/geometry/hemisphere.h"
 #include "engines/geometry/shadow_point.h"
+#include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -11,12 +13,23 @@ namespace merivane {
 
 std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
                                          double t, int mirror) {
-    std::optional<PlanePoint> point;
-    Attempt([&] {
-        const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, style);
-        point = ShadowOfTip(wall, mirror * d, t).point;
-    });
-    return point;
+    if (const std::optional<TipShadow> shadow = WallShadow(dati, style, mirror * d, t)) {
+        return shadow->point;
+    }
+    return std::nullopt;
+}
+
+std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
+                                            double t, const LitSide& side) {
+    const std::optional<TipShadow> shadow = WallShadow(dati, style, side.mirror * d, t);
+    if (!shadow || !side.lights(*shadow)) {
+        return std::nullopt;
+    }
+    return shadow->point;
+}
+
+LitSide GeneralZodiacSide(const DatiQuadrante& dati, double style) {
+    return {FirstPlaneHorizon(dati, style), 1};
 }
 
 double ZoneHourAngle(double minutes, double correction) {

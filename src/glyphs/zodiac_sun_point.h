@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engines/geometry/lit_side.h"
 #include "engines/geometry/plane_point.h"
 
 namespace merivane {
@@ -20,6 +21,18 @@ struct DatiQuadrante;
 // at the zenith or in the wall's plane) or a coordinate is not finite.
 std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
                                          double t, int mirror = 1);
+
+// The same point, projected with the side's mirror, only where the real sun
+// it stands for lights the plane: above the horizon and in front (`side`).
+std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
+                                            double t, const LitSide& side);
+
+// Where the general generator's zodiac figures, its signs and its dots,
+// stand: from a sun in front of the wall, at or below the horizon of the
+// plane as first entered (FirstPlaneHorizon, orthostyle `style` metres): the
+// foot's level on a vertical wall, a tan i on the equivalent wall of an
+// inclined plane.
+LitSide GeneralZodiacSide(const DatiQuadrante& dati, double style);
 
 // The hour angle (radians) `minutes` of mean time after 12:00 of the zone,
 // whose noon stands at the hour angle -correction: a minute of time is a

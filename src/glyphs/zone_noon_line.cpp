@@ -5,7 +5,9 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
-#include "glyphs/zodiac_sun_point.h"
+#include "engines/geometry/lit_side.h"
+#include "engines/geometry/shadow_point.h"
+#include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -18,13 +20,40 @@ namespace {
 
 constexpr double kSolstice = 23.445;  // degrees of the sun's declination
 
-// The solstice sun's point, or the error that ends the routine.
-PlanePoint SolsticePoint(const DatiQuadrante& d, double style, double t) {
-    const std::optional<PlanePoint> p = ZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t);
-    if (!p) {
+// The solstice sun's shadow, or the error that ends the routine.
+TipShadow SolsticeShadow(const DatiQuadrante& d, double style, double t) {
+    const std::optional<TipShadow> shadow = WallShadow(d, style, d.DeclinazioneSole * Pi / 180, t);
+    if (!shadow) {
         throw RunTimeError(RunTimeErrorKind::DivisionByZero, "The sun has no shadow on the wall");
     }
-    return *p;
+    return *shadow;
+}
+
+// A length from `from` (metres) that reaches past every edge of the sheet,
+// however its drawing is inverted: a line running off to infinity is drawn
+// to there, and the plot control cuts it at the edge.
+double PastTheSheet(const daZoza& plot, const PlanePoint& from) {
+    return std::hypot(from.X, from.Y) + std::hypot(plot.QuadranteL() + std::fabs(plot.ShiftX()),
+                                                   plot.QuadranteH() + std::fabs(plot.ShiftY()));
+}
+
+// The summer side's end of the line: the summer point where its sun casts a
+// shadow; otherwise where the noon shadows of the year end on the way from
+// the winter one, on the horizon or at the edge of the sheet.
+PlanePoint SummerSideEnd(Application& app, double style, double t, const TipShadow& winter,
+                         const TipShadow& summer, const LitSide& side) {
+    if (side.lights(summer)) {
+        return summer.point;
+    }
+    const DatiQuadrante& d = app.dati;
+    const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, style);
+    const double degree = Pi / 180;
+    const LitEnd end = LitEndOfHourLine(wall, side, t, -kSolstice * degree, kSolstice * degree);
+    if (end.point) {
+        return *end.point;
+    }
+    const double reach = PastTheSheet(app.frmIX.daZoza1, winter.point);
+    return {winter.point.X + reach * end.runsOff->X, winter.point.Y + reach * end.runsOff->Y};
 }
 
 }  // namespace
@@ -48,15 +77,18 @@ void MezzogiornoFuso(Application& app) {
     // The hour angle of 12:00 of the zone, or local noon.
     const double t = (0 - e * (d.CorrezioneFuso * 180 / Pi)) * Pi / 180;
     d.DeclinazioneSole = kSolstice;
-    const PlanePoint summer = SolsticePoint(d, a, t);
-    d.RettaX1 = summer.X;
-    d.RettaY1 = summer.Y;
+    const TipShadow summer = SolsticeShadow(d, a, t);
+    d.RettaX1 = summer.point.X;
+    d.RettaY1 = summer.point.Y;
     d.DeclinazioneSole = -kSolstice;
-    const PlanePoint winter = SolsticePoint(d, a, t);
-    // Only the winter end is tested: the summer one may stand above the
-    // horizon.
-    if (winter.Y <= d.OrdinataOrizzonte) {
-        app.frmIX.daZoza1.xLine(d.RettaX1, -d.RettaY1, winter.X, -winter.Y, QBColor(12));
+    const TipShadow winter = SolsticeShadow(d, a, t);
+    // The line holds the noon shadows of the year: from the winter end, when
+    // its sun casts one (above the horizon, in front of the plane), towards
+    // the summer end as far as they go.
+    const LitSide side = LitSideOfWall(d);
+    if (side.lights(winter)) {
+        const PlanePoint far = SummerSideEnd(app, a, t, winter, summer, side);
+        app.frmIX.daZoza1.xLine(far.X, -far.Y, winter.point.X, -winter.point.Y, QBColor(12));
     }
 }
 

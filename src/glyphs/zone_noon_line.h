@@ -18,7 +18,11 @@ class Application;
 // horizontal plane), which the generator's horizon line and txtOriz then
 // show; Longitudine := txtLonG; DeclinazioneSole := 23.445 and the summer
 // point into RettaX1, RettaY1; DeclinazioneSole := -23.445. The line is
-// drawn when the winter point lies at or below the horizon.
+// drawn when the winter sun casts a shadow (LitSideOfWall: at or below the
+// horizon, from a sun in front of the plane), from the summer point, or,
+// where the summer sun casts none, from where the noon shadows end on the
+// way: on the horizon, or at the edge of the sheet where they run off to
+// infinity as the sun passes into the wall's plane.
 //
 // The first failure ends the routine and comes back as RunTimeError (what
 // was written stays, nothing is drawn): a box that cannot be read, a horizon

@@ -40,4 +40,11 @@ ArcAngles MirroredArc(double start, double end, double invX, double invY) {
     return arc;
 }
 
+ArcAngles ArcMirroredAbout(double start, double end, double axis) {
+    if (end == 0.0) {
+        return {start, end};
+    }
+    return mirrored({start, end}, 2 * axis);
+}
+
 }  // namespace merivane

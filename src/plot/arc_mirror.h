@@ -19,4 +19,10 @@ struct ArcAngles {
 // moves to. Angles of a whole circle (end 0) come back unchanged.
 ArcAngles MirroredArc(double start, double end, double invX, double invY);
 
+// The angles of the arc from start to end mirrored about a line through its
+// centre at the angle `axis` (radians, counterclockwise on paper): 2 axis -
+// end, 2 axis - start, folded and keeping their radius flags as above. A
+// whole circle's angles (end 0) come back unchanged.
+ArcAngles ArcMirroredAbout(double start, double end, double axis);
+
 }  // namespace merivane

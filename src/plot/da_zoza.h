@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "plot/display_lists.h"
+#include "plot/glyph_mirror.h"
 #include "plot/picture.h"
 #include "plot/segment_clipping.h"
 #include "plot/store_flag.h"
@@ -115,6 +116,14 @@ public:
               std::optional<double> y = std::nullopt, StoreFlag vntSalvadati = true);
     // The status line.
     void Messaggio(const std::string& strMess);
+    // The items stored from beginGlyph to endGlyph make one figure (an hour
+    // figure, an Arabic number, a zodiac sign) standing at (anchorX, anchorY)
+    // (world metres, y downwards) upright along `upright` (radians,
+    // counter-clockwise on paper). One that keepsReading is drawn by "Invert
+    // X" at its mirrored place with its strokes the right way round (see
+    // RecordGlyph). A figure begun inside another belongs to it.
+    void beginGlyph(double anchorX, double anchorY, double upright, bool keepsReading);
+    void endGlyph();
     // The current position of the output in world metres (no invert factor).
     double xCurrentX() const;
     double xCurrentY() const;
@@ -418,6 +427,12 @@ private:
 
     std::unique_ptr<Picture> picture_;
     State s_;
+    // The figure being stored and how deep figures are begun inside it.
+    RecordGlyph openGlyph_;
+    int glyphDepth_ = 0;
+    // The mirror of the figure whose items are being drawn, stored or
+    // replayed; none outside figures that keep reading on an inverted x.
+    std::optional<GlyphMirror> glyphMirror_;
     std::string dxfViewerPath_ = kDefaultDxfViewer;
 };
 

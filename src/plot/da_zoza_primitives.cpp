@@ -9,7 +9,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "plot/arc_mirror.h"
 #include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "ui/platform.h"
@@ -113,6 +112,10 @@ void daZoza::xLine(double x1, double y1, double x2, double Y2, Rgb Color, int Dr
         s_.lists.appendLine(x1, y1, x2, Y2, Color, DrawWidth, Layer);
         RegistraOrdine(ItemKind::Line);
     }
+    if (glyphMirror_) {
+        glyphMirror_->point(x1, y1);
+        glyphMirror_->point(x2, Y2);
+    }
     if (!keepsOrientation(Layer)) {
         x1 *= s_.FattoreInvX;
         x2 *= s_.FattoreInvX;
@@ -140,8 +143,12 @@ void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
         return;
     }
     // The point is kept or dropped by where it is drawn, after the inversion.
-    const double x = x1 * s_.FattoreInvX;
-    const double y = y1 * s_.FattoreInvY;
+    double x = x1, y = y1;
+    if (glyphMirror_) {
+        glyphMirror_->point(x, y);
+    }
+    x *= s_.FattoreInvX;
+    y *= s_.FattoreInvY;
     const SheetRect on = sheet();
     const double X = deviceX(x), Y = deviceY(y);
     if (x < on.XL || x >= on.XR || y < on.YT || y >= on.YB || !AllFinite({X, Y})) {
@@ -170,12 +177,15 @@ void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_
         out.fillStyle = kFillSolid;
         out.fillColour = static_cast<Rgb>(FillColor);
     }
+    double cx = x1, cy = y1;
+    if (glyphMirror_) {
+        glyphMirror_->point(cx, cy);
+    }
     // An end angle of 0 is a whole circle, whatever the start.
-    const ArcAngles arc = FineArco == 0
-                              ? ArcAngles{0, 0}
-                              : MirroredArc(InizioArco, FineArco, s_.FattoreInvX, s_.FattoreInvY);
-    const double cx = deviceX(x1 * s_.FattoreInvX);
-    const double cy = deviceY(y1 * s_.FattoreInvY);
+    const ArcAngles arc =
+        DrawnArc(InizioArco, FineArco, glyphMirror_, s_.FattoreInvX, s_.FattoreInvY);
+    cx = deviceX(cx * s_.FattoreInvX);
+    cy = deviceY(cy * s_.FattoreInvY);
     const double r = radius * s_.FattoreScala;
     if (AllFinite({cx, cy, r})) {
         drawOnOutput([&] {
@@ -220,6 +230,24 @@ void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::opt
     drawOnOutput([&] { lineHeight = out.textHeight(strTesto); });
     setCurrentX(0);
     setCurrentY(top + lineHeight);
+}
+
+void daZoza::beginGlyph(double anchorX, double anchorY, double upright, bool keepsReading) {
+    if (glyphDepth_++ > 0) {
+        return;
+    }
+    openGlyph_ =
+        RecordGlyph{s_.lists.ListaOrdine.size(), 0, anchorX, anchorY, upright, keepsReading};
+    glyphMirror_ = GlyphMirror::For(&openGlyph_, s_.FattoreInvX);
+}
+
+void daZoza::endGlyph() {
+    if (glyphDepth_ == 0 || --glyphDepth_ > 0) {
+        return;
+    }
+    openGlyph_.End = s_.lists.ListaOrdine.size();
+    s_.lists.appendGlyph(openGlyph_);
+    glyphMirror_.reset();
 }
 
 void daZoza::Messaggio(const std::string& strMess) {

@@ -43,13 +43,19 @@ void daZoza::Refresh() {
             }
         }
     }
-    std::size_t ip = 1, il = 1, ifig = 1;
-    for (const KindLetter letter : lists.ListaOrdine) {
-        const ItemKind kind = letter.kind();
+    std::size_t ip = 1, il = 1, ifig = 1, glyph = 0;
+    // Each figure's items are replayed under its own mirror.
+    struct EndOfReplay {
+        std::optional<GlyphMirror>& mirror;
+        ~EndOfReplay() { mirror.reset(); }
+    } endOfReplay{glyphMirror_};
+    for (std::size_t k = 0; k < lists.ListaOrdine.size(); ++k) {
+        const ItemKind kind = lists.ListaOrdine[k].kind();
         // A printer that failed ends the replay: the print is abandoned.
         if (s_.OutputToPRN && s_.printerFailure) {
             return;
         }
+        glyphMirror_ = GlyphMirror::For(GlyphAt(lists.Glyphs, k, glyph), s_.FattoreInvX);
         if (kind == ItemKind::Point && ip < lists.ListaPunti.size()) {
             const RecordPunto p = lists.ListaPunti[ip++];
             xPset(p.X, p.Y, replayColour(p.Color), false, "Point");

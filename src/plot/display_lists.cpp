@@ -158,6 +158,7 @@ DisplayLists::DisplayLists() {
 
 DisplayLists::DisplayLists(const DisplayLists& other)
     : order_(other.order_),
+      glyphs_(other.glyphs_),
       figures_(other.figures_),
       points_(other.points_),
       lines_(other.lines_),
@@ -167,6 +168,7 @@ DisplayLists::DisplayLists(const DisplayLists& other)
 
 DisplayLists& DisplayLists::operator=(const DisplayLists& other) {
     order_ = other.order_;
+    glyphs_ = other.glyphs_;
     figures_ = other.figures_;
     points_ = other.points_;
     lines_ = other.lines_;
@@ -178,6 +180,7 @@ DisplayLists& DisplayLists::operator=(const DisplayLists& other) {
 
 DisplayLists::DisplayLists(DisplayLists&& other)
     : order_(std::move(other.order_)),
+      glyphs_(std::move(other.glyphs_)),
       figures_(std::move(other.figures_)),
       points_(std::move(other.points_)),
       lines_(std::move(other.lines_)),
@@ -187,6 +190,7 @@ DisplayLists::DisplayLists(DisplayLists&& other)
 
 DisplayLists& DisplayLists::operator=(DisplayLists&& other) {
     order_ = std::move(other.order_);
+    glyphs_ = std::move(other.glyphs_);
     figures_ = std::move(other.figures_);
     points_ = std::move(other.points_);
     lines_ = std::move(other.lines_);
@@ -199,6 +203,7 @@ DisplayLists& DisplayLists::operator=(DisplayLists&& other) {
 void DisplayLists::clear() {
     order_.clear();
     order_.emplace_back();
+    glyphs_.clear();
     figures_.clear();
     figures_.push_back(stored::Figure{0, 0, 0, 0, 0, 0, {}, {}, {}, 0, ItemKind::None});
     points_.clear();
@@ -248,6 +253,12 @@ void DisplayLists::appendFigure(ItemKind kind, double r1, double r2, double r3, 
                                       field(valore2), field(valore3), labels_.intern(layer), kind});
 }
 
+void DisplayLists::appendGlyph(const RecordGlyph& glyph) {
+    if (glyph.End > glyph.First) {
+        glyphs_.push_back(glyph);
+    }
+}
+
 void DisplayLists::appendText(double x, double y, std::string testo) {
     texts_.push_back(RecordTesto{ItemKind::Text, x, y, std::move(testo)});
 }
@@ -270,9 +281,9 @@ bool sameRecords(const List& a, const List& b) {
 }  // namespace
 
 bool DisplayLists::operator==(const DisplayLists& other) const {
-    return order_ == other.order_ && pages_ == other.pages_ && texts_ == other.texts_ &&
-           sameRecords(ListaPunti, other.ListaPunti) && sameRecords(ListaLinee, other.ListaLinee) &&
-           sameRecords(ListaFigure, other.ListaFigure);
+    return order_ == other.order_ && glyphs_ == other.glyphs_ && pages_ == other.pages_ &&
+           texts_ == other.texts_ && sameRecords(ListaPunti, other.ListaPunti) &&
+           sameRecords(ListaLinee, other.ListaLinee) && sameRecords(ListaFigure, other.ListaFigure);
 }
 
 std::optional<std::size_t> LastPolylineStart(const ItemList<stored::Figure, RecordFigura>& figures,
@@ -311,6 +322,17 @@ std::size_t WalkPolyline(const ItemList<stored::Figure, RecordFigura>& figures, 
         haveFirst = true;
     }
     return figures.size();
+}
+
+const RecordGlyph* GlyphAt(const std::vector<RecordGlyph>& glyphs, std::size_t order,
+                           std::size_t& from) {
+    while (from < glyphs.size() && glyphs[from].End <= order) {
+        ++from;
+    }
+    if (from < glyphs.size() && glyphs[from].First <= order) {
+        return &glyphs[from];
+    }
+    return nullptr;
 }
 
 std::string FixedTesto(const std::string& text) {

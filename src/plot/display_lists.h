@@ -155,6 +155,21 @@ struct RecordPagina {
     bool operator==(const RecordPagina&) const = default;
 };
 
+// One drawn figure (an hour figure, an Arabic number, a zodiac sign): the
+// items of the draw order from First up to, not including, End, standing at
+// its anchor (world metres as passed, y downwards) with its upright direction
+// at Upright (radians, counter-clockwise on paper from +x). "Invert X"
+// mirrors a figure that KeepsReading (one of a southern dial) back about its
+// own upright axis through the anchor, so the anchor moves to its mirrored
+// place and the strokes still read the right way.
+struct RecordGlyph {
+    std::size_t First = 0, End = 0;
+    double AnchorX = 0, AnchorY = 0;
+    double Upright = 0;
+    bool KeepsReading = false;
+    bool operator==(const RecordGlyph&) const = default;
+};
+
 // How the lists keep their items: the record's numbers, its kind in one byte
 // and its labels as indices into the LabelTable.
 namespace stored {
@@ -265,9 +280,13 @@ private:
 // one figure for its start, one for each vertex and one for its end. Texts
 // and page cells have no entry.
 //
+// Glyphs holds the figures in draw order (no placeholder): each covers a run
+// of draw-order entries, and no two overlap.
+//
 // A copy holds the same items and reads them through its own labels.
 class DisplayLists {
     std::vector<KindLetter> order_;
+    std::vector<RecordGlyph> glyphs_;
     BlockList<stored::Figure> figures_;
     BlockList<stored::Point> points_;
     BlockList<stored::Line> lines_;
@@ -288,6 +307,7 @@ public:
     const ItemList<stored::Line, RecordLinea> ListaLinee{lines_, labels_};
     const std::vector<RecordPagina>& ListaPagine{pages_};
     const std::vector<RecordTesto>& ListaTesti{texts_};
+    const std::vector<RecordGlyph>& Glyphs{glyphs_};
 
     // Storing appends one element to its list. The draw order is kept apart
     // (RegistraOrdine): a polyline's vertices and end take no entry.
@@ -300,6 +320,9 @@ public:
                       const Tagged& valore3, std::string_view layer);
     void appendText(double x, double y, std::string testo);
     void appendPage(const RecordPagina& page) { pages_.push_back(page); }
+    // A figure whose items are already in the draw order; one that holds no
+    // item is not kept.
+    void appendGlyph(const RecordGlyph& glyph);
 
     // Every list back to its placeholder only. The lists keep their room, so
     // the next drawing of the same size grows none of them, and their labels.
@@ -326,6 +349,12 @@ std::optional<std::size_t> LastPolylineStart(const ItemList<stored::Figure, Reco
 std::size_t WalkPolyline(const ItemList<stored::Figure, RecordFigura>& figures, std::size_t from,
                          std::string_view name,
                          const std::function<void(double, double, double, double)>& segment);
+
+// The figure that holds draw-order entry `order`, if any, searched from the
+// figure `from` on (Glyphs in draw order): `from` is moved past the figures
+// that end before it, so a walk through the draw order finds each in turn.
+const RecordGlyph* GlyphAt(const std::vector<RecordGlyph>& glyphs, std::size_t order,
+                           std::size_t& from);
 
 // text cut after kTestoLength characters or padded with blanks to it.
 std::string FixedTesto(const std::string& text);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/arc_mirror.h"
+#include "plot/glyph_mirror.h"
 #include "runtime/constants.h"
 #include "runtime/decimal_digits.h"
 #include "runtime/number_text.h"
@@ -54,6 +54,11 @@ auto item(const List& list, std::size_t index) {
     }
     return list[index];
 }
+
+// A point as the file takes it: world metres with y upwards.
+struct FilePoint {
+    double X, Y;
+};
 
 std::int32_t converted(Rgb colour) {
     return DxfWriter::DXF_QbColorConverter(static_cast<std::int32_t>(colour));
@@ -328,20 +333,32 @@ std::string DxfWriter::Generate() {
     name("ENTITIES");
     commit();
 
-    std::size_t points = 1, lines = 1, figures = 1;
-    for (const KindLetter letter : lists.ListaOrdine) {
-        const ItemKind kind = letter.kind();
+    std::size_t points = 1, lines = 1, figures = 1, glyph = 0;
+    for (std::size_t k = 0; k < lists.ListaOrdine.size(); ++k) {
+        const ItemKind kind = lists.ListaOrdine[k].kind();
+        // A figure that keeps reading is mirrored back about its own axis,
+        // as on the screen.
+        const std::optional<GlyphMirror> mirror =
+            GlyphMirror::For(GlyphAt(lists.Glyphs, k, glyph), drawing_.FattoreInvX);
+        const auto place = [&mirror](double x, double y) {
+            if (mirror) {
+                mirror->point(x, y);
+            }
+            return FilePoint{x, -y};
+        };
         bool written = true;
         if (kind == ItemKind::Point) {
             written = Attempt([&] {
                 const RecordPunto p = item(lists.ListaPunti, points);
-                DXF_Point(p.X, -p.Y, 0, p.Layer, converted(p.Color));
+                const FilePoint at = place(p.X, p.Y);
+                DXF_Point(at.X, at.Y, 0, p.Layer, converted(p.Color));
             });
             ++points;
         } else if (kind == ItemKind::Line) {
             written = Attempt([&] {
                 const RecordLinea l = item(lists.ListaLinee, lines);
-                DXF_Line(l.X1, -l.Y1, l.X2, -l.Y2, l.Layer, converted(l.Color));
+                const FilePoint from = place(l.X1, l.Y1), to = place(l.X2, l.Y2);
+                DXF_Line(from.X, from.Y, to.X, to.Y, l.Layer, converted(l.Color));
             });
             ++lines;
         } else if (kind == ItemKind::Polyline) {
@@ -364,15 +381,16 @@ std::string DxfWriter::Generate() {
         } else if (kind == ItemKind::Circle) {
             written = Attempt([&] {
                 const RecordFigura c = item(lists.ListaFigure, figures);
+                const FilePoint centre = place(c.R1, c.R2);
                 if (TaggedNumber(c.Valore2) == 0) {
-                    DXF_Circle(c.R1, -c.R2, 0, c.R3, c.Layer, converted(c.Color));
+                    DXF_Circle(centre.X, centre.Y, 0, c.R3, c.Layer, converted(c.Color));
                 } else {
                     // An inverted arc is the mirror image of the arc, as on
                     // the screen. The aspect and fill are not exported.
                     const ArcAngles arc =
-                        MirroredArc(TaggedNumber(c.Valore1), TaggedNumber(c.Valore2),
-                                    drawing_.FattoreInvX, drawing_.FattoreInvY);
-                    DXF_Arc(c.R1, -c.R2, 0, c.R3, arcDegrees(arc.start), arcDegrees(arc.end),
+                        DrawnArc(TaggedNumber(c.Valore1), TaggedNumber(c.Valore2), mirror,
+                                 drawing_.FattoreInvX, drawing_.FattoreInvY);
+                    DXF_Arc(centre.X, centre.Y, 0, c.R3, arcDegrees(arc.start), arcDegrees(arc.end),
                             c.Layer, converted(c.Color));
                 }
             });

@@ -35,6 +35,7 @@ using print::Zone;
 
 struct AnalyticRun {
     TableWall wall;
+    double wallDeclination = 0;  // radians
     // The hour of the substyle as the table counts it, the zone term
     // included (radians); none where it cannot be formed.
     std::optional<double> substyleHour;
@@ -61,6 +62,7 @@ double SubstyleHourOf(const DatiQuadrante& d, const FundamentalAngles& angles, d
 AnalyticRun RunOf(DatiQuadrante& d) {
     AnalyticRun run;
     run.wall = TableWallOf(d);
+    run.wallDeclination = d.DeclinazioneRad;
     run.zoneDegrees = d.OraVeraFuso * (d.LongitudineDigitata + 15);
     if (run.wall.model) {
         Attempt([&] {
@@ -92,8 +94,8 @@ constexpr double kParallelCosine = 1e-9;
 // from the engine's) cut with the block's conic.
 //
 // In the substyle frame the line is w = k - m s (the engine's line of -T)
-// and the conic s^2 + Q s + P + R w^2 = 0. Where |m| <= 1 the table solves
-// the quadratic in s, qa = 1 + R m^2, qb = Q - 2 R k m, qc = P + R k^2, and
+// and the conic L s^2 + Q s + P + R w^2 = 0. Where |m| <= 1 the table solves
+// the quadratic in s, qa = L + R m^2, qb = Q - 2 R k m, qc = P + R k^2, and
 // prints the root (-qb + sqrt) / (2 qa) first. A steeper line (towards the
 // direction of the equinoctial line, where m grows without bound) is
 // written s = s6 - w / m instead, s6 = k / m being where it crosses the
@@ -106,13 +108,12 @@ RowPoints PointsOnConic(const AnalyticRun& run, const TableDayLine& block, doubl
         return points;
     }
     const HourLine line = HourLineOf(*run.wall.model, -T);
-    double P = 0, Q = 0, R = 0;  // the equinoctial line: s = 0, twice
+    DayConic c;  // the equinoctial line: s^2 = 0, s = 0 twice
     if (!block.equinoctial()) {
-        P = block.conic->P;
-        Q = block.conic->Q;
-        R = block.conic->R;
+        c = *block.conic;
     }
-    const double qa = block.equinoctial() ? 1 : 1 + R * (line.m * line.m);
+    const double L = c.L, P = c.P, Q = c.Q, R = c.R;
+    const double qa = SquareCoefficient(c, 1, -line.m);
     std::array<std::optional<SubstylePoint>, 2> found;
     if (std::fabs(line.m) <= 1) {
         const double qb = block.equinoctial() ? 0 : Q - 2 * R * line.k * line.m;
@@ -123,10 +124,11 @@ RowPoints PointsOnConic(const AnalyticRun& run, const TableDayLine& block, doubl
         }
     } else {
         const double p = 1 / line.m, s6 = line.k / line.m;
-        const Roots roots = block.equinoctial()
-                                ? Roots{1, {s6 / p, 0}, 0}
-                                : SolveQuadratic(p * p + R, -p * (2 * s6 + Q), s6 * s6 + Q * s6 + P,
-                                                 RootOrder::PlusRootFirst);
+        const Roots roots =
+            block.equinoctial()
+                ? Roots{1, {s6 / p, 0}, 0}
+                : SolveQuadratic(SquareCoefficient(c, -p, 1), -p * (2 * L * s6 + Q),
+                                 L * (s6 * s6) + Q * s6 + P, RootOrder::PlusRootFirst);
         for (int i = 0; i < roots.count; ++i) {
             found[i] = SubstylePoint{s6 - p * roots.value[i], roots.value[i]};
         }
@@ -145,11 +147,11 @@ RowPoints PointsOnConic(const AnalyticRun& run, const TableDayLine& block, doubl
     return points;
 }
 
-// The tip's shadows at -d and at +d on the wall facing due south at the
-// equator, at the hour angle (radians).
+// The tip's shadows at -d and at +d on the wall at the equator facing due
+// south or north, at the hour angle (radians).
 RowPoints ShadowsOnEquatorWall(const AnalyticRun& run, const TableDayLine& block,
                                double hourAngle) {
-    const ShadowPlane wall = VerticalWall(0, 0, run.wall.model->style);
+    const ShadowPlane wall = VerticalWall(0, run.wallDeclination, run.wall.model->style);
     const double d = block.declination * Pi / 180;
     RowPoints points;
     Attempt([&] { points.first = ShadowOfTip(wall, -d, hourAngle).point; });
@@ -160,8 +162,8 @@ RowPoints ShadowsOnEquatorWall(const AnalyticRun& run, const TableDayLine& block
 void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& block,
                 double firstAO, double lastAO, double stepAO, double longitude, int zoneTime) {
     const bool computable =
-        run.wall.model && (run.wall.equatorFacingSouth || (run.wall.frame && run.substyleHour &&
-                                                           (block.equinoctial() || block.conic)));
+        run.wall.model && (run.wall.equatorParallel || (run.wall.frame && run.substyleHour &&
+                                                        (block.equinoctial() || block.conic)));
     if (!computable) {
         return;
     }
@@ -169,7 +171,7 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
         const double hourAngle = -AO - zoneTime * (longitude + 15);  // degrees
         RowPoints points;
         Attempt([&] {
-            points = run.wall.equatorFacingSouth
+            points = run.wall.equatorParallel
                          ? ShadowsOnEquatorWall(run, block, hourAngle * Pi / 180)
                          : PointsOnConic(run, block, AO * Pi / 180 + *run.substyleHour);
         });

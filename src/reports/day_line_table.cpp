@@ -57,19 +57,21 @@ struct Quadratic {
 };
 Quadratic QuadraticAt(const SubstyleFrame& frame, const DayConic& k, double x) {
     const double s = frame.sinSD(), c = frame.cosSD(), c0 = frame.c0();
-    return {c * c + k.R * (s * s), 2 * c0 * c - 2 * x * s * c + 2 * k.R * x * s * c + k.Q * c,
-            c0 * c0 + x * x * (s * s) - 2 * c0 * x * s + k.R * ((x * c) * (x * c)) + k.Q * c0 -
-                k.Q * x * s + k.P};
+    return {SquareCoefficient(k, c, s),
+            k.L * (2 * c0 * c - 2 * x * s * c) + 2 * k.R * x * s * c + k.Q * c,
+            k.L * (c0 * c0 + x * x * (s * s) - 2 * c0 * x * s) + k.R * ((x * c) * (x * c)) +
+                k.Q * c0 - k.Q * x * s + k.P};
 }
 
 OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLine& line, double x) {
     OrdinateCells cells;
-    if (run.wall.equatorFacingSouth) {
+    if (run.wall.equatorParallel) {
         if (!line.equinoctial()) {
             Attempt([&] {
                 const double K = KOfDeclination(line.declination * Pi / 180);
-                if (const auto h = EquatorDayLineHeight(K, 0, run.wall.model->style, x)) {
-                    cells = {*h, -*h};
+                const Roots y = EquatorCrossings(K, d.DeclinazioneRad, run.wall.model->style, x);
+                if (y.count == 2) {
+                    cells = {y.value[0], y.value[1]};
                 }
             });
         }
@@ -201,11 +203,15 @@ void WriteDayLineTable(Application& app, ReportOutput& out) {
     const double widest = kWidestAbscissa / unit;
     const double first = std::clamp(d.AscissaMinima, -widest, widest);
     const double last = std::clamp(d.AscissaMassima, -widest, widest);
-    ForEachRow(first, last, 0.05 / unit, [&](double x) {
+    const double step = 0.05 / unit;
+    ForEachRow(first, last, step, [&](double x) {
+        // The running sum leaves about 1e-16 where it stands for 0, and the
+        // vertical x = 0 can be a day line's asymptote.
+        const double at = IsResidue(x, step) ? 0.0 : x;
         PrintStatement(out, [&] {
             Items items{Format(x, "0.00")};
             for (const TableDayLine& line : run.lines) {
-                const OrdinateCells cells = CellsAt(d, run, line, x);
+                const OrdinateCells cells = CellsAt(d, run, line, at);
                 for (const std::optional<double>& y : {cells.first, cells.second}) {
                     items.push_back(Zone);
                     items.push_back(y ? Format(*y, "0.0000") : std::string());

@@ -122,17 +122,19 @@ void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
     Compute(h, [&] { return Val(app.mdiForm1.txtOriz.text()); });
     d.SegnoDeclinazione = run.typed.declination == 0 ? 1 : Sgn(run.D);
     const bool horizonCut = std::fabs(run.typed.inclination) != 90;
-    // A cut that does not give two points prints no line.
+    // A cut that meets the solstice lines nowhere prints no line; one that
+    // meets them once (the other crossing at infinity) prints that point.
     auto printCuts = [&](const Roots& x, const Roots& y) {
-        if (horizonCut && x.count == 2) {
+        if (horizonCut && x.count >= 1) {
             out.Print({t.T("Ascisse delle intersezioni dei solstizi con l'orizzonte "), Zone,
-                       Format(x.value[0], "0.000000") + run.unit, Zone,
-                       Format(x.value[1], "0.000000") + run.unit});
+                       RootText(x, 0, "0.000000", run.unit), Zone,
+                       RootText(x, 1, "0.000000", run.unit)});
         }
         d.DeclinazioneSole = y.discriminant;
-        if (y.count == 2) {
+        if (y.count >= 1) {
             out.Print({t.T("Ordinate delle intersezioni dei solstizi con la retta x = 0 "), Zone,
-                       F5(y.value[0]) + run.unit, Zone, F5(y.value[1]) + run.unit});
+                       RootText(y, 0, "0.00000", run.unit), Zone,
+                       RootText(y, 1, "0.00000", run.unit)});
         }
     };
 
@@ -144,19 +146,11 @@ void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
         // The wall on the equator facing south holds the equator: the
         // solstice lines are one circle about the foot, cut by the horizon
         // where it passes within the circle.
-        const double radius = Need(EquatorDayLineHeight(K, 0, run.a, 0));
-        Roots x, y;
+        Roots x;
         if (h) {
-            x.discriminant = radius * radius - *h * *h;
-            if (x.discriminant >= 0) {
-                x.count = 2;
-                x.value = {std::sqrt(x.discriminant), -std::sqrt(x.discriminant)};
-            }
+            x = EquatorCrossings(K, 0, run.a, *h);
         }
-        y.count = 2;
-        y.value = {radius, -radius};
-        y.discriminant = 4 * radius * radius;
-        printCuts(x, y);
+        printCuts(x, EquatorCrossings(K, 0, run.a, 0));
         return;
     }
     const SubstyleFrame frame(wall);

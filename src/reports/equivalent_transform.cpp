@@ -44,7 +44,8 @@ void TrasformaVerticaleEquivalente(Application& app) {
     MDIForm1& f = app.mdiForm1;
 
     LeggiDati(app);
-    d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi};
+    d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi,
+                             d.LongitudineDigitata};
     Attempt([&] { d.LatitudineDigitata = Val(f.txtLAT.text()); });
     const int s = SignOrOne(d.LatitudineDigitata);
     d.SegnoLatitudine = 1;

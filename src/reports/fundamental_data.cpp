@@ -70,6 +70,7 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
     // of 0 is taken just off the equator: the formulas divide by its sine.
     if (Compute(run.phi, [&] {
             const double phi = TypedLatitude(f).drawn() * Pi / 180;
+            run.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {
         d.LatitudineRad = *run.phi;

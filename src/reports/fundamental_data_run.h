@@ -17,6 +17,8 @@ struct FundamentalRun {
     // Read from the boxes: radians, and the orthostyle in the typed unit.
     RunValue phi, D, i, a;
     int s = 1;  // the latitude's sign
+    // A latitude of 0 typed: phi then holds 1e-7, just off the equator.
+    bool equator = false;
     // Derived: the substyle hour angle (radians) and the horizon ordinate.
     RunValue tau, horizon;
 };

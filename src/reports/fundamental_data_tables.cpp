@@ -30,18 +30,24 @@ using print::Zone;
 
 // The cuts of the day lines +-delta (degrees) with the horizon (unless
 // horizonCut is false) and with x = 0, as the report's lines; a cut that
-// does not give two points prints no line. `chosen` picks the labels and
-// spacing of the chosen day line's pair of lines.
+// meets the day lines nowhere prints no line, one that meets them once (the
+// other crossing at infinity) prints that one point. On a wall at the
+// equator facing south or north the day lines are circles about the foot.
+// `chosen` picks the labels and spacing of the chosen day line's pair of
+// lines.
 void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun& run,
                       const AnalyticWall& wall, double delta, bool chosen, bool horizonCut) {
     auto T = [&app](const char* italian) { return Translate(app, italian); };
+    const double K = KOfDeclination(delta * Pi / 180);
+    const bool circles = run.equator && ParallelToEquator(0, app.dati.DeclinazioneDecimale);
     const SubstyleFrame frame(wall);
-    const DayConic conic = ConicOfDeclination(wall, delta * Pi / 180);
+    const DayConic conic = ConicOfK(wall, K);
     if (horizonCut) {
-        const Roots x = AbscissaeAt(frame, conic, Need(run.horizon));
-        if (x.count == 2) {
-            const std::string x1 = Format(x.value[0], "0.000000");
-            const std::string x2 = Format(x.value[1], "0.000000");
+        const Roots x = circles ? EquatorCrossings(K, Need(run.D), Need(run.a), Need(run.horizon))
+                                : AbscissaeAt(frame, conic, Need(run.horizon));
+        if (x.count >= 1) {
+            const std::string x1 = RootText(x, 0, "0.000000");
+            const std::string x2 = RootText(x, 1, "0.000000");
             if (chosen) {
                 out.Print({T("Ascisse delle intersezioni della linea diurna a scelta con "
                              "l'orizzonte "),
@@ -52,14 +58,14 @@ void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun&
             }
         }
     }
-    const Roots y = OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst);
+    const Roots y = circles ? EquatorCrossings(K, Need(run.D), Need(run.a), 0)
+                            : OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst);
     app.dati.DeclinazioneSole = y.discriminant;
-    if (y.count == 2) {
+    if (y.count >= 1) {
         const char* label =
             chosen ? "Ordinate delle intersezioni della linea diurna a scelta con la retta x = 0 "
                    : "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
-        out.Print(
-            {T(label), Zone, Format(y.value[0], "0.00000"), Zone, Format(y.value[1], "0.00000")});
+        out.Print({T(label), Zone, RootText(y, 0, "0.00000"), Zone, RootText(y, 1, "0.00000")});
     }
 }
 
@@ -73,7 +79,9 @@ void WriteWallCuts(Application& app, ReportOutput& out, const FundamentalRun& ru
 
     AnalyticWall wall;
     const bool framed = Attempt([&] {
-        wall = AnalyticWall{FundamentalAnglesOf(Need(run.phi), Need(run.D)), Need(run.a)};
+        // On the equator the wall's own angles, not those of 1e-7 off it.
+        wall = AnalyticWall{FundamentalAnglesOf(run.equator ? 0 : Need(run.phi), Need(run.D)),
+                            Need(run.a)};
         d.AngoloSustilare = wall.angles.substyleAngle;
         d.ElevazioneStilo = wall.angles.styleHeight;
         d.RettaY0 = EquinoctialOffset(wall);

@@ -219,22 +219,17 @@ WallHourLines VerticalHourLineGeometry(double phi, double D, double a) {
     return g;
 }
 
-EquatorWallHourLines EquatorWallGeometry(double D, double Ddegrees, double a) {
+EquatorWallHourLines EquatorWallGeometry(double D, double a) {
     EquatorWallHourLines g;
     g.side = Sgn(D) == 0 ? 1 : Sgn(D);
     const double c = std::cos(D);
+    g.frontPole = c < 0 ? 1 : -1;
     Compute(g.epsilon, [&] {
         return std::fabs(c) == 1 ? HalfPi * Sgn(c) : std::atan(Div(c, Sqr(1 - c * c)));
     });
-    Attempt([&] {
-        g.w = Sgn(Div(a, std::sin(Need(g.epsilon))));
-        if (std::fabs(Ddegrees) == 180) {
-            g.w = -g.w;
-        }
-    });
-    Compute(g.cot, [&] { return Div(c, std::sin(D)); });
     const double sigma = g.side * HalfPi;
     Compute(g.P, [&] { return Div(a, std::sin(Need(g.epsilon))); });
+    Compute(g.styleLength, [&] { return std::fabs(Need(g.P)); });
     Compute(g.centreX, [&] { return Div(-a * std::sin(sigma), std::tan(Need(g.epsilon))); });
     Compute(g.centreY, [&] { return Div(a * std::cos(sigma), std::tan(Need(g.epsilon))); });
     Compute(g.CG, [&] { return Need(g.P) * std::cos(Need(g.epsilon)); });
@@ -242,12 +237,12 @@ EquatorWallHourLines EquatorWallGeometry(double D, double Ddegrees, double a) {
     return g;
 }
 
-double EquatorStyleHourLineAngle(double cot, double h) {
-    double beta = -std::atan(Div(cot, std::cos(h)));
-    if (std::fabs(h) > HalfPi) {
-        beta = Sgn(beta) * (Pi - std::fabs(beta));
-    }
-    return beta;
+double EquatorStyleHourLineAngle(double D, double T) {
+    // The hour line runs where the plane of the hour (the polar axis and the
+    // sun) meets the wall; the shadows fall on the side away from the sun's
+    // hour direction. Its component along the style is sin t sin D for the
+    // sun's hour angle t = -T, across it |cos D|.
+    return std::atan2(std::fabs(std::cos(D)), -std::sin(T) * std::sin(D));
 }
 
 }  // namespace merivane

@@ -102,24 +102,28 @@ struct WallHourLines {
 };
 WallHourLines VerticalHourLineGeometry(double phi, double D, double a);
 
-// A vertical wall on the equator with declination D (radians, not 0;
-// Ddegrees as typed) and orthostyle a: its polar style is level, its
-// substyle on the horizon (sigma, the substyle's hour angle too, a quarter
-// turn on the side of D) and its equinoctial line upright.
+// A vertical wall on the equator with declination D (radians, not 0) and
+// orthostyle a: its polar style is level, its substyle on the horizon
+// (sigma, the substyle's hour angle too, a quarter turn on the side of D)
+// and its equinoctial line upright.
 struct EquatorWallHourLines {
     RunValue epsilon;  // the arcsine of cos D, a little below 0 at +-90 degrees
     int side = 1;      // the sign of D
-    int w = 0;         // which day line the first distance column holds
-    RunValue cot;      // cos D / sin D
-    RunValue P;        // the polar style's length, signed
+    // The pole the style points to from the wall's face: +1 the north pole
+    // (a wall facing north of east and west), -1 the south pole.
+    int frontPole = -1;
+    RunValue P;            // a / sin(epsilon): the polar style's length, signed
+    RunValue styleLength;  // its length from the centre to the tip, |P|
     RunValue centreX, centreY, CG, CP;
 };
-EquatorWallHourLines EquatorWallGeometry(double D, double Ddegrees, double a);
+EquatorWallHourLines EquatorWallGeometry(double D, double a);
 
-// The angle at the centre between the polar style and the hour line of such
-// a wall whose hour angle from the substyle's is h: -atan(cot / cos h),
-// folded past the quarter turn. With it the two solstice distances hold the
-// summer and winter shadows, in absolute value.
-double EquatorStyleHourLineAngle(double cot, double h);
+// The angle at the centre of such a wall between the polar style, towards
+// its tip, and the half of the hour line on which the tip's shadows fall, for
+// the wall's hour angle T (radians, morning positive): between 0 and pi.
+// With it ShadowLengthsAlong(styleLength, beta, delta, frontPole) gives first
+// the distance to the day line of +delta, then to that of -delta, each
+// positive where its sun lights the wall.
+double EquatorStyleHourLineAngle(double D, double T);
 
 }  // namespace merivane

@@ -42,19 +42,23 @@ InclinedRun StartRun(Application& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     LeggiDati(app);
-    // A plane entered horizontal has no declination of its own.
+    // A plane entered horizontal has no declination of its own: the typed
+    // one counts for nothing, neither in its geometry nor in the faces the
+    // typed degrees single out.
+    double declinationDegrees = d.DeclinazioneGradi;
     if (std::fabs(d.InclinazioneIniziale) == HalfPi) {
         d.DeclinazioneRad = 0;
         d.DeclinazioneDecimale = 0;
+        declinationDegrees = 0;
     }
     Attempt([&] { d.DeclinazioneSole = std::fabs(Val(f.txtDelta.text())); });
 
     InclinedRun run;
     run.delta = d.DeclinazioneSole * Pi / 180;
-    run.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
+    run.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(declinationDegrees) == 180;
     InclinedHourLines& g = run.g;
     g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo,
-                                 d.DeclinazioneGradi);
+                                 declinationDegrees);
     run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
 
     KeepValue(d.ElevazioneStilo, g.epsilon);

@@ -1,6 +1,7 @@
 #include "reports/hour_lines_lat_zero.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
@@ -61,7 +62,7 @@ void ComputeGeometry(Application& app, EquatorRun& run) {
         return;
     }
     EquatorWallHourLines& g = run.wall;
-    g = EquatorWallGeometry(run.D, d.DeclinazioneGradi, run.a);
+    g = EquatorWallGeometry(run.D, run.a);
     run.epsilon = g.epsilon;
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.Assostilo, g.P);
@@ -116,13 +117,20 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
     const DatiQuadrante& d = app.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(run.epsilon) < 0);
+    const bool seFirst = Need(run.epsilon) < 0;
+    PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, seFirst);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + d.CorrezioneLongitudine;
         const EquatorWallHourLines& g = run.wall;
+        // The June line's distance under "se", the December line's under
+        // "si", in the order the header names them.
         auto lengths = [&] {
-            const double beta = EquatorStyleHourLineAngle(Need(g.cot), T + Need(run.psi));
-            return ShadowLengthsAlong(Need(g.P), beta, run.delta, g.w);
+            const double beta = EquatorStyleHourLineAngle(run.D, T);
+            ShadowLengths l = ShadowLengthsAlong(Need(g.styleLength), beta, run.delta, g.frontPole);
+            if (!seFirst) {
+                std::swap(l.first, l.second);
+            }
+            return l;
         };
         const HourLineSlope slope = WallHourLine(0, run.D, T);
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };

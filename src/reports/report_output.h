@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/geometry/numerics.h"
 #include "runtime/number_text.h"
 #include "runtime/print_buffer.h"
 #include "runtime/statement_guard.h"
@@ -58,6 +59,14 @@ bool PrintStatement(ReportOutput& out, ComputeItems&& items) {
 // x rounded to five decimals with "0.00000", the reports' commonest form.
 inline std::string F5(double x) {
     return Format(x, "0.00000");
+}
+
+// Root `index` of a day line's cut formatted with `pattern` and followed by
+// `suffix`; "" where the line meets the day line fewer times (once where the
+// other crossing lies at infinity).
+inline std::string RootText(const Roots& roots, int index, const char* pattern,
+                            const std::string& suffix = "") {
+    return index < roots.count ? Format(roots.value[index], pattern) + suffix : std::string();
 }
 
 // The last line of the dial-data reports, printed as it stands.

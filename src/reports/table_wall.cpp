@@ -22,7 +22,8 @@ TableWall TableWallOf(DatiQuadrante& d) {
             d.RettaY0 = table.frame->c0();
         });
     }
-    table.equatorFacingSouth = table.model && d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0;
+    table.equatorParallel =
+        table.model && ParallelToEquator(d.LatitudineGradi, d.DeclinazioneGradi);
     return table;
 }
 

@@ -17,10 +17,9 @@ struct TableWall {
     // a point.
     std::optional<AnalyticWall> model;
     std::optional<SubstyleFrame> frame;
-    // A wall facing due south at the equator: the substyle frame runs off to
-    // infinity (c0 of the order of 1e9 a), and the tables take their points
-    // in the wall's own frame instead.
-    bool equatorFacingSouth = false;
+    // A wall at the equator facing due south or north (ParallelToEquator):
+    // the tables take their points in the wall's own frame.
+    bool equatorParallel = false;
 };
 
 // The wall of the snapshot (latitude, declination, orthostyle in the unit
@@ -29,7 +28,7 @@ struct TableWall {
 TableWall TableWallOf(DatiQuadrante& d);
 
 // One day line of a table: the conic of +-declination, or none where it
-// cannot be formed (a parabola, A = 0); a declination of 0 is the
+// cannot be formed; a declination of 0 is the
 // equinoctial line, which has no conic.
 struct TableDayLine {
     double declination = 0;  // degrees, as printed

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/salvataggio.h"
 #include "engines/general/general_fixture.h"
 #include "support/crlf_lines.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
 namespace {
@@ -54,6 +58,61 @@ std::string FirstDifference(const DisplayLists& a, const DisplayLists& b) {
     return a == b ? "" : "elsewhere";
 }
 
+// A LINE entity of a DXF file: millimetres, y upwards.
+struct DxfLine {
+    std::string layer;
+    int colour = 0;
+    PlanePoint from, to;
+};
+
+std::vector<DxfLine> DxfLines(const std::string& dxf) {
+    const std::vector<std::string> lines = SplitCrLf(dxf);
+    std::vector<DxfLine> found;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (lines[k] != "LINE" || lines[k - 1] != " 0 ") {
+            continue;
+        }
+        DxfLine line;
+        for (std::size_t c = k + 1; c + 1 < lines.size() && lines[c] != " 0 "; c += 2) {
+            const std::string& value = lines[c + 1];
+            switch (std::stoi(lines[c])) {
+                case 8:
+                    line.layer = value;
+                    break;
+                case 62:
+                    line.colour = std::stoi(value);
+                    break;
+                case 10:
+                    line.from.X = std::stod(value);
+                    break;
+                case 20:
+                    line.from.Y = std::stod(value);
+                    break;
+                case 11:
+                    line.to.X = std::stod(value);
+                    break;
+                case 21:
+                    line.to.Y = std::stod(value);
+                    break;
+            }
+        }
+        found.push_back(line);
+    }
+    return found;
+}
+
+// The distance from p to the nearest of the segments.
+double DistanceToLine(PlanePoint p, const std::vector<std::pair<PlanePoint, PlanePoint>>& line) {
+    double nearest = 1e300;
+    for (const auto& [a, b] : line) {
+        const double dx = b.X - a.X, dy = b.Y - a.Y;
+        const double along = std::clamp(
+            ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / std::max(dx * dx + dy * dy, 1e-300), 0.0, 1.0);
+        nearest = std::min(nearest, std::hypot(p.X - a.X - along * dx, p.Y - a.Y - along * dy));
+    }
+    return nearest;
+}
+
 std::string Name(const SouthernDial& d) {
     return std::string("latitude ") + d.latitude + ", declination " + d.declination +
            ", inclination " + d.inclination;
@@ -78,10 +137,11 @@ protected:
         in.frmIX.daZoza1.Dati("", 0, 0, false);
         in.mdiForm1.cmdRun.click();
     }
-    // The dial typed, with the families whose southern forms differ from the
-    // northern ones ticked (the day lines' labels, the analemma, the zodiac,
-    // the Qibla), and a few that do not.
-    void typeDial(Application& into, const SouthernDial& d) {
+    // The dial typed (18.4 E, orthostyle 0.2 m, txtDelta 10), with its day
+    // lines, and with `everyFamily` the families whose southern forms differ
+    // from the northern ones (the analemma, the zodiac, the Qibla) and a few
+    // that do not.
+    void typeDial(Application& into, const SouthernDial& d, bool everyFamily = true) {
         MDIForm1& m = into.mdiForm1;
         m.txtLAT.setText(d.latitude);
         m.txtDec.setText(d.declination);
@@ -89,10 +149,11 @@ protected:
         m.txtLonG.setText("-18.4");
         m.TxtStilo.setText("0.2");
         m.txtDelta.setText("10");
+        tick(m.Ck_DayLightCurves);
         for (CheckBox* box :
-             {&m.chkOreAstronomiche, &m.Ck_DayLightCurves, &m.ck_Equinoziale, &m.ck_Lemniscate,
-              &m.ckZodiac, &m.CkQibla, &m.ck_Orizzonte, &m.ck_Sustilare, &m.ck_Triangolo}) {
-            tick(*box);
+             {&m.chkOreAstronomiche, &m.ck_Equinoziale, &m.ck_Lemniscate, &m.ckZodiac, &m.CkQibla,
+              &m.ck_Orizzonte, &m.ck_Sustilare, &m.ck_Triangolo}) {
+            tick(*box, everyFamily);
         }
     }
 };
@@ -138,6 +199,135 @@ TEST_F(SouthernDials, ASavedDocumentOpensAndRunsAsTheSameDial) {
         other.frmIX.daZoza1.cmdPulisci_Click();
         run(other);
         EXPECT_EQ(FirstDifference(other.frmIX.daZoza1.lists(), drawn), "");
+    }
+}
+
+// The dial as built (metres, y up) of a typed dial: orthostyle 0.2 m.
+DialPlane TypedPlane(const SouthernDial& d) {
+    const double r = M_PI / 180;
+    return {std::stod(d.latitude) * r, std::stod(d.declination) * r, std::stod(d.inclination) * r,
+            0.2};
+}
+
+// The hour figures of a southern wall stand on the drawn "Delta opt" line,
+// each where the sun of the true declination typed casts the tip's shadow
+// once the drawing is mirrored; after "Invert X" the IV still reads IV and
+// stands at its mirrored place, in the DXF.
+TEST_F(SouthernDials, TheHourFiguresStandOnTheTypedDayLineAndReadTheRightWay) {
+    for (const SouthernDial& d : kDials) {
+        if (std::string(d.inclination) != "0") {
+            continue;  // the numbers are placed on walls only
+        }
+        SCOPED_TRACE(Name(d));
+        tick(f.ckRomani, false);
+        plot.cmdPulisci_Click();
+        typeDial(app, d, false);
+        tick(f.ckAssi, false);
+        run(app);
+        const std::size_t before = lists().Glyphs.size();
+        f.txtNumbersize.setText("0.03");
+        tick(f.ckRomani);
+
+        std::vector<std::pair<PlanePoint, PlanePoint>> deltaOpt;
+        for (const RecordLinea& l : linesOn("Delta opt")) {
+            deltaOpt.push_back({{l.X1, -l.Y1}, {l.X2, -l.Y2}});
+        }
+        ASSERT_FALSE(deltaOpt.empty());
+        const DialPlane typed = TypedPlane(d);
+        // Each figure where its hour's sun casts the shadow.
+        std::map<int, RecordGlyph> byHour;  // hour angle, degrees
+        for (std::size_t k = before; k < lists().Glyphs.size(); ++k) {
+            const RecordGlyph& g = lists().Glyphs[k];
+            const PlanePoint anchor{g.AnchorX, -g.AnchorY};
+            for (int H = -90; H <= 90; H += 15) {
+                const ShadowModel sun =
+                    ShadowOfSun(BuiltPlane(typed), 10 * M_PI / 180, H * M_PI / 180);
+                const PlanePoint expected = AsDrawn(typed, sun.point);
+                if (sun.facing > 0 &&
+                    std::hypot(expected.X - anchor.X, expected.Y - anchor.Y) < 1e-6) {
+                    byHour.emplace(H, g);
+                }
+            }
+        }
+        EXPECT_EQ(byHour.size(), lists().Glyphs.size() - before);
+
+        ASSERT_TRUE(byHour.count(0));   // XII
+        ASSERT_TRUE(byHour.count(60));  // IV
+        const RecordGlyph& twelve = byHour.at(0);
+        EXPECT_LT(DistanceToLine({twelve.AnchorX, -twelve.AnchorY}, deltaOpt), 1e-4);
+
+        plot.cmdInvX.userClick();
+        platform.queueInputBox("figures");
+        plot.cmdDxf.userClick();
+        const RecordGlyph& four = byHour.at(60);
+        const PlanePoint mirrored{-four.AnchorX * 1000, -four.AnchorY * 1000};  // mm
+        std::vector<double> stems, strokesOfV;                                  // x, mm
+        for (const DxfLine& l : DxfLines(platform.readFile("figures.dxf"))) {
+            const bool near = std::hypot(l.from.X - mirrored.X, l.from.Y - mirrored.Y) < 22.5 &&
+                              std::hypot(l.to.X - mirrored.X, l.to.Y - mirrored.Y) < 22.5;
+            if (!near || l.layer != "Line" || l.colour != 7) {
+                continue;
+            }
+            const bool vertical = std::fabs(l.from.X - l.to.X) < 1e-6;
+            const bool horizontal = std::fabs(l.from.Y - l.to.Y) < 1e-6;
+            if (vertical) {
+                stems.push_back(l.from.X);
+            } else if (!horizontal) {
+                strokesOfV.insert(strokesOfV.end(), {l.from.X, l.to.X});
+            }
+        }
+        ASSERT_EQ(stems.size(), 2u);
+        ASSERT_EQ(strokesOfV.size(), 8u);
+        const auto [leftV, rightV] = std::minmax_element(strokesOfV.begin(), strokesOfV.end());
+        EXPECT_LT(std::max(stems[0], stems[1]), *leftV);  // I, then V
+        // The figure is centred on its mirrored anchor: the shadow's place on
+        // the dial as built.
+        EXPECT_NEAR((std::min(stems[0], stems[1]) + *rightV) / 2, mirrored.X, 1e-6);
+        const ShadowModel sun = ShadowOfSun(BuiltPlane(typed), 10 * M_PI / 180, M_PI / 3);
+        EXPECT_NEAR(mirrored.X, sun.point.X * 1000, 1e-6);
+        EXPECT_NEAR(mirrored.Y, sun.point.Y * 1000, 1e-6);
+    }
+}
+
+// With "Inv" each place of the world stands where the sun at its zenith casts
+// the tip's shadow: once the southern dial is mirrored, the parallel of 20 N
+// lies on the day line of the sun at 20 N, "delta 20°".
+TEST_F(SouthernDials, TheParallelOfTwentyNorthLiesOnItsDayLineOnceInverted) {
+    std::string outline;
+    for (int k = -15; k <= 15; ++k) {
+        outline += "Abc1;20;" + std::to_string(18.4 + 2 * k) + "\r\n";
+    }
+    platform.writeFile("mondo.csv", outline);
+    for (const SouthernDial& d : kDials) {
+        SCOPED_TRACE(Name(d));
+        plot.cmdPulisci_Click();
+        typeDial(app, d, false);
+        tick(f.ck_inv);
+        run(app);
+        f.cmdStati.click();
+        const std::size_t dial = nextLine();
+        f.cmdPlot.click();
+        const std::size_t world = nextLine() - dial;  // the last lines stored
+        plot.cmdInvX.userClick();
+        platform.queueInputBox("world");
+        plot.cmdDxf.userClick();
+
+        std::vector<std::pair<PlanePoint, PlanePoint>> twenty;
+        std::vector<PlanePoint> parallel;
+        const std::vector<DxfLine> lines = DxfLines(platform.readFile("world.dxf"));
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (k + world >= lines.size()) {
+                parallel.insert(parallel.end(), {lines[k].from, lines[k].to});
+            } else if (lines[k].layer == "delta 20\xB0") {
+                twenty.push_back({lines[k].from, lines[k].to});
+            }
+        }
+        ASSERT_FALSE(twenty.empty());
+        ASSERT_GE(parallel.size(), 4u);
+
+        for (const PlanePoint& p : parallel) {
+            EXPECT_LT(DistanceToLine(p, twenty), 0.05) << p.X << ", " << p.Y;  // mm
+        }
     }
 }
 

@@ -310,19 +310,56 @@ TEST_F(SignBoundaryTest, TheDotsOfASouthernOrTransformedDial) {
     }
 }
 
-// Only dots at or below the foot's level are drawn.
-TEST_F(SignBoundaryTest, NoDotAboveTheFootsLevel) {
-    wall(45, -88, 0.1);
-    dati.Longitudine = -15;
-    dati.QuadranteTrasformato = 0;
-    dati.SegnoEmisfero = 1;
-    SegniLemniscataPunti(app);
-    const std::vector<PlanePoint> all = dots(14);
-    ASSERT_FALSE(all.empty());
-    for (const PlanePoint& p : all) {
-        ASSERT_LE(p.Y, 0);
+// Dots and chords stand only where their sun casts a shadow, above the
+// horizon and in front of the wall. On a wall declining far east some of the
+// -20 row stand above the foot's level; at latitude 75 on a wall facing
+// north the suns of every boundary at noon are behind the wall, those of
+// -20 below the horizon too, so that their rays from behind meet the wall
+// below the foot. Whatever is drawn stands on its boundary's sun, up and in
+// front.
+TEST_F(SignBoundaryTest, DotsAndChordsOnlyWhereTheirSunLightsTheWall) {
+    struct Case {
+        double latitude, wallDeclination;
+        bool none;
+    };
+    const Case cases[] = {{45, -88, false}, {75, 180, true}};
+    frame("-10", "10", "10", "-10");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.wallDeclination);
+        plot.Clear();
+        wall(c.latitude, c.wallDeclination, 0.1);
+        dati.Longitudine = -15;
+        dati.QuadranteTrasformato = 0;
+        dati.SegnoEmisfero = 1;
+        SegniLemniscataPunti(app);
+        dati.CorrezioneLongitudine = 0;
+        SegniLemniscataDecMeno20(app);
+        std::vector<PlanePoint> marks = dots(14);
+        for (const Segment& chord : linesOf(14)) {
+            marks.push_back(chord.older);
+            marks.push_back(chord.newer);
+        }
+        EXPECT_EQ(marks.empty(), c.none);
+        const testing::PlaneAxes axes = testing::AxesOf(model());
+        for (const PlanePoint& p : marks) {
+            const testing::SunOnDial sun = SunAtPoint(model(), p);
+            const Boundary* own = nullptr;
+            for (const Boundary& b : kBoundaries) {
+                if (std::abs(sun.declination / kDegree - b.declination) < 1e-9) {
+                    own = &b;
+                }
+            }
+            ASSERT_NE(own, nullptr) << p.X << " " << p.Y;
+            EXPECT_GE(sun.hourAngle, own->first / 4 * kDegree - 1e-12);
+            EXPECT_LE(sun.hourAngle, own->second / 4 * kDegree + 1e-12);
+            EXPECT_GT(sun.altitude, 0);
+            const testing::Vec3 rays =
+                testing::SunDirection(model().phi, sun.declination, sun.hourAngle);
+            EXPECT_GT(testing::Dot(rays, axes.normal), 0);
+        }
     }
-    // Some of the -20 row stand above it.
+    // On the wall declining east some of the -20 row stand above the foot.
+    wall(45, -88, 0.1);
     EXPECT_GT(ShadowOfSun(model(), -20 * kDegree, 14.0 / 4 * kDegree).point.Y, 0);
 }
 

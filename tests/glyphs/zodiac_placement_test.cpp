@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/vertical/vertical_fixture.h"
+#include "engines/vertical/wall_sun.h"
 #include "glyph_fixture.h"
 #include "glyphs/zodiac_signs.h"
 
@@ -173,6 +174,65 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsAboveTheHorizon) {
     ASSERT_GT(below.size(), 0u);
     ASSERT_LT(below.size(), 12u);
     expectOrder(below);
+}
+
+// A sign stands only where its sun casts a shadow, above the horizon and in
+// front of the wall. At latitude 10 the suns of Taurus to Cancer pass north
+// of the zenith, behind a south wall; at 69 Capricorn's is 7 degrees below
+// the horizon; a wall declining 100 degrees turns its back on every sign's.
+// Each sign drawn stands on its own sun, up and in front.
+TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnlySignsWhoseSunLightsTheWall) {
+    struct Case {
+        double latitude, wallDeclination;
+        std::vector<std::string> missing;
+    };
+    const std::vector<std::string> all = {"Capricorn", "Sagittarius", "Aquarius", "Scorpio",
+                                          "Pisces",    "Libra",       "Aries",    "Taurus",
+                                          "Virgo",     "Gemini",      "Leo",      "Cancer"};
+    const Case cases[] = {
+        {10, 0, {"Taurus", "Virgo", "Gemini", "Leo", "Cancer"}},
+        {69, 0, {"Capricorn"}},
+        {50, 100, all},
+        {45, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.wallDeclination);
+        wall(c.latitude, c.wallDeclination, 0.1);
+        handed.clear();
+        ZodiacoDiretta(app, recorder());
+        std::vector<const ExpectedSign*> shown;
+        for (const ExpectedSign& sign : kSigns) {
+            if (std::find(c.missing.begin(), c.missing.end(), sign.name) == c.missing.end()) {
+                shown.push_back(&sign);
+            }
+        }
+        expectOrder(shown);
+        const testing::PlaneAxes axes = testing::AxesOf(model());
+        for (std::size_t k = 0; k < handed.size() && k < shown.size(); ++k) {
+            SCOPED_TRACE(shown[k]->name);
+            const testing::SunOnDial sun = testing::SunAtPoint(model(), handed[k].anchor);
+            EXPECT_NEAR(sun.declination, shown[k]->direct * kDegree, 1e-9);
+            EXPECT_NEAR(sun.hourAngle, minutesToRadians(shown[k]->minutes), 1e-9);
+            EXPECT_GT(sun.altitude, 0);
+            const testing::Vec3 rays =
+                testing::SunDirection(model().phi, sun.declination, sun.hourAngle);
+            EXPECT_GT(testing::Dot(rays, axes.normal), 0);
+        }
+    }
+}
+
+// The vertical generator's placer keeps the same rule: at latitude 75 on a
+// wall facing north the signs' suns at noon are behind the wall, most of
+// them below the horizon too, where the rays through the tip from behind
+// meet the wall below the foot. No sign is drawn.
+TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsWhoseSunIsBehindTheWall) {
+    wall(75, 180, 0.1);
+    dati.CorrezioneLongitudine = 0;
+    ZodiacoPiana(app, recorder());
+    EXPECT_TRUE(handed.empty());
+    // Capricorn's sun is 11 degrees below the horizon; its rays meet the
+    // wall below the foot.
+    EXPECT_LT(sunAt(-26, 0).Y, 0);
 }
 
 // A latitude typed south: the general generator's placer takes the mirrored

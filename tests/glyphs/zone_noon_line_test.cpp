@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engines/vertical/vertical_fixture.h"
+#include "engines/vertical/wall_sun.h"
 #include "glyph_fixture.h"
 #include "runtime/run_time_error.h"
 
@@ -170,17 +171,26 @@ TEST_F(ZoneNoonLineTest, AtNoonASunNorthOfTheZenithIsWhereItsRaysMeetTheWall) {
     }
 }
 
-// Only the winter end is tested against the horizon. On a wall facing north
-// the winter sun at noon is behind it and its end above the foot: no line.
-// At latitude 10 the summer sun at noon stands north of the zenith, behind
-// the south wall: its end is where the rays through the tip meet the wall,
-// above the foot, and the line is drawn from there.
-TEST_F(ZoneNoonLineTest, OnlyTheWinterEndIsTested) {
+// The line holds the noon shadows of the year between the solstices, and
+// only those: it is drawn from the winter end when the winter sun casts a
+// shadow, towards the summer end as far as the shadows go. On a wall facing
+// north the winter sun at noon is behind it: no line. At latitudes 20 and 10
+// the summer sun at noon stands north of the zenith, behind the south wall:
+// the line runs from the winter end down past the edge of the sheet, as the
+// shadows do while the sun nears the zenith. At 45 it ends at the summer
+// point. Every point of it is the shadow of a noon sun of the year, up and
+// in front of the wall; the summer point is written all the same.
+TEST_F(ZoneNoonLineTest, TheLineHoldsOnlyRealNoonShadows) {
     struct Case {
         double latitude, wallDeclination;
         bool drawn;
+        double winterY;  // metres
+        bool runsOff;
     };
-    const Case cases[] = {{45, 180, false}, {10, 0, true}};
+    const Case cases[] = {{45, 180, false, 0, false},
+                          {20, 0, true, -0.1055808, true},
+                          {10, 0, true, -0.1513991, true},
+                          {45, 0, true, -0.0395020, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
         plot.Clear();
@@ -188,11 +198,34 @@ TEST_F(ZoneNoonLineTest, OnlyTheWinterEndIsTested) {
         f.txtLonG.setText("-15");
         wall(c.latitude, c.wallDeclination, 0.1);
         MezzogiornoFuso(app);
-        const PlanePoint summer = ShadowOfSun(model(), 23.445 * kDegree, 0).point;
-        testing::ExpectNear({dati.RettaX1, dati.RettaY1}, summer, 1e-12);
-        EXPECT_GT(summer.Y, 0);
-        EXPECT_EQ(lists().ListaLinee.size(), c.drawn ? 2u : 1u);
+        testing::ExpectNear({dati.RettaX1, dati.RettaY1},
+                            ShadowOfSun(model(), 23.445 * kDegree, 0).point, 1e-12);
         EXPECT_EQ(dati.DeclinazioneSole, -23.445);
+        ASSERT_EQ(lists().ListaLinee.size(), c.drawn ? 2u : 1u);
+        if (!c.drawn) {
+            continue;
+        }
+        const RecordLinea line = lists().ListaLinee[1];
+        const PlanePoint far{line.X1, -line.Y1}, winter{line.X2, -line.Y2};
+        testing::ExpectNear(winter, {0, c.winterY}, 5e-8);
+        if (c.runsOff) {
+            EXPECT_EQ(far.X, 0);
+            EXPECT_GE(line.Y1, plot.QuadranteH() - plot.ShiftY());  // past the bottom edge
+        } else {
+            testing::ExpectNear(far, {dati.RettaX1, dati.RettaY1}, 0);
+        }
+        const testing::PlaneAxes axes = testing::AxesOf(model());
+        for (double part = 0; part <= 1; part += 0.125) {
+            const PlanePoint p{winter.X + part * (far.X - winter.X),
+                               winter.Y + part * (far.Y - winter.Y)};
+            const testing::SunOnDial sun = testing::SunAtPoint(model(), p);
+            EXPECT_NEAR(sun.hourAngle, 0, 1e-9) << part;
+            EXPECT_LE(std::fabs(sun.declination), 23.445 * kDegree + 1e-9) << part;
+            EXPECT_GT(sun.altitude, 0) << part;
+            const testing::Vec3 rays =
+                testing::SunDirection(model().phi, sun.declination, sun.hourAngle);
+            EXPECT_GT(testing::Dot(rays, axes.normal), 0) << part;
+        }
     }
 }
 

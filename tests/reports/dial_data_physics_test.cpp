@@ -116,7 +116,8 @@ TEST_F(DialDataPhysicsTest, EquivalentDialCutsAreSolsticeShadowsOfThePlaneEntere
     // The last holds the equator: its equivalent wall stands on the equator
     // facing south, and its solstice lines are one circle about the foot.
     for (const Plane& p : {Plane{45, 30, 20}, Plane{50, -35, 30}, Plane{40, 10, -15},
-                           Plane{30, 0, -30}, Plane{10, -150, 15}}) {
+                           Plane{30, 0, -30}, Plane{10, -150, 15}, Plane{45, 0, -60},
+                           Plane{45, 30, -70}, Plane{20, -40, -50}, Plane{45, 180, 30}}) {
         SCOPED_TRACE(std::to_string(p.latitude) + " " + std::to_string(p.declination) + " " +
                      std::to_string(p.inclination));
         dial(std::to_string(p.latitude), std::to_string(p.declination),

@@ -73,6 +73,24 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
 }
 
+// A plane facing south and leaning forward beyond the equator: its wall
+// stands at 15 S facing the pole, written as the northern wall facing north.
+// The solstice lines cut the plane's horizon (a tan -60 degrees) at
+// +-2.938417, and the line x = 0 at 1.25965 (the June sun's line, from
+// behind the plane) and -6.73538 (the December noon shadow).
+TEST_F(EquivalentDialTest, WallBeyondTheEquatorCutsTheHorizonAndTheMeridianOfThePlane) {
+    dial("45", "0", "-60");
+    trasforma();
+    pressDati();
+    const std::vector<std::string> all = report();
+    EXPECT_THAT(all, Contains("latitudine f1 = -15.00000°  "));
+    EXPECT_THAT(all, Contains("declinazione d1 = 180°  "));
+    const std::string horizon = "Ascisse delle intersezioni dei solstizi con l'orizzonte ";
+    EXPECT_EQ(lineStarting(all, horizon), horizon + "              2.938417 m    -2.938417 m");
+    const std::string meridian = "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
+    EXPECT_EQ(lineStarting(all, meridian), meridian + "          1.25965 m     -6.73538 m");
+}
+
 TEST_F(EquivalentDialTest, HorizontalPlaneOnTheEquatorHasNoNoonOrdinate) {
     dial("0", "0", "90");
     trasforma();

@@ -63,12 +63,23 @@ const TransformCase kCases[] = {
     {"HoldingThePolarAxis", "45", "0", "45", "0", false, " 90", " 180", " 1", "-195", 1, 180, -180},
     // Cut towards minus infinity: -0.3639702 becomes -0.36398.
     {"LeaningForward", "45", "0", "-20", "0", false, " 25", " 0", "-.36398", "-15", 1, 0, 0},
-    {"FacingNorth", "45", "180", "30", "0", false, " 15", " 180", " .57735", "-195", 2, 180, -180},
-    {"FacingNorthTypedNegative", "45", "-180", "30", "0", false, " 15", "-180", " .57735", "-195",
-     2, 180, -180},
+    // Facing north, leaning back: the wall faces north on the same meridian,
+    // as a plane facing 179.99 has it.
+    {"FacingNorth", "45", "180", "30", "0", false, " 15", " 180", " .57735", "-15", 2, 0, 0},
+    {"FacingNorthTypedNegative", "45", "-180", "30", "0", false, " 15", "-180", " .57735", "-15", 2,
+     0, 0},
+    // Facing north, leaning forward past the pole: the wall faces south on
+    // the opposite meridian.
+    {"FacingNorthBeyondThePole", "45", "180", "-60", "0", false, " 75", " 0", "-1.73206", "-195", 2,
+     180, -180},
+    // Facing south, leaning forward beyond the equator: the wall stands in
+    // the south facing the pole, written as the northern wall facing north
+    // that "InvertX" mirrors.
+    {"SouthLeaningForwardBeyondTheEquator", "45", "0", "-60", "0", false, "-15", " 180", "-1.73206",
+     "-15", 1, 0, 0},
     // -90 is no horizontal plane: tan of -90 degrees with the program's pi.
-    {"TurnedFaceDown", "45", "0", "-90", "0", false, "-45", " 0", " 4875588902.82154", "-15", 1, 0,
-     0},
+    {"TurnedFaceDown", "45", "0", "-90", "0", false, "-45", " 180", " 4875588902.82154", "-15", 1,
+     0, 0},
     // A horizontal plane: the wall at the colatitude facing north, horizon
     // at infinity, longitude and zone time unchanged.
     {"Horizontal", "-30", "0", "90", "12", false, " 60", "180", "infinito", " 12", 1, 0, 12},
@@ -157,7 +168,8 @@ TEST_F(DialDataTest, MillimetresChangeTheUnitFactorButNotTheHorizonWritten) {
 TEST_F(DialDataTest, TheEquivalentWallCarriesTheSameDialOverAGridOfPlanes) {
     int southern = 0;
     for (const double latitude : {10.0, 35.0, 52.0, 70.0}) {
-        for (const double declination : {-150.0, -60.0, -20.0, 25.0, 80.0, 135.0}) {
+        for (const double declination :
+             {-180.0, -150.0, -60.0, -20.0, 0.0, 25.0, 80.0, 135.0, 180.0}) {
             for (const double inclination : {-40.0, 15.0, 50.0, 75.0}) {
                 SCOPED_TRACE(std::to_string(latitude) + " " + std::to_string(declination) + " " +
                              std::to_string(inclination));

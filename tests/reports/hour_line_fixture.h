@@ -4,6 +4,7 @@
 // choices clicked, the report windows, the printer and the dial state read
 // back.
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,29 @@ protected:
             out.push_back(colour + "\t" + texts[i] + "|");
         }
         return out;
+    }
+
+    // The rows of the window's tables: the lines that start with an hour.
+    static std::vector<std::string> Rows(const std::vector<std::string>& all) {
+        std::vector<std::string> rows;
+        for (const std::string& line : all) {
+            if (line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+                line[2] == '.' && line.substr(5, 2) == "  ") {
+                rows.push_back(line);
+            }
+        }
+        return rows;
+    }
+    // The items of a row, split at its blanks.
+    static std::vector<std::string> Items(const std::string& row) {
+        std::vector<std::string> items;
+        std::size_t start = row.find_first_not_of(' ');
+        while (start != std::string::npos) {
+            const std::size_t end = row.find(' ', start);
+            items.push_back(row.substr(start, end - start));
+            start = row.find_first_not_of(' ', end);
+        }
+        return items;
     }
 
     // The lines of the window that start with prefix.

@@ -182,38 +182,30 @@ TEST(HourLinePhysics, VerticalWallsRowsHoldTheirHoursShadows) {
     }
 }
 
-// On the equator the two solstice columns hold the summer and the winter
-// distance in absolute value, in an order that depends on the wall.
+// On the equator the first distance is the June line's and the second the
+// December line's, on walls declining east and west, facing south and
+// north: each positive where its sun lights the wall.
 TEST(HourLinePhysics, EquatorWallsRowsHoldTheirHoursShadows) {
-    for (const double declination : {30.0, -30.0, 60.0, 120.0, -120.0, 150.0, 180.0, -180.0}) {
+    for (const double declination :
+         {30.0, -30.0, 60.0, -60.0, 120.0, -120.0, 150.0, -150.0, 180.0, -180.0}) {
         SCOPED_TRACE(declination);
         const double D = declination * kDeg;
-        const EquatorWallHourLines g = EquatorWallGeometry(D, declination, 1);
-        const double psi = Sgn(D) * HalfPi;
+        const EquatorWallHourLines g = EquatorWallGeometry(D, 1);
         const ShadowPlane wall = VerticalWall(0, D, 1);
         for (int hour = 0; hour < 24; ++hour) {
             SCOPED_TRACE(hour);
             const double H = (hour - 12) * 15 * kDeg;
             const double T = -H;
-            const double beta = EquatorStyleHourLineAngle(*g.cot, T + psi);
-            const ShadowLengths lengths = ShadowLengthsAlong(*g.P, beta, kSolstice, g.w);
-            // Which of the pair is the summer distance: the one nearer the
-            // summer shadow.
-            const std::optional<TipShadow> summer = ShadowAt(wall, kSolstice, H);
-            if (!summer) {
-                continue;
-            }
-            const double summerDistance =
-                std::hypot(summer->point.X - *g.centreX, summer->point.Y - *g.centreY);
-            const bool firstIsSummer = std::fabs(std::fabs(lengths.first) - summerDistance) <
-                                       std::fabs(std::fabs(lengths.second) - summerDistance);
+            const double beta = EquatorStyleHourLineAngle(D, T);
+            const ShadowLengths lengths =
+                ShadowLengthsAlong(*g.styleLength, beta, kSolstice, g.frontPole);
             ExpectShadowsOnTheHourLine(wall, H,
                                        {{*g.centreX, *g.centreY},
                                         WallHourLine(0, D, T),
-                                        firstIsSummer ? lengths.first : lengths.second,
-                                        firstIsSummer ? lengths.second : lengths.first,
+                                        lengths.first,
+                                        lengths.second,
                                         lengths.equinox},
-                                       true);
+                                       false);
         }
     }
 }

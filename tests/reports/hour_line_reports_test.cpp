@@ -37,28 +37,6 @@ struct Plane {
 
 class HourLineReportTest : public HourLineTest {
 protected:
-    // The rows of the window's tables: the lines that start with an hour.
-    static std::vector<std::string> Rows(const std::vector<std::string>& all) {
-        std::vector<std::string> rows;
-        for (const std::string& line : all) {
-            if (line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-                line[2] == '.' && line.substr(5, 2) == "  ") {
-                rows.push_back(line);
-            }
-        }
-        return rows;
-    }
-    // The items of a row, split at its blanks.
-    static std::vector<std::string> Items(const std::string& row) {
-        std::vector<std::string> items;
-        std::size_t start = row.find_first_not_of(' ');
-        while (start != std::string::npos) {
-            const std::size_t end = row.find(' ', start);
-            items.push_back(row.substr(start, end - start));
-            start = row.find_first_not_of(' ', end);
-        }
-        return items;
-    }
     // The header lines of the tables, in order.
     static std::vector<std::string> Headers(const std::vector<std::string>& all) {
         std::vector<std::string> found;

@@ -8,6 +8,7 @@
 // orthostyle stands on the face, its tip at `orthostyle` along the normal.
 
 #include <cmath>
+#include <vector>
 
 #include "engines/geometry/plane_point.h"
 
@@ -102,6 +103,36 @@ inline SunPosition SunFromShadow(const DialPlane& plane, PlanePoint p) {
     sun.azimuth = std::atan2(-s.e, -s.n);
     sun.east = s.e;
     return sun;
+}
+
+// The ordinates y at which the vertical line through abscissa x meets the
+// day lines of +-delta: the points (x, y) whose ray through the tip makes
+// the declination delta or -delta, found by scanning the ray's angle and
+// halving each bracket of a sign change. Lowest first; a touching point is
+// missed.
+inline std::vector<double> DayLineOrdinatesAt(const DialPlane& plane, double delta, double x) {
+    const double r = std::hypot(x, plane.orthostyle);
+    const double sinDelta = std::sin(delta);
+    auto miss = [&](double theta) {
+        const double sd = std::sin(SunFromShadow(plane, {x, r * std::tan(theta)}).declination);
+        return sd * sd - sinDelta * sinDelta;
+    };
+    constexpr int kSteps = 20000;
+    const double quarter = std::acos(-1.0) / 2;
+    auto angle = [&](int k) { return quarter * (2.0 * (k + 0.5) / kSteps - 1); };
+    std::vector<double> ordinates;
+    for (int k = 1; k < kSteps; ++k) {
+        double low = angle(k - 1), high = angle(k);
+        if ((miss(low) < 0) == (miss(high) < 0)) {
+            continue;
+        }
+        for (int halving = 0; halving < 100; ++halving) {
+            const double middle = (low + high) / 2;
+            ((miss(middle) < 0) == (miss(low) < 0) ? low : high) = middle;
+        }
+        ordinates.push_back(r * std::tan((low + high) / 2));
+    }
+    return ordinates;
 }
 
 // A southern dial (phi < 0) is drawn as the northern dial of |phi| with the

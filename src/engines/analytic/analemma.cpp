@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
@@ -30,7 +31,7 @@ struct GeneralCase {
     double b;           // the centre's s: a / (sin SH cos SH)
     ShadowPlane plane;  // the same wall, for the side the sun is on
     double correction;  // CorrezioneLongitudine, radians
-    int hemisphere;     // -1: the dots of the southern sky's sun, at -d
+    int hemisphere;     // -1: the dots of the sun at -d (see LemniscataAnalitica)
     int sigma;          // the fixed branch sign, where the sun's side cannot tell
     bool declinesLessThan90;
 };
@@ -75,7 +76,7 @@ std::optional<PlanePoint> GeneralDot(const GeneralCase& c, const SunOfTheYear& s
             k = HourLineOf(c.wall, T).k;
             // The hour line w = k (1 - s / b) put into the conic, times b^2.
             const double b = c.b, Rk2 = conic.R * k * k;
-            roots = SolveQuadratic(b * b + Rk2, (conic.Q * b - 2 * Rk2) * b,
+            roots = SolveQuadratic(conic.L * (b * b) + Rk2, (conic.Q * b - 2 * Rk2) * b,
                                    b * b * (Rk2 + conic.P), RootOrder::PlusRootFirst);
         }) ||
         roots.count == 0) {
@@ -164,7 +165,11 @@ void LemniscataAnalitica(Application& app) {
     if (!frame || !b) {
         return;  // no centre (the style parallel to the wall)
     }
-    const int hemisphere = d.LatitudineRad != 0 && d.SegnoEmisfero == -1 ? -1 : 1;
+    // The sun at -d: the southern sky's on a latitude typed south, drawn on
+    // the dial of the positive latitude; the real sun on the equivalent wall
+    // of a horizontal plane, which mirrors it as the other engines do.
+    const int southern = d.LatitudineRad != 0 && d.SegnoEmisfero == -1 ? -1 : 1;
+    const int hemisphere = southern * TransformedHorizontalMirror(d);
     const int sigma = d.LatitudineRad != 0 ? hemisphere : (d.DeclinazioneRad > 0 ? -1 : 1);
     const GeneralCase general{
         .wall = wall,

@@ -14,7 +14,9 @@ class Application;
 // samples), the sun of AnalemmaSun(N) and one dot:
 // - in general where the hour line of that instant meets the day-line conic
 //   of the sun's declination d, palette 12: of the two intersections, the
-//   shadow of the sun at d (at -d after a southern latitude was typed); of
+//   shadow of the sun at d (at -d after a southern latitude was typed, and
+//   on the equivalent wall of a horizontal plane, where the sun at -d on
+//   the wall casts the real sun's shadow on the plane); of
 //   which the position of the dot between the hour point and the centre
 //   tells;
 // - on a wall parallel to the equator (latitude 0, wall declination 0 or

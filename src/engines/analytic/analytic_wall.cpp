@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/wall_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -19,6 +20,14 @@ FundamentalAngles FundamentalAnglesOf(double latitude, double declination) {
         return angles;
     }
     angles.substyleAngle = std::atan(Div(std::sin(declination), std::tan(latitude)));
+    if (IsResidue(std::cos(declination), 1)) {
+        // A wall facing due east or west: the style lies in the wall, and the
+        // hour of the substyle is the limit of the general form, a quarter
+        // turn on the side of D.
+        angles.styleHeight = 0;
+        angles.substyleHourAngle = sign * HalfPi;
+        return angles;
+    }
     angles.styleHeight = WallStyleHeight(latitude, declination);
     angles.substyleHourAngle =
         -std::atan(Div(std::tan(angles.substyleAngle), std::sin(angles.styleHeight)));

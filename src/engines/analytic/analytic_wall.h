@@ -52,8 +52,9 @@ struct FundamentalAngles {
 // - otherwise: SD = arctan(sin D / tan phi); SH = ArcSin(cos phi cos D), the
 //   vertical wall's style height (WallStyleHeight, engines/geometry, which
 //   gives pi/2 where the arcsine cannot be formed); substyle hour
-//   -arctan(tan SD / sin SH). At D = +-90 degrees SH is about -1.45e-10
-//   rather than 0, because cos(90 pi/180) with the program's pi is not 0.
+//   -arctan(tan SD / sin SH). At D = +-90 degrees cos D, about -2.05e-10
+//   with the program's pi, is taken as the 0 it stands for: SH = 0 (the
+//   style lies in the wall) and the substyle hour s pi/2.
 // Throws RunTimeError where a quotient fails or overflows (a latitude so
 // small that sin D / tan phi overflows).
 FundamentalAngles FundamentalAnglesOf(double latitude, double declination);

@@ -6,7 +6,11 @@
 // with K = 1 / tan^2 d, A = sin^2 SH - K cos^2 SH, P = (a / cos SH)^2 / A,
 // Q = -2 a tan SH / A and R = 1 / A. Only tan^2 d enters, so one conic holds
 // the day lines of d and -d: the two branches of a hyperbola (A < 0), or an
-// ellipse (A > 0). Pure functions: no dial state, no canvas.
+// ellipse (A > 0). Where A is 0 (a cone that holds the zenith, a day line at
+// the latitude's declination) the conic is a parabola and is kept undivided,
+//     A s^2 - 2 a tan SH s + (a / cos SH)^2 + w^2 = 0.
+// Every user writes the curve as L s^2 + Q s + P + R w^2 = 0, L = 1 but for
+// the parabola. Pure functions: no dial state, no canvas.
 
 #include <optional>
 
@@ -17,17 +21,26 @@ namespace merivane {
 
 struct DayConic {
     double K = 0;  // 1 / tan^2 d, or the K the caller gave
-    double A = 0;
+    double A = 0;  // exactly 0 for the parabola
+    // The curve L s^2 + Q s + P + R w^2 = 0: L = 1 and P, Q, R divided by A,
+    // or for the parabola L = 0, P = (a / cos SH)^2, Q = -2 a tan SH, R = 1.
+    double L = 1;
     double P = 0;
     double Q = 0;
     double R = 0;
 };
 
-// The conic of a given K: K = tan^2 phi gives the conic that the Italic and
-// Babylonian hour lines touch (the day circles of declination +-(90 - phi)),
-// K = 0 shrinks to the dial centre. Throws RunTimeError when A is 0 (a
-// parabola, which this form cannot hold) or a coefficient overflows.
+// The day-line conic of a given K; K = 0 shrinks to the dial centre. An A
+// that is a rounding residue of its two terms counts as 0: the parabola.
+// Throws RunTimeError when a coefficient overflows.
 DayConic ConicOfK(const AnalyticWall& wall, double K);
+
+// The conic that the Italic and Babylonian hour lines touch, K = tan^2 phi
+// (the day circles of declination +-(90 - phi)), with A as computed: at a
+// typed 45 degrees its A is the -4e-10 of the latitude the rounded pi gives,
+// and the lines are drawn for that latitude as they always were. Throws
+// RunTimeError when A is exactly 0 or a coefficient overflows.
+DayConic TouchingConicOfK(const AnalyticWall& wall, double K);
 
 // K = 1 / tan^2 d of the day lines of +-d (radians). Throws RunTimeError
 // for d = 0, the equinoctial line, where it cannot be formed.
@@ -37,11 +50,19 @@ double KOfDeclination(double d);
 // throws where they throw.
 DayConic ConicOfDeclination(const AnalyticWall& wall, double d);
 
+// The coefficient of u^2 when the line s = s0 + u ds, w = w0 + u dw is put
+// into the conic: L ds^2 + R dw^2. It is 0 where the line runs parallel to an
+// asymptote or to the parabola's axis, and so where it is a rounding residue
+// of the conic's size along the line, max(|L|, |R|) (ds^2 + dw^2): the line
+// then meets the conic once, its other crossing being at infinity.
+double SquareCoefficient(const DayConic& conic, double ds, double dw);
+
 // The ordinates at which the vertical through abscissa x meets the conic,
 // from qa = cos^2 SD + R sin^2 SD, qb = (2 s0 + Q) cos SD + 2 R w0 sin SD,
 // qc = s0^2 + Q s0 + P + R w0^2 (s0, w0 the frame coordinates of the wall
-// point (x, 0)): y1 = (-qb - sqrt) / (2 qa) first, then y2, unless another
-// order is asked for. With qa > 0, y1 is the lower point.
+// point (x, 0)), L multiplying s0^2 and the cos^2 SD: y1 = (-qb - sqrt) /
+// (2 qa) first, then y2, unless another order is asked for. With qa > 0, y1
+// is the lower point; one ordinate where qa is 0.
 Roots OrdinatesAt(const SubstyleFrame& frame, const DayConic& conic, double x,
                   RootOrder order = RootOrder::MinusRootFirst);
 
@@ -60,5 +81,16 @@ Roots AbscissaeAt(const SubstyleFrame& frame, const DayConic& conic, double h);
 // where rho is negative (the vertical through x misses it) or not finite.
 // D in radians, a the orthostyle.
 std::optional<double> EquatorDayLineHeight(double K, double declination, double style, double x);
+
+// Whether a wall at a typed latitude of 0 with a typed declination of 0 or
+// +-180 degrees stands parallel to the equator (facing south or north): its
+// day lines are circles of radius a / tan d about the foot, and the
+// substyle frame runs off to infinity (c0 of the order of 1e9 a).
+bool ParallelToEquator(double latitudeDegrees, double declinationDegrees);
+
+// On such a wall, where the vertical x = at meets the day lines of K, and
+// equally the horizontal y = at (the circles are symmetric about the foot):
+// +h first, then -h (EquatorDayLineHeight); none where it misses them.
+Roots EquatorCrossings(double K, double declination, double style, double at);
 
 }  // namespace merivane

@@ -5,6 +5,7 @@
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/analytic/sampling.h"
@@ -49,7 +50,8 @@ std::vector<SubstylePoint> OwnHourShadows(HourSystem system, const SubstyleFrame
                                                                : BabylonianHourAngle(hour, *H0)) +
                                  dial.longitudeDifference;
         Attempt([&] {
-            shadows.push_back(frame.fromWall(ShadowOfTip(dial.wall, delta, hourAngle).point));
+            shadows.push_back(
+                frame.fromWall(ShadowOfTip(dial.wall, dial.mirror * delta, hourAngle).point));
         });
     }
     return shadows;
@@ -69,6 +71,10 @@ bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& p
 
 void DrawTouchingConic(Application& app, const SubstyleFrame& frame, const DayConic& c) {
     ForEachStep(-0.5, 0.5, app.dati.Densita / 100, [&](double w) {
+        if (c.L == 0) {  // the parabola: one s for each w
+            Attempt([&] { DotOnWall(app, frame.toWall({Div(-c.P - c.R * w * w, c.Q), w}), 5); });
+            return;
+        }
         const double disc = c.Q * c.Q / 4 - c.P - c.R * w * w;
         if (!(disc >= 0)) {
             return;
@@ -93,14 +99,16 @@ void DrawHourSystem(Application& app, HourSystem system) {
     }
     std::optional<DayConic> touching;
     if (phi0 && frame) {
-        Attempt([&] { touching = ConicOfK(wall, Checked(std::tan(*phi0) * std::tan(*phi0))); });
+        Attempt(
+            [&] { touching = TouchingConicOfK(wall, Checked(std::tan(*phi0) * std::tan(*phi0))); });
     }
     if (!touching) {
         return;
     }
     DrawTouchingConic(app, *frame, *touching);
 
-    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine};
+    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine,
+                              TransformedHorizontalMirror(d)};
     ForEachStep(-90, 90, 15, [&](double t) {
         double k = 0;
         if (!Attempt([&] {
@@ -124,12 +132,12 @@ void DrawHourSystem(Application& app, HourSystem system) {
 }  // namespace
 
 TangentSlopes TangentsFrom(const DayConic& c, double k) {
-    const double R = c.R, P = c.P, Q = c.Q;
+    const double L = c.L, R = c.R, P = c.P, Q = c.Q;
     TangentSlopes slopes;
     Attempt([&] {
-        const double S = Sqr(
-            Checked(R * R * Q * Q * k * k + R * P * Q * Q - 4 * R * P * P - 4 * R * R * P * k * k));
-        const double divisor = Q * Q - 4 * P - 4 * R * k * k;
+        const double S = Sqr(Checked(R * R * Q * Q * k * k + R * P * Q * Q - 4 * L * R * P * P -
+                                     4 * L * R * R * P * k * k));
+        const double divisor = Q * Q - 4 * L * P - 4 * L * R * k * k;
         slopes.minus = Div(-2 * R * Q * k - 2 * S, divisor);
         slopes.plus = Div(-2 * R * Q * k + 2 * S, divisor);
     });

@@ -18,8 +18,8 @@ namespace merivane {
 class Application;
 
 // The two tangents s = m (w - k) from the hour point (s = 0, w = k) to a
-// conic: m = (-2 R Q k -+ 2 S) / (Q^2 - 4 P - 4 R k^2), with
-// S = sqrt(R^2 Q^2 k^2 + R P Q^2 - 4 R P^2 - 4 R^2 P k^2). Both are empty
+// conic: m = (-2 R Q k -+ 2 S) / (Q^2 - 4 L P - 4 L R k^2), with
+// S = sqrt(R^2 Q^2 k^2 + R P Q^2 - 4 L R P^2 - 4 L R^2 P k^2). Both are empty
 // where they cannot be formed (the point inside the conic, a divisor of 0,
 // an overflow).
 struct TangentSlopes {
@@ -35,6 +35,9 @@ struct HourSystemDial {
     ShadowPlane wall;                // the wall drawn on, with its orthostyle
     double firstLatitude = 0;        // radians: the place whose sunset and sunrise count
     double longitudeDifference = 0;  // radians, added to every hour angle
+    // -1 on the equivalent wall of a horizontal plane: the shadow of the
+    // real sun at declination d is that of the sun at -d on the wall.
+    int mirror = 1;
 };
 
 // The slope of the line of its own system through the hour point of hour
@@ -57,7 +60,8 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
 // from -0.5 to 0.5 in steps of Densita / 100 (palette 5 for s = -Q/2 +
 // sqrt, 10 for the other root), and 13 hour lines, t = -90 to 90 degrees in
 // steps of 15, as dots for w from -1 to 1 in steps of Densita / 10, palette
-// 15. Hour angles take DifferenzaLongitudine.
+// 15. Hour angles take DifferenzaLongitudine; on the equivalent wall of a
+// horizontal plane the tangent is picked by the real sun's shadows (mirror).
 void OreItalicheAnalitica(Application& app);     // Italic hours 12 to 24
 void OreBabilonicheAnalitica(Application& app);  // Babylonian hours 0 to 12
 

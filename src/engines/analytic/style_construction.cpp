@@ -1,8 +1,10 @@
 #include "engines/analytic/style_construction.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -44,7 +46,12 @@ void OrizzonteAnalitica(Application& app) {
     }
     plot.xLine(P.X, -P.Y, G.X, -G.Y, QBColor(12));
     plot.xPset(G.X, -G.Y, QBColor(15));
-    plot.xLine(-d.PlotShiftX, -G.Y, d.PlotShiftX, -G.Y, QBColor(14));
+    // The horizon of the plane as first entered: through the foot on a wall,
+    // a tan i above it on the equivalent wall of an inclined plane; that of a
+    // horizontal plane lies at infinity.
+    if (const std::optional<double> horizon = FirstPlaneHorizon(d, d.Ortostilo)) {
+        plot.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
+    }
 }
 
 }  // namespace merivane

@@ -26,7 +26,10 @@ PlanePoint TurnedDownTip(PlanePoint C, PlanePoint G, double SD, double SH, doubl
 //   less than 3 m above or below the foot;
 // - the orthostyle from P to the foot, palette 12; the foot as a dot,
 //   palette 15;
-// - the horizon through the foot from -PlotShiftX to PlotShiftX, palette 14.
+// - the horizon from -PlotShiftX to PlotShiftX, palette 14, at the ordinate
+//   of the plane as first entered (FirstPlaneHorizon): through the foot on a
+//   wall, a tan i above it on the equivalent wall of an inclined plane, and
+//   none on that of a horizontal plane.
 void OrizzonteAnalitica(Application& app);
 
 }  // namespace merivane

@@ -8,6 +8,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -54,7 +55,7 @@ void traceDayLine(Application& app, const DialFrame& frame, const DayLineReferen
     // The counter advances by repeated addition: 2401 samples, the last just
     // under 120 degrees.
     for (double c = -120; c <= 120; c += 0.1) {
-        const double t = c * Pi / 180 + dati.DifferenzaLongitudine;
+        const double t = FoldHourAngle(c * Pi / 180 + dati.DifferenzaLongitudine);
         dati.DeclinazioneSole = declination;
         const double d = dati.DeclinazioneSole * Pi / 180;
         line.TracciaCampione(app, frame, d, t, colour, layer, HorizonRule::Full,

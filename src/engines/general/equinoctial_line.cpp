@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/geometry/numerics.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -17,7 +18,7 @@ void EquinozialeDiretta(Application& app) {
     // under 120 degrees. At declination 0 every sample, the sun in front of
     // the plane or behind it, lies on the one straight line.
     for (double c = -120; c <= 120; c += 0.1) {
-        const double t = c * Pi / 180 + app.dati.DifferenzaLongitudine;
+        const double t = FoldHourAngle(c * Pi / 180 + app.dati.DifferenzaLongitudine);
         line.TracciaCampione(app, frame, 0, t, 9, "equinox", HorizonRule::Full);
     }
     line.endLine();

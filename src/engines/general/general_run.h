@@ -28,11 +28,12 @@ struct GeneralRun {
     std::optional<double> qiblaLatitude;
     std::optional<double> qiblaLongitude;
     double typedInclination = 0;
-    // The Qibla direction q, degrees from the south, west positive, in
-    // (-90, 90): the quadrant is not resolved. Empty when it cannot be
-    // computed (the place is the Qibla place itself, say).
+    // The Qibla direction q, the great-circle course from the dial's place,
+    // degrees from the south, west positive, in (-180, 180]. Empty when it
+    // cannot be computed (the place is the Qibla place itself).
     std::optional<double> qibla;
-    // The angle f (radians) that fixes the Qibla curve's hour angles.
+    // The angle f (radians) that fixes the Qibla curve's hour angles; empty
+    // where the drawn direction is undefined.
     std::optional<double> qiblaAngle;
     // The last sample the Asr or Qibla curve computed, shared by both.
     std::optional<PlanePoint> lastCurveSample;

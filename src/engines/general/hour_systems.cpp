@@ -8,6 +8,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -134,7 +135,7 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
             if (!H0) {
                 continue;  // polar day or polar night
             }
-            const double t = system.hourAngle(*h, *H0) + dati.DifferenzaLongitudine;
+            const double t = FoldHourAngle(system.hourAngle(*h, *H0) + dati.DifferenzaLongitudine);
             if (system.whileTheSunIsUp && std::fabs(t) > *H0) {
                 continue;
             }

@@ -20,13 +20,28 @@ constexpr Rgb kWhite = 16777215;   // 0xFFFFFF
 
 }  // namespace
 
-std::array<QiblaReading, 2> QiblaReadings(double q, bool northOfEquator) {
+std::array<QiblaReading, 2> QiblaReadings(double course, bool northOfEquator) {
     constexpr const char* kFromSouth = "Qibla from South = ";
     constexpr const char* kFromNorth = "Qibla from North = ";
+    const double fromNorth = course < 0 ? course + 180 : course - 180;
     if (northOfEquator) {
-        return {{{kFromSouth, q}, {kFromNorth, q < 0 ? q + 180 : q - 180}}};
+        return {{{kFromSouth, course}, {kFromNorth, fromNorth}}};
     }
-    return {{{kFromNorth, -q}, {kFromSouth, q < 0 ? -180 - q : 180 - q}}};
+    return {{{kFromNorth, fromNorth}, {kFromSouth, course}}};
+}
+
+EarthPlace PlaceOfTheDial(const DatiQuadrante& d, EarthPlace typed) {
+    if (d.QuadranteTrasformato == 1) {
+        return {d.TrasformazioneLetta.latitude, d.TrasformazioneLetta.longitude};
+    }
+    return typed;
+}
+
+std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace typed,
+                                           double qiblaLatitude, double qiblaLongitude) {
+    const EarthPlace place = PlaceOfTheDial(d, typed);
+    return QiblaCourseFrom(place.latitude * Pi / 180, place.longitude, qiblaLatitude,
+                           qiblaLongitude);
 }
 
 void ReadQiblaPlace(Application& app, GeneralRun& run) {
@@ -46,28 +61,23 @@ void ComputeQiblaDirection(Application& app, GeneralRun& run) {
     }
     const DatiQuadrante& d = app.dati;
     const double qiblaLatitude = *run.qiblaLatitude, qiblaLongitude = *run.qiblaLongitude;
-    if (d.SegnoEmisfero != -1) {
-        const std::optional<QiblaDirection> direction = QiblaDirectionFrom(
-            d.LatitudineRad, d.LongitudineDigitata, qiblaLatitude, qiblaLongitude);
-        if (direction) {
-            run.qibla = direction->q;
-            run.qiblaAngle = direction->f;
-        }
-        return;
-    }
+    // The texts give the course from the place as typed, its quadrant
+    // resolved: a southern latitude as "Esegui" kept it, before it drew the
+    // northern dial.
+    const double typedLatitude =
+        d.SegnoEmisfero == -1 ? d.LatitudineDigitata : d.LatitudineRad * 180 / Pi;
+    run.qibla = QiblaCourseOfTheDial(d, {typedLatitude, d.LongitudineDigitata}, qiblaLatitude,
+                                     qiblaLongitude);
     // A southern dial is drawn as the northern dial of the same latitude,
     // which the user then mirrors with "Invert X". That is right for the sun
     // but not for a direction on the Earth: the curve is drawn for the mirror
     // images of the place and of the Qibla place (both latitudes negated), so
-    // that once inverted it lies along the true course, and the texts print
-    // that course as seen from the place as typed, its quadrant resolved.
-    const std::optional<QiblaDirection> mirrored =
-        QiblaDirectionFrom(d.LatitudineRad, d.LongitudineDigitata, -qiblaLatitude, qiblaLongitude);
-    const std::optional<double> course = QiblaCourseFrom(
-        d.LatitudineDigitata * Pi / 180, d.LongitudineDigitata, qiblaLatitude, qiblaLongitude);
-    if (mirrored && course) {
-        run.qibla = *course;
-        run.qiblaAngle = mirrored->f;
+    // that once inverted it lies along the true course.
+    const double drawnQiblaLatitude = d.SegnoEmisfero == -1 ? -qiblaLatitude : qiblaLatitude;
+    const std::optional<QiblaDirection> drawn = QiblaDirectionFrom(
+        d.LatitudineRad, d.LongitudineDigitata, drawnQiblaLatitude, qiblaLongitude);
+    if (drawn) {
+        run.qiblaAngle = drawn->f;
     }
 }
 

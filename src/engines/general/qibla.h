@@ -5,10 +5,12 @@
 // sun stands along that direction, is drawn by its own routine.)
 
 #include <array>
+#include <optional>
 
 namespace merivane {
 
 class Application;
+struct DatiQuadrante;
 struct GeneralRun;
 
 // One reading of the Qibla direction in the texts: its label and its value,
@@ -18,28 +20,43 @@ struct QiblaReading {
     double degrees;
 };
 
-// The direction q (degrees from the south, west positive) read from the
-// south and from the north, in the order the texts give them: the south
-// first north of the equator; at latitude 0 the north first, q read with its
-// sign turned.
-std::array<QiblaReading, 2> QiblaReadings(double q, bool northOfEquator);
+// The course (degrees from the south, west positive, in (-180, 180]) read
+// from the south and from the north (the same sense of turning, in
+// (-180, 180]), in the order the texts give them: the south first north of
+// the equator, the north first at latitude 0.
+std::array<QiblaReading, 2> QiblaReadings(double course, bool northOfEquator);
+
+// A place on the Earth, degrees: latitude north positive, longitude west
+// positive.
+struct EarthPlace {
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// The place whose Qibla the texts give: the place as typed, `typed`; after
+// "Trasforma", the place of the plane that was transformed, not that of the
+// equivalent wall whose latitude and longitude the boxes now hold.
+EarthPlace PlaceOfTheDial(const DatiQuadrante& d, EarthPlace typed);
+
+// The great-circle course from that place to the Qibla place (degrees),
+// its quadrant resolved; empty at the Qibla place itself.
+std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace typed,
+                                           double qiblaLatitude, double qiblaLongitude);
 
 // Reads the Qibla place from txtQlat and txtQlon (degrees, longitude west
 // positive) and the typed inclination from txtInc (degrees) into the run. A
 // box that cannot be read leaves its value empty (the inclination at 0).
 void ReadQiblaPlace(Application& app, GeneralRun& run);
 
-// The azimuth q of the Qibla place seen from the dial's place (degrees from
-// the south, west positive, between -90 and 90: the quadrant is not
-// resolved) and the angle f = atan(sin(latitude) tan q) (radians), from
-// LatitudineRad (signed) and LongitudineDigitata as the run left them. Both
-// stay empty when the place is unknown or the direction is undefined (the
-// dial's place on the Qibla place's meridian at its latitude).
-//
-// On a southern dial (SegnoEmisfero -1), drawn as its northern mirror, q is
-// the true course from the place as typed (LatitudineDigitata), its quadrant
-// resolved (-180 to 180), and f is that of the mirrored direction the drawing
-// needs, so that the curve lies along the true course once X is inverted.
+// The course q of the Qibla place (degrees from the south, west positive,
+// its quadrant resolved) from the place of the dial (PlaceOfTheDial: the
+// latitude as typed, LatitudineDigitata on a southern dial, and
+// LongitudineDigitata), and the angle f (radians) that fixes the hour angles
+// of the curve, f = atan(sin(latitude) tan q) of the direction drawn: from
+// LatitudineRad as the run left it, and on a southern dial (SegnoEmisfero
+// -1), drawn as its northern mirror, that of the mirrored direction, so that
+// the curve lies along the true course once X is inverted. Each stays empty
+// when the Qibla place is unknown or its value undefined.
 void ComputeQiblaDirection(Application& app, GeneralRun& run);
 
 // Writes, from the left edge of the sheet 0.75 m below the origin, in pure

@@ -37,6 +37,11 @@ std::optional<double> HourAngleAtAzimuthOnEquator(double tanAzimuth, double delt
 
 namespace {
 
+// Below this sine of the distance the place is the Qibla place itself (or
+// its antipode), where no course leads: far below a millimetre on the Earth,
+// far above the rounding of the terms.
+constexpr double kSamePlaceSine = 1e-12;
+
 // tan q as the quotient of two terms: the sine of the longitude difference
 // over sin(phi) cos(dL) - cos(phi) tan(phiQ). Throws RunTimeError where a
 // value overflows.
@@ -69,9 +74,16 @@ std::optional<double> QiblaCourseFrom(double phi, double longitude, double qibla
                                       double qiblaLongitude) {
     std::optional<double> course;
     Attempt([&] {
-        const QiblaTangent tangent = qiblaTangent(phi, longitude, qiblaLatitude, qiblaLongitude);
-        if (tangent.numerator != 0 || tangent.denominator != 0) {
-            course = std::atan2(tangent.numerator, tangent.denominator) * 180 / Pi;
+        const double deltaL = Checked((qiblaLongitude - longitude) * Pi / 180);
+        const double phiM = qiblaLatitude * Pi / 180;
+        // The course's components towards the west and the south, each the
+        // sine of the distance to the Qibla place times the cosine of the
+        // course's angle from that axis.
+        const double west = std::sin(deltaL) * std::cos(phiM);
+        const double south =
+            std::sin(phi) * std::cos(phiM) * std::cos(deltaL) - std::cos(phi) * std::sin(phiM);
+        if (std::hypot(west, south) >= kSamePlaceSine) {
+            course = std::atan2(west, south) * 180 / Pi;
         }
     });
     return course;

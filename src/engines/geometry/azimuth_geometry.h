@@ -43,7 +43,8 @@ std::optional<QiblaDirection> QiblaDirectionFrom(double phi, double longitude, d
 
 // The same direction with its quadrant resolved: the great circle's initial
 // course towards the Qibla place, degrees from the south, west positive, in
-// (-180, 180]. Empty where the course is undefined (the Qibla place itself).
+// (-180, 180]. Empty where the course is undefined (the Qibla place itself
+// or its antipode).
 std::optional<double> QiblaCourseFrom(double phi, double longitude, double qiblaLatitude,
                                       double qiblaLongitude);
 

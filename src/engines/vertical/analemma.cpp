@@ -67,14 +67,21 @@ void LemniscataPiana(Application& app) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
     const std::optional<double> horizon = HorizonOf(d);
+    const LitSide side = LitSideOfWall(d);
     std::array<std::optional<PlanePoint>, kLastSlot + 1> slots{};
     for (double N = kFirstN; N <= kLastN; N += kMeanDay) {
         const SunOfTheYear sun = AnalemmaSun(N);
+        const double delta = s * sun.declination;
         // The true sun's hour angle while the mean sun crosses the zone meridian.
         const double t = sun.equationOfTime - d.CorrezioneLongitudine;
         const int k = slotOf(N);
         slots[k].reset();
-        if (auto onWall = ProjectOnWall(d, s * sun.declination, t, QuadrantRule::WallSide)) {
+        // Only a sun above the horizon and in front of the plane has a
+        // shadow on the curve; another leaves its slot empty.
+        const std::optional<WallSun> onWall = ProjectOnWall(d, delta, t, QuadrantRule::WallSide);
+        const std::optional<TipShadow> shadow =
+            WallShadow(d, d.Ortostilo * d.FattoreUnita, delta, t);
+        if (onWall && shadow && side.lights(*shadow)) {
             slots[k] = onWall->point;
         }
         if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, horizon)) {

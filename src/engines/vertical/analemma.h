@@ -24,8 +24,10 @@ class Application;
 // segment from a sample's slot back to the slot before is drawn (light
 // magenta, width 1, stored, layer "Lemniscata") when the newer end lies
 // strictly below the horizon and inside the frame and both ends on one side
-// of the vertical through the foot. A sample that cannot be projected
-// empties its slot: neither its segment nor the one ending on it is drawn.
+// of the vertical through the foot. A sample that cannot be projected, or
+// whose sun casts no shadow on the plane (below its horizon or behind it:
+// LitSideOfWall), empties its slot: neither its segment nor the one ending
+// on it is drawn.
 //
 // With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
 // which marks the zodiac signs' boundaries on the curve. A longitude that

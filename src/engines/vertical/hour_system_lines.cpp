@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "engines/geometry/sun_geometry.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
@@ -56,14 +57,17 @@ double partsOfTheHour(const MDIForm1& f) {
     return F == 0 ? 1 : F;
 }
 
-// The segments of a line must lie at or below the foot's level, the horizon
-// of a vertical wall, whatever horizon ordinate the dial state holds.
-SegmentRules rulesOfTheLines(const DialFrame& frame) {
+// The segments of a line must lie at or below the horizon of the plane as
+// first entered, whatever horizon ordinate the dial state holds: the foot's
+// level on a vertical wall, a tan i above it on the equivalent wall of an
+// inclined plane, where the sun is still up. A horizontal plane keeps the
+// foot's level.
+SegmentRules rulesOfTheLines(const DatiQuadrante& d, const DialFrame& frame) {
     SegmentRules rules;
     rules.frame = frame;
     rules.horizon = HorizonRule::Full;
     rules.inclination = 0;
-    rules.horizonOrdinate = 0.0;
+    rules.horizonOrdinate = FirstPlaneHorizon(d, d.Ortostilo * d.FattoreUnita).value_or(0.0);
     rules.horizonOnBothEnds = true;
     return rules;
 }
@@ -88,7 +92,7 @@ void traceLines(Application& app, const HourSystemLines& member) {
         return;
     }
 
-    const SegmentRules rules = rulesOfTheLines(frame);
+    const SegmentRules rules = rulesOfTheLines(d, frame);
     LineState line(kSamplesPerLine);
     for (double N = first; N <= last; N += *steps.hour) {
         for (d.DeclinazioneSole = kFirstDeclination; d.DeclinazioneSole <= kLastDeclination;

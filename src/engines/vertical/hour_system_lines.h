@@ -36,8 +36,10 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
 // point on the wall the sun's by azimuth and altitude at LatitudineRad, the
 // azimuth put back by the raw-sign rule. A sample whose sun stands behind the
 // wall, or whose point cannot be computed, breaks the line. A segment is drawn
-// when both ends lie at or below the foot's level (the horizon of a vertical
-// wall) and the newer one strictly inside the frame; width 1, stored.
+// when both ends lie at or below the horizon of the plane as first entered
+// (FirstPlaneHorizon: the foot's level on a vertical wall, a tan i on the
+// equivalent wall of an inclined plane; the foot's level on a horizontal
+// one) and the newer one strictly inside the frame; width 1, stored.
 //
 // The steps are those of BoundedHourSystemSteps.
 //

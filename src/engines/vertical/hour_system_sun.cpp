@@ -1,6 +1,7 @@
 #include "engines/vertical/hour_system_sun.h"
 
 #include "app/dati_quadrante.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "engines/geometry/vertical_projection.h"
 #include "engines/vertical/wall_lines.h"
@@ -17,7 +18,10 @@ HourSystemSun SunAtSystemHour(DatiQuadrante& dati, SystemHourAngle hourAngle, do
     sun.hourExists = true;
     const double t = hourAngle(N, *H0) + dati.DifferenzaLongitudine;
     dati.AngoloOrarioNumero = t;
-    const std::optional<WallSun> onWall = ProjectOnWall(dati, delta, t, QuadrantRule::RawSign);
+    // The quadrant rule reads the sign of the hour angle: the sun of an hour
+    // carried past half a turn is that of the same hour within it.
+    const std::optional<WallSun> onWall =
+        ProjectOnWall(dati, delta, FoldHourAngle(t), QuadrantRule::RawSign);
     if (onWall && InFrontOfWall(onWall->azimuth, dati.DeclinazioneRad)) {
         sun.point = onWall->point;
     }

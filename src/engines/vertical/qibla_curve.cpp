@@ -82,8 +82,7 @@ std::optional<PlanePoint> drawCurve(Application& app, const DialFrame& frame,
     return last;
 }
 
-void writeTexts(Application& app, const QiblaPlace& place,
-                const std::optional<QiblaDirection>& direction) {
+void writeTexts(Application& app, const QiblaPlace& place, const std::optional<double>& course) {
     daZoza& plot = app.frmIX.daZoza1;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
         Attempt([&] { plot.Dati(label + CutText(app, value, ending)); });
@@ -97,9 +96,8 @@ void writeTexts(Application& app, const QiblaPlace& place,
     if (place.longitude) {
         line("Longitude ", *place.longitude, " °");
     }
-    if (direction) {
-        for (const QiblaReading& reading :
-             QiblaReadings(direction->q, app.dati.LatitudineRad > 0)) {
+    if (course) {
+        for (const QiblaReading& reading : QiblaReadings(*course, app.dati.LatitudineRad > 0)) {
             line(reading.label, reading.degrees, "° azimuth");
         }
     }
@@ -124,9 +122,12 @@ void CurvaQibla(Application& app) {
     d.InclinazioneRad = 0;
 
     std::optional<QiblaDirection> direction;
+    std::optional<double> course;  // of the texts, from the place of the dial
     if (place.latitude && place.longitude) {
         direction = QiblaDirectionFrom(d.LatitudineRad, d.LongitudineDigitata, *place.latitude,
                                        *place.longitude);
+        course = QiblaCourseOfTheDial(d, {d.LatitudineRad * 180 / Pi, d.LongitudineDigitata},
+                                      *place.latitude, *place.longitude);
     }
     std::optional<PlanePoint> last;
     if (direction) {
@@ -137,7 +138,7 @@ void CurvaQibla(Application& app) {
         plot.Dati(kLabel, last->X, 0.02 - last->Y, true);  // stored
     }
     plot.setForeColor(RGB(255, 255, 255));
-    writeTexts(app, place, direction);
+    writeTexts(app, place, course);
 }
 
 }  // namespace merivane

@@ -29,10 +29,13 @@ class Application;
 //
 // Then, where the run's next text block starts (text_blocks.h): an empty
 // line, "Qibla", and in pure green the Qibla place's latitude and longitude
-// and q read from the south and from the north (the north first at latitude
-// 0), each cut to five decimals; the text colour is left white. Where the
-// direction is undefined (the quotient that gives tan q fails) there is no
-// curve, no label and no direction line.
+// and the great-circle course to it, its quadrant resolved, read from the
+// south and from the north (the north first at latitude 0), each cut to five
+// decimals; the text colour is left white. The course is that from the place
+// of the dial (PlaceOfTheDial: after "Trasforma" the plane's, not the
+// equivalent wall's). Where the direction is undefined (the quotient that
+// gives tan q fails) there is no curve and no label; at the Qibla place
+// itself no direction line either.
 void CurvaQibla(Application& app);
 
 }  // namespace merivane

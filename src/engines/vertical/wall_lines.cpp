@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "app/unit_factor.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
@@ -31,6 +32,19 @@ std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double
                                  dati.FattoreUnita, rule);
     });
     return sun;
+}
+
+std::optional<TipShadow> WallShadow(const DatiQuadrante& dati, double style, double d, double t) {
+    std::optional<TipShadow> shadow;
+    Attempt([&] {
+        shadow = ShadowOfTip(VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, style), d, t);
+    });
+    return shadow;
+}
+
+LitSide LitSideOfWall(const DatiQuadrante& dati) {
+    const int mirror = TransformedHorizontalMirror(dati);
+    return {mirror == -1 ? std::nullopt : HorizonOf(dati), mirror};
 }
 
 SegmentRules WallSegmentRules(const Application& app, const DialFrame& frame,

@@ -8,6 +8,8 @@
 
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/geometry/lit_side.h"
+#include "engines/geometry/shadow_point.h"
 #include "engines/geometry/vertical_projection.h"
 
 namespace merivane {
@@ -29,6 +31,19 @@ void WriteWallHorizon(Application& app, double sign);
 // fails: a sample that is missing, not one drawn at a stale place.
 std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double t,
                                      QuadrantRule rule);
+
+// The tip's shadow of the sun at (d, t) (radians) on the exactly vertical
+// wall of the dial state, LatitudineRad and DeclinazioneRad, the orthostyle
+// `style` long (the point comes in its unit): from the sun's direction, so
+// that it tells the side of the wall the sun is on. Empty where it cannot be
+// computed (the rays along the wall, a coordinate not finite).
+std::optional<TipShadow> WallShadow(const DatiQuadrante& dati, double style, double d, double t);
+
+// Where a shadow can fall on the wall of the dial state: on the lit side of
+// the horizon ordinate this run wrote (none where it could not), and on the
+// equivalent wall of a horizontal plane, whose horizon lies at infinity,
+// wherever the real sun stands in front of that plane.
+LitSide LitSideOfWall(const DatiQuadrante& dati);
 
 // The rules of a traced line of the wall: the newer end inside the frame,
 // both ends on the lit side of the horizon the dial state holds (below it,

@@ -22,13 +22,17 @@ protected:
     // The shadows of the tip at 12:00 mean time of the zone meridian (the
     // sun's hour angle E - (longitude + 15) degrees) every two days of mean
     // longitude from -80 degrees, at the sun's declination times
-    // `hemisphere`, that fall on the sheet.
+    // `hemisphere`, that fall on the sheet: on the wall typed, or on `plane`.
     std::vector<PlanePoint> shadowsOnTheSheet(double longitude, int hemisphere = 1) const {
+        return shadowsOnTheSheet(model(), longitude, hemisphere);
+    }
+    std::vector<PlanePoint> shadowsOnTheSheet(const testing::DialPlane& plane, double longitude,
+                                              int hemisphere = 1) const {
         std::vector<PlanePoint> shadows;
         for (double N = -80; N <= 360; N += 2 * (360 / 365.2422)) {
             const SunOfTheYear sun = AnalemmaSun(N);
             const PlanePoint p =
-                testing::ShadowOfSun(model(), hemisphere * sun.declination,
+                testing::ShadowOfSun(plane, hemisphere * sun.declination,
                                      sun.equationOfTime - (longitude + 15) * kDegree)
                     .point;
             const double x = p.X, y = -p.Y;  // on the canvas
@@ -120,6 +124,20 @@ TEST_F(LemniscataAnaliticaTest, ATransformedDialStandsAtTheEquivalentLongitude) 
     EXPECT_EQ(dati.Longitudine, 12);
     EXPECT_EQ(dati.LongitudineFuso, 27);
     expectSamePoints(pointsIn(12), shadowsOnTheSheet(12));
+}
+
+// On the equivalent wall of a horizontal plane every dot is the shadow on
+// the plane of the sun of its own date at 12:00 zone mean time, as the
+// plane's hour and day lines are, not that of the opposite season: latitude
+// 45, orthostyle 0.2, longitude -10.
+TEST_F(LemniscataAnaliticaTest, TheTransformedHorizontalPlaneHasItsOwnDates) {
+    transform("45", "0", "90", "0.2", "-10");
+    ASSERT_EQ(dati.TrasformatoOrizzontale, 1);
+    grafica();
+    const testing::DialPlane plane{45 * kDegree, 0, HalfPi, 0.2};
+    const std::vector<PlanePoint> dots = pointsIn(12);
+    EXPECT_EQ(dots.size(), 224u);
+    expectSamePoints(dots, shadowsOnTheSheet(plane, -10));
 }
 
 }  // namespace

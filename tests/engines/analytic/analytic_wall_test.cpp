@@ -45,10 +45,23 @@ TEST(FundamentalAngles, OfWallsAtTheEquatorAndAway) {
     }
 }
 
-TEST(FundamentalAngles, AWallDecliningNinetyDegreesKeepsTheProgramsPi) {
-    // cos(90 pi/180) with pi = 3.141592654 is about -2.05e-10, not 0.
-    const FundamentalAngles angles = FundamentalAnglesOf(45 * kDegree, 90 * kDegree);
-    EXPECT_NEAR(angles.styleHeight, -1.45e-10, 0.01e-10);
+TEST(FundamentalAngles, TheStyleLiesInAWallFacingEastOrWest) {
+    // cos(90 pi/180) with pi = 3.141592654 is about -2.05e-10, a residue of
+    // 0: the style height is 0, and the substyle's hour a quarter turn on
+    // the side of D, the limit of the general form.
+    struct Case {
+        double latitude, declination, substyleHour;  // degrees
+    };
+    for (const Case& c :
+         {Case{45, 90, 90}, Case{45, -90, -90}, Case{23.445, 90, 90}, Case{66.5, -90, -90}}) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination);
+        const FundamentalAngles angles =
+            FundamentalAnglesOf(c.latitude * kDegree, c.declination * kDegree);
+        EXPECT_EQ(angles.styleHeight, 0);
+        EXPECT_DOUBLE_EQ(angles.substyleHourAngle, c.substyleHour * kDegree);
+    }
+    // 89.999 degrees is a wall like any other.
+    EXPECT_GT(FundamentalAnglesOf(45 * kDegree, 89.999 * kDegree).styleHeight, 1e-5);
 }
 
 TEST(FundamentalAngles, FailWhereTheSubstyleAngleOverflows) {

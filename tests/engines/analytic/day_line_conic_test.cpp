@@ -118,9 +118,39 @@ TEST(DayConic, FormsThatCannotBeBuilt) {
     const AnalyticWall wall = AnalyticWallAt({45, 0}, 1);
     EXPECT_TRUE(
         ThrowsRunTimeError(RunTimeErrorKind::DivisionByZero, [&] { ConicOfDeclination(wall, 0); }));
-    // A = sin^2 SH - K cos^2 SH = 0: a parabola.
+    // A = sin^2 SH - K cos^2 SH = 0: the touching conic's form cannot hold
+    // the parabola.
     const AnalyticWall flat{{0.2, 0, 0.1}, 1};
-    EXPECT_TRUE(ThrowsRunTimeError(RunTimeErrorKind::DivisionByZero, [&] { ConicOfK(flat, 0); }));
+    EXPECT_TRUE(
+        ThrowsRunTimeError(RunTimeErrorKind::DivisionByZero, [&] { TouchingConicOfK(flat, 0); }));
+}
+
+TEST(DayConic, ADayLineThroughTheZenithIsVerticalAtInfinity) {
+    // Latitude = declination: the cone holds the zenith. On a wall facing
+    // south or north the conic is a parabola, A being a residue of about
+    // 1e-15 taken as 0; on a declining wall a hyperbola with a vertical
+    // asymptote, so the vertical through x meets it once.
+    for (const Wall& w : {Wall{23.445, 0}, Wall{20, 0}, Wall{15, 180}}) {
+        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+        const AnalyticWall wall = AnalyticWallAt(w, 0.2);
+        const DayConic conic = ConicOfDeclination(wall, w.latitude * kDegree);
+        EXPECT_EQ(conic.A, 0);
+        EXPECT_EQ(conic.L, 0);
+        EXPECT_DOUBLE_EQ(conic.Q, -2 * 0.2 * std::tan(wall.angles.styleHeight));
+        EXPECT_DOUBLE_EQ(conic.P, std::pow(0.2 / std::cos(wall.angles.styleHeight), 2));
+        EXPECT_EQ(conic.R, 1);
+    }
+    for (const Wall& w : {Wall{23.445, 0}, Wall{23.445, 10}, Wall{20, 15}, Wall{15, -70}}) {
+        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+        const AnalyticWall wall = AnalyticWallAt(w, 0.2);
+        const SubstyleFrame frame(wall);
+        const DayConic conic = ConicOfDeclination(wall, w.latitude * kDegree);
+        EXPECT_EQ(SquareCoefficient(conic, frame.cosSD(), frame.sinSD()), 0);
+        EXPECT_EQ(OrdinatesAt(frame, conic, 0.1).count, 1);
+    }
+    // A thousandth of a degree away it is a hyperbola or an ellipse.
+    const AnalyticWall near = AnalyticWallAt({23.445, 0}, 0.2);
+    EXPECT_EQ(ConicOfDeclination(near, 23.444 * kDegree).L, 1);
 }
 
 TEST(EquatorDayLineHeight, CirclesAboutTheFootOnASouthWallConicsElsewhere) {

@@ -65,6 +65,74 @@ TEST_F(DayLinesAnaliticaTest, EachDotLiesOnTheDayLineOfItsDeclination) {
     }
 }
 
+// Within a millionth of a degree: the dots of a day line lie on it.
+constexpr double kOnDeclination = 1e-6 * kDegree;
+
+TEST_F(DayLinesAnaliticaTest, TheDayLineThroughTheZenithKeepsItsFiniteRoots) {
+    // Latitude = declination: the cone holds the zenith, so the vertical
+    // through every x meets the conic once at a finite point, the other
+    // crossing lying at infinity.
+    struct Case {
+        double latitude, declination;
+        const char* delta;  // txtDelta
+        bool everyLine;     // Ck_DayLightCurves
+        int colour;
+        double degrees;
+    };
+    const Case kCases[] = {
+        {23.445, 10, "23.445", false, 9, 23.445},
+        {23.45, 0, "5", true, 15, 23.45},
+        {15, 0, "15", false, 9, 15},
+        {20, 0, "5", true, 14, 20},
+        {20, 15, "5", true, 14, 20},
+        {23.445, 180, "-23.445", false, 9, 23.445},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination);
+        plot.cmdPulisci_Click();
+        wall(c.latitude, c.declination, "0.2");
+        f.txtDelta.setText(c.delta);
+        tick(f.Ck_DayLightCurves, c.everyLine);
+        grafica();
+        const std::vector<PlanePoint> dots = dotsIn(c.colour);
+        // One dot at each of the 400 abscissae but those where the line
+        // runs off the sheet.
+        EXPECT_GT(dots.size(), 250u);
+        EXPECT_LE(abscissae(dots).size(), 400u);
+        for (const PlanePoint& p : dots) {
+            const double declination = testing::SunFromShadow(model(), p).declination;
+            EXPECT_NEAR(std::fabs(declination), c.degrees * kDegree, kOnDeclination)
+                << p.X << ", " << p.Y;
+        }
+    }
+}
+
+TEST_F(DayLinesAnaliticaTest, EveryDotLiesOnItsDeclinationWhateverThePlaceAndWall) {
+    tick(f.Ck_DayLightCurves);
+    f.txtDelta.setText("-8");
+    struct Line {
+        int colour, colourAtEquator;
+        double degrees;
+    };
+    const Line kLines[] = {{15, 2, 23.45}, {14, 3, 20}, {13, 4, 11.5}, {9, 9, 8}};
+    for (const double latitude : {0.0, 15.0, 20.0, 23.445, 45.0, 66.5, 90.0}) {
+        for (const double declination : {0.0, 45.0, -45.0, 90.0, -90.0, 180.0}) {
+            SCOPED_TRACE(::testing::Message() << latitude << "/" << declination);
+            plot.cmdPulisci_Click();
+            wall(latitude, declination, "0.2");
+            grafica();
+            for (const Line& line : kLines) {
+                for (const PlanePoint& p :
+                     dotsIn(latitude == 0 ? line.colourAtEquator : line.colour)) {
+                    const double declination = testing::SunFromShadow(model(), p).declination;
+                    ASSERT_NEAR(std::fabs(declination), line.degrees * kDegree, kOnDeclination)
+                        << line.degrees << " at " << p.X << ", " << p.Y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DayLinesAnaliticaTest, SamplesTheAbscissaInStepsOfTheDensity) {
     // A south wall at 45: every vertical meets both branches of the 23.45
     // degree hyperbola, lower point first.

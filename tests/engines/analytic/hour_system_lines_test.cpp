@@ -69,7 +69,11 @@ protected:
     // How many hour-line dots (palette 15) lie on the line through the
     // shadows of the system's hour h on the two solstices.
     std::size_t dotsOnHour(HourSystem system, double h) const {
-        const SolsticeShadows s = OwnHourShadows(model(), system, h);
+        return dotsOnHour(model(), system, h);
+    }
+    // The same on the plane `plane` the dial stands for.
+    std::size_t dotsOnHour(const testing::DialPlane& plane, HourSystem system, double h) const {
+        const SolsticeShadows s = OwnHourShadows(plane, system, h);
         std::size_t count = 0;
         for (const PlanePoint& p : pointsIn(15)) {
             count += DistanceFromLine(p, s.summer, s.winter) < 1e-9;
@@ -102,6 +106,35 @@ TEST_F(HourSystemLinesTest, EachLineHoldsItsOwnHoursSolsticeShadows) {
             for (double h = s.first; h <= s.first + 10; ++h) {
                 EXPECT_GT(dotsOnHour(s.system, h), 1000u) << "hour " << h;
             }
+        }
+    }
+}
+
+// On the equivalent wall of a horizontal plane each box draws the plane's
+// own hours: its lines hold the shadows that the real sun casts on the
+// horizontal plane at those hours on the solstices, and none holds the other
+// system's (latitude 45, orthostyle 0.2; the hours whose lines cross most of
+// the sheet).
+TEST_F(HourSystemLinesTest, TheTransformedHorizontalPlaneHasItsOwnHours) {
+    struct System {
+        HourSystem system, other;
+        CheckBox* box;
+        double first, otherFirst;
+    };
+    const testing::DialPlane plane{45 * kDegree, 0, HalfPi, 0.2};
+    for (const System& s :
+         {System{HourSystem::Italic, HourSystem::Babylonian, &f.ck_Italiche, 13, 3},
+          System{HourSystem::Babylonian, HourSystem::Italic, &f.ck_babiloniche, 3, 13}}) {
+        SCOPED_TRACE(s.first);
+        plot.cmdPulisci_Click();
+        tick(*s.box);  // and the other system's box unticked
+        transform("45", "0", "90", "0.2", "-10");
+        ASSERT_EQ(dati.TrasformatoOrizzontale, 1);
+        grafica();
+        for (double h = 0; h <= 8; ++h) {
+            EXPECT_GT(dotsOnHour(plane, s.system, s.first + h), 1000u) << "hour " << s.first + h;
+            EXPECT_LT(dotsOnHour(plane, s.other, s.otherFirst + h), 3u)
+                << "other hour " << s.otherFirst + h;
         }
     }
 }

@@ -101,5 +101,40 @@ TEST_F(OrizzonteAnaliticaTest, NoTriangleWhereTheStyleIsPerpendicularOrParallelT
     }
 }
 
+// The horizon is where the horizontal plane through the tip meets the plane
+// as first entered. On the equivalent wall of an inclined plane it lies a
+// tan i above the foot (latitude 45, a plane facing south inclined 30,
+// orthostyle 0.2: 0.11547 m), and there the sun on the horizon casts its
+// shadow on the real plane; a horizontal plane's lies at infinity.
+TEST_F(OrizzonteAnaliticaTest, TheHorizonOfATransformedPlane) {
+    struct Case {
+        const char* declination;
+        const char* inclination;
+        double horizon;  // metres; NAN: none
+    };
+    const Case cases[] = {
+        {"0", "30", 0.1154700538}, {"30", "-20", -0.0727940469}, {"0", "90", NAN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inclination);
+        plot.cmdPulisci_Click();
+        transform("45", c.declination, c.inclination, "0.2", "0");
+        grafica();
+        const std::vector<RecordLinea> horizon = plainLines(14);
+        if (std::isnan(c.horizon)) {
+            EXPECT_TRUE(horizon.empty());
+            continue;
+        }
+        ASSERT_EQ(horizon.size(), 1u);
+        EXPECT_NEAR(-horizon[0].Y1, c.horizon, 1e-10);
+        EXPECT_EQ(horizon[0].Y2, horizon[0].Y1);
+        const testing::DialPlane plane{45 * kDegree, std::stod(c.declination) * kDegree,
+                                       std::stod(c.inclination) * kDegree, 0.2};
+        for (const double x : {-0.5, 0.0, 0.3}) {
+            const testing::SunPosition sun = testing::SunFromShadow(plane, {x, -horizon[0].Y1});
+            EXPECT_NEAR(sun.altitude, 0, 1e-9) << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane

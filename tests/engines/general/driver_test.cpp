@@ -141,14 +141,15 @@ TEST_F(GraficaDirettaTest, QiblaTextsFollowTheLatitudeAndTheSignOfTheDirection) 
          "-9.19",
          {"Qibla from South = -56.0838° azimuth", "Qibla from North = 123.9162° azimuth",
           "Quibla = -56.0838 °"}},
+        // The Qibla lies north-east: the course from the south beyond -90.
         {"30",
          "100",
-         {"Qibla from South = 41.79362° azimuth", "Qibla from North = -138.20638° azimuth",
-          "Quibla = 41.79362 °"}},
+         {"Qibla from South = -138.20638° azimuth", "Qibla from North = 41.79362° azimuth",
+          "Quibla = -138.20638 °"}},
         {"0",
          "0",
-         {"Qibla from North = -58.49934° azimuth", "Qibla from South = 121.50066° azimuth",
-          "Quibla = 58.49933 °"}},
+         {"Qibla from North = 58.49933° azimuth", "Qibla from South = -121.50067° azimuth",
+          "Quibla = -121.50067 °"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);

@@ -38,6 +38,20 @@ protected:
               {&f.TxtStilo, "1"}});
     }
     void esegui() { f.cmdRun.click(); }
+    // A plane typed (degrees, the orthostyle in metres) and turned into its
+    // equivalent vertical dial by "Trasforma", which writes that dial into
+    // the boxes.
+    void transform(const std::string& latitude, const std::string& declination,
+                   const std::string& inclination, const std::string& style,
+                   const std::string& longitude) {
+        type({{&f.txtLAT, latitude},
+              {&f.txtDec, declination},
+              {&f.txtInc, inclination},
+              {&f.TxtStilo, style},
+              {&f.txtLonG, longitude}});
+        f.cmdTrasforma.click();
+        ASSERT_EQ(app.dati.QuadranteTrasformato, 1);
+    }
 
     const DisplayLists& lists() const { return plot.lists(); }
     // The stored lines of a layer, from the line numbered `from` on.

@@ -123,6 +123,47 @@ TEST_F(WallAnalemmaTest, EveryPointIsTheSunAtZoneMeanNoon) {
     }
 }
 
+// Only a sun above the horizon and in front of the wall casts a point of
+// the curve. At latitude 75 on a wall facing north the sun at zone noon is
+// behind the wall or below the horizon all year: nothing is drawn (not the
+// shadows of the summer's midnight sun, through the tip from behind). At
+// 66.5 on walls turned from the south every point left is a sun at zone
+// mean noon, up and in front.
+TEST_F(WallAnalemmaTest, OnlySunsThatLightTheWallDrawTheCurve) {
+    struct Case {
+        double latitude, wallDeclination;
+        const char* longitude;
+        bool none;
+    };
+    const Case cases[] = {{75, 180, "0", true},   {66.5, 180, "0", true},  {66.5, 90, "-30", false},
+                          {66.5, 135, "0", true}, {66.5, -170, "0", true}, {66.5, 200, "0", true}};
+    frame("-10", "10", "10", "-10");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.wallDeclination);
+        plot.Clear();
+        f.txtLonG.setText(c.longitude);
+        wall(c.latitude, c.wallDeclination, 0.1);
+        LemniscataPiana(app);
+        const std::vector<Segment> segments = curve();
+        EXPECT_EQ(segments.empty(), c.none);
+        const testing::DialPlane plane = model();
+        const testing::PlaneAxes axes = testing::AxesOf(plane);
+        for (const Segment& s : segments) {
+            for (PlanePoint p : {s.newer, s.older}) {
+                // The sun that puts the shadow there from in front of the wall.
+                const SunOnDial sun = SunAtPoint(plane, p);
+                const double E = minutesOfTime(sun.hourAngle + dati.CorrezioneLongitudine);
+                ASSERT_GT(E, -14.4);
+                ASSERT_LT(E, 16.4);
+                ASSERT_GT(sun.altitude, 0);
+                const testing::Vec3 rays =
+                    testing::SunDirection(plane.phi, sun.declination, sun.hourAngle);
+                ASSERT_GT(testing::Dot(rays, axes.normal), 0);
+            }
+        }
+    }
+}
+
 // Each run takes the longitude typed, also when the hour lines, which write
 // Longitudine too, are not drawn; the fields the sign marks rely on follow.
 TEST_F(WallAnalemmaTest, ANewLongitudeMovesTheCurveWithoutTheHourLines) {
@@ -152,7 +193,9 @@ TEST_F(WallAnalemmaTest, ANewLongitudeMovesTheCurveWithoutTheHourLines) {
 }
 
 // The declinations are mirrored only on a dial that still is the equivalent
-// of a horizontal plane: the InclinazioneCopia that a report of a horizontal
+// of a horizontal plane: there the wall at 90 degrees less the latitude
+// faces north, and each point is the shadow of the real sun on the
+// horizontal plane. The InclinazioneCopia that a report of a horizontal
 // plane leaves behind does not mirror an ordinary wall. The longitude of a
 // transformed dial is the equivalent plane's, unless that plane was
 // horizontal.
@@ -167,11 +210,14 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
         {1, 1, true, -15},
         {1, 0, true, 22},
     };
-    place(0, "3");
+    const testing::DialPlane horizontalPlane{45 * kDegree, 0, HalfPi, 0.1};
+    frame("-1", "1", "1", "-1");  // the January shadow lies 0.25 m north of the foot
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.transformed << c.horizontal);
         plot.Clear();
-        dati.InclinazioneCopia = Pi / 2;
+        place(c.mirrored ? 180 : 0, "3");
+        dati.InclinazioneCopia = HalfPi;
+        dati.InclinazioneIniziale = c.mirrored ? HalfPi : 0;
         dati.QuadranteTrasformato = c.transformed;
         dati.TrasformatoOrizzontale = c.horizontal;
         dati.Longitudine = -15;
@@ -180,9 +226,10 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
         EXPECT_EQ(dati.Longitudine, c.longitude);
         const std::vector<Segment> segments = curve();
         ASSERT_FALSE(segments.empty());
-        const SunOnDial first = SunAtPoint(model(), segments.front().older);
-        const double january = AnalemmaSun(-80).declination;
-        EXPECT_NEAR(first.declination, c.mirrored ? -january : january, 1e-9);
+        const SunOnDial first =
+            SunAtPoint(c.mirrored ? horizontalPlane : model(), segments.front().older);
+        EXPECT_NEAR(first.declination, AnalemmaSun(-80).declination, 1e-9);
+        EXPECT_GT(first.altitude, 0);
     }
 }
 

@@ -340,6 +340,83 @@ TEST_F(WallHourLinesTest, OnATransformedDialEachLineEndsAtItsNumber) {
     EXPECT_GE(checked, 5u);
 }
 
+// On the equivalent wall of an inclined plane the lines reach the plane's
+// own horizon, a tan i above the foot, not the foot's level: at latitude 50
+// a plane declining 30 and inclined 45, orthostyle 0.1 m, has its horizon
+// 0.1 m above the foot, and the Babylonian and temporary lines run up to
+// it, and no further. Every end is the shadow of the real sun, up and in
+// front of the real plane.
+TEST_F(WallHourLinesTest, OnATransformedInclinedPlaneTheLinesReachItsHorizon) {
+    transform("50", "30", "45", "0.1", "-15");
+    LeggiDatiPiana(app);
+    frame("-10", "10", "10", "-10");
+    const testing::DialPlane plane{50 * kDegree, 30 * kDegree, 45 * kDegree, 0.1};
+    const testing::PlaneAxes axes = testing::AxesOf(plane);
+    for (const Member* member : {&kBabylonian, &kTemporary}) {
+        SCOPED_TRACE(member->layer);
+        plot.Clear();
+        member->routine(app);
+        const std::vector<Segment> segments = segmentsOn(member->layer);
+        ASSERT_FALSE(segments.empty());
+        double highest = -1;
+        for (const Segment& s : segments) {
+            for (PlanePoint p : {s.newer, s.older}) {
+                highest = std::max(highest, p.Y);
+                const SunOnDial sun = SunAtPoint(plane, p);
+                ASSERT_GE(sun.altitude, -1e-9) << p.X << " " << p.Y;
+                const testing::Vec3 rays =
+                    testing::SunDirection(plane.phi, sun.declination, sun.hourAngle);
+                ASSERT_GT(testing::Dot(rays, axes.normal), 0);
+            }
+        }
+        EXPECT_LE(highest, 0.1 + 1e-12);
+        EXPECT_GT(highest, 0.09);
+    }
+}
+
+// The hour angles of a transformed dial take its difference of longitude,
+// which carries the evening and morning hours past half a turn: every end
+// of every segment is still the shadow of the real sun at a whole hour of
+// its system, above the horizon and in front of the real plane.
+TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
+    struct Case {
+        const char *latitude, *declination, *inclination, *longitude;
+        const Member* member;
+    };
+    const Case kCases[] = {
+        {"50", "30", "45", "0", &kBabylonian},
+        {"45", "20", "30", "-10", &kBabylonian},
+        {"40", "-35", "60", "5", &kItalic},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination << "/"
+                                          << c.inclination << " " << c.member->layer);
+        plot.Clear();
+        transform(c.latitude, c.declination, c.inclination, "0.1", c.longitude);
+        LeggiDatiPiana(app);
+        frame("-10", "10", "10", "-10");
+        c.member->routine(app);
+        const testing::DialPlane plane{std::stod(c.latitude) * kDegree,
+                                       std::stod(c.declination) * kDegree,
+                                       std::stod(c.inclination) * kDegree, 0.1};
+        const testing::PlaneAxes axes = testing::AxesOf(plane);
+        const std::vector<Segment> segments = segmentsOn(c.member->layer);
+        ASSERT_GT(segments.size(), 1000u);
+        for (const Segment& s : segments) {
+            for (const PlanePoint p : {s.newer, s.older}) {
+                const SunOnDial sun = SunAtPoint(plane, p);
+                ASSERT_GE(sun.altitude, -1e-9) << p.X << " " << p.Y;
+                const testing::Vec3 rays =
+                    testing::SunDirection(plane.phi, sun.declination, sun.hourAngle);
+                ASSERT_GT(testing::Dot(rays, axes.normal), 0) << p.X << " " << p.Y;
+                const double hour =
+                    c.member->hourAt(sun.hourAngle, SunsetHourAngle(plane.phi, sun.declination));
+                ASSERT_NEAR(hour, std::round(hour), 1e-6) << p.X << " " << p.Y;
+            }
+        }
+    }
+}
+
 // A step of 0 or less draws nothing and leaves the loop variable alone.
 TEST_F(WallHourLinesTest, NoStepNoLine) {
     struct Case {

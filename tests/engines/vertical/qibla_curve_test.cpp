@@ -138,11 +138,11 @@ TEST_F(CurvaQiblaTest, TheDirectionLines) {
     const Case cases[] = {
         {"0",
          "0",
-         {"Qibla from North = -58.49934° azimuth", "Qibla from South = 121.50066° azimuth"}},
+         {"Qibla from North = 58.49933° azimuth", "Qibla from South = -121.50067° azimuth"}},
         {"45", "-39.81638", {"Qibla from South = 0° azimuth", "Qibla from North = -180° azimuth"}},
         {"30",
          "100",
-         {"Qibla from South = 41.79362° azimuth", "Qibla from North = -138.20638° azimuth"}},
+         {"Qibla from South = -138.20638° azimuth", "Qibla from North = 41.79362° azimuth"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);

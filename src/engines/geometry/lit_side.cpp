@@ -1,0 +1,74 @@
+#include "engines/geometry/lit_side.h"
+
+#include <cmath>
+
+namespace merivane {
+
+namespace {
+
+// The two conditions of a lit point, each positive where it holds: the sun
+// in front of the plane, and its shadow on the lit side of the horizon.
+// Along an hour line both are affine in tan(d): the denominator is, and so
+// is the ordinate times it.
+struct LightTerms {
+    double front = 0;
+    std::optional<double> belowHorizon;
+};
+
+LightTerms TermsOf(const TipShadow& shadow, const LitSide& side) {
+    // Within a quarter turn of the equator cos(d) > 0: the denominator alone
+    // tells the side.
+    LightTerms terms;
+    terms.front = side.mirror * shadow.denominator;
+    if (side.horizon) {
+        terms.belowHorizon = (*side.horizon - shadow.point.Y) * terms.front;
+    }
+    return terms;
+}
+
+// The part of the way, from a term's value at the start to its value at the
+// end, at which it turns negative; none where it still holds at the end.
+std::optional<double> Crossing(double start, double end) {
+    if (!(end < 0)) {
+        return std::nullopt;
+    }
+    return start / (start - end);
+}
+
+}  // namespace
+
+bool LitSide::lights(const TipShadow& shadow) const {
+    const bool inFront = mirror * shadow.denominator * shadow.cosDeclination > 0;
+    return inFront && (!horizon || shadow.point.Y <= *horizon);
+}
+
+LitEnd LitEndOfHourLine(const ShadowPlane& plane, const LitSide& side, double t, double from,
+                        double to) {
+    const TipShadow first = ShadowOfTip(plane, from, t);
+    const TipShadow last = ShadowOfTip(plane, to, t);
+    const LightTerms a = TermsOf(first, side), b = TermsOf(last, side);
+    const std::optional<double> offTheFront = Crossing(a.front, b.front);
+    std::optional<double> offTheHorizon;
+    if (a.belowHorizon && b.belowHorizon) {
+        offTheHorizon = Crossing(*a.belowHorizon, *b.belowHorizon);
+    }
+    const double uFrom = std::tan(from), uTo = std::tan(to);
+    const auto declinationAt = [&](double part) { return std::atan(uFrom + part * (uTo - uFrom)); };
+    if (offTheHorizon && (!offTheFront || *offTheHorizon <= *offTheFront)) {
+        return {ShadowOfTip(plane, declinationAt(*offTheHorizon), t).point, std::nullopt};
+    }
+    if (!offTheFront) {
+        return {last.point, std::nullopt};
+    }
+    // The shadows run off along the line, away from the start through any
+    // lit point on the way.
+    const PlanePoint on = ShadowOfTip(plane, declinationAt(*offTheFront / 2), t).point;
+    const double dx = on.X - first.point.X, dy = on.Y - first.point.Y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0)) {
+        return {first.point, std::nullopt};
+    }
+    return {std::nullopt, PlanePoint{dx / length, dy / length}};
+}
+
+}  // namespace merivane

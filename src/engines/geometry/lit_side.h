@@ -1,0 +1,56 @@
+#pragma once
+// Where a shadow can fall: only a sun that stands above the horizon and in
+// front of the plane casts the tip's shadow on it. The figures drawn from
+// chosen suns (analemmas, zodiac signs, the noon line) keep only such points.
+// Angles in radians.
+
+#include <optional>
+
+#include "engines/geometry/plane_point.h"
+#include "engines/geometry/shadow_point.h"
+
+namespace merivane {
+
+// The rule of one dial, whose plane may be the equivalent vertical wall that
+// stands for an inclined or horizontal plane.
+struct LitSide {
+    // The horizon line's ordinate on the dial, in the unit of the shadow's
+    // point: the shadow of a sun in front of the plane falls at or below it
+    // exactly while the sun is not below the horizon. a tan i on a plane of
+    // inclination i short of horizontal, and on the equivalent wall that
+    // stands for it; none where every sun in front of the plane is above the
+    // horizon (a horizontal plane).
+    std::optional<double> horizon;
+    // -1 on the equivalent wall of a horizontal plane, drawn with the sun at
+    // the opposite declination: the real sun stands in front of the plane
+    // exactly while that mirrored sun stands behind the wall.
+    int mirror = 1;
+
+    // The real sun whose shadow falls at the shadow's point lights the
+    // plane there. `shadow` is that of a sun on the dial's wall: on a
+    // mirrored dial it stands for the real sun at the opposite declination.
+    bool lights(const TipShadow& shadow) const;
+};
+
+// Where the lit part of an hour line ends, walked from one declination to
+// another.
+struct LitEnd {
+    // The last lit point: the far sun's own shadow, or the shadow of the sun
+    // that rises or sets on the way, on the horizon line.
+    std::optional<PlanePoint> point;
+    // Where there is no such point because the sun passes into the plane on
+    // the way: the unit direction in which the shadows run off to infinity.
+    std::optional<PlanePoint> runsOff;
+};
+
+// Walks the hour line of hour angle t from the sun at declination `from`,
+// whose shadow lights the plane (side.lights), towards the sun at
+// declination `to`, both shadows on the dial's wall and both declinations
+// within a quarter turn of the equator.
+// Along an hour circle the side of the plane and the side of the horizon
+// change sign once each, linearly in tan(d), so the lit part is one stretch.
+// Throws RunTimeError where a shadow on the way cannot be computed.
+LitEnd LitEndOfHourLine(const ShadowPlane& plane, const LitSide& side, double t, double from,
+                        double to);
+
+}  // namespace merivane

@@ -1,0 +1,18 @@
+#include "glyphs/glyph_scope.h"
+
+#include "app/application.h"
+#include "engines/geometry/hemisphere.h"
+
+namespace merivane {
+
+GlyphScope::GlyphScope(Application& app, PlanePoint anchor, double upright) : app_(app) {
+    const bool southern = HemisphereOf(app.dati.SegnoEmisfero) == -1;
+    // The canvas's y grows downwards.
+    app.frmIX.daZoza1.beginGlyph(anchor.X, -anchor.Y, upright, southern);
+}
+
+GlyphScope::~GlyphScope() {
+    app_.frmIX.daZoza1.endGlyph();
+}
+
+}  // namespace merivane

@@ -1,0 +1,27 @@
+#pragma once
+// One figure on the plot control: the strokes a glyph routine draws while a
+// GlyphScope lives are stored as one figure (RecordGlyph), so that "Invert X"
+// can keep a southern dial's figures readable.
+
+#include "engines/geometry/plane_point.h"
+
+namespace merivane {
+
+class Application;
+
+class GlyphScope {
+public:
+    // The figure stands at `anchor` (dial metres, y up) upright along
+    // `upright` (radians, counter-clockwise from +x). It keeps reading on a
+    // mirrored drawing when the last run drew a southern dial
+    // (SegnoEmisfero -1), which the user mirrors with "Invert X".
+    GlyphScope(Application& app, PlanePoint anchor, double upright);
+    ~GlyphScope();
+    GlyphScope(const GlyphScope&) = delete;
+    GlyphScope& operator=(const GlyphScope&) = delete;
+
+private:
+    Application& app_;
+};
+
+}  // namespace merivane
