@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/angle_helpers.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "runtime/constants.h"
 
@@ -34,8 +35,16 @@ double AzimuthDegrees(double azimuthFromSouth, double latitudeDegrees) {
 // The hour angle (radians) at which the sun's centre crosses the rising
 // altitude; 0 when it stays below all day, pi when it stays above.
 double HalfDayArc(double latitude, double declination) {
-    const double c = (kSinRisingAltitude - std::sin(declination) * std::sin(latitude)) /
-                     (std::cos(declination) * std::cos(latitude));
+    const double numerator = kSinRisingAltitude - std::sin(declination) * std::sin(latitude);
+    const double cosLatitude = std::cos(latitude);
+    if (IsResidue(cosLatitude, 1)) {
+        // At a pole the sun circles at the altitude of its declination, on
+        // the hemisphere's side: up all day when sin(phi) sin(delta) is above
+        // the rising altitude's sine, down otherwise. The residue that the
+        // rounded pi leaves in cos 90 degrees must not pick the side.
+        return numerator > 0 ? 0 : Pi;
+    }
+    const double c = numerator / (std::cos(declination) * cosLatitude);
     if (std::fabs(c) >= 1) {
         return c > 0 ? 0 : Pi;
     }

@@ -98,23 +98,38 @@ TEST_F(Declinazione, SouthernReportCountsTheAzimuthFromTheNorthAndAddsTheAngle) 
 }
 
 TEST_F(Declinazione, PolarDayAndNightEndTheReportWithTheirNotice) {
+    // At the poles the sun circles at the altitude of its declination, on
+    // the side of the hemisphere: the notice follows the sun, whatever the
+    // residue the rounded pi leaves in the cosine of 90 degrees.
     struct Case {
-        const char* month;
+        const char *latitude, *month;
         const char* dayArc;
         const char* lastLine;
     };
     const Case cases[] = {
-        {"12", "Arco diurno:      0   0   0", "Il sole non sorge  "},
-        {"6", "Arco diurno:      24   0   0", "Il sole non tramonta  "},
+        {"78", "12", "Arco diurno:      0   0   0", "Il sole non sorge  "},
+        {"78", "6", "Arco diurno:      24   0   0", "Il sole non tramonta  "},
+        {"90", "6", "Arco diurno:      24   0   0", "Il sole non tramonta  "},
+        {"90", "12", "Arco diurno:      0   0   0", "Il sole non sorge  "},
+        {"-90", "12", "Arco diurno:      24   0   0", "Il sole non tramonta  "},
+        {"-90", "6", "Arco diurno:      0   0   0", "Il sole non sorge  "},
+        {"89.9999", "6", "Arco diurno:      24   0   0", "Il sole non tramonta  "},
+        {"-89.9999", "6", "Arco diurno:      0   0   0", "Il sole non sorge  "},
     };
-    setPlace("78", "-15");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lastLine);
-        setInstant("21", c.month, "2013", "12", "0", "0");
-        const std::vector<std::string> lines = SplitCrLf(run());
+        SCOPED_TRACE(::testing::Message() << c.latitude << " month " << c.month);
+        setPlace(c.latitude, "0");
+        board.TxtFuso.setText("0");
+        setInstant("21", c.month, "2024", "12", "0", "0");
+        const std::string report = run();
+        const std::vector<std::string> lines = SplitCrLf(report);
         ASSERT_EQ(lines.size(), 21u);
         EXPECT_EQ(lines[19], c.dayArc);
         EXPECT_EQ(lines[20], c.lastLine) << "the text ends without a line end";
+        // The sun at noon stands above the horizon on a polar day, below it
+        // in the polar night.
+        const double altitude = Reported(report, "Altezza del Sole: ");
+        EXPECT_EQ(altitude > 0, std::string(c.lastLine) == "Il sole non tramonta  ") << altitude;
     }
 }
 

@@ -3,20 +3,21 @@
 #include <cmath>
 
 #include "engines/geometry/numerics.h"
+#include "engines/geometry/plane_geometry.h"
 #include "engines/geometry/wall_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/sign.h"
 
 namespace merivane {
 
 FundamentalAngles FundamentalAnglesOf(double latitude, double declination) {
-    const int sign = SignOrOne(declination);
+    const int side = DeclinationSide(declination);
     FundamentalAngles angles;
     if (latitude == 0) {
-        angles.substyleAngle = sign * HalfPi;
-        angles.styleHeight = HalfPi - std::fabs(declination);
-        angles.substyleHourAngle = sign * HalfPi;
+        // On the wall's side, the declination taken within half a turn.
+        angles.substyleAngle = side * HalfPi;
+        angles.styleHeight = HalfPi - std::fabs(FoldAngle(declination));
+        angles.substyleHourAngle = side * HalfPi;
         return angles;
     }
     angles.substyleAngle = std::atan(Div(std::sin(declination), std::tan(latitude)));
@@ -25,7 +26,7 @@ FundamentalAngles FundamentalAnglesOf(double latitude, double declination) {
         // hour of the substyle is the limit of the general form, a quarter
         // turn on the side of D.
         angles.styleHeight = 0;
-        angles.substyleHourAngle = sign * HalfPi;
+        angles.substyleHourAngle = side * HalfPi;
         return angles;
     }
     angles.styleHeight = WallStyleHeight(latitude, declination);

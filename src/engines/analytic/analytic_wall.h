@@ -45,16 +45,17 @@ struct FundamentalAngles {
 // The fundamental angles of a vertical wall at latitude |phi| (radians; 0
 // selects the equator's form) and wall declination D (radians, west
 // positive), with the program's pi:
-// - latitude 0: SD = s pi/2, SH = pi/2 - |D|, substyle hour s pi/2, s the
-//   sign of D (+1 for 0). The hour takes the sign of D, opposite to the
-//   limit of the general form as phi tends to 0; both describe one hour
-//   plane.
+// - latitude 0: SD = s pi/2, SH = pi/2 - |D| (D taken within half a turn),
+//   substyle hour s pi/2, s the side the wall declines to (DeclinationSide:
+//   -1 east, +1 west, south or north). The hour takes the side of D,
+//   opposite to the limit of the general form as phi tends to 0; both
+//   describe one hour plane.
 // - otherwise: SD = arctan(sin D / tan phi); SH = ArcSin(cos phi cos D), the
 //   vertical wall's style height (WallStyleHeight, engines/geometry, which
 //   gives pi/2 where the arcsine cannot be formed); substyle hour
 //   -arctan(tan SD / sin SH). At D = +-90 degrees cos D, about -2.05e-10
 //   with the program's pi, is taken as the 0 it stands for: SH = 0 (the
-//   style lies in the wall) and the substyle hour s pi/2.
+//   style lies in the wall) and the substyle hour s pi/2, s the wall's side.
 // Throws RunTimeError where a quotient fails or overflows (a latitude so
 // small that sin D / tan phi overflows).
 FundamentalAngles FundamentalAnglesOf(double latitude, double declination);

@@ -34,10 +34,12 @@ void formAnglesAgain(DatiQuadrante& d) {
     });
 }
 
-// Where the solstice lines meet the horizon y = h (metres).
+// Where the solstice lines meet the horizon y = h (metres). On a wall at the
+// equator facing south or north they are one circle about the foot, of
+// radius a / tan 23.445 degrees.
 Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
     const double a = d.Ortostilo;
-    if (d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0) {
+    if (ParallelToEquator(d.LatitudineGradi, d.DeclinazioneGradi)) {
         Roots circle;
         Attempt([&] {
             const double x = Div(a, std::tan(kSolsticeDeclination * Pi / 180));

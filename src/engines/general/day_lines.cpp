@@ -55,7 +55,7 @@ void traceDayLine(Application& app, const DialFrame& frame, const DayLineReferen
     // The counter advances by repeated addition: 2401 samples, the last just
     // under 120 degrees.
     for (double c = -120; c <= 120; c += 0.1) {
-        const double t = FoldHourAngle(c * Pi / 180 + dati.DifferenzaLongitudine);
+        const double t = FoldAngle(c * Pi / 180 + dati.DifferenzaLongitudine);
         dati.DeclinazioneSole = declination;
         const double d = dati.DeclinazioneSole * Pi / 180;
         line.TracciaCampione(app, frame, d, t, colour, layer, HorizonRule::Full,

@@ -18,7 +18,7 @@ void EquinozialeDiretta(Application& app) {
     // under 120 degrees. At declination 0 every sample, the sun in front of
     // the plane or behind it, lies on the one straight line.
     for (double c = -120; c <= 120; c += 0.1) {
-        const double t = FoldHourAngle(c * Pi / 180 + app.dati.DifferenzaLongitudine);
+        const double t = FoldAngle(c * Pi / 180 + app.dati.DifferenzaLongitudine);
         line.TracciaCampione(app, frame, 0, t, 9, "equinox", HorizonRule::Full);
     }
     line.endLine();

@@ -135,7 +135,7 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
             if (!H0) {
                 continue;  // polar day or polar night
             }
-            const double t = FoldHourAngle(system.hourAngle(*h, *H0) + dati.DifferenzaLongitudine);
+            const double t = FoldAngle(system.hourAngle(*h, *H0) + dati.DifferenzaLongitudine);
             if (system.whileTheSunIsUp && std::fabs(t) > *H0) {
                 continue;
             }

@@ -74,11 +74,11 @@ Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {
     return roots;
 }
 
-double FoldHourAngle(double t) {
+double FoldAngle(double t) {
     return Fold(t, TwoPi);
 }
 
-double FoldHourAngleDegrees(double H) {
+double FoldAngleDegrees(double H) {
     return Fold(H, 360);
 }
 

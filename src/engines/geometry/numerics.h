@@ -51,12 +51,13 @@ struct Roots {
 // root: no caller may draw or print it.
 Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order);
 
-// An hour angle folded into (-pi, pi] (radians, the program's pi), so that
-// a sun shifted by a longitude difference past a half turn is the sun of
-// that hour and not one turn away.
-double FoldHourAngle(double t);
+// An angle folded into (-pi, pi] (radians, the program's pi): an hour angle
+// shifted by a longitude difference past half a turn is the sun of that
+// hour and not one turn away; a wall's declination of 200 degrees is the
+// wall of -160. An angle within the range is kept to its last bit.
+double FoldAngle(double t);
 
 // The same in degrees: into (-180, 180].
-double FoldHourAngleDegrees(double H);
+double FoldAngleDegrees(double H);
 
 }  // namespace merivane

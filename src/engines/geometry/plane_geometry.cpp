@@ -3,10 +3,16 @@
 #include <cmath>
 
 #include "app/angle_helpers.h"
+#include "engines/geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 
 namespace merivane {
+
+int DeclinationSide(double declination) {
+    const double sinD = std::sin(declination);
+    return sinD < 0 && !IsResidue(sinD, 1) ? -1 : 1;
+}
 
 double StyleHeightSine(double latitude, double declination, double inclination) {
     return std::sin(latitude) * std::sin(inclination) -

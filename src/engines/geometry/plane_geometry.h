@@ -8,6 +8,12 @@
 
 namespace merivane {
 
+// The side a plane declines to: -1 for one declining east, +1 for one
+// declining west or facing due south or north. The sign of sin D, whose
+// residue at a typed 180 degrees (about -4e-10 with the rounded pi) counts
+// as 0; a declination of 200 degrees declines east.
+int DeclinationSide(double declination);
+
 // sin(latitude) sin(i) - cos(latitude) cos(i) cos(D). Its magnitude is the
 // sine of the polar style's height over the plane; it is negative for a
 // vertical wall facing south and 0 when the style runs parallel to the plane.

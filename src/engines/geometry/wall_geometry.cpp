@@ -18,7 +18,9 @@ double WallStyleHeight(double phi, double D) {
 
 double WallSubstyleAngle(double phi, double D) {
     if (phi == 0) {
-        return HalfPi;
+        // As phi falls to 0, Atn2(sin D, tan phi) tends to a quarter turn on
+        // the wall's side.
+        return DeclinationSide(D) * HalfPi;
     }
     return Atn2(std::sin(D), std::tan(phi));
 }

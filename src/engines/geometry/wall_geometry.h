@@ -13,9 +13,12 @@ namespace merivane {
 double WallStyleHeight(double phi, double D);
 
 // The substyle's angle S on the wall, from the upward vertical through the
-// foot towards the left, in [0, 2 pi): the dial centre lies at a / tan(style
-// height) along (-sin S, cos S). Atn2(sin D, tan phi); pi/2 on the equator,
-// where the two-argument arctangent would fail.
+// foot towards the left: the dial centre lies at a / tan(style height) along
+// (-sin S, cos S). Atn2(sin D, tan phi), in [0, 2 pi); on the equator, where
+// the two-argument arctangent would fail, the quarter turn on the wall's
+// side: pi/2 on a wall declining west, facing south or north, -pi/2 on one
+// declining east (the limit 3 pi/2, whose cosine the rounded pi would leave
+// as a residue of the other sign).
 double WallSubstyleAngle(double phi, double D);
 
 // The substyle's hour angle for the substyle angle S and the style height

@@ -21,7 +21,7 @@ HourSystemSun SunAtSystemHour(DatiQuadrante& dati, SystemHourAngle hourAngle, do
     // The quadrant rule reads the sign of the hour angle: the sun of an hour
     // carried past half a turn is that of the same hour within it.
     const std::optional<WallSun> onWall =
-        ProjectOnWall(dati, delta, FoldHourAngle(t), QuadrantRule::RawSign);
+        ProjectOnWall(dati, delta, FoldAngle(t), QuadrantRule::RawSign);
     if (onWall && InFrontOfWall(onWall->azimuth, dati.DeclinazioneRad)) {
         sun.point = onWall->point;
     }

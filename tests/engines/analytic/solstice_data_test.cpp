@@ -127,16 +127,32 @@ TEST_F(IntersezioniSolstiziOrizzonteTest, TheHorizonIsReadInTheUnitTyped) {
     }
 }
 
-TEST_F(IntersezioniSolstiziOrizzonteTest, AtTheEquatorOnASouthWallTheSolsticeLinesAreCircles) {
-    wall(0, 0);
-    grafica();
-    const std::vector<Placed> texts = placedTexts();
-    ASSERT_EQ(texts.size(), 13u);
-    const double radius = 1 / std::tan(23.445 * kDegree);
-    EXPECT_EQ(texts[1].text, Format(radius, "0.000000"));
-    EXPECT_EQ(texts[2].text, Format(-radius, "0.000000"));
-    // The first latitude is 0: the itabab label without a value.
-    EXPECT_EQ(texts[12], (Placed{"", 0.1, -0.35}));
+TEST_F(IntersezioniSolstiziOrizzonteTest,
+       AtTheEquatorFacingSouthOrNorthTheSolsticeLinesAreCircles) {
+    // One circle about the foot: the shadows of the solstice suns rising
+    // and setting in front of the wall fall at its two ends.
+    for (const double declination : {0.0, 180.0, -180.0}) {
+        SCOPED_TRACE(declination);
+        plot.cmdPulisci_Click();
+        wall(0, declination);
+        grafica();
+        const std::vector<Placed> texts = placedTexts();
+        ASSERT_EQ(texts.size(), 13u);
+        for (const double d : {23.445, -23.445}) {
+            for (const double t : {-90.0, 90.0}) {
+                const testing::ShadowModel shadow =
+                    testing::ShadowOfSun(model(), d * kDegree, t * kDegree);
+                if (shadow.facing > 0) {
+                    EXPECT_NEAR(shadow.point.Y, 0, 1e-9);
+                    const std::string x = Format(shadow.point.X, "0.000000");
+                    EXPECT_TRUE(texts[1].text == x || texts[2].text == x) << x;
+                }
+            }
+        }
+        EXPECT_NE(texts[1].text, texts[2].text);
+        // The first latitude is 0: the itabab label without a value.
+        EXPECT_EQ(texts[12], (Placed{"", 0.1, -0.35}));
+    }
 }
 
 TEST_F(IntersezioniSolstiziOrizzonteTest, AHorizonMissingTheSolsticeLinesWritesNoAbscissae) {

@@ -81,7 +81,7 @@ TEST(SolveQuadratic, NoneOneOrTwoRootsInTheOrderAskedFor) {
     }
 }
 
-TEST(FoldHourAngle, IntoOneTurnAboutNoonKeepingAnglesWithinIt) {
+TEST(FoldAngle, IntoOneTurnKeepingAnglesWithinIt) {
     struct Case {
         double in, out;  // degrees
     };
@@ -90,14 +90,14 @@ TEST(FoldHourAngle, IntoOneTurnAboutNoonKeepingAnglesWithinIt) {
         {-195, 165}, {540, 180},     {-350, 10}, {725, 5},
     };
     for (const Case& c : kCases) {
-        EXPECT_DOUBLE_EQ(FoldHourAngleDegrees(c.in), c.out) << c.in;
-        EXPECT_NEAR(FoldHourAngle(c.in * Pi / 180), c.out * Pi / 180, 1e-12) << c.in;
+        EXPECT_DOUBLE_EQ(FoldAngleDegrees(c.in), c.out) << c.in;
+        EXPECT_NEAR(FoldAngle(c.in * Pi / 180), c.out * Pi / 180, 1e-12) << c.in;
     }
     // Within the turn the angle is returned to its last bit.
     for (const double t : {0.1, -3.0, Pi, 1e-300}) {
-        EXPECT_EQ(FoldHourAngle(t), t);
+        EXPECT_EQ(FoldAngle(t), t);
     }
-    EXPECT_EQ(FoldHourAngle(-Pi), Pi);
+    EXPECT_EQ(FoldAngle(-Pi), Pi);
 }
 
 }  // namespace

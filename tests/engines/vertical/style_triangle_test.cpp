@@ -104,16 +104,18 @@ TEST_F(WallStyleTriangleTest, TheTextBlock) {
           "coordinate x, y -134.95, -267.94 mm", "assostilo = 704.9 mm",
           "coordinate x, y 302.14, -488.08 mm", "cateto sottostilo = 507.32 mm",
           "coordinate x, y 93.26, 185.16 mm"}},
-        // On the equator the substyle lies to the right even on a wall
-        // declining east.
+        // On the equator the substyle lies on the wall's side: its extension
+        // to the left of the foot on a wall declining east, the centre to
+        // the right.
         {0,
          -30,
          0.2,
          0.3,
          false,
          {"", "TRIANGOLO dello STILO LUNGO", "Falso ortostilo = 0.71962 m",
-          "coordinate x, y 0.3, 0 m", "assostilo = 0.83094 m", "coordinate x, y 0.29999, 0.71961 m",
-          "cateto sottostilo = 0.41547 m", "coordinate x, y 0.11547, 0 m"}},
+          "coordinate x, y -0.3, 0 m", "assostilo = 0.83094 m",
+          "coordinate x, y -0.30001, -0.71962 m", "cateto sottostilo = 0.41547 m",
+          "coordinate x, y 0.11547, 0 m"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.declination << " " << c.a);
