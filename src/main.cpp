@@ -11,6 +11,7 @@
 #include "qt/main_window.h"
 #include "qt/plot_picture.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
@@ -29,7 +30,9 @@ int main(int argc, char* argv[]) {
 
     merivane::MainWindow window(app, screenPicture);
     platform.setDialogParent(&window);
+    window.openOnScreen();
     merivane::Main(app);
-    window.show();
+    // Main loaded the dictionary: Qt's own dialogs speak its language.
+    const merivane::QtTranslations qtTexts(app.dizionario.Lingua());
     return QApplication::exec();
 }

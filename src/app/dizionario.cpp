@@ -109,6 +109,10 @@ std::string Dizionario::Traduci(const std::string& text) const {
     return text;
 }
 
+std::string Dizionario::Lingua() const {
+    return Traduci(kLinguaItaliana);
+}
+
 void Dizionario::CaricaDizionario(const std::string& nome) {
     VociDizionario.assign(1, VoceDizionario{});
     const std::string text = DictionaryText(FileDizionario(nome));

@@ -31,6 +31,9 @@ class Dizionario {
 public:
     // The name start-up gives the dictionary: the active file "DBC2008.txt".
     static constexpr const char* kNomeAvvio = "C2008";
+    // The code of the interface's own language, which a dictionary
+    // translates into the code of its language.
+    static constexpr const char* kLinguaItaliana = "it";
 
     // Base name of the dictionary, passed to every window's translation.
     std::string NomeDizionario;
@@ -53,6 +56,10 @@ public:
     // The translation of the text, or the text itself. Case is ignored,
     // blanks and every other character count; the first matching line wins.
     std::string Traduci(const std::string& text) const;
+    // The language the interface speaks, as a code ("it", "en", "fr"): a
+    // dictionary names its own by translating the Italian code "it"; without
+    // one the interface is Italian.
+    std::string Lingua() const;
     // Fills the table from the dictionary file, read in Windows-1252. A
     // missing, unreadable or empty file leaves entry 0 alone.
     void CaricaDizionario(const std::string& nome);

@@ -7,11 +7,11 @@ namespace merivane {
 
 ReportWindow::ReportWindow(Dizionario& dizionario, std::string name, std::string caption,
                            int clientWidth, int clientHeight, Start start, bool centred)
-    : Form(std::move(name), std::move(caption)),
-      dizionario_(dizionario),
-      start_(start),
-      centred_(centred) {
+    : Form(std::move(name), std::move(caption)), dizionario_(dizionario), start_(start) {
     setClientSize(clientWidth, clientHeight);
+    if (centred) {
+        setPlacement(FormPlacement::CentreScreen);
+    }
 }
 
 void ReportWindow::beginReport() {
@@ -23,6 +23,7 @@ void ReportWindow::beginReport() {
         }
     }
     show();
+    firstLineOfReport_ = output_.lines().size() - 1;
 }
 
 void ReportWindow::Print(std::initializer_list<PrintItem> items) {
@@ -61,6 +62,7 @@ void ReportWindow::Form_Unload(int& cancel) {
 
 void ReportWindow::clearText() {
     output_.Clear();
+    firstLineOfReport_ = 0;
     textObservers_.notify();
 }
 

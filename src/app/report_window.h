@@ -31,9 +31,6 @@ public:
     static constexpr const char* kPrintMenuCaption = "Stampa";
 
     Start start() const { return start_; }
-    // Opens at the centre of the screen instead of the windowing system's
-    // default place.
-    bool startsCentred() const { return centred_; }
 
     // The start of a screen writer's report: closes the window first when it
     // reloads empty (inside one of its own handlers it is emptied in place
@@ -51,6 +48,9 @@ public:
 
     // What the window shows.
     const PrintBuffer& output() const { return output_; }
+    // The line the latest report began on (0 in an emptied window; below the
+    // earlier reports in a window that prints below): where a view opens.
+    std::size_t firstLineOfReport() const { return firstLineOfReport_; }
     std::string text() const { return output_.text(); }
 
     // Told whenever the text changes.
@@ -63,6 +63,8 @@ public:
     bool handlerRunning() const { return handlersRunning_ > 0; }
 
 protected:
+    // centred: opens at the centre of the screen instead of the windowing
+    // system's default place.
     ReportWindow(Dizionario& dizionario, std::string name, std::string caption, int clientWidth,
                  int clientHeight, Start start, bool centred = false);
 
@@ -78,8 +80,8 @@ private:
 
     Dizionario& dizionario_;
     Start start_;
-    bool centred_;
     PrintBuffer output_;
+    std::size_t firstLineOfReport_ = 0;
     Observers textObservers_;
     int handlersRunning_ = 0;
     bool unloadPending_ = false;

@@ -1,7 +1,13 @@
 #include "app/startup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "app/application.h"
 #include "app/line_options.h"
+#include "plot/sheet_scale.h"
+#include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 #include "ui/drive_path.h"
@@ -14,6 +20,41 @@ namespace {
 // Where the input list sits when it is not scrolled: below the command strip
 // and the header strip (twips).
 constexpr int kInputListTop = 690;
+
+// The first "Esegui" draws the dial about the origin and brings the origin
+// to the middle of the view: the sheet starts at the first scale of the list
+// at which the frame of the chosen lines, as the defaults typed them, fits
+// the view around the origin. None fits: the scale stays.
+void ShowTheFrameAtTheFirstRun(Application& app) {
+    const MDIForm1& f = app.mdiForm1;
+    daZoza& plot = app.frmIX.daZoza1;
+    const double unit = f.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
+    double halfWidth = 0, halfHeight = 0;  // metres from the origin
+    const bool read = Attempt([&] {
+        halfWidth = Checked(
+            std::max(std::fabs(Val(f.txtX0.text())), std::fabs(Val(f.txtX1.text()))) * unit);
+        halfHeight = Checked(
+            std::max(std::fabs(Val(f.txtY0.text())), std::fabs(Val(f.txtY1.text()))) * unit);
+    });
+    if (!read) {
+        return;
+    }
+    // The view: left of the vertical bar, below the header bar down to the
+    // horizontal bar (twips).
+    const double viewWidth = plot.VScroll1.left();
+    const double viewHeight = plot.HScroll1.top() - plot.VScroll1.top();
+    for (const std::int16_t scale : kScales) {
+        if (scale < plot.ScalaMinima()) {
+            continue;
+        }
+        if (2 * halfWidth * TwipPerMetro / scale <= viewWidth &&
+            2 * halfHeight * TwipPerMetro / scale <= viewHeight) {
+            plot.setScala(scale);
+            plot.CaricaComboScala(plot.ScalaMinima(), scale);
+            return;
+        }
+    }
+}
 
 void writeSheetBack(Application& app) {
     daZoza& plot = app.frmIX.daZoza1;
@@ -54,6 +95,7 @@ void Main(Application& app) {
     writeSheetBack(app);
     plot.setShiftX(plot.QuadranteL() / 2);
     plot.setShiftY(plot.QuadranteH() / 3.333333);
+    ShowTheFrameAtTheFirstRun(app);
     // The sheet is larger than the window: show where the dial will be.
     plot.scrollToOrigin();
 }

@@ -8,8 +8,9 @@ namespace merivane {
 class Application;
 
 // The program's start: loads and shows the main window, loads the defaults a
-// second time, shows the plot window, sizes the sheet for the latitude and
-// scrolls the plot picture to show the origin.
+// second time, shows the plot window, sizes the sheet for the latitude, takes
+// the scale at which the frame of the chosen lines fits the plot window
+// around the origin, and scrolls the plot picture to show the origin.
 void Main(Application& app);
 
 // The main window's load: the plot window with a tenfold sheet, the input

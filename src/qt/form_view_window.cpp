@@ -113,6 +113,9 @@ void FormWindow::fitToForm() {
         subWindow_->resize(subWindow_->size() - view_->size() + view_->sizeHint());
     } else {
         view_->resize(view_->sizeHint());
+        if (view_->isVisible()) {
+            placeOnScreen();  // a window grown past the screen's edge comes back whole
+        }
     }
 }
 
@@ -142,7 +145,7 @@ void FormWindow::showBorder() {
 }
 
 void FormWindow::placeOnScreen() {
-    if (subWindow_ || form_.placement() == FormPlacement::System) {
+    if (subWindow_) {
         return;
     }
     const QScreen* screen = view_->screen();
@@ -150,9 +153,18 @@ void FormWindow::placeOnScreen() {
         return;
     }
     const QRect room = screen->availableGeometry();
-    const bool onOwner = form_.placement() == FormPlacement::CentreOwner && owner_;
-    QRect place(QPoint(), view_->frameGeometry().size());
-    place.moveCenter(onOwner ? owner_->frameGeometry().center() : room.center());
+    QRect place = view_->frameGeometry();
+    // A window larger than the screen is made to fit it, where the user may
+    // resize it.
+    const QSize excess = (place.size() - room.size()).expandedTo(QSize(0, 0));
+    if ((excess.width() > 0 || excess.height() > 0) && form_.border() == FormBorder::Sizable) {
+        view_->resize(view_->size() - excess);
+        place.setSize(view_->frameGeometry().size());
+    }
+    if (form_.placement() != FormPlacement::System) {
+        const bool onOwner = form_.placement() == FormPlacement::CentreOwner && owner_;
+        place.moveCenter(onOwner ? owner_->frameGeometry().center() : room.center());
+    }
     // Whole on the screen, even beside an owner near its edge.
     place.moveLeft(std::clamp(place.left(), room.left(),
                               std::max(room.left(), room.right() + 1 - place.width())));

@@ -10,7 +10,7 @@
 // Form::show(true) returns when the form is hidden or unloaded. A top-level
 // form with a fixed border gets a window of fixed size with only a close box
 // (a dialog's frame for a fixed dialog), and one placed at the centre of the
-// screen opens there.
+// screen opens there. Every top-level window opens whole on the screen.
 
 #include <QEventLoop>
 #include <QMdiArea>

@@ -1,11 +1,14 @@
 #include "qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +94,30 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::openOnScreen() {
+    if (const QScreen* shown = screen()) {
+        // The window manager fits its frame when maximising; without one the
+        // geometry alone fills the screen.
+        setGeometry(shown->availableGeometry());
+    }
+    showMaximized();
+    // The window system's answer (the maximised size, the frames) arrives as
+    // events.
+    QCoreApplication::processEvents();
+    // The sub-window's title bar and border around the plot window's view
+    // (which has no menu bar), as shown: a sub-window takes its frame when it
+    // is first shown, before any event runs.
+    QMdiSubWindow& sub = *plotWindow_->subWindow();
+    sub.show();
+    const QSize frame = sub.size() - plotWindow_->view().size();
+    sub.hide();
+    const QSize room = mdiArea_.viewport()->size() - frame;
+    if (!room.isEmpty()) {
+        app_.frmIX.setClientSize(room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel);
+    }
+    sub.move(0, 0);
+}
 
 // The MDI area fills the client area right of the input panel.
 void MainWindow::placeMdiArea() {

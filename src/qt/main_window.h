@@ -33,6 +33,11 @@ public:
     MainWindow(Application& app, QtPicture& picture);
     ~MainWindow() override;
 
+    // Shows the window over the screen's whole free area and gives the plot
+    // window, not yet shown, the whole area beside the input list; Main then
+    // opens it there.
+    void openOnScreen();
+
     QMdiArea& mdiArea() { return mdiArea_; }
     FormView& mainView() { return view_; }
     FormWindow& plotWindow() { return *plotWindow_; }

@@ -1,10 +1,17 @@
 #include "qt/message_box_setup.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace merivane {
 
 namespace {
+
+// Room a title bar takes besides the title: the window's icon and its
+// buttons (pixels).
+constexpr int kTitleBarButtons = 160;
 
 QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
@@ -67,6 +74,14 @@ void setUpMessageBox(QMessageBox& box, const std::string& text, MsgButtons butto
     box.setStandardButtons(set.all);
     box.setDefaultButton(set.first);
     box.setEscapeButton(set.escape);
+    // A short text would make the box too narrow for its title bar: it is
+    // at least as wide as the whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth =
+            QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 MsgResult messageBoxResult(const QMessageBox& box, MsgButtons buttons) {

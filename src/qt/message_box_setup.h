@@ -10,9 +10,9 @@
 
 namespace merivane {
 
-// Text, icon, buttons and title ("" gives programTitle). The first button is
-// the default; Escape answers No on a Yes/No box, Cancel where there is one,
-// else OK.
+// Text, icon, buttons and title ("" gives programTitle), the box wide enough
+// for its whole title. The first button is the default; Escape answers No on a Yes/No box, Cancel
+// where there is one, else OK.
 void setUpMessageBox(QMessageBox& box, const std::string& text, MsgButtons buttons, MsgIcon icon,
                      const std::string& title, const std::string& programTitle);
 

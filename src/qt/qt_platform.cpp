@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -43,9 +49,63 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
                                            : chosen;
 }
 
+// The box shows the whole proposed text (a DXF file's full path), as far as
+// the screen allows.
+void widenForText(QInputDialog& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>();
+    if (box == nullptr) {
+        return;
+    }
+    constexpr int kMargins = 24;  // the box's frame and inner margins, pixels
+    int width = QFontMetrics(box->font()).horizontalAdvance(dialog.textValue()) + kMargins;
+    if (const QScreen* screen = dialog.screen()) {
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    }
+    box->setMinimumWidth(width);
+}
+
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+// Remembers the program's window the user last activated, dialogs aside:
+// when a dialog closes, the window system may give the activation to no
+// window at all, and the next dialog must still stand over the window that
+// asked.
+class QtPlatform::LastActiveWindow : public QObject {
+public:
+    LastActiveWindow() { QCoreApplication::instance()->installEventFilter(this); }
+    QWidget* window() const { return window_.data(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->isWindow() &&
+                qobject_cast<QDialog*>(widget) == nullptr) {
+                window_ = widget;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+QtPlatform::QtPlatform() : lastActive_(std::make_unique<LastActiveWindow>()) {}
+
+QWidget* QtPlatform::dialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow();
+        active != nullptr && qobject_cast<QDialog*>(active) == nullptr) {
+        return active;
+    }
+    if (QWidget* last = lastActive_->window(); last != nullptr && last->isVisible()) {
+        return last;
+    }
+    return dialogParent_.data();
+}
 
 QtPlatform::~QtPlatform() {
     setBusyPointer(false);
@@ -53,7 +113,7 @@ QtPlatform::~QtPlatform() {
 
 MsgResult QtPlatform::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                              const std::string& title) {
-    QMessageBox box(dialogParent_.data());
+    QMessageBox box(dialogParent());
     setUpMessageBox(box, text, buttons, icon, title, programInfo().title);
     box.exec();
     return messageBoxResult(box, buttons);
@@ -61,23 +121,23 @@ MsgResult QtPlatform::msgBox(const std::string& text, MsgButtons buttons, MsgIco
 
 std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(
-        dialogParent_.data(), QString::fromStdString(title.empty() ? programInfo().title : title),
-        QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(defaultText),
-        &accepted);
-    if (!accepted) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QString::fromStdString(title.empty() ? programInfo().title : title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    widenForText(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(dialogParent_.data(), request, QFileDialog::AcceptOpen);
+    return runFileDialog(dialogParent(), request, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
-    return runFileDialog(dialogParent_.data(), request, QFileDialog::AcceptSave);
+    return runFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
 }
 
 void QtPlatform::setBusyPointer(bool busy) {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "qt/qt_printer.h"
 #include "ui/platform.h"
@@ -19,8 +20,14 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // The window that dialogs are centred on and modal to (none: the screen).
+    // The window that dialogs are centred on and modal to when no window of
+    // the program is active (none: the screen).
     void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    // The window a dialog stands over: the one that asked for it, that is the
+    // modal window open (the declination board), else the window of the
+    // program the user last activated (a report window whose menu was
+    // chosen; a dialog closed meanwhile does not count), else the main window.
+    QWidget* dialogParent() const;
 
     MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                      const std::string& title) override;
@@ -57,7 +64,10 @@ public:
     ProgramInfo programInfo() const override;
 
 private:
+    class LastActiveWindow;
+
     QPointer<QWidget> dialogParent_;
+    std::unique_ptr<LastActiveWindow> lastActive_;
     QtPrinter printer_{*this};
     bool busy_ = false;
 };

@@ -2,16 +2,29 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <algorithm>
+#include <cmath>
 
 #include "app/report_window.h"
+#include "qt/control_widgets.h"
 #include "qt/qt_surface.h"
 
 namespace merivane {
 
 namespace {
+
+// The characters a line takes: up to the end of its last run.
+int Columns(const PrintBuffer::Line& line) {
+    if (line.empty()) {
+        return 0;
+    }
+    return line.back().column +
+           static_cast<int>(QString::fromStdString(line.back().text).toUcs4().size());
+}
 
 // One line of the report: its runs at their columns, blanks between them.
 void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
@@ -50,8 +63,9 @@ ReportTextView::~ReportTextView() {
 }
 
 // The writers print line by line: the lines ended since the last change are
-// added, the open line is shown anew, and the newest lines stay in sight. A
-// window emptied for a new report starts the text again.
+// added and the open line is shown anew; the view shows the latest report
+// from its first line, its title and inputs. A window emptied for a new
+// report starts the text again.
 void ReportTextView::follow() {
     const std::vector<PrintBuffer::Line>& lines = report_.output().lines();
     const std::size_t ended = lines.size() - 1;
@@ -60,17 +74,41 @@ void ReportTextView::follow() {
         clear();
         shownLines_ = 0;
         openLineStart_ = 0;
+        widestLine_ = 0;
     }
     cursor.setPosition(openLineStart_);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    int widest = Columns(lines.back());
     for (; shownLines_ < ended; ++shownLines_) {
+        widest = std::max(widest, Columns(lines[shownLines_]));
         InsertLine(cursor, lines[shownLines_]);
         cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
     }
     openLineStart_ = cursor.position();
     InsertLine(cursor, lines.back());
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // Without wrapping the scroll bar counts lines.
+    verticalScrollBar()->setValue(static_cast<int>(report_.firstLineOfReport()));
+    if (widest > widestLine_) {
+        widestLine_ = widest;
+        widenFor(widest);
+    }
+}
+
+void ReportTextView::widenFor(int columns) {
+    // The text, the document's margins, the frame and the vertical bar.
+    const int textPixels = columns * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) +
+                           2 * static_cast<int>(std::ceil(document()->documentMargin())) +
+                           2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    int needed = textPixels;
+    if (const QScreen* shown = screen()) {
+        // No wider than the screen with the window's frame around it.
+        const int around = window()->frameGeometry().width() - width();
+        needed = std::min(needed, shown->availableGeometry().width() - around);
+    }
+    if (needed * kTwipsPerPixel > report_.clientWidth()) {
+        report_.setClientSize(needed * kTwipsPerPixel, report_.clientHeight());
+    }
 }
 
 bool ReportTextView::eventFilter(QObject* watched, QEvent* event) {

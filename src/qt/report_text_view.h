@@ -2,7 +2,8 @@
 // The text of a report window: read-only, scrollable, in a fixed-pitch font
 // so that the 14-column print zones line up, each run of text in its own
 // colour. It fills the client area of the window's form view and follows
-// the report as the writers print into it.
+// the report as the writers print into it; a report wider than the window
+// widens it, as far as the screen allows, so that its lines show whole.
 
 #include <QPlainTextEdit>
 
@@ -20,6 +21,9 @@ protected:
 
 private:
     void follow();
+    // Widens the report's window to show `columns` characters, within the
+    // screen.
+    void widenFor(int columns);
 
     ReportWindow& report_;
     int subscription_ = 0;
@@ -28,6 +32,8 @@ private:
     std::size_t shownLines_ = 0;
     // Where the open line starts in the document.
     int openLineStart_ = 0;
+    // The widest line shown, in characters.
+    int widestLine_ = 0;
 };
 
 }  // namespace merivane

@@ -90,7 +90,7 @@ TEST(ReportWindowDesign, CaptionSizeAndOnePrintMenu) {
         EXPECT_EQ(form.clientWidth(), d.width);
         EXPECT_EQ(form.clientHeight(), d.height);
         EXPECT_EQ(form.start(), d.start);
-        EXPECT_EQ(form.startsCentred(), d.centred);
+        EXPECT_EQ(form.placement() == FormPlacement::CentreScreen, d.centred);
         ASSERT_EQ(form.controls().size(), 1u);
         const auto menus = form.menus();
         ASSERT_EQ(menus.size(), 1u);

@@ -44,6 +44,12 @@ const std::vector<std::string> kTranslatedTexts = {
     "Altezza del sole alle 12 d'estate = ",
     "Altezza del sole alle 12 d'inverno = ",
     "Costante locale = ",
+    // The universal vertical dial's data and style triangle blocks.
+    "sottostilo = ",
+    "TRIANGOLO dello STILO LUNGO",
+    "Falso ortostilo = ",
+    "coordinate x, y ",
+    "cateto sottostilo = ",
     "latitude  = ",
     "longitude  = ",
     "Qibla from South = ",
@@ -109,15 +115,18 @@ const std::set<std::string> kSameInEveryLanguage = {
 
 struct ShippedDictionary {
     const char* file;
+    // The code of the language it speaks.
+    const char* language;
     // Texts that are already right in this language.
     std::set<std::string> sameAsShown;
 };
 
 const std::vector<ShippedDictionary>& Shipped() {
     static const std::vector<ShippedDictionary> dictionaries = {
-        {"DBFranceseC2008.txt", {"latitude  = ", "longitude  = "}},
+        {"DBFranceseC2008.txt", "fr", {"latitude  = ", "longitude  = "}},
         // A few tool tips are in English already.
         {"DBIngleseC2008.txt",
+         "en",
          {"Technical data of sundial",
           "Save default parameters for new sundials",
           "inversion of the map",
@@ -284,6 +293,22 @@ TEST(ShippedDictionaries, TranslateEveryTextOfEveryWindowAndEveryTranslatedText)
             }
         }
     }
+}
+
+// Each dictionary names the language it speaks (Qt's own dialogs follow
+// it); without one the interface is Italian.
+TEST(ShippedDictionaries, NameTheirLanguage) {
+    for (const ShippedDictionary& shipped : Shipped()) {
+        ScriptedPlatform platform;
+        platform.writeFile("DBC2008.txt", ShippedBytes(shipped.file));
+        Application app(platform);
+        Main(app);
+        EXPECT_EQ(app.dizionario.Lingua(), shipped.language) << shipped.file;
+    }
+    ScriptedPlatform platform;
+    Application app(platform);
+    Main(app);
+    EXPECT_EQ(app.dizionario.Lingua(), "it");
 }
 
 // After a switch to French or English and a restart, the windows speak the

@@ -58,6 +58,45 @@ TEST_F(StartupTest, ThePlotWindowShowsTheOriginAtStartAndAfterARun) {
     EXPECT_TRUE(originInView());
 }
 
+// The first "Esegui" on the defaults shows the whole frame of the chosen
+// lines (x0 -0.5, x1 0.6, y0 0.4, y1 -0.8 m) without scrolling: the sheet
+// starts at the first scale at which it fits the plot window about the
+// origin, whatever size the window opens at.
+TEST(FirstRun, TheFirstEseguiShowsTheWholeFrame) {
+    struct Case {
+        const char* window;
+        int width, height;  // the plot window's inner size, twips
+        int scale;
+    };
+    const Case cases[] = {
+        {"at its design size", 9755, 6075, 20},
+        {"filling a 1600 x 1000 screen beside the input list", 21900, 13800, 10},
+        {"larger than the sheet at 1:5", 40000, 40000, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ScriptedPlatform platform;
+        Application app(platform);
+        app.frmIX.setClientSize(c.width, c.height);
+        Main(app);
+        app.mdiForm1.cmdRun.userClick();
+        const daZoza& plot = app.frmIX.daZoza1;
+        EXPECT_EQ(plot.Scala(), c.scale);
+        EXPECT_EQ(plot.cmbScala.text(), "1:" + std::to_string(c.scale));
+        for (const double x : {-0.5, 0.6}) {
+            for (const double y : {0.4, -0.8}) {  // metres, upwards
+                SCOPED_TRACE(::testing::Message() << "corner " << x << ", " << y);
+                const double left = plot.picPlot.left() + (x + plot.ShiftX()) * plot.FattoreScala();
+                const double top = plot.picPlot.top() + (-y + plot.ShiftY()) * plot.FattoreScala();
+                EXPECT_GE(left, 0);
+                EXPECT_LE(left, plot.VScroll1.left());
+                EXPECT_GE(top, plot.VScroll1.top());
+                EXPECT_LE(top, plot.HScroll1.top());
+            }
+        }
+    }
+}
+
 TEST_F(StartupTest, DefaultsAreLoadedTwiceTheSecondTimeWithTheMainWindowShown) {
     std::vector<bool> shown;
     app.services.CaricaParametri = [&](Application& a) { shown.push_back(a.mdiForm1.visible()); };

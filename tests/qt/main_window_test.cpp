@@ -58,6 +58,44 @@ TEST_F(MainWindowTest, StartsWithThePanelOnTheLeftAndThePlotWindowInTheMdiArea) 
     EXPECT_TRUE(lat->isVisibleTo(&window));
 }
 
+// The first run: the main window over the screen's free area, the plot
+// window filling the area beside the input list, and the first "Esegui"
+// on the defaults with the whole frame of the chosen lines in view.
+TEST_F(MainWindowTest, OpensOnTheWholeScreenWithThePlotWindowBesideTheInputList) {
+    MainWindow window(app, *picture);
+    window.openOnScreen();
+    Main(app);
+    QCoreApplication::processEvents();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_GE(window.frameGeometry().height(), screen.height() - 2);
+    EXPECT_GE(window.frameGeometry().width(), screen.width() - 2);
+    const QRect area = window.mdiArea().viewport()->rect();
+    const QRect plot = window.plotWindow().subWindow()->geometry();
+    EXPECT_TRUE(area.contains(plot));
+    EXPECT_GE(plot.width(), area.width() - 2);
+    EXPECT_GE(plot.height(), area.height() - 2);
+
+    app.mdiForm1.cmdRun.userClick();
+    QCoreApplication::processEvents();
+    const daZoza& zoza = app.frmIX.daZoza1;
+    const QWidget& canvas = *window.plotWindow().view().widgetFor(zoza.picPlot);
+    const QWidget& view = *canvas.parentWidget();
+    for (const double x : {-0.5, 0.6}) {
+        for (const double y : {0.4, -0.8}) {  // metres, upwards
+            SCOPED_TRACE(::testing::Message() << "corner " << x << ", " << y);
+            const QPoint corner(static_cast<int>((x + zoza.ShiftX()) * zoza.FattoreScala() / 15),
+                                static_cast<int>((-y + zoza.ShiftY()) * zoza.FattoreScala() / 15));
+            const QPoint onView = canvas.mapTo(&view, corner);
+            const QWidget& bar = *window.plotWindow().view().widgetFor(zoza.VScroll1);
+            EXPECT_GE(onView.x(), 0);
+            EXPECT_LE(onView.x(), bar.x());
+            EXPECT_GE(onView.y(), bar.y());
+            EXPECT_LE(onView.y(), bar.y() + bar.height());
+        }
+    }
+}
+
 // Closing the main window leaves the notice window open; closing that, the
 // last window, ends the event loop (the program) instead of leaving it
 // running with nothing on the screen.
@@ -185,6 +223,45 @@ TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
         }
     }
     EXPECT_TRUE(shown);
+}
+
+// Every report window opens whole on the screen, wide enough for its lines
+// as far as the screen allows (a longer line widens it), Form10 at the
+// screen's centre.
+TEST_F(MainWindowTest, EveryReportWindowOpensWholeOnTheScreenAndWideEnoughForItsLines) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect screen = window.screen()->availableGeometry();
+    ReportWindow* reports[] = {&app.form1, &app.form2, &app.form3, &app.form4, &app.form6,
+                               &app.form7, &app.form8, &app.form9, &app.form10};
+    for (int columns : {60, 100, 400}) {
+        for (ReportWindow* report : reports) {
+            SCOPED_TRACE(::testing::Message() << report->name() << ", " << columns << " columns");
+            report->beginReport();
+            report->Print({std::string(columns - 1, '-') + "|"});
+            QCoreApplication::processEvents();
+            ReportTextView* view = nullptr;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                auto* text = dynamic_cast<ReportTextView*>(widget);
+                if (text != nullptr && text->isVisible() && text->toPlainText().endsWith("|\n")) {
+                    view = text;
+                }
+            }
+            ASSERT_NE(view, nullptr);
+            QWidget& shown = *view->window();
+            EXPECT_TRUE(screen.contains(shown.frameGeometry()));
+            const int line = columns * QFontMetrics(view->font()).horizontalAdvance('-');
+            if (shown.frameGeometry().width() < screen.width()) {
+                EXPECT_GE(view->viewport()->width(), line);
+            }
+            if (report == &app.form10) {
+                EXPECT_LE((shown.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+            }
+            report->unload();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, WhatTheControlDrawsReachesTheScreenPicture) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -83,6 +84,20 @@ TEST(MessageBox, Icons) {
         QMessageBox box;
         setUpMessageBox(box, "text", MsgButtons::Ok, icon, "", "Merivane");
         EXPECT_EQ(box.icon(), qtIcon) << static_cast<int>(icon);
+    }
+}
+
+// A short text keeps its whole title in view: the box is wider than the
+// title and a title bar's buttons.
+TEST(MessageBox, IsWideEnoughForItsTitle) {
+    for (const char* title : {"", "Utility board - Outils - Strumenti - Herramientas"}) {
+        SCOPED_TRACE(title);
+        QMessageBox box;
+        setUpMessageBox(box, "OK?", MsgButtons::Ok, MsgIcon::None, title, "Merivane");
+        box.show();
+        QCoreApplication::processEvents();
+        const int shown = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+        EXPECT_GE(box.width(), shown + 150);
     }
 }
 

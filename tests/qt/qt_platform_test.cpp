@@ -5,14 +5,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace merivane {
 namespace {
@@ -185,6 +191,78 @@ TEST(QtPlatform, ClockInUniversalTime) {
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);
     EXPECT_EQ((local.hour - utc.hour + 24) % 24, 5) << "the local clock is 5 hours ahead";
+}
+
+// A dialog stands over the window that asked for it: the modal window open
+// (the declination board's error box), else the active window (a report
+// window's print dialog), and over the main window when it stands alone.
+TEST(QtPlatform, ADialogStandsOverTheWindowThatAskedForIt) {
+    enum class Asker { Main, Report, ModalBoard, None };
+    struct Case {
+        const char* what;
+        Asker asker;
+    };
+    const Case cases[] = {
+        {"the main window active", Asker::Main},
+        {"a report window active", Asker::Report},
+        {"the modal board open", Asker::ModalBoard},
+        {"the main window alone, not active", Asker::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget main;
+        QWidget report;
+        QWidget board;
+        QtPlatform platform;
+        platform.setDialogParent(&main);
+        main.show();
+        if (c.asker != Asker::None) {
+            report.show();
+        }
+        QWidget* expected = &main;
+        if (c.asker == Asker::ModalBoard) {
+            board.setWindowModality(Qt::ApplicationModal);
+            board.show();
+            expected = &board;
+        } else if (c.asker != Asker::None) {
+            expected = c.asker == Asker::Report ? &report : &main;
+            expected->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(expected));
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+
+        std::vector<QWidget*> parents;
+        const auto closeDialog = [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            parents.push_back(dialog->parentWidget());
+            dialog->close();
+        };
+        QTimer::singleShot(0, closeDialog);
+        platform.msgBox("Data o ora non valida", MsgButtons::Ok, MsgIcon::Exclamation, "");
+        QTimer::singleShot(0, closeDialog);
+        platform.saveFileDialog(FileDialogRequest{"Print to PDF", "PDF|*.pdf", "pdf", "", ""});
+        EXPECT_EQ(parents, (std::vector<QWidget*>{expected, expected}));
+    }
+}
+
+// The input box for the DXF file's name shows the whole proposed path.
+TEST(QtPlatform, TheInputBoxShowsTheWholeProposedText) {
+    QtPlatform platform;
+    const std::string path = "/home/someone/DXF2026-12-13 04.30.41 with a long folder name.dxf";
+    bool whole = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        whole = box->width() >=
+                QFontMetrics(box->font()).horizontalAdvance(QString::fromStdString(path)) + 8;
+        dialog->accept();
+    });
+    EXPECT_EQ(platform.inputBox("Nome file DXF", "", path), path);
+    EXPECT_TRUE(whole);
 }
 
 TEST(QtPlatform, BusyPointerIsAStateNotACount) {

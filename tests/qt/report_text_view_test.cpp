@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -66,6 +67,33 @@ TEST(ReportTextView, ShowsEachRunInItsColourAndStartsAgainWhenTheWindowIsEmptied
     report.beginReport();
     report.Print({"new"});
     EXPECT_EQ(text.toPlainText(), QString("new\n"));
+}
+
+// A report opens showing its first line (its title and inputs), also below
+// an earlier report in a window that prints below.
+TEST(ReportTextView, OpensAtTheFirstLineOfTheLatestReport) {
+    testing::ScriptedPlatform platform;
+    Dizionario dizionario;
+    Form8 report(dizionario);
+    FormView view(report);
+    ReportTextView text(report, view.clientArea());
+    view.resize(400, 300);
+    view.show();
+
+    // The line at the top of the view.
+    auto topLine = [&text] {
+        QCoreApplication::processEvents();
+        return text.cursorForPosition(QPoint(1, 1)).block().text().toStdString();
+    };
+    for (const char* name : {"first", "second"}) {
+        SCOPED_TRACE(name);
+        report.beginReport();
+        report.Print({std::string(name) + " report's title"});
+        for (int row = 0; row < 100; ++row) {
+            report.Print({print::Number(row)});
+        }
+        EXPECT_EQ(topLine(), std::string(name) + " report's title");
+    }
 }
 
 }  // namespace
