@@ -69,6 +69,12 @@ void ExpectOverTheirColumns(const std::vector<std::string>& all, const std::stri
 const std::vector<Heading> kHourAndPairs = {{"ora", 0},      {"A.0.", 1},    {"ascissa", 2},
                                             {"ordinata", 3}, {"ascissa", 4}, {"ordinata", 5}};
 
+// The Italian line of the hour-line tables: the hour and the abscissa share
+// zone 0.
+const std::vector<Heading> kHourLineColumns = {{"ora", 0},     {"ascissa", 0},  {"ordinata", 1},
+                                               {"ascissa", 2}, {"ordinata", 3}, {"se-si", 6},
+                                               {"ce", 7},      {"delta", 10}};
+
 class TableHeadingsTest : public InterceptTablesTest {
 protected:
     void SetUp() override {
@@ -92,18 +98,8 @@ TEST_F(TableHeadingsTest, EveryHeadingStandsOverItsColumnInTheWindow) {
          &app.form1,
          "AO",
          {{"AO", 0}, {"ora", 1}, {"Ascissa eq", 2}}},
-        {"hour lines of a wall",
-         &Services::TabellaOrarieVerticale,
-         &app.form2,
-         "T ora",
-         {{"ora", 0},
-          {"ascissa", 0},
-          {"ordinata", 1},
-          {"ascissa", 2},
-          {"ordinata", 3},
-          {"se-si", 6},
-          {"ce", 7},
-          {"delta", 10}}},
+        {"hour lines of a wall", &Services::TabellaOrarieVerticale, &app.form2, "T ora",
+         kHourLineColumns},
         {"hour lines of a wall, French",
          &Services::TabellaOrarieVerticale,
          &app.form2,
@@ -179,15 +175,7 @@ TEST_F(TableHeadingsTest, EveryHeadingStandsOverItsColumnOnPaper) {
                             {"ordonnée h", 4},
                             {"ordonnée é", 5}});
     app.form2.mnuPrinta.click();
-    ExpectOverTheirColumns(printedLines(documentsEnded() - 1), "  ora",
-                           {{"ora", 0},
-                            {"ascissa", 0},
-                            {"ordinata", 1},
-                            {"ascissa", 2},
-                            {"ordinata", 3},
-                            {"se-si", 6},
-                            {"ce", 7},
-                            {"delta", 10}});
+    ExpectOverTheirColumns(printedLines(documentsEnded() - 1), "  ora", kHourLineColumns);
 }
 
 // A label that cannot begin in its zone (the label before it runs past the
