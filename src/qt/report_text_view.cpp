@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -97,9 +98,13 @@ void ReportTextView::follow() {
 
 void ReportTextView::widenFor(int columns) {
     // The text, the document's margins, the frame and the vertical bar.
-    const int textPixels = columns * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) +
-                           2 * static_cast<int>(std::ceil(document()->documentMargin())) +
-                           2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // The advance of a character is fractional: rounded per line, not per
+    // character.
+    const int textPixels =
+        static_cast<int>(
+            std::ceil(columns * QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')))) +
+        2 * static_cast<int>(std::ceil(document()->documentMargin())) + 2 * frameWidth() +
+        verticalScrollBar()->sizeHint().width();
     int needed = textPixels;
     if (const QScreen* shown = screen()) {
         // No wider than the screen with the window's frame around it.

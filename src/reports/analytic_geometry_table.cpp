@@ -19,6 +19,7 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/table_heading.h"
 #include "reports/table_wall.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -208,13 +209,11 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
 void WriteHeading(ReportOutput& out) {
     PrintStatement(out, [] { return Items{" Geometria Analitica "}; });
     PrintStatement(out, [] {
-        return Items{std::string(60, ' ') + "linea diurna invernale" + std::string(24, ' ') +
-                     "linea diurna estiva"};
+        return Items{DayLinePairsHeading("linea diurna invernale", "linea diurna estiva")};
     });
     PrintStatement(out, [] {
-        return Items{" ora" + std::string(28, ' ') + "A.0." + std::string(21, ' ') + "ascissa" +
-                     std::string(16, ' ') + "ordinata" + std::string(19, ' ') + "ascissa" +
-                     std::string(16, ' ') + "ordinata" + std::string(2, ' ')};
+        return Items{
+            HourAndPairsHeading("ora", "A.0.", "ascissa", "ordinata", "ascissa", "ordinata")};
     });
 }
 

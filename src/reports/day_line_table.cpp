@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
@@ -17,6 +18,7 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/table_heading.h"
 #include "reports/table_wall.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -28,8 +30,6 @@ namespace merivane {
 namespace {
 
 using print::Number;
-using print::Semicolon;
-using print::Spc;
 using print::Zone;
 
 // The farthest abscissa a row can take, metres: the largest sheet side.
@@ -118,11 +118,19 @@ DayLineRun RunOf(DatiQuadrante& d, double typedDeclination) {
     return run;
 }
 
+// One heading line of the pairs: the abscissa, then the two ordinates of
+// each of the four day lines in their columns.
+std::string PairHeading(const char* abscissa, const char* first, const char* second) {
+    std::vector<ZoneLabel> labels{{0, abscissa}};
+    for (int pair = 0; pair < 4; ++pair) {
+        labels.push_back({1 + 2 * pair, first});
+        labels.push_back({2 + 2 * pair, second});
+    }
+    return ZoneHeading(labels);
+}
+
 void WriteHeader(ReportOutput& out, double typedDeclination) {
     const bool printer = out.toPrinter();
-    const std::string middle =
-        printer ? std::string(43, ' ') + "+/- 20°" + std::string(32, ' ') + "+/- 11.5°"
-                : std::string(66, ' ') + "+/- 20°" + std::string(41, ' ') + "+/- 11.5°";
     PrintStatement(out, [&] {
         return Items{printer ? " Coordinate cartesiane   Coordonnées rectangulaires   Rectangular "
                                "coordinates"
@@ -132,63 +140,20 @@ void WriteHeader(ReportOutput& out, double typedDeclination) {
     if (printer) {
         out.Print();
     }
+    // Each declination over the first of its pair of columns.
     PrintStatement(out, [&] {
-        return Items{"         delta = +/- ",
-                     Semicolon,
-                     Number(kSolsticeDeclination),
-                     Semicolon,
-                     " °",
-                     Semicolon,
-                     middle,
-                     Semicolon,
-                     Spc(20),
-                     Semicolon,
-                     "+/-",
-                     Semicolon,
-                     Number(typedDeclination)};
+        return Items{ZoneHeading({{1, "delta = +/-" + PrintedNumber(kSolsticeDeclination) + "°"},
+                                  {3, "+/- 20°"},
+                                  {5, "+/- 11.5°"},
+                                  {7, "+/-" + PrintedNumber(typedDeclination)}})};
     });
-    if (printer) {
-        PrintStatement(out, [&] {
-            return Items{"ascissa             ordinata e      ordinata i  ",
-                         Semicolon,
-                         "    ordinata e      ordinata i  ",
-                         Zone,
-                         "    ordinata e      ordinata i  ",
-                         Zone,
-                         "    ordinata e      ordinata i  "};
-        });
-        PrintStatement(out, [&] {
-            return Items{"abscisse           ordonnée é   ordonnée h  ",
-                         Semicolon,
-                         "  ordonnée é     ordonnée h",
-                         Zone,
-                         "ordonnée é     ordonnée h",
-                         Zone,
-                         "ordonnée é      ordonnée h  "};
-        });
-        PrintStatement(out, [&] {
-            return Items{"abscissa           ordinate s      ordinate w  ",
-                         Semicolon,
-                         "    ordinate s      ordinate w  ",
-                         Zone,
-                         "    ordinate s      ordinate w",
-                         Zone,
-                         "ordinate s      ordinate w  "};
-        });
+    out.Print({PairHeading("ascissa", "ordinata e", "ordinata i")});
+    out.Print({PairHeading("abscisse", "ordonnée é", "ordonnée h")});
+    out.Print({PairHeading("abscissa", "ordinate s", "ordinate w")});
+    out.Print();
+    if (!printer) {
         out.Print();
-        return;
     }
-    const auto labels = [&](const char* first, const char* pair) {
-        PrintStatement(out, [&] { return Items{first, Zone, pair, Zone, pair, Zone, pair}; });
-    };
-    labels("ascissa                ordinata e      ordinata i  ",
-           "    ordinata e      ordinata i  ");
-    labels("abscisse                ordonnée é      ordonnée h  ",
-           "    ordonnée é      ordonnée h  ");
-    labels("abscissa                ordinate s      ordinate w  ",
-           "    ordinate s      ordinate w  ");
-    out.Print();
-    out.Print();
 }
 
 void WriteDayLineTable(Application& app, ReportOutput& out) {

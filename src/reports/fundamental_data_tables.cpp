@@ -13,6 +13,7 @@
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
 #include "reports/report_rows.h"
+#include "reports/table_heading.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -128,7 +129,8 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
         return Items{T("Coo equinoziali delle ore. L'origine è P, incontro equinoziale-sustilare")};
     });
     PrintStatement(out, [&] {
-        return Items{T("AO                         ora                        Ascissa eq")};
+        // The hour angle, the hour and the abscissa each over its column.
+        return Items{T(ZoneHeading({{0, "AO"}, {1, "ora"}, {2, "Ascissa eq"}}).c_str())};
     });
     if (!fraction) {
         return;

@@ -25,14 +25,15 @@ using print::Number;
 constexpr int kBlack = 0;
 constexpr int kBlue = 9;
 
-// The small tables' titles and column lines (the window's, and paper's).
+// The small tables' titles, each word translated and set among its blanks,
+// and their column lines (the window's, and paper's).
+std::string Title(Application& app, int before, const char* word, int after) {
+    return std::string(static_cast<std::size_t>(before), ' ') + Translate(app, word) +
+           std::string(static_cast<std::size_t>(after), ' ');
+}
 // clang-format off
-constexpr const char* kEquinoctialTitle =
-    "                     Equinoziale                                           ";
 constexpr const char* kEquinoctialColumns =
     "  x                    y                        x                          y";
-constexpr const char* kSubstyleTitle =
-    "                  Sustilare                             ";
 constexpr const char* kSubstyleColumns =
     "  x                   y                               x                                y";
 constexpr const char* kPaperColumns =
@@ -159,7 +160,7 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
     };
 
     out.ForeColor(kBlue);
-    out.Print({kEquinoctialTitle});
+    out.Print({Title(app, 21, "Equinoziale", 43)});
     out.Print({out.toPrinter() ? kPaperColumns : kEquinoctialColumns});
     RunValue ordinateAtX0;
     if (Compute(ordinateAtX0, [&] { return equinoctialOrdinate(x0); })) {
@@ -174,7 +175,7 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
                      equinoctialAbscissa(y2) + blanks(8) + cut(y2)};
     });
 
-    out.Print({kSubstyleTitle});
+    out.Print({Title(app, 18, "Sustilare", 29)});
     out.Print({out.toPrinter() ? kPaperColumns : kSubstyleColumns});
     RunValue abscissaAtY0, abscissaAtY3;
     if (Compute(abscissaAtY0, [&] { return Checked(-y0 * tanSigma()); })) {

@@ -14,6 +14,7 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/table_heading.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 
@@ -24,18 +25,25 @@ namespace {
 using print::Zone;
 
 // The texts and rules that tell one table from the other.
+// A table's heading line in one language: the hour and four coordinates,
+// each over its column.
+using Heading = std::vector<ZoneLabel>;
+Heading Columns(const char* hour, const char* first, const char* second, const char* third,
+                const char* fourth) {
+    return {{0, hour}, {1, first}, {2, second}, {3, third}, {4, fourth}};
+}
+
 struct SolsticeTable {
     HourSystem system;
     // A horizontal plane gets these hours whatever the hour boxes hold.
     std::optional<std::pair<double, double>> horizontalHours;
     std::vector<const char*> pointTitles;
-    std::vector<const char*> pointHeadings;
-    std::vector<const char*> printerPointHeadings;
+    std::vector<Heading> pointHeadings;
     std::vector<const char*> lineTitles;
     // The printer's first title line of the chosen-line tables.
     const char* printerLineTitle;
     int emptyLinesAboveLineHeadings;
-    std::vector<const char*> lineHeadings;
+    std::vector<Heading> lineHeadings;
 };
 
 const SolsticeTable kItalic{
@@ -47,14 +55,9 @@ const SolsticeTable kItalic{
      "les lignes des solstices.",
      "Rectangular coordinates of the intercepts of the Italic hour lines with the curves of the "
      "solstices"},
-    {"ora italica           ascissa i              ordinata i              ascissa e            "
-     "ordinata e",
-     "heure italique    abscisse h         ordonnée h              abscisse é           ordonnée é",
-     "Italic hour           abscissa w             ordinate w              abscissa s           "
-     "ordinate s"},
-    {"ora italica         ascissa i         ordinata i        ascissa e        ordinata e",
-     "heure italique  abscisse h      ordonnée h     abscisse é      ordonnée é",
-     "Italic hour        abscissa w      ordinate w      abscissa s       ordinate s"},
+    {Columns("ora italica", "ascissa i", "ordinata i", "ascissa e", "ordinata e"),
+     Columns("heure italique", "abscisse h", "ordonnée h", "abscisse é", "ordonnée é"),
+     Columns("Italic hour", "abscissa w", "ordinate w", "abscissa s", "ordinate s")},
     {"COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE italiche con rette a piacere.",
      "Coordonnées rectangulaires des points d'intersection des lignes horaires italiques avec "
      "droites au choix.",
@@ -62,10 +65,8 @@ const SolsticeTable kItalic{
      "lines."},
     "COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE italiche con rette a piacere.",
     2,
-    {"ora italica           ascissa               ordinata               ordinata            "
-     "ascissa",
-     "heure italique    abscisse h         ordonnée h               ordonnée               "
-     "abscisse "},
+    {Columns("ora italica", "ascissa", "ordinata", "ordinata", "ascissa"),
+     Columns("heure italique", "abscisse h", "ordonnée h", "ordonnée", "abscisse")},
 };
 
 const SolsticeTable kBabylonian{
@@ -77,13 +78,9 @@ const SolsticeTable kBabylonian{
      "les lignes des solstices.",
      "Rectangular coordinates of the intercepts of the Babylonic hour lines with the curves of "
      "the solstices"},
-    {"ora babilonica        ascissa i         ordinata i            ascissa e            "
-     "ordinata e",
-     "heure babylonique     abscisse h        ordonnée h            abscisse é           "
-     "ordonnée e",
-     "Babylonic hour        abscissa w        ordinate w            abscissa s           "
-     "ordinat s"},
-    {},  // the screen's headings
+    {Columns("ora babilonica", "ascissa i", "ordinata i", "ascissa e", "ordinata e"),
+     Columns("heure babylonique", "abscisse h", "ordonnée h", "abscisse é", "ordonnée e"),
+     Columns("Babylonic hour", "abscissa w", "ordinate w", "abscissa s", "ordinat s")},
     {"COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE babiloniche con rette a piacere.",
      "Coordonnées rectangulaires des points d'intersection des lignes horaires babyloniques avec "
      "droites au choix.",
@@ -91,13 +88,16 @@ const SolsticeTable kBabylonian{
      "lines."},
     "COORDINATE CARTESIANE DEGLI INTERCETTI DELLE RETTE ORARIE Babiloniche con rette a piacere.",
     1,
-    {"ora babilonica        ascissa          ordinata               ordinata               "
-     "ascissa  ",
-     "heure babylonique     abscisse         ordonnée               ordonnée               "
-     "abscisse ",
-     "Babylonic hour        abscissa         ordinate               ordinate               "
-     "abscissa "},
+    {Columns("ora babilonica", "ascissa", "ordinata", "ordinata", "ascissa"),
+     Columns("heure babylonique", "abscisse", "ordonnée", "ordonnée", "abscisse"),
+     Columns("Babylonic hour", "abscissa", "ordinate", "ordinate", "abscissa")},
 };
+
+void PrintHeadings(ReportOutput& out, const std::vector<Heading>& headings) {
+    for (const Heading& heading : headings) {
+        PrintStatement(out, [&] { return Items{ZoneHeading(heading)}; });
+    }
+}
 
 void PrintLines(ReportOutput& out, const std::vector<const char*>& texts) {
     for (const char* text : texts) {
@@ -191,9 +191,7 @@ void WriteSolsticeTable(Application& app, ReportOutput& out, const SolsticeTable
     out.Print();
     PrintLines(out, table.pointTitles);
     out.Print();
-    PrintLines(out, out.toPrinter() && !table.printerPointHeadings.empty()
-                        ? table.printerPointHeadings
-                        : table.pointHeadings);
+    PrintHeadings(out, table.pointHeadings);
     if (hours.step) {
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
             PrintPointRow(out, table, run, h, PointsOfHour(d, run, table.system, h));
@@ -205,7 +203,7 @@ void WriteSolsticeTable(Application& app, ReportOutput& out, const SolsticeTable
     });
     PrintLines(out, {table.lineTitles.begin() + 1, table.lineTitles.end()});
     PrintEmptyLines(out, table.emptyLinesAboveLineHeadings);
-    PrintLines(out, table.lineHeadings);
+    PrintHeadings(out, table.lineHeadings);
     if (hours.step) {
         PrintChosenLinesTable(app, out, table, run, hours, d.RettaX0, d.RettaY0);
     }

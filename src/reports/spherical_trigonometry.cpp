@@ -12,6 +12,7 @@
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
 #include "reports/run_value.h"
+#include "reports/table_heading.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -24,25 +25,23 @@ namespace {
 using print::Number;
 using print::Zone;
 
-// clang-format off
-constexpr const char* kScreenHeading[] = {
+const std::vector<std::string> kScreenHeading = {
     " Trigonometria sferica - Trigonometrie spherique - Spherical trigonometry",
     "",
-    "                                                            linea diurna invernale                        linea diurna estiva",
-    "                                                            arc diurne d'hiver                               arc diurne d'été",
-    "                                                            winter daylight arc                              summer daylight arc ",
+    DayLinePairsHeading("linea diurna invernale", "linea diurna estiva"),
+    DayLinePairsHeading("arc diurne d'hiver", "arc diurne d'été"),
+    DayLinePairsHeading("winter daylight arc", "summer daylight arc"),
     "",
-    " ora                            A.0.                     ascissa                ordinata                   ascissa                ordinata  ",
-    " heure                       A.H.                     abscisse               ordonnée                   ascissa                ordinata  ",
-    " hour                          H.A.                     abscissa               ordinate                   abscissa               ordinate  ",
+    HourAndPairsHeading("ora", "A.0.", "ascissa", "ordinata", "ascissa", "ordinata"),
+    HourAndPairsHeading("heure", "A.H.", "abscisse", "ordonnée", "ascissa", "ordinata"),
+    HourAndPairsHeading("hour", "H.A.", "abscissa", "ordinate", "abscissa", "ordinate"),
     "",
 };
-constexpr const char* kPaperHeading[] = {
+const std::vector<std::string> kPaperHeading = {
     " Trigonometria sferica ",
-    "                                                            linea diurna invernale                        linea diurna estiva",
-    " ora                    A.0.           ascissa             ordinata           ascissa             ordinata  ",
+    DayLinePairsHeading("linea diurna invernale", "linea diurna estiva"),
+    HourAndPairsHeading("ora", "A.0.", "ascissa", "ordinata", "ascissa", "ordinata"),
 };
-// clang-format on
 
 struct TableRun {
     ShadowPlane plane;
@@ -101,11 +100,11 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
             : InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
 
     if (out.toPrinter()) {
-        for (const char* line : kPaperHeading) {
+        for (const std::string& line : kPaperHeading) {
             out.Print({line});
         }
     } else {
-        for (const char* line : kScreenHeading) {
+        for (const std::string& line : kScreenHeading) {
             out.Print({line});
         }
     }

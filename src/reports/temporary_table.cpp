@@ -12,6 +12,7 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/table_heading.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
 
@@ -28,19 +29,13 @@ constexpr const char* kTitles[] = {
     "the edges of the pattern.",
 };
 
-constexpr const char* kHeadings[] = {
-    "ora temp               ascissa                ordinata                ordinata              "
-    " ascissa ",
-    "heure temp          abscisse                ordonnée                ordonnée               "
-    "abscisse ",
-    "temp hour              abscissa               ordinate                ordinate              "
-    " abscissa ",
-};
-
-constexpr const char* kPrinterHeadings[] = {
-    "ora temp           ascissa          ordinata        ordinata           ascissa ",
-    "heure temp        abscisse        ordonnée      ordonnée         abscisse ",
-    "temp hour         abscissa        ordinate        ordinate           abscissa ",
+// The columns' headings in the three languages: the temporary hour, then
+// where its line meets x = x0 or x1 (abscissa, ordinate) and y = y0 or y1
+// (ordinate, abscissa).
+const std::vector<std::vector<ZoneLabel>> kHeadings = {
+    {{0, "ora temp"}, {1, "ascissa"}, {2, "ordinata"}, {3, "ordinata"}, {4, "ascissa"}},
+    {{0, "heure temp"}, {1, "abscisse"}, {2, "ordonnée"}, {3, "ordonnée"}, {4, "abscisse"}},
+    {{0, "temp hour"}, {1, "abscissa"}, {2, "ordinate"}, {3, "ordinate"}, {4, "abscissa"}},
 };
 
 // The hour lines are taken as straight: the note says so, in three
@@ -132,8 +127,8 @@ void WriteTemporaryTable(Application& app, ReportOutput& out) {
         PrintStatement(out, [&] { return Items{title}; });
     }
     out.Print();
-    for (const char* heading : out.toPrinter() ? kPrinterHeadings : kHeadings) {
-        PrintStatement(out, [&] { return Items{heading}; });
+    for (const std::vector<ZoneLabel>& heading : kHeadings) {
+        PrintStatement(out, [&] { return Items{ZoneHeading(heading)}; });
     }
     PrintTable(app, out, run, d.RettaX0, d.RettaY0);
     out.Print();

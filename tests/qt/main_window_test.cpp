@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, EveryReportWindowOpensWholeOnTheScreenAndWideEnoughForIts
             ASSERT_NE(view, nullptr);
             QWidget& shown = *view->window();
             EXPECT_TRUE(screen.contains(shown.frameGeometry()));
-            const int line = columns * QFontMetrics(view->font()).horizontalAdvance('-');
+            const double line = columns * QFontMetricsF(view->font()).horizontalAdvance('-');
             if (shown.frameGeometry().width() < screen.width()) {
                 EXPECT_GE(view->viewport()->width(), line);
             }

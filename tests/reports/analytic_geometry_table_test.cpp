@@ -67,8 +67,7 @@ protected:
     }
 
     static inline const std::string kHeading =
-        " ora                            A.0.                     ascissa                ordinata "
-        "                  ascissa                ordinata  ";
+        "ora           A.0.          ascissa       ordinata      ascissa       ordinata";
 };
 
 // The whole table of one hour on a wall facing south, in the window and,

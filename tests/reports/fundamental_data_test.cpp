@@ -19,8 +19,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-const std::string kHourTableHeader =
-    "AO                         ora                        Ascissa eq";
+const std::string kHourTableHeader = "AO            ora           Ascissa eq";
 const std::string kMakerLine = "Merivane - sundial designer";
 
 class FundamentalDataTest : public DialDataTest {

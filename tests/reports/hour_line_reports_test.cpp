@@ -100,27 +100,27 @@ TEST_F(HourLineReportTest, WholeReportsOnTheScreenAndOnPaper) {
 // on the equator, and for a style leaning away on a wall.
 TEST_F(HourLineReportTest, TableHeadersForEveryReportOutputAndSideOfTheStyle) {
     // clang-format off
-    const std::string screenItSe = "  ora      ascissa    ordinata         ascissa                   ordinata                              se                            si                     se-si                         ce                        se-ce                    si-ce                    delta";
-    const std::string screenItSi = "  ora      ascissa    ordinata         ascissa                   ordinata                              si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string screenFr1Se = "  heure       x              y0                             x0                           y                                     se                            si                     se-si                         ce                        se-ce                    si-ce                    delta";
-    const std::string screenFr1Si = "  heure       x              y0                             x0                           y                                     si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string screenFr2Se = "  heure       x              y1                             x1                           y                                     se                            si                     se-si                         ce                        se-ce                    si-ce                    delta";
-    const std::string screenFr2Si = "  heure       x              y1                             x1                           y                                     si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string inclinedScreenFr2Si = "  heure       x                y1                             x1                           y                                   si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string wallIt1Se = "T ora      ascissa    ordinata         ascissa                   ordinata                             se                            si                     se-si                         ce                        se-ce                    si-ce                    delta";
-    const std::string wallFr1Se = "  heure       x              y0                             x0                           y                                      se                            si                     se-si                         ce                        se-ce                    si-ce                    delta";
-    const std::string wallIt1Si = "T ora      ascissa    ordinata         ascissa                   ordinata                             si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string wallFr1Si = "  heure       x              y0                             x0                           y                                      si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string wallIt2Se = "T ora      ascissa    ordinata         ascissa                   ordinata                            se                            si                     se-si                         ce                        se-ce                    si-ce                    delta";
-    const std::string wallIt2Si = "T ora      ascissa    ordinata         ascissa                   ordinata                            si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string wallFr2Si = "  heure       x              y1                             x1                          y                                     si                            se                     se-si                         ce                        si-ce                    se-ce                    delta";
-    const std::string paperItSe = "  ora   ascissa    ordinata    ascissa            ordinata              se                si                   se-si               ce                  se-ce             si-ce                    delta";
-    const std::string paperItSi = "  ora   ascissa    ordinata    ascissa            ordinata              si                se                   se-si               ce                  si-ce             se-ce                    delta";
-    const std::string paperFr1Se = "  heure       x         y0               x0                     y                    se                si                   se-si               ce                  se-ce             si-ce                    delta";
-    const std::string paperFr1Si = "  heure       x         y0               x0                     y                    si                se                   se-si               ce                  si-ce             se-ce                    delta";
-    const std::string paperFr2Se = "  heure       x         y1               x1                     y                    se                si                   se-si               ce                  se-ce             si-ce                    delta";
-    const std::string paperFr2Si = "  heure       x         y1               x1                     y                    si                se                   se-si               ce                  si-ce             se-ce                    delta";
-    const std::string wallPaperFr2Si = "  heure       x         y1               x1                    y                     si               se                   se-si               ce                  si-ce             se-ce                    delta";
+    const std::string screenItSe = "  ora  ascissa ordinata     ascissa       ordinata      se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string screenItSi = "  ora  ascissa ordinata     ascissa       ordinata      si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string screenFr1Se = "  heure x     y0            x0            y             se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string screenFr1Si = "  heure x     y0            x0            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string screenFr2Se = "  heure x     y1            x1            y             se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string screenFr2Si = "  heure x     y1            x1            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string inclinedScreenFr2Si = "  heure x     y1            x1            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string wallIt1Se = "T ora  ascissa ordinata     ascissa       ordinata      se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string wallFr1Se = "  heure x     y0            x0            y             se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string wallIt1Si = "T ora  ascissa ordinata     ascissa       ordinata      si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string wallFr1Si = "  heure x     y0            x0            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string wallIt2Se = "T ora  ascissa ordinata     ascissa       ordinata      se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string wallIt2Si = "T ora  ascissa ordinata     ascissa       ordinata      si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string wallFr2Si = "  heure x     y1            x1            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string paperItSe = "  ora  ascissa ordinata     ascissa       ordinata      se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string paperItSi = "  ora  ascissa ordinata     ascissa       ordinata      si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string paperFr1Se = "  heure x     y0            x0            y             se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string paperFr1Si = "  heure x     y0            x0            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string paperFr2Se = "  heure x     y1            x1            y             se            si            se-si         ce            se-ce         si-ce         delta";
+    const std::string paperFr2Si = "  heure x     y1            x1            y             si            se            se-si         ce            si-ce         se-ce         delta";
+    const std::string wallPaperFr2Si = "  heure x     y1            x1            y             si            se            se-si         ce            si-ce         se-ce         delta";
     // clang-format on
     const std::string hour = "  hour ";
     struct Case {
@@ -473,10 +473,11 @@ TEST_F(HourLineReportTest, ShippedDictionariesTranslateEveryLabel) {
         chooseHourLines();
         printForm2();
     }
-    for (const char* label :
-         {"Ascissa retta equinoziale a scelta x0 =",
-          "  LATITUDINE ZERO, declinazione gnomonica = 0",
-          "La retta sustilare coincide con l'orizzonte", ", declinazione sole "}) {
+    for (const char* label : {"Ascissa retta equinoziale a scelta x0 =",
+                              "  LATITUDINE ZERO, declinazione gnomonica = 0",
+                              "La retta sustilare coincide con l'orizzonte", ", declinazione sole ",
+                              // The wall's small tables' titles, without the blanks around them.
+                              "Equinoziale", "Sustilare"}) {
         ASSERT_TRUE(labels.contains(label)) << label;
     }
     ExpectShippedTranslations(labels);
