@@ -114,10 +114,15 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     auto first = [&] { return lengths().first; };
     auto second = [&] { return lengths().second; };
     auto equinox = [&] { return lengths().equinox; };
+    // A length at infinity puts the difference there too.
     auto difference = [](const std::function<double()>& a, const std::function<double()>& b,
                          bool absolute) {
         return CutCell([&] {
-            const double d = Checked(a() - b());
+            const double va = a(), vb = b();
+            if (std::isinf(va) || std::isinf(vb)) {
+                return kAtInfinity;
+            }
+            const double d = Checked(va - vb);
             return absolute ? std::fabs(d) : d;
         });
     };

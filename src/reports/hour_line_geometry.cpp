@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/angle_helpers.h"
+#include "engines/geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"
@@ -17,9 +18,9 @@ namespace {
 // sine of any style a dial is built with.
 constexpr double kStyleInPlaneSine = 1e-9;
 
-// a / b, at infinity when b is 0.
+// a / b for a cosine b, at infinity when b is 0 or its residue.
 double OrInfinity(double a, double b) {
-    return b == 0 ? kAtInfinity : Checked(a / b);
+    return IsResidue(b, 1) ? kAtInfinity : Checked(a / b);
 }
 
 // atan2 on the program's circle: a half turn is the program's pi, as every
@@ -110,7 +111,7 @@ bool StyleInPlane(double sinElevation) {
 
 HourLineSlope WallHourLine(double phi, double D, double T) {
     const double tanT = std::tan(T);
-    return {std::cos(phi) * tanT, std::cos(D) - std::sin(D) * std::sin(phi) * tanT};
+    return {std::cos(phi) * tanT, CosOrZero(D) - std::sin(D) * std::sin(phi) * tanT};
 }
 
 double AbscissaAt(const PlanePoint& centre, const HourLineSlope& line, double yL) {

@@ -38,10 +38,13 @@ bool IsSixOClockHourAngle(double wallHourDegrees);
 
 // The hour line of a vertical wall at latitude phi and declination D (west
 // positive) for the wall's hour angle T (morning positive): through the
-// centre C with x - Cx = (y - Cy) N / M.
+// centre C with x - Cx = (y - Cy) N / M. Both are 0 on a wall facing due
+// east or west at noon, when the sun stands in the wall's plane: that hour
+// line lies at infinity.
 struct HourLineSlope {
     double N = 0;  // cos phi tan T
-    double M = 0;  // cos D - sin D sin phi tan T
+    double M = 0;  // cos D - sin D sin phi tan T, cos D taken as 0 at D = +-90
+    bool atInfinity() const { return N == 0 && M == 0; }
 };
 HourLineSlope WallHourLine(double phi, double D, double T);
 
@@ -71,6 +74,11 @@ struct ShadowLengths {
     double first = 0, second = 0, equinox = 0;
 };
 ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s);
+
+// The lengths along an hour line that lies at infinity.
+inline ShadowLengths AllAtInfinity() {
+    return {kAtInfinity, kAtInfinity, kAtInfinity};
+}
 
 // An inclined plane (latitude phi, declination D, inclination i, orthostyle
 // a; Ddegrees the declination as typed, which singles out the planes facing

@@ -115,8 +115,11 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
             const int s = Sgn(Div(d.Ortostilo, std::sin(Need(g.epsilon))));
             return ShadowLengthsAlong(Need(g.p), beta, run.delta, -s);
         };
+        // An hour line at infinity has every point and length there.
+        const std::function<ShadowLengths()> rowLengths =
+            slope.atInfinity() ? AllAtInfinity : std::function<ShadowLengths()>(lengths);
         const std::vector<PrintItem> cells =
-            DistanceCells(lengths, run.styleInPlane,
+            DistanceCells(rowLengths, run.styleInPlane && !slope.atInfinity(),
                           table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
                           table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
         out.Print(CentreHourRow(

@@ -1,9 +1,11 @@
 #include "reports/hour_system_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/application.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
@@ -103,8 +105,12 @@ InterceptTexts InterceptsOf(Application& app, const SolsticePoints& points, doub
         return {};
     }
     const PlanePoint w = *points.winter, s = *points.summer;
-    return {InterceptText(app, s.X == w.X, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
-            InterceptText(app, s.Y == w.Y, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
+    // The hour line runs parallel to a chosen line where its two points
+    // share that coordinate, to within the residue of the rounded pi.
+    const bool upright = IsResidue(s.X - w.X, std::max(std::fabs(s.X), std::fabs(w.X)));
+    const bool level = IsResidue(s.Y - w.Y, std::max(std::fabs(s.Y), std::fabs(w.Y)));
+    return {InterceptText(app, upright, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
+            InterceptText(app, level, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
 }
 
 bool LiesOnHorizon(HourSystem system, double h) {

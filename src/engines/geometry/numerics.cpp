@@ -28,6 +28,11 @@ bool IsResidue(double x, double scale) {
     return std::fabs(x) <= kResidueFraction * std::fabs(scale);
 }
 
+double CosOrZero(double angle) {
+    const double c = std::cos(angle);
+    return IsResidue(c, 1) ? 0.0 : c;
+}
+
 double SumOrZero(std::initializer_list<double> terms) {
     double sum = 0, largest = 0;
     for (const double term : terms) {

@@ -20,6 +20,10 @@ inline constexpr double kResidueFraction = 1e-9;
 // |x| <= 1e-9 |scale|.
 bool IsResidue(double x, double scale);
 
+// The cosine of an angle, exactly 0 where it is a residue of its unit size:
+// at a typed 90 degrees, whose cosine the rounded pi leaves at -2.05e-10.
+double CosOrZero(double angle);
+
 // The terms added in the order given, or exactly 0 where the sum is a
 // residue of the largest of them.
 double SumOrZero(std::initializer_list<double> terms);
