@@ -20,8 +20,10 @@ namespace merivane {
 namespace {
 
 // A shadow point lies on a line when it misses it by less than this part of
-// the lengths involved: far above the rounding of the program's pi, far
-// below the gap between the two tangents.
+// the lengths on the wall (the orthostyle, the point's own coordinates): far
+// above the rounding of the program's pi, far below the gap between the two
+// tangents. The hour point's distance k does not enter: near infinity (a
+// wall facing east or west) it would let both tangents hold.
 constexpr double kOnLine = 1e-6;
 
 // The declination of two dates, +-d, on which the sun rises and sets at the
@@ -61,7 +63,7 @@ std::vector<SubstylePoint> OwnHourShadows(HourSystem system, const SubstyleFrame
 bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& points) {
     for (const SubstylePoint& p : points) {
         const double miss = std::fabs(p.s - m * (p.w - k)) / std::sqrt(1 + m * m);
-        const double scale = style + std::fabs(p.s) + std::fabs(p.w) + std::fabs(k);
+        const double scale = style + std::fabs(p.s) + std::fabs(p.w);
         if (!(miss <= kOnLine * scale)) {
             return false;
         }

@@ -8,6 +8,7 @@
 #include "analytic_fixture.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/geometry/sun_geometry.h"
+#include "engines/geometry/wall_geometry.h"
 
 namespace merivane {
 namespace {
@@ -64,6 +65,49 @@ TEST(OwnSystemSlope, TakesTheOtherTangentWhereTheUsualOneIsTheOtherSystems) {
     }
 }
 
+// At an hour point near infinity the two tangents run nearly parallel, one
+// the Italic hour 18, the other the Babylonian hour 6; the test of the
+// shadows tells them apart there too. The walls facing east or west here
+// keep the style height of the rounded pi, about -1.45e-10, which puts the
+// hour point of t = 0 some 1e9 metres away.
+TEST(OwnSystemSlope, TellsTheTangentsApartAtAnHourPointNearInfinity) {
+    struct Wall {
+        double latitude, declination;  // degrees
+    };
+    for (const Wall& w : {Wall{45, 90}, Wall{45, -90}, Wall{30, 90}, Wall{60, -90}}) {
+        SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
+        const double phi = w.latitude * kDegree, D = w.declination * kDegree, a = 0.1;
+        FundamentalAngles angles;
+        angles.substyleAngle = std::atan(std::sin(D) / std::tan(phi));
+        angles.styleHeight = WallStyleHeight(phi, D);
+        angles.substyleHourAngle =
+            -std::atan(std::tan(angles.substyleAngle) / std::sin(angles.styleHeight));
+        ASSERT_LT(std::fabs(angles.styleHeight), 1e-9);
+        const AnalyticWall wall{angles, a};
+        const SubstyleFrame frame(wall);
+        const DayConic touching = TouchingConicOfK(wall, std::pow(std::tan(phi), 2));
+        const double k = HourLineOf(wall, angles.substyleHourAngle).k;
+        ASSERT_GT(std::fabs(k), 1e8);
+        const TangentSlopes slopes = TangentsFrom(touching, k);
+        const HourSystemDial dial{VerticalWall(phi, D, a), phi, 0};
+        const testing::DialPlane model{phi, D, 0, a};
+        struct Case {
+            HourSystem system;
+            double hour;
+        };
+        for (const Case& c : {Case{HourSystem::Italic, 18}, Case{HourSystem::Babylonian, 6}}) {
+            const std::optional<double> m = OwnSystemSlope(c.system, slopes, frame, dial, 0, k);
+            ASSERT_TRUE(m.has_value());
+            // Two points of the line s = m (w - k) where it crosses the wall.
+            const PlanePoint p1 = frame.toWall({*m * (-0.5 - k), -0.5});
+            const PlanePoint p2 = frame.toWall({*m * (0.5 - k), 0.5});
+            const SolsticeShadows shadows = OwnHourShadows(model, c.system, c.hour);
+            EXPECT_LT(DistanceFromLine(shadows.summer, p1, p2), 1e-6) << c.hour;
+            EXPECT_LT(DistanceFromLine(shadows.winter, p1, p2), 1e-6) << c.hour;
+        }
+    }
+}
+
 class HourSystemLinesTest : public testing::AnalyticDialTest {
 protected:
     // How many hour-line dots (palette 15) lie on the line through the
@@ -106,6 +150,35 @@ TEST_F(HourSystemLinesTest, EachLineHoldsItsOwnHoursSolsticeShadows) {
             for (double h = s.first; h <= s.first + 10; ++h) {
                 EXPECT_GT(dotsOnHour(s.system, h), 1000u) << "hour " << h;
             }
+        }
+    }
+}
+
+// On a wall facing due east or west the hour point of t = 0, the equinox's
+// noon, lies at infinity: the two tangents from it run parallel, and each
+// box still draws its own, Italic 18 or Babylonian 6, not the other's.
+TEST_F(HourSystemLinesTest, AtAnHourPointNearInfinityEachSystemKeepsItsTangent) {
+    struct System {
+        HourSystem system, other;
+        CheckBox* box;
+        double hour, otherHour;  // the two lines through the hour point of t = 0
+    };
+    struct Wall {
+        double latitude, declination;
+    };
+    for (const System& s :
+         {System{HourSystem::Italic, HourSystem::Babylonian, &f.ck_Italiche, 18, 6},
+          System{HourSystem::Babylonian, HourSystem::Italic, &f.ck_babiloniche, 6, 18}}) {
+        tick(*s.box);  // and the other system's box unticked
+        for (const Wall& w :
+             {Wall{45, 90}, Wall{45, -90}, Wall{30, 90}, Wall{52, -90}, Wall{60, 90}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << s.hour << " at " << w.latitude << "/" << w.declination);
+            plot.cmdPulisci_Click();
+            wall(w.latitude, w.declination, "0.1");
+            grafica();
+            EXPECT_GT(dotsOnHour(s.system, s.hour), 1000u);
+            EXPECT_LT(dotsOnHour(s.other, s.otherHour), 3u);
         }
     }
 }
