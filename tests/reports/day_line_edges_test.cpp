@@ -195,12 +195,16 @@ TEST_F(DayLineEdgesTest, TheDayLineThroughTheZenithPrintsItsFiniteCrossings) {
 }
 
 TEST_F(DayLineEdgesTest, TheXZeroPointsLieOnTheirDayLinesWhateverThePlaceAndWall) {
-    for (const char* latitude : {"0", "15", "20", "23.445", "45", "66.5", "90"}) {
+    // A southern dial is reported as the northern twin it is drawn as, the
+    // built dial mirrored, which leaves the line x = 0 where it is.
+    for (const char* latitude :
+         {"0", "15", "20", "23.445", "45", "66.5", "90", "-23.445", "-66.5"}) {
         for (const char* declination : {"0", "45", "-45", "90", "-90", "180"}) {
             SCOPED_TRACE(::testing::Message() << latitude << "/" << declination);
             dial(latitude, declination, "0");
             type({{&f.txtDelta, "-8"}});
-            const DialPlane plane{Val(latitude) * kRad, Val(declination) * kRad, 0, 1};
+            const DialPlane plane =
+                BuiltPlane({Val(latitude) * kRad, Val(declination) * kRad, 0, 1});
             const std::vector<std::string> dati = datiLines();
             ExpectPrintedCrossings(NumbersAfter(lineStarting(dati, kSolsticeCut), kSolsticeCut),
                                    DayLineOrdinatesAt(plane, 23.445 * kRad, 0), 5);

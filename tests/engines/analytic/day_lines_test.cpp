@@ -115,16 +115,20 @@ TEST_F(DayLinesAnaliticaTest, EveryDotLiesOnItsDeclinationWhateverThePlaceAndWal
         double degrees;
     };
     const Line kLines[] = {{15, 2, 23.45}, {14, 3, 20}, {13, 4, 11.5}, {9, 9, 8}};
-    for (const double latitude : {0.0, 15.0, 20.0, 23.445, 45.0, 66.5, 90.0}) {
+    // A southern dial is drawn as its northern twin, the built dial mirrored.
+    for (const double latitude : {0.0, 15.0, 20.0, 23.445, 45.0, 66.5, 90.0, -23.445, -66.5}) {
         for (const double declination : {0.0, 45.0, -45.0, 90.0, -90.0, 180.0}) {
             SCOPED_TRACE(::testing::Message() << latitude << "/" << declination);
             plot.cmdPulisci_Click();
             wall(latitude, declination, "0.2");
             grafica();
+            const testing::DialPlane typed{latitude * kDegree, declination * kDegree, 0, 0.2};
+            const testing::DialPlane built = testing::BuiltPlane(typed);
             for (const Line& line : kLines) {
                 for (const PlanePoint& p :
                      dotsIn(latitude == 0 ? line.colourAtEquator : line.colour)) {
-                    const double declination = testing::SunFromShadow(model(), p).declination;
+                    const double declination =
+                        testing::SunFromShadow(built, testing::AsDrawn(typed, p)).declination;
                     ASSERT_NEAR(std::fabs(declination), line.degrees * kDegree, kOnDeclination)
                         << line.degrees << " at " << p.X << ", " << p.Y;
                 }
