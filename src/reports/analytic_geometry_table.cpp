@@ -36,6 +36,7 @@ using print::Zone;
 
 struct AnalyticRun {
     TableWall wall;
+    double latitude = 0;         // radians
     double wallDeclination = 0;  // radians
     // The hour of the substyle as the table counts it, the zone term
     // included (radians); none where it cannot be formed.
@@ -63,6 +64,7 @@ double SubstyleHourOf(const DatiQuadrante& d, const FundamentalAngles& angles, d
 AnalyticRun RunOf(DatiQuadrante& d) {
     AnalyticRun run;
     run.wall = TableWallOf(d);
+    run.latitude = d.LatitudineRad;
     run.wallDeclination = d.DeclinazioneRad;
     run.zoneDegrees = d.OraVeraFuso * (d.LongitudineDigitata + 15);
     if (run.wall.model) {
@@ -80,16 +82,20 @@ AnalyticRun RunOf(DatiQuadrante& d) {
 }
 
 // The points of one row: the root with +sqrt first, under the winter day
-// line; the second pair empty where the line meets the conic once. A point
-// at infinity (the hour line parallel to the equinoctial line) prints "inf".
+// line; the second pair empty where the line meets the conic once.
 struct RowPoints {
     std::optional<PlanePoint> first, second;
-    bool atInfinity = false;
 };
 
-// Below this |cos T| the hour line runs parallel to the equinoctial line: T
-// is then a quarter turn but for the rounding of the program's pi.
-constexpr double kParallelCosine = 1e-9;
+// Whether the hour line meets the day lines of +-declination (degrees) at
+// infinity: the suns of both stand in the wall's plane at that hour angle
+// (radians). So does the equinoctial line's point of an hour line parallel
+// to it, and every point of the noon line of a wall facing due east or west.
+bool PointsAtInfinity(const AnalyticRun& run, double declination, double hourAngle) {
+    const ShadowPlane wall = VerticalWall(run.latitude, run.wallDeclination, run.wall.model->style);
+    const double d = declination * Pi / 180;
+    return RayOfSun(wall, -d, hourAngle).alongPlane() && RayOfSun(wall, d, hourAngle).alongPlane();
+}
 
 // The hour line of angle T (from the substyle's hour, counted the other way
 // from the engine's) cut with the block's conic.
@@ -104,10 +110,6 @@ constexpr double kParallelCosine = 1e-9;
 // the same order, by their s.
 RowPoints PointsOnConic(const AnalyticRun& run, const TableDayLine& block, double T) {
     RowPoints points;
-    if (block.equinoctial() && std::fabs(std::cos(T)) < kParallelCosine) {
-        points.atInfinity = true;
-        return points;
-    }
     const HourLine line = HourLineOf(*run.wall.model, -T);
     DayConic c;  // the equinoctial line: s^2 = 0, s = 0 twice
     if (!block.equinoctial()) {
@@ -170,19 +172,20 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
     }
     ForEachRow(firstAO, lastAO, stepAO, [&](double AO) {
         const double hourAngle = -AO - zoneTime * (longitude + 15);  // degrees
+        const bool atInfinity = PointsAtInfinity(run, block.declination, hourAngle * Pi / 180);
         RowPoints points;
         Attempt([&] {
             points = run.wall.equatorParallel
                          ? ShadowsOnEquatorWall(run, block, hourAngle * Pi / 180)
                          : PointsOnConic(run, block, AO * Pi / 180 + *run.substyleHour);
         });
-        if (!points.first && !points.atInfinity) {
+        if (!points.first && !atInfinity) {
             return;  // the hour line misses these day lines
         }
         PrintStatement(out, [&] {
             auto cell = [&](const std::optional<PlanePoint>& p, double PlanePoint::*coordinate) {
-                if (points.atInfinity) {
-                    return PrintItem("inf");
+                if (atInfinity) {
+                    return PrintItem(kInfinityText);
                 }
                 return p ? PrintItem(Number(Truncate(Checked((*p).*coordinate), 4)))
                          : PrintItem(std::string());

@@ -2,6 +2,7 @@
 // vertical through the abscissa meets the day lines of four declinations,
 // each pair the two roots of a quadratic in y on the wall's conic of +-d.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -51,16 +52,23 @@ struct OrdinateCells {
 };
 
 // The quadratic in y of the vertical through x on the conic, in its
-// expanded form.
+// expanded form. Where the vertical runs along an asymptote qa is 0 and so
+// is qb, but for the residues of its terms: both crossings lie at infinity.
 struct Quadratic {
     double qa, qb, qc;
 };
 Quadratic QuadraticAt(const SubstyleFrame& frame, const DayConic& k, double x) {
     const double s = frame.sinSD(), c = frame.cosSD(), c0 = frame.c0();
-    return {SquareCoefficient(k, c, s),
-            k.L * (2 * c0 * c - 2 * x * s * c) + 2 * k.R * x * s * c + k.Q * c,
-            k.L * (c0 * c0 + x * x * (s * s) - 2 * c0 * x * s) + k.R * ((x * c) * (x * c)) +
-                k.Q * c0 - k.Q * x * s + k.P};
+    Quadratic q{SquareCoefficient(k, c, s),
+                k.L * (2 * c0 * c - 2 * x * s * c) + 2 * k.R * x * s * c + k.Q * c,
+                k.L * (c0 * c0 + x * x * (s * s) - 2 * c0 * x * s) + k.R * ((x * c) * (x * c)) +
+                    k.Q * c0 - k.Q * x * s + k.P};
+    const double qbSize = std::max({std::fabs(k.L * 2 * c0 * c), std::fabs(k.L * 2 * x * s * c),
+                                    std::fabs(2 * k.R * x * s * c), std::fabs(k.Q * c)});
+    if (q.qa == 0 && IsResidue(q.qb, qbSize)) {
+        q.qb = 0;
+    }
+    return q;
 }
 
 OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLine& line, double x) {
@@ -95,6 +103,10 @@ OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLin
     }
     const Quadratic q = QuadraticAt(*run.wall.frame, *line.conic, x);
     d.CentroX = q.qc;
+    if (q.qa == 0 && q.qb == 0 && q.qc != 0) {
+        cells.first = kAtInfinity;
+        return cells;
+    }
     const Roots roots = SolveQuadratic(q.qa, q.qb, q.qc, RootOrder::MinusRootFirst);
     if (roots.count >= 1) {
         cells.first = roots.value[0];
@@ -179,7 +191,7 @@ void WriteDayLineTable(Application& app, ReportOutput& out) {
                 const OrdinateCells cells = CellsAt(d, run, line, at);
                 for (const std::optional<double>& y : {cells.first, cells.second}) {
                     items.push_back(Zone);
-                    items.push_back(y ? Format(*y, "0.0000") : std::string());
+                    items.push_back(y ? FormatOrInf(*y, "0.0000") : std::string());
                 }
             }
             return items;

@@ -9,6 +9,7 @@
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
 #include "engines/geometry/sun_geometry.h"
 #include "reports/equivalent_wall.h"
@@ -104,9 +105,12 @@ void WriteHorizontalLayout(Application& app, ReportOutput& out, const Texts& t,
     });
     if (d.LatitudineIniziale != 0) {
         line([&] {
-            const double noonOrdinate = Div(-run.a, std::tan(2 * d.LatitudineIniziale));
+            // Where the two lines cross the sun stands in the plane at the
+            // pole: at infinity.
+            const double noonOrdinate =
+                QuotientOrInfinity(-run.a, std::tan(2 * d.LatitudineIniziale));
             return Items{t.T("ordinata ora 12 italica-babilonese = "), Semicolon,
-                         F5(noonOrdinate) + run.unit};
+                         FormatOrInf(noonOrdinate, "0.00000", run.unit)};
         });
     }
     app.dati.OrdinataOrizzonte = 100000;

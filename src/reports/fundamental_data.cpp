@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -14,7 +15,9 @@
 #include "app/leggi_dati.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/shadow_point.h"
 #include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
@@ -53,7 +56,34 @@ struct Derived {
     std::optional<PlanePoint> centre;
     bool centreAtInfinity = false;  // the polar style runs parallel to the plane
     RunValue cg, cm, cp, ms;
+    // The construction points that lie at infinity.
+    bool farC = false;  // the centre: the style runs parallel to the plane
+    bool farP = false;  // P: the style stands square to the plane, the equinoctial line is gone
+    bool farM = false;  // M, where the meridian line meets the equinoctial one
+    bool farS = false;  // S, where the horizontal through M meets the substyle
 };
+
+// Which construction points lie at infinity, each on the zero that puts it
+// there, taken on the plane as typed: at the equator on latitude 0 itself,
+// where the stand-in just off it leaves zeros of 1e-7.
+void FindFarPoints(const FundamentalRun& run, Derived& q) {
+    const double phi = run.equator ? 0 : Need(run.phi);
+    const AxisInPlane axis = PolarAxisInPlane(phi, Need(run.D), Need(run.i));
+    const SubstyleLie substyle = SubstyleLieOf(axis);
+    q.farC = IsResidue(axis.normal, 1);
+    q.farP = substyle.equinoctialAtInfinity;
+    if (q.farC) {
+        // Every hour line runs along the style: the meridian line is gone
+        // where the noon sun stands in the plane.
+        const ShadowPlane plane = InclinedPlane(phi, Need(run.D), Need(run.i), Need(run.a));
+        q.farM = RaysAlongPlane(plane, 0, 0);
+    } else {
+        // The meridian line runs upright through the centre, square to a
+        // level equinoctial line where the substyle is level.
+        q.farM = q.farP || substyle.level;
+    }
+    q.farS = q.farM || substyle.level;
+}
 
 // Steps 2 and 3: the unit and the boxes, into the run and the dial state.
 void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
@@ -146,6 +176,7 @@ void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
     });
     Compute(q.cm, [&] { return std::fabs(Div(Need(q.cp), std::cos(Need(q.sigma)))); });
     Compute(q.ms, [&] { return std::fabs(Checked(Need(q.cm) * std::tan(Need(q.sigma)))); });
+    Attempt([&] { FindFarPoints(run, q); });
     for (auto [field, value] : {std::pair{&d.DistanzaCG, q.cg}, std::pair{&d.DistanzaCM, q.cm},
                                 std::pair{&d.DistanzaCP, q.cp}, std::pair{&d.DistanzaMS, q.ms}}) {
         if (value) {
@@ -177,14 +208,19 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     line([&] { return Items{T("Declinazione ") + Str(Box(f.txtDec)), Semicolon, " °"}; });
     line([&] { return Items{T("Inclinazione zenitale ") + Str(Box(f.txtInc)), Semicolon, " °"}; });
     line([&] {
+        // A horizontal plane has its horizon at infinity.
+        if (IsResidue(std::cos(Need(run.i)), 1)) {
+            return Items{T("ordinata orizzonte = inf ")};
+        }
         return Items{T("ordinata orizzonte = ") + joined(Truncate(Need(run.horizon), 5)) + unit};
     });
     line([&] { return Items{T("T R I A N G O L O  dello S T I L O")}; });
     line([&] { return Items{T("Ortostilo: cateto ") + joined(Need(run.a)) + unit}; });
     if (std::fabs(d.DeclinazioneDecimale) != 90) {
         line([&] {
-            return Items{T("Assostilo: ipotenusa ") + joined(std::fabs(Truncate(Need(q.p), 5))) +
-                         unit};
+            return Items{
+                T("Assostilo: ipotenusa ") +
+                (q.farC ? kInfinityText : joined(std::fabs(Truncate(Need(q.p), 5))) + unit)};
         });
     }
     // The leg from the centre to the foot of the orthostyle.
@@ -192,7 +228,10 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     Compute(leg, [&] {
         return Truncate(Sqr(Checked(Need(q.p) * Need(q.p) - Need(run.a) * Need(run.a))), 5);
     });
-    line([&] { return Items{T("Distanza Centro Piede: cateto CG  ") + joined(Need(leg)) + unit}; });
+    line([&] {
+        return Items{T("Distanza Centro Piede: cateto CG  ") +
+                     (q.farC ? kInfinityText : joined(Need(leg)) + unit)};
+    });
     line([&] {
         return Items{T("Elevazione dello stilo "), Semicolon, F5(-Need(q.epsilon) * 180 / Pi),
                      Semicolon, " °"};
@@ -229,20 +268,35 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     out.ForeColor(0);
     RunValue hours;  // the true time of the substyle
     Compute(hours, [&] { return 12 + Need(run.tau) * 12 / Pi; });
-    auto length = [&](const RunValue& value) { return F5(Need(value)) + unit; };
+    // A distance prints "inf" where one of its ends lies at infinity.
+    auto length = [&](bool atInfinity, const std::function<double()>& value) {
+        return FormatOrInf(atInfinity ? kAtInfinity : value(), "0.00000", unit);
+    };
+    auto need = [](const RunValue& value) { return [&value] { return Need(value); }; };
+    // Where the style runs along the plane, P is the foot and M lies on the
+    // equinoctial line as far from it as the noon line lies from the
+    // substyle: a tan(tau). S then lies on the level through M.
+    auto pm = [&] {
+        if (q.farC) {
+            return std::fabs(Checked(Need(run.a) * std::tan(Need(run.tau))));
+        }
+        return std::fabs(Checked(Need(q.cp) * std::tan(Need(q.sigma))));
+    };
+    auto ms = [&] { return q.farC ? std::fabs(Div(pm(), std::cos(Need(q.sigma)))) : Need(q.ms); };
     line([&] {
-        return Items{"CM = ",   Semicolon, length(q.cm), Semicolon,   Spc(3),
-                     Semicolon, "MS = ",   Semicolon,    length(q.ms)};
+        return Items{"CM = ",   Semicolon, length(q.farC || q.farM, need(q.cm)),
+                     Semicolon, Spc(3),    Semicolon,
+                     "MS = ",   Semicolon, length(q.farM || q.farS, ms)};
     });
     line([&] {
-        return Items{"CG = ",   Semicolon, length(q.cg), Semicolon,   Spc(3),
-                     Semicolon, "CP = ",   Semicolon,    length(q.cp)};
+        return Items{"CG = ",   Semicolon, length(q.farC, need(q.cg)),
+                     Semicolon, Spc(3),    Semicolon,
+                     "CP = ",   Semicolon, length(q.farC || q.farP, need(q.cp))};
     });
     line([&] {
-        const double gp = std::fabs(Need(q.cp)) - std::fabs(Need(q.cg));
-        const double pm = std::fabs(Checked(Need(q.cp) * std::tan(Need(q.sigma))));
-        return Items{"GP = ",   Semicolon, F5(gp) + unit, Semicolon,    Spc(3),
-                     Semicolon, "PM = ",   Semicolon,     F5(pm) + unit};
+        auto gp = [&] { return std::fabs(Need(q.cp)) - std::fabs(Need(q.cg)); };
+        return Items{"GP = ", Semicolon, length(q.farP, gp),          Semicolon, Spc(3), Semicolon,
+                     "PM = ", Semicolon, length(q.farP || q.farM, pm)};
     });
 
     out.ForeColor(5);
@@ -273,8 +327,8 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     line([&] {
         // A style parallel to the plane meets it at infinity.
         auto coordinate = [&](double PlanePoint::*axis) {
-            if (q.centreAtInfinity) {
-                return std::string("inf");
+            if (q.centreAtInfinity || q.farC) {
+                return std::string(kInfinityText);
             }
             if (!q.centre) {
                 throw RunTimeError(RunTimeErrorKind::Other, "No centre in this run");

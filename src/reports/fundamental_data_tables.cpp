@@ -9,6 +9,7 @@
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/shadow_point.h"
 #include "engines/geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
@@ -135,13 +136,23 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
     if (!fraction) {
         return;
     }
+    // The plane as typed: at the equator latitude 0 itself, not the stand-in.
+    auto typedPlane = [&] {
+        return InclinedPlane(run.equator ? 0 : Need(run.phi), Need(run.D), Need(run.i),
+                             Need(run.a));
+    };
     ForEachRow(-90, 90, HourStepDegrees(*fraction), [&](double AO) {
         PrintStatement(out, [&] {
+            // The hour line runs parallel to the equinoctial line where the
+            // equinox sun of its hour stands in the plane.
+            const double hourAngle = AO * Pi / 180 - d.CorrezioneLongitudine;
             const double x =
-                Checked(run.s * Need(R) *
-                        std::tan(AO * Pi / 180 - Need(run.tau) - d.CorrezioneLongitudine));
+                RaysAlongPlane(typedPlane(), 0, hourAngle)
+                    ? kAtInfinity
+                    : Checked(run.s * Need(R) *
+                              std::tan(AO * Pi / 180 - Need(run.tau) - d.CorrezioneLongitudine));
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
-                         Format(x, "0.000")};
+                         FormatOrInf(x, "0.000")};
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
@@ -23,14 +24,6 @@ using print::Semicolon;
 using print::Spc;
 using print::Zone;
 
-// A number item, or " inf " for a value at infinity.
-PrintItem NumberOrInfinity(double value) {
-    if (std::isinf(value)) {
-        return std::string(" inf ");
-    }
-    return Number(value);
-}
-
 double Round5(double x) {
     return RoundHalfEven(x, 5);
 }
@@ -49,6 +42,13 @@ std::string TimeText(const ClockTime& now) {
 }
 
 }  // namespace
+
+PrintItem NumberOrInfinity(double value) {
+    if (std::isinf(value)) {
+        return std::string(" inf ");
+    }
+    return Number(value);
+}
 
 TableRange ReadTableRange(const Application& app) {
     const MDIForm1& f = app.mdiForm1;
@@ -108,12 +108,35 @@ std::string CutFixedText(const std::function<double()>& value, const std::string
     return text;
 }
 
+RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDeclination) {
+    RowAtInfinity far;
+    far.line = HourLineOnPlane(plane, t);
+    far.first = RaysAlongPlane(plane, firstDeclination, t);
+    far.second = RaysAlongPlane(plane, -firstDeclination, t);
+    far.equinox = RaysAlongPlane(plane, 0, t);
+    return far;
+}
+
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
                                      bool styleInPlane, Differences differences,
-                                     const RunValue& declination) {
-    auto first = [&] { return lengths().first; };
-    auto second = [&] { return lengths().second; };
-    auto equinox = [&] { return lengths().equinox; };
+                                     const RunValue& declination, const RowAtInfinity& far) {
+    auto rowLengths = [&] {
+        if (far.line.atInfinity) {
+            return AllAtInfinity();
+        }
+        ShadowLengths l = lengths();
+        for (auto [atInfinity, length] :
+             {std::pair{far.first, &l.first}, std::pair{far.second, &l.second},
+              std::pair{far.equinox, &l.equinox}}) {
+            if (atInfinity) {
+                *length = kAtInfinity;
+            }
+        }
+        return l;
+    };
+    auto first = [&] { return rowLengths().first; };
+    auto second = [&] { return rowLengths().second; };
+    auto equinox = [&] { return rowLengths().equinox; };
     // A length at infinity puts the difference there too.
     auto difference = [](const std::function<double()>& a, const std::function<double()>& b,
                          bool absolute) {
@@ -128,7 +151,7 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     };
     const bool fromEquinoxAbsolute = differences != Differences::Signed;
     std::vector<PrintItem> cells;
-    if (styleInPlane) {
+    if (styleInPlane && !far.line.atInfinity) {
         // The centre is at infinity, and so is every distance from it; the
         // differences between them are not.
         cells = {"inf",
@@ -154,10 +177,13 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
 Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
                     const std::function<PlanePoint()>& centre,
                     const std::function<HourLineSlope()>& slope,
-                    const std::vector<PrintItem>& cells) {
-    const std::string xText = CutFixedText([&] { return AbscissaAt(centre(), slope(), yL); });
+                    const std::vector<PrintItem>& cells, const LineOnPlane& line) {
+    const bool level = line.level || line.atInfinity;
+    const bool upright = meridian || line.upright || line.atInfinity;
+    const std::string xText =
+        CutFixedText([&] { return level ? kAtInfinity : AbscissaAt(centre(), slope(), yL); });
     const std::string yText =
-        CutText(app, [&] { return meridian ? kAtInfinity : OrdinateAt(centre(), slope(), xL); });
+        CutText(app, [&] { return upright ? kAtInfinity : OrdinateAt(centre(), slope(), xL); });
     return HourRowItems(t, xText, yL, xL, yText, cells);
 }
 
@@ -195,8 +221,12 @@ void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel
 }
 
 void PrintCentreData(ReportOutput& out, const FrameValues& v) {
-    auto distance = [&v](const RunValue& value) {
-        return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
+    // A distance from the centre at infinity, or to a point there.
+    auto rounded = [](double value) {
+        return std::isinf(value) ? NumberOrInfinity(value) : Number(Round5(value));
+    };
+    auto distance = [&](const RunValue& value) {
+        return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : rounded(Need(value));
     };
     PrintParts(out, {
                         [&] {
@@ -210,7 +240,7 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
                         },
                         [&] {
                             const double gp = std::fabs(Need(v.CP)) - std::fabs(Need(v.CG));
-                            Items items{"GP = ", Number(Round5(gp))};
+                            Items items{"GP = ", rounded(gp)};
                             if (v.zoneBeforeGP) {
                                 items.insert(items.begin(), Zone);
                             }

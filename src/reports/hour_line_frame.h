@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engines/geometry/plane_point.h"
+#include "engines/geometry/shadow_point.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/hour_line_headers.h"
 #include "reports/report_output.h"
@@ -43,6 +44,9 @@ void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bo
 Items HourRowItems(double t, const std::string& xText, double yL, double xL,
                    const std::string& yText, const std::vector<PrintItem>& cells);
 
+// A number item, or " inf " for a value at infinity.
+PrintItem NumberOrInfinity(double value);
+
 // The cells of a row. value() gives the number (kAtInfinity where the lines
 // it crosses run parallel) or throws RunTimeError where this run has none.
 // A cut cell is the number cut to four decimals; its text form is that
@@ -54,6 +58,20 @@ std::string CutText(Application& app, const std::function<double()>& value,
 std::string CutFixedText(const std::function<double()>& value,
                          const std::string& atInfinity = "inf");
 
+// What of a row lies at infinity: the hour line itself (then every crossing
+// and distance of the row), or parallel to the chosen lines; and its points
+// on the day lines of its first and second distance and on the equinoctial
+// line, where their suns' rays run along the plane.
+struct RowAtInfinity {
+    LineOnPlane line;
+    bool first = false, second = false, equinox = false;
+};
+
+// The row of the sun's hour angle t (radians, afternoon positive) on
+// `plane`, whose first distance runs to the day line of `firstDeclination`
+// and its second to that of -firstDeclination (radians).
+RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDeclination);
+
 // How a row prints the differences between its distances: signed, all in
 // absolute value, or the first signed and the two from the equinoctial line
 // in absolute value.
@@ -63,18 +81,21 @@ enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
 // then their differences, or, on a plane that holds the polar style, "inf"
 // for the three distances and the signed differences; then `declination`
 // when given.
-// `lengths` throws RunTimeError where this run has none.
+// `lengths` throws RunTimeError where this run has none. A distance to a
+// point at infinity (`far`) prints "inf", and so does every difference with
+// it.
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
                                      bool styleInPlane, Differences differences,
-                                     const RunValue& declination);
+                                     const RunValue& declination, const RowAtInfinity& far = {});
 
 // A row of a table whose hour lines run through the centre: where the hour
 // line of `slope` crosses y = yL (the cut number with ".0000") and x = xL
-// ("inf" on the upright hour line, `meridian`), then `cells`.
+// ("inf" on the upright hour line, `meridian`), then `cells`. Each crossing
+// prints "inf" where `line` lies parallel to its chosen line or at infinity.
 Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
                     const std::function<PlanePoint()>& centre,
                     const std::function<HourLineSlope()>& slope,
-                    const std::vector<PrintItem>& cells);
+                    const std::vector<PrintItem>& cells, const LineOnPlane& line = {});
 
 // One line made of parts, each a run of items with its leading separator; a
 // part that cannot be computed is left out, a line left without parts is not

@@ -18,11 +18,6 @@ namespace {
 // sine of any style a dial is built with.
 constexpr double kStyleInPlaneSine = 1e-9;
 
-// a / b for a cosine b, at infinity when b is 0 or its residue.
-double OrInfinity(double a, double b) {
-    return IsResidue(b, 1) ? kAtInfinity : Checked(a / b);
-}
-
 // atan2 on the program's circle: a half turn is the program's pi, as every
 // other half turn of the reports.
 double ProgramAtan2(double y, double x) {
@@ -139,8 +134,9 @@ double StyleHourLineAngle(double tanElevation, double h) {
 
 ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s) {
     const double towardsDayLine = p * std::cos(delta);
-    return {OrInfinity(towardsDayLine, std::cos(beta - s * delta)),
-            OrInfinity(towardsDayLine, std::cos(beta + s * delta)), OrInfinity(p, std::cos(beta))};
+    return {QuotientOrInfinity(towardsDayLine, std::cos(beta - s * delta)),
+            QuotientOrInfinity(towardsDayLine, std::cos(beta + s * delta)),
+            QuotientOrInfinity(p, std::cos(beta))};
 }
 
 InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a,

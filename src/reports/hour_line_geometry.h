@@ -12,16 +12,11 @@
 // p being the style's length from C to the tip and beta the angle at C
 // between the style and the hour line.
 
-#include <limits>
-
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_point.h"
 #include "reports/run_value.h"
 
 namespace merivane {
-
-// A value at infinity: the two lines whose crossing it is run parallel. The
-// reports print it as "inf".
-inline constexpr double kAtInfinity = std::numeric_limits<double>::infinity();
 
 // The polar style lies in the plane (it meets the plane at infinity): the
 // sine of its elevation is 0 but for the rounding of the program's pi, which

@@ -4,6 +4,8 @@
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
@@ -27,6 +29,8 @@ constexpr int kBlue = 9;
 // What one run works with besides the plane's geometry.
 struct InclinedRun {
     InclinedHourLines g;
+    ShadowPlane plane;  // the plane as typed, whose suns the rows are
+    SubstyleLie substyle;
     bool styleInPlane = false;
     // The plane faces due south or due north: its equinoctial line runs
     // level and its substyle upright, so they never meet a line of the same
@@ -56,6 +60,9 @@ InclinedRun StartRun(Application& app) {
     InclinedRun run;
     run.delta = d.DeclinazioneSole * Pi / 180;
     run.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(declinationDegrees) == 180;
+    run.plane = InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
+    run.substyle =
+        SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad));
     InclinedHourLines& g = run.g;
     g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo,
                                  declinationDegrees);
@@ -107,6 +114,7 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
     const bool seFirst = g.epsilon && *g.epsilon < 0;
     PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
 
+    const int side = g.epsilon ? Sgn(std::sin(*g.epsilon)) : 1;
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         RunValue T;
         Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
@@ -117,13 +125,20 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
         auto lengths = [&] {
             const double beta =
                 StyleHourLineAngle(std::tan(Need(g.epsilon)), Need(T) + Need(g.substyleHourAngle));
-            return ShadowLengthsAlong(Need(g.p), beta, run.delta, Sgn(std::sin(Need(g.epsilon))));
+            return ShadowLengthsAlong(Need(g.p), beta, run.delta, side);
         };
+        // The wall's hour angle T counts the morning positive; the plane's
+        // sun stands the longitude difference from the wall's.
+        RowAtInfinity far;
+        Attempt([&] {
+            far = RowAtInfinityOf(run.plane, -Need(T) - Need(g.longitudeDifference),
+                                  -side * run.delta);
+        });
         const std::vector<PrintItem> cells = DistanceCells(
             lengths, run.styleInPlane, table == 1 ? Differences::Absolute : Differences::Signed,
-            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
+            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
         out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t), centre,
-                                slope, cells));
+                                slope, cells, far.line));
     });
 }
 
@@ -143,13 +158,18 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
     RunValue xP, yP;
     Compute(xP, [&] { return Checked(a * std::tan(Need(g.epsilon)) * std::sin(Need(sigma))); });
     Compute(yP, [&] { return Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(sigma))); });
-    auto equinoctialOrdinate = [&](double x) {
+    // The level equinoctial line meets no horizontal line, the upright one
+    // no vertical line, and the upright substyle no vertical line.
+    const bool equinoctialLevel = run.meridianPlane || run.substyle.upright;
+    auto equinoctialOrdinate = [&](double x) -> PrintItem {
+        if (run.substyle.level) {
+            return std::string(kInfinityText);
+        }
         return Number(RoundHalfEven(Checked(Need(yP) + (x - Need(xP)) * tanSigma()), 5));
     };
-    // A crossing that does not exist on a meridian plane prints "inf".
     auto cutCrossing = [&](const std::function<double()>& value) -> PrintItem {
-        if (run.meridianPlane) {
-            return std::string("inf");
+        if (equinoctialLevel) {
+            return std::string(kInfinityText);
         }
         return Number(Truncate(value(), 4));
     };

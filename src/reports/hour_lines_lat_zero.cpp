@@ -5,6 +5,8 @@
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
@@ -41,6 +43,9 @@ struct EquatorRun {
     int k90 = 0;                   // 90 degrees on the side of the declination
     EquatorWallHourLines wall;     // a wall that declines
     RunValue equinoctialAbscissa;  // of the upright equinoctial line
+    // A wall facing due north lies in the equator's plane: its style
+    // stands square to it and the equinoctial line lies at infinity.
+    bool equinoctialAtInfinity = false;
 };
 
 // The geometry at latitude 0, into the dial state.
@@ -63,6 +68,7 @@ void ComputeGeometry(Application& app, EquatorRun& run) {
     }
     EquatorWallHourLines& g = run.wall;
     g = EquatorWallGeometry(run.D, run.a);
+    run.equinoctialAtInfinity = SubstyleLieOf(PolarAxisInPlane(0, run.D, 0)).equinoctialAtInfinity;
     run.epsilon = g.epsilon;
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.Assostilo, g.P);
@@ -119,9 +125,15 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     const bool seFirst = Need(run.epsilon) < 0;
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, seFirst);
+    const ShadowPlane wall = VerticalWall(0, run.D, run.a);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + d.CorrezioneLongitudine;
         const EquatorWallHourLines& g = run.wall;
+        // The wall's hour angle T counts the morning positive.
+        RowAtInfinity far = RowAtInfinityOf(wall, -T, -g.frontPole * run.delta);
+        if (!seFirst) {
+            std::swap(far.first, far.second);
+        }
         // The June line's distance under "se", the December line's under
         // "si", in the order the header names them.
         auto lengths = [&] {
@@ -135,7 +147,8 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
         const HourLineSlope slope = WallHourLine(0, run.D, T);
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
         std::string xText, yText;
-        if (run.eastOrWest || IsSixOClockHourAngle(WallHour(d, t))) {
+        if (run.eastOrWest || IsSixOClockHourAngle(WallHour(d, t)) || far.line.level ||
+            far.line.atInfinity) {
             // The hour lines of a wall facing due east or west run level.
             xText = kAbscissaAtInfinity;
         } else if (table == 1) {
@@ -143,13 +156,15 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
         } else {
             xText = CutText(app, [&] { return AbscissaAt(centre(), slope, yL); });
         }
-        if (run.eastOrWest) {
+        if (far.line.upright || far.line.atInfinity) {
+            yText = kInfinityText;
+        } else if (run.eastOrWest) {
             yText = OrdinateText(app, d, t, [&] { return Div(run.a, std::tan(T)); });
         } else {
             yText = OrdinateText(app, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
         }
         const std::vector<PrintItem> cells =
-            DistanceCells(lengths, run.eastOrWest, Differences::Signed, d.DeclinazioneSole);
+            DistanceCells(lengths, run.eastOrWest, Differences::Signed, d.DeclinazioneSole, far);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }
@@ -200,6 +215,9 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
                 return Checked(-Sgn(Need(run.wall.centreX)) * run.a * std::tan(Need(run.epsilon)));
             });
             KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAbscissa);
+            if (run.equinoctialAtInfinity) {
+                run.equinoctialAbscissa = kAtInfinity;
+            }
             d.OrdinataRelativaSustilare = 0;
         }
         out.ForeColor(kBlue);
@@ -207,7 +225,8 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
         PrintStatement(out, [&] {
             const double xel = Need(run.equinoctialAbscissa);
             return Items{Translate(app, "La retta equinoziale è sempre verticale dal punto xel ="),
-                         Number(RoundHalfEven(10000 * xel, 4) / 10000)};
+                         std::isinf(xel) ? NumberOrInfinity(xel)
+                                         : Number(RoundHalfEven(10000 * xel, 4) / 10000)};
         });
         out.Print({Translate(app, "S U S T I L A R E")});
         out.Print({Translate(app, "La retta sustilare coincide con l'orizzonte")});
@@ -215,7 +234,8 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
 
     FrameValues v;
     v.CG = run.wall.CG;
-    v.CP = run.wall.CP;
+    // P lies on the equinoctial line.
+    v.CP = run.equinoctialAtInfinity ? RunValue(kAtInfinity) : run.wall.CP;
     v.sigma = run.sigma;
     v.epsilon = run.epsilon;
     v.centreX = run.wall.centreX;

@@ -5,6 +5,8 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/plane_geometry.h"
+#include "engines/geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
@@ -47,6 +49,7 @@ struct WallRun {
     // The wall faces due south or due north: its equinoctial line runs
     // level and its substyle upright.
     bool meridianWall = false;
+    SubstyleLie substyle;
     double delta = 0;  // the day line's declination, radians
     // Where the equinoctial line meets x = x2 and y = y2, the substyle x = x3.
     RunValue equinoctialAtX2, equinoctialAtY2, substyleAtX3;
@@ -60,6 +63,7 @@ WallRun StartRun(Application& app) {
     WallRun run;
     run.vertical = d.InclinazioneRad == 0;
     run.meridianWall = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
+    run.substyle = SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, 0));
     if (!run.vertical) {
         return run;
     }
@@ -104,6 +108,10 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     PrintHourLineHeader(out, HourLineReport::Vertical, table, g.epsilon && *g.epsilon > 0);
 
+    // The first column is the day line the style's side puts first.
+    int side = 1;
+    Attempt([&] { side = Sgn(Div(d.Ortostilo, std::sin(Need(g.epsilon)))); });
+    const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
@@ -111,20 +119,18 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
         auto lengths = [&] {
             const double beta =
                 StyleHourLineAngle(Need(g.tanEpsilon), T + Need(g.substyleHourAngle));
-            // The first column is the day line the style's side puts first.
-            const int s = Sgn(Div(d.Ortostilo, std::sin(Need(g.epsilon))));
-            return ShadowLengthsAlong(Need(g.p), beta, run.delta, -s);
+            return ShadowLengthsAlong(Need(g.p), beta, run.delta, -side);
         };
-        // An hour line at infinity has every point and length there.
-        const std::function<ShadowLengths()> rowLengths =
-            slope.atInfinity() ? AllAtInfinity : std::function<ShadowLengths()>(lengths);
+        // The wall's hour angle T counts the morning positive.
+        RowAtInfinity far = RowAtInfinityOf(wall, -T, side * run.delta);
+        far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
         const std::vector<PrintItem> cells =
-            DistanceCells(rowLengths, run.styleInPlane && !slope.atInfinity(),
+            DistanceCells(lengths, run.styleInPlane,
                           table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
-                          table == 1 ? RunValue(d.DeclinazioneSole) : RunValue());
+                          table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
         out.Print(CentreHourRow(
             app, t, xL, yL, IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t), centre,
-            [&] { return slope; }, cells));
+            [&] { return slope; }, cells, far.line));
     });
 }
 
@@ -140,9 +146,11 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
     auto cut = [&app](double x) { return Plain(app, Truncate(x, 4)); };
     auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
     auto tanSigma = [&g] { return std::tan(Need(g.sigma)); };
-    // A crossing that does not exist on a meridian wall prints "inf".
+    // The level equinoctial line meets no horizontal line, the upright
+    // substyle no vertical line.
+    const bool substyleUpright = run.meridianWall || run.substyle.upright;
     auto crossing = [&](const std::function<double()>& value) {
-        return run.meridianWall ? std::string("inf") : cut(value());
+        return substyleUpright ? std::string(kInfinityText) : cut(value());
     };
 
     // P, where the equinoctial line crosses the substyle; at the foot on a
@@ -205,7 +213,7 @@ void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
     const WallHourLines& g = run.g;
     auto rounded = [](const RunValue& value) { return Number(RoundHalfEven(Need(value), 5)); };
     auto orInfinity = [&](const RunValue& value) -> PrintItem {
-        return run.meridianWall ? PrintItem("inf") : rounded(value);
+        return run.meridianWall || run.substyle.upright ? PrintItem(kInfinityText) : rounded(value);
     };
     out.ForeColor(kBlue);
     out.Print({Translate(app, "E Q U I N O Z I A L E")});

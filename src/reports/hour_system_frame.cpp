@@ -1,11 +1,9 @@
 #include "reports/hour_system_frame.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/application.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
@@ -36,27 +34,25 @@ double HourAngleOf(HourSystem system, double h, double semiDiurnalArc) {
     return TemporaryHourAngle(h, semiDiurnalArc);
 }
 
-// The point of hour h on the day line of the sun's declination (degrees).
-std::optional<PlanePoint> PointOnDayLine(const HourSystemRun& run, HourSystem system, double h,
-                                         double declination) {
+// The ray of hour h on the day line of the sun's declination (degrees) and
+// the point it casts.
+void OnDayLine(const HourSystemRun& run, HourSystem system, double h, double declination,
+               std::optional<PlanePoint>& point, std::optional<TipRay>& ray) {
     const double delta = declination * Pi / 180;
     const std::optional<double> H0 = SemiDiurnalArc(run.firstLatitude, delta);
     if (!H0) {
-        return std::nullopt;
+        return;
     }
-    std::optional<PlanePoint> point;
-    Attempt([&] {
-        point =
-            ShadowOfTip(run.plane, delta, run.longitudeShift + HourAngleOf(system, h, *H0)).point;
-    });
-    return point;
+    const double t = run.longitudeShift + HourAngleOf(system, h, *H0);
+    ray = RayOfSun(run.plane, delta, t);
+    Attempt([&] { point = ShadowOfTip(run.plane, delta, t).point; });
 }
 
 // The text of one intercept; "" when it cannot be computed or written.
 std::string InterceptText(Application& app, bool parallel, double from, double offset, double rise,
                           double run, int decimals) {
     if (parallel) {
-        return "inf";
+        return kInfinityText;
     }
     std::string text;
     Attempt([&] { text = TruncatedText(app, Checked(from + offset * rise / run), decimals); });
@@ -93,24 +89,27 @@ SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSyst
                             double h) {
     SolsticePoints points;
     d.DeclinazioneSole = -kSolsticeDeclination;
-    points.winter = PointOnDayLine(run, system, h, d.DeclinazioneSole);
+    OnDayLine(run, system, h, d.DeclinazioneSole, points.winter, points.winterRay);
     d.DeclinazioneSole = kSolsticeDeclination;
-    points.summer = PointOnDayLine(run, system, h, d.DeclinazioneSole);
+    OnDayLine(run, system, h, d.DeclinazioneSole, points.summer, points.summerRay);
     return points;
 }
 
 InterceptTexts InterceptsOf(Application& app, const SolsticePoints& points, double xc, double yc,
                             int decimals) {
+    if (!points.winterRay || !points.summerRay) {
+        return {};
+    }
+    const LineOnPlane lie = LineThroughRays(*points.winterRay, *points.summerRay);
+    if (lie.atInfinity) {
+        return {kInfinityText, kInfinityText};
+    }
     if (!points.winter || !points.summer) {
         return {};
     }
     const PlanePoint w = *points.winter, s = *points.summer;
-    // The hour line runs parallel to a chosen line where its two points
-    // share that coordinate, to within the residue of the rounded pi.
-    const bool upright = IsResidue(s.X - w.X, std::max(std::fabs(s.X), std::fabs(w.X)));
-    const bool level = IsResidue(s.Y - w.Y, std::max(std::fabs(s.Y), std::fabs(w.Y)));
-    return {InterceptText(app, upright, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
-            InterceptText(app, level, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
+    return {InterceptText(app, lie.upright, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
+            InterceptText(app, lie.level, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
 }
 
 bool LiesOnHorizon(HourSystem system, double h) {

@@ -49,10 +49,12 @@ bool ApplyTransformedHorizontal(DatiQuadrante& d);
 HourSystemRun HourSystemRunOf(const DatiQuadrante& d);
 
 // An hour line's points on the winter (-23.445) and summer (+23.445) day
-// lines; none where the sun does not rise and set that day or its rays run
-// along the plane.
+// lines: each the tip's shadow, none where the sun does not rise and set
+// that day or its rays run exactly along the plane; and the rays that cast
+// them, none where the sun does not rise and set.
 struct SolsticePoints {
     std::optional<PlanePoint> winter, summer;
+    std::optional<TipRay> winterRay, summerRay;
 };
 
 // The points of hour h of the system. Writes the declination of each point
@@ -64,7 +66,8 @@ SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSyst
 // The texts of where the hour line crosses the chosen vertical line x = xc
 // (its ordinate) and the chosen horizontal line y = yc (its abscissa): each
 // cut to `decimals` decimals downwards, "inf" where the line runs parallel
-// to the chosen one, "" (an empty cell) where a point is missing.
+// to the chosen one or lies at infinity, "" (an empty cell) where a point
+// is missing.
 struct InterceptTexts {
     std::string yAtX;
     std::string xAtY;

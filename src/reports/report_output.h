@@ -14,7 +14,9 @@
 //                    Format(Need(sigma), "0.00000")};
 //   });
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/geometry/numerics.h"
@@ -59,6 +61,16 @@ bool PrintStatement(ReportOutput& out, ComputeItems&& items) {
 // x rounded to five decimals with "0.00000", the reports' commonest form.
 inline std::string F5(double x) {
     return Format(x, "0.00000");
+}
+
+// The reports' mark for a value at infinity (kAtInfinity): a crossing of two
+// parallel lines, or a length to such a crossing.
+inline constexpr const char* kInfinityText = "inf";
+
+// x written with `pattern` and followed by `unit`, or "inf" alone for a
+// value at infinity.
+inline std::string FormatOrInf(double x, std::string_view pattern, const std::string& unit = "") {
+    return std::isinf(x) ? std::string(kInfinityText) : Format(x, pattern) + unit;
 }
 
 // Root `index` of a day line's cut formatted with `pattern` and followed by

@@ -120,19 +120,22 @@ struct HourRange {
 // Table 1: the hour, then the winter and the summer point.
 void PrintPointRow(ReportOutput& out, const SolsticeTable& table, const HourSystemRun& run,
                    double h, const SolsticePoints& points) {
-    // On a horizontal plane the sun on the horizon casts no shadow on it.
-    const bool atInfinity = run.horizontal && LiesOnHorizon(table.system, h);
-    auto cell = [&](const std::optional<PlanePoint>& p, double PlanePoint::*coordinate) {
-        if (atInfinity) {
-            return std::string("inf");
+    // On a horizontal plane the sun on the horizon casts no shadow on it;
+    // nor does any sun whose rays run along the plane.
+    const bool onHorizon = run.horizontal && LiesOnHorizon(table.system, h);
+    auto cell = [&](const std::optional<PlanePoint>& p, const std::optional<TipRay>& ray,
+                    double PlanePoint::*coordinate) {
+        if (onHorizon || (ray && ray->alongPlane())) {
+            return std::string(kInfinityText);
         }
         return p ? Format((*p).*coordinate, "0.0000") : std::string();
     };
     PrintStatement(out, [&] { return Items{Format(h, "00.00"), Zone}; });
     const bool printed = PrintStatement(out, [&] {
-        return Items{
-            cell(points.winter, &PlanePoint::X), Zone, cell(points.winter, &PlanePoint::Y), Zone,
-            cell(points.summer, &PlanePoint::X), Zone, cell(points.summer, &PlanePoint::Y)};
+        return Items{cell(points.winter, points.winterRay, &PlanePoint::X), Zone,
+                     cell(points.winter, points.winterRay, &PlanePoint::Y), Zone,
+                     cell(points.summer, points.summerRay, &PlanePoint::X), Zone,
+                     cell(points.summer, points.summerRay, &PlanePoint::Y)};
     });
     if (!printed) {
         out.Print();

@@ -49,10 +49,10 @@ struct TableRun {
     double tFirst = 0, tLast = 0;  // hour angles, degrees, afternoon positive
 };
 
-// The cell of one coordinate: four decimals, empty when the shadow has no
-// point (the rays run along the plane).
+// The cell of one coordinate: four decimals, "inf" where the rays run along
+// the plane (the shadow lies at infinity), empty where it has no point.
 PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::*axis) {
-    return point ? PrintItem(Format((*point).*axis, "0.0000")) : PrintItem(std::string());
+    return point ? PrintItem(FormatOrInf((*point).*axis, "0.0000")) : PrintItem(std::string());
 }
 
 // The rows of one block: the winter and summer points of declination
@@ -63,8 +63,13 @@ void WriteBlock(Application& app, ReportOutput& out, const TableRun& run, double
         const double H = (t - run.zoneOffset) * Pi / 180;
         auto shadow = [&](double declination) {
             d.DeclinazioneSole = declination;
+            const double delta = declination * Pi / 180;
             std::optional<PlanePoint> point;
-            Attempt([&] { point = ShadowOfTip(run.plane, declination * Pi / 180, H).point; });
+            if (RaysAlongPlane(run.plane, delta, H)) {
+                point = PlanePoint{kAtInfinity, kAtInfinity};
+            } else {
+                Attempt([&] { point = ShadowOfTip(run.plane, delta, H).point; });
+            }
             return point;
         };
         const std::optional<PlanePoint> winter = shadow(-delta);
@@ -92,8 +97,8 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
         const double ordinate = Checked(d.Ortostilo * std::tan(i0));
         d.OrdinataOrizzonte = i0 < HalfPi ? ordinate : -ordinate;
     });
-    // A wall typed vertical is exactly vertical: a sun in its plane has no
-    // shadow point rather than one far off.
+    // A wall typed vertical is exactly vertical: a sun in its plane casts
+    // its shadow at infinity, not far off.
     run.plane =
         d.InclinazioneRad == 0
             ? VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo)

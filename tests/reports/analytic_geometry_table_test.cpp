@@ -119,7 +119,8 @@ TEST_F(AnalyticGeometryTableTest, NoonRows) {
 
 // Facing due south at the equator, where the substyle frame runs off to
 // infinity, the rows are the tip's shadows themselves (the sun of +d stands
-// behind the wall), and the equinoctial sun casts none.
+// behind the wall); the equinoctial sun moves in the wall's plane all day,
+// so every hour line meets the equinoctial line at infinity.
 TEST_F(AnalyticGeometryTableTest, EquatorWallFacingSouth) {
     dial("0", "0", "0", "0.5");
     hours("8", "16", "1");
@@ -141,7 +142,14 @@ TEST_F(AnalyticGeometryTableTest, EquatorWallFacingSouth) {
             }
         }
     }
-    EXPECT_THAT(all[3], IsEmpty());
+    ASSERT_THAT(all[3], SizeIs(9));
+    for (const std::string& row : all[3]) {
+        const Vec3 sun = SunDirection(0, 0, Value(row, 1) * Pi / 180);
+        EXPECT_NEAR(Dot(sun, AxesOf(wall).normal), 0, 1e-9) << row;
+        for (int k = 2; k < 6; ++k) {
+            EXPECT_EQ(Cell(row, k), "inf") << row;
+        }
+    }
 }
 
 // Each row holds the tip's shadows at its hour angle (the second column) on

@@ -107,15 +107,20 @@ protected:
         }
     }
     // The non-empty cells of pair `k` (0 first) of a day-line table row.
+    // The finite ordinates of pair k of a row; a crossing at infinity
+    // ("inf") is none.
     static std::vector<double> PairValues(const std::string& row, int k) {
         std::vector<double> values;
         for (const int zone : {1 + 2 * k, 2 + 2 * k}) {
             const std::string cell = Cell(row, zone);
-            if (!cell.empty()) {
+            if (!cell.empty() && cell != "inf") {
                 values.push_back(Val(cell));
             }
         }
         return values;
+    }
+    static bool PairAtInfinity(const std::string& row, int k) {
+        return Cell(row, 1 + 2 * k) == "inf" || Cell(row, 2 + 2 * k) == "inf";
     }
 };
 
@@ -216,6 +221,12 @@ TEST_F(DayLineEdgesTest, TheXZeroPointsLieOnTheirDayLinesWhateverThePlaceAndWall
                 SCOPED_TRACE(lines[k]);
                 ExpectPrintedCrossings(PairValues(row, k),
                                        DayLineOrdinatesAt(plane, lines[k] * kRad, 0), 4);
+                // A crossing at infinity only where the day line runs
+                // through the zenith (or the nadir), whose ray runs along
+                // the wall.
+                if (PairAtInfinity(row, k)) {
+                    EXPECT_EQ(std::fabs(Val(latitude)), lines[k]) << row;
+                }
             }
         }
     }

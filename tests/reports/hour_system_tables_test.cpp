@@ -278,21 +278,24 @@ TEST_F(HourSystemTablesTest, RowsAndSpecialRows) {
     const Case cases[] = {
         {"Italic whole hours to sunset", System::Italic, {"45", "0", "0", "13", "24", "1"},
          {12, "13.00", "24.00"}, {{"24.00", "0", "inf"}}},
-        // Thirds sum to just below 24: the row reads 24.00 and its line,
-        // all but the horizon, crosses y0 very far out.
+        // Thirds sum to just below 24: the row reads 24.00 and its line is
+        // the horizon but for the rounding of the sum, level on the wall.
         {"Italic thirds", System::Italic, {"45", "0", "0", "13", "24", "3"},
-         {34, "13.00", "24.00"}, {}},
+         {34, "13.00", "24.00"}, {{"24.00", "-0.0001", "inf"}}},
         {"Italic quarters", System::Italic, {"45", "0", "0", "13", "14", "4"},
          {5, "13.00", "14.00"}, {}},
         // Hour 0 is the sunset a day before hour 24: the same horizon line.
         {"Italic empty boxes", System::Italic, {"45", "0", "0", "", "", "1"},
          {1, "00.00", "00.00"}, {{"00.00", "0", "inf"}}},
+        // At latitude 45 the suns of Italic and Babylonian hour 12 stand on
+        // the prime vertical: their line is the east-west line through the
+        // foot of a horizontal plane, and lies at infinity on a south wall.
         {"Italic horizontal: 12 to 22", System::Italic, {"45", "30", "90", "6.5", "17.5", "1"},
-         {11, "12.00", "22.00"}, {}},
+         {11, "12.00", "22.00"}, {{"12.00", "0", "inf"}}},
         {"Babylonian horizontal keeps the hours", System::Babylonian,
-         {"45", "30", "90", "6.5", "17.5", "2"}, {23, "06.50", "17.50"}, {}},
+         {"45", "30", "90", "6.5", "17.5", "2"}, {23, "06.50", "17.50"}, {{"12.00", "0", "inf"}}},
         {"Babylonian halves from sunrise", System::Babylonian, {"45", "0", "0", "0", "12", "2"},
-         {25, "00.00", "12.00"}, {{"00.00", "0", "inf"}}},
+         {25, "00.00", "12.00"}, {{"00.00", "0", "inf"}, {"12.00", "inf", "inf"}}},
         {"Babylonian to the next sunrise", System::Babylonian,
          {"45", "30", "0", "22", "24", "1"}, {3, "22.00", "24.00"}, {{"24.00", "0", "inf"}}},
         {"Temporary whole hours, hour boxes ignored", System::Temporary,
@@ -301,9 +304,10 @@ TEST_F(HourSystemTablesTest, RowsAndSpecialRows) {
          {25, "00.00", "12.00"}, temporarySouth},
         {"Temporary quarters", System::Temporary, {"45", "0", "0", "", "", "4"},
          {49, "00.00", "12.00"}, temporarySouth},
-        // No third sums to 6 or 12 exactly: no noon "inf", no sunset row.
+        // No third sums to 6 or 12 exactly: no sunset row, and the row that
+        // reads 06.00 is the noon line but for the rounding of the sum.
         {"Temporary thirds", System::Temporary, {"45", "0", "0", "", "", "3"},
-         {36, "00.00", "11.67"}, {{"00.00", "0", "inf"}}},
+         {36, "00.00", "11.67"}, {{"00.00", "0", "inf"}, {"06.00", "inf", "0"}}},
         {"Temporary horizontal in the window", System::Temporary, {"45", "30", "90", "", "", "4"},
          {11, "01", "11"}, {{"06", "inf", "0"}}},
         // The noon line is vertical on a plane facing south and on any

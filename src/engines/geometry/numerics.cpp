@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -40,6 +41,10 @@ double SumOrZero(std::initializer_list<double> terms) {
         largest = std::max(largest, std::fabs(term));
     }
     return IsResidue(sum, largest) ? 0.0 : sum;
+}
+
+double QuotientOrInfinity(double numerator, double denominator, double scale) {
+    return IsResidue(denominator, scale) ? kAtInfinity : Checked(numerator / denominator);
 }
 
 Roots SolveQuadratic(double qa, double qb, double qc, RootOrder order) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <limits>
 
 namespace merivane {
 
@@ -27,6 +28,18 @@ double CosOrZero(double angle);
 // The terms added in the order given, or exactly 0 where the sum is a
 // residue of the largest of them.
 double SumOrZero(std::initializer_list<double> terms);
+
+// A value at infinity: the crossing of two lines that run parallel, or a
+// length to such a crossing. The reports print it as "inf"; no drawing or
+// file ever receives it.
+inline constexpr double kAtInfinity = std::numeric_limits<double>::infinity();
+
+// numerator / denominator, or kAtInfinity where the denominator is a
+// residue beside `scale`, the size of the terms it is formed from (1 for a
+// sine or cosine): the zero that makes two lines parallel, which the
+// rounded pi leaves at about 1e-10. Throws RunTimeError where a quotient
+// that exists overflows.
+double QuotientOrInfinity(double numerator, double denominator, double scale = 1);
 
 // Which root of a quadratic comes first.
 enum class RootOrder {

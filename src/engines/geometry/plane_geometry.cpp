@@ -19,6 +19,18 @@ double StyleHeightSine(double latitude, double declination, double inclination) 
            std::cos(latitude) * std::cos(inclination) * std::cos(declination);
 }
 
+AxisInPlane PolarAxisInPlane(double latitude, double declination, double inclination) {
+    const double cosPhi = std::cos(latitude);
+    return {-std::sin(declination) * cosPhi,
+            std::sin(latitude) * std::cos(inclination) +
+                cosPhi * std::sin(inclination) * std::cos(declination),
+            StyleHeightSine(latitude, declination, inclination)};
+}
+
+SubstyleLie SubstyleLieOf(const AxisInPlane& axis) {
+    return {IsResidue(axis.x, 1), IsResidue(axis.y, 1), IsResidue(std::hypot(axis.x, axis.y), 1)};
+}
+
 PlanePoint DialCentre(double latitude, double declination, double inclination, double style) {
     const double s = StyleHeightSine(latitude, declination, inclination);
     const double z = HalfPi - inclination;  // zenith distance of the plane's normal

@@ -19,6 +19,29 @@ int DeclinationSide(double declination);
 // vertical wall facing south and 0 when the style runs parallel to the plane.
 double StyleHeightSine(double latitude, double declination, double inclination);
 
+// The polar axis as a unit vector in the plane's frame: along x, along y and
+// along the plane's normal (StyleHeightSine). The centre lies at infinity
+// where the normal component is 0 (the style runs parallel to the plane);
+// the equinoctial line, square to the style, where the other two are (the
+// style stands square to the plane).
+struct AxisInPlane {
+    double x = 0, y = 0, normal = 0;
+};
+AxisInPlane PolarAxisInPlane(double latitude, double declination, double inclination);
+
+// How the substyle, the polar axis's trace through the foot, and the
+// equinoctial line square to it lie on the plane, each on the zero of a
+// component of the axis (a residue of its unit length): the substyle
+// upright and the equinoctial line level (no x component), the substyle
+// level and the equinoctial line upright (no y component), and the
+// equinoctial line at infinity (the style square to the plane).
+struct SubstyleLie {
+    bool upright = false;
+    bool level = false;
+    bool equinoctialAtInfinity = false;
+};
+SubstyleLie SubstyleLieOf(const AxisInPlane& axis);
+
 // The dial centre, where the polar style through the tip meets the plane, in
 // the unit of `style`. Throws RunTimeError when the style runs parallel to
 // the plane (the centre is at infinity) or a coordinate overflows.

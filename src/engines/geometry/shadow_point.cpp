@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 
@@ -16,27 +17,57 @@ ShadowPlane VerticalWall(double latitude, double declination, double style) {
     return {latitude, declination, 1, 0, style};
 }
 
-TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t) {
+TipRay RayOfSun(const ShadowPlane& plane, double d, double t) {
     const double sinPhi = std::sin(plane.latitude), cosPhi = std::cos(plane.latitude);
     const double sinD = std::sin(plane.declination), cosD = std::cos(plane.declination);
     const double sinZ = plane.sinZ, cosZ = plane.cosZ;
     const double sinT = std::sin(t), cosT = std::cos(t);
     const double tanDelta = std::tan(d);
-    const double a = plane.style;
 
     const double K = sinPhi * cosZ - cosPhi * sinZ * cosD;
-    const double den =
-        sinD * sinZ * sinT + (cosPhi * cosZ + sinPhi * sinZ * cosD) * cosT + K * tanDelta;
-    const double nx = cosD * sinT - (sinPhi * cosT - cosPhi * tanDelta) * sinD;
-    const double ny = cosZ * sinD * sinT - (cosPhi * sinZ - sinPhi * cosZ * cosD) * cosT -
-                      (sinPhi * sinZ + cosPhi * cosZ * cosD) * tanDelta;
+    TipRay ray;
+    ray.across = sinD * sinZ * sinT + (cosPhi * cosZ + sinPhi * sinZ * cosD) * cosT + K * tanDelta;
+    ray.x = cosD * sinT - (sinPhi * cosT - cosPhi * tanDelta) * sinD;
+    ray.y = cosZ * sinD * sinT - (cosPhi * sinZ - sinPhi * cosZ * cosD) * cosT -
+            (sinPhi * sinZ + cosPhi * cosZ * cosD) * tanDelta;
+    return ray;
+}
 
+bool TipRay::alongPlane() const {
+    return IsResidue(across, std::hypot(x, y, across));
+}
+
+LineOnPlane LineThroughRays(const TipRay& first, const TipRay& second) {
+    // The normal of the plane of the two rays, each taken from the tip
+    // towards its shadow: the line's points (X, Y) satisfy
+    // nx X + ny Y = a nz.
+    const double fz = -first.across, sz = -second.across;
+    const double nx = first.y * sz - fz * second.y;
+    const double ny = fz * second.x - first.x * sz;
+    const double nz = first.x * second.y - first.y * second.x;
+    const double size = std::hypot(nx, ny, nz);
+    return {IsResidue(std::hypot(nx, ny), size), IsResidue(ny, size), IsResidue(nx, size)};
+}
+
+LineOnPlane HourLineOnPlane(const ShadowPlane& plane, double t) {
+    // Two suns a quarter turn apart on the hour circle.
+    constexpr double kEighthTurn = Pi / 4;
+    return LineThroughRays(RayOfSun(plane, -kEighthTurn, t), RayOfSun(plane, kEighthTurn, t));
+}
+
+TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t) {
+    const TipRay ray = RayOfSun(plane, d, t);
+    const double a = plane.style;
     TipShadow shadow;
-    shadow.point.X = Checked(Div(Checked(a * nx), den));
-    shadow.point.Y = Checked(Div(Checked(a * ny), den));
-    shadow.denominator = den;
+    shadow.point.X = Checked(Div(Checked(a * ray.x), ray.across));
+    shadow.point.Y = Checked(Div(Checked(a * ray.y), ray.across));
+    shadow.denominator = ray.across;
     shadow.cosDeclination = std::cos(d);
     return shadow;
+}
+
+bool RaysAlongPlane(const ShadowPlane& plane, double d, double t) {
+    return RayOfSun(plane, d, t).alongPlane();
 }
 
 }  // namespace merivane

@@ -33,6 +33,39 @@ ShadowPlane InclinedPlane(double latitude, double declination, double inclinatio
 // gives a denominator of exactly 0 rather than a huge finite point.
 ShadowPlane VerticalWall(double latitude, double declination, double style);
 
+// The sun's ray through the tip in the plane's frame, over the cosine of the
+// sun's declination: (x, y, -across), a vector of length 1 / |cos d|, runs
+// from the tip towards its shadow (a x / across, a y / across).
+struct TipRay {
+    double x = 0, y = 0;
+    // The sun's direction dotted with the plane's normal, over the cosine
+    // of the declination: the shadow's denominator.
+    double across = 0;
+    // The rays run along the plane, so that the shadow lies at infinity:
+    // `across` is 0, or a residue of the ray's length.
+    bool alongPlane() const;
+};
+
+// The ray of the sun at declination d and hour angle t (radians; d north
+// positive, t 0 on the meridian and positive towards the west).
+TipRay RayOfSun(const ShadowPlane& plane, double d, double t);
+
+// The line that the plane through the tip and two rays cuts from the dial
+// plane, and where it lies, each on the zero that makes it so (a residue of
+// the size of the plane's normal): at infinity (that plane runs parallel to
+// the dial), upright or level (parallel to the y or the x axis, so that it
+// meets no chosen vertical or horizontal line).
+struct LineOnPlane {
+    bool atInfinity = false;
+    bool upright = false;
+    bool level = false;
+};
+LineOnPlane LineThroughRays(const TipRay& first, const TipRay& second);
+
+// The hour line of hour angle t: the line of the suns of every declination
+// at t.
+LineOnPlane HourLineOnPlane(const ShadowPlane& plane, double t);
+
 // The tip's shadow of one sun position and the side of the plane the sun is
 // on.
 struct TipShadow {
@@ -55,5 +88,9 @@ struct TipShadow {
 // RunTimeError when the rays run parallel to the plane (denominator 0) or a
 // coordinate overflows.
 TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t);
+
+// Whether the sun at declination d and hour angle t sends its rays along the
+// plane, so that the tip's shadow lies at infinity (TipRay::alongPlane).
+bool RaysAlongPlane(const ShadowPlane& plane, double d, double t);
 
 }  // namespace merivane

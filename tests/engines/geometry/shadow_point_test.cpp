@@ -106,5 +106,48 @@ TEST(ShadowOfTip, ComesInTheUnitOfTheOrthostyle) {
     EXPECT_NEAR(millimetres.point.Y, -195, 1e-6);
 }
 
+// An hour line lies at infinity, upright or level where the plane of its
+// suns (through the tip) runs parallel to the dial, holds its y axis or its
+// x axis; a sun's rays run along the plane where they are square to its
+// normal. The typed angles carry the rounding of the program's pi.
+TEST(HourLineOnPlane, LiesAsThePlaneOfItsSunsCutsTheDial) {
+    struct Case {
+        const char* why;
+        PlaneCase plane;
+        double hour;
+        bool atInfinity, upright, level, equinoxAlongPlane;
+    };
+    const Case kCases[] = {
+        {"noon on a wall facing due west", {45, 90, 0}, 12, true, true, true, true},
+        {"noon on a south wall", {45, 0, 0}, 12, false, true, false, false},
+        {"6 o'clock on a south wall", {45, 0, 0}, 6, false, false, true, true},
+        {"noon on a plane facing west, leaning back", {15, 90, 30}, 12, false, false, true, false},
+        {"an hour of a declining wall", {45, 30, 0}, 10, false, false, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        const ShadowPlane plane =
+            InclinedPlane(c.plane.latitude * kDegree, c.plane.declination * kDegree,
+                          c.plane.inclination * kDegree, 1);
+        const double t = (c.hour - 12) * 15 * kDegree;
+        const LineOnPlane line = HourLineOnPlane(plane, t);
+        EXPECT_EQ(line.atInfinity, c.atInfinity);
+        EXPECT_EQ(line.upright, c.upright);
+        EXPECT_EQ(line.level, c.level);
+        EXPECT_EQ(RaysAlongPlane(plane, 0, t), c.equinoxAlongPlane);
+        // The sun model: the normal of the plane of two suns of the hour.
+        const DialPlane model{plane.latitude, plane.declination, c.plane.inclination * kDegree, 1};
+        const testing::Vec3 a = testing::SunDirection(model.phi, -0.4, t);
+        const testing::Vec3 b = testing::SunDirection(model.phi, 0.4, t);
+        const testing::Vec3 n{a.n * b.u - a.u * b.n, a.u * b.e - a.e * b.u, a.e * b.n - a.n * b.e};
+        const testing::PlaneAxes axes = testing::AxesOf(model);
+        EXPECT_EQ(std::fabs(testing::Dot(n, axes.y)) < 1e-9, c.upright);
+        EXPECT_EQ(std::fabs(testing::Dot(n, axes.x)) < 1e-9, c.level);
+        EXPECT_EQ(
+            std::fabs(testing::Dot(testing::SunDirection(model.phi, 0, t), axes.normal)) < 1e-9,
+            c.equinoxAlongPlane);
+    }
+}
+
 }  // namespace
 }  // namespace merivane
