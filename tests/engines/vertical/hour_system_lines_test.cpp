@@ -375,23 +375,33 @@ TEST_F(WallHourLinesTest, OnATransformedInclinedPlaneTheLinesReachItsHorizon) {
 }
 
 // The hour angles of a transformed dial take its difference of longitude,
-// which carries the evening and morning hours past half a turn: every end
-// of every segment is still the shadow of the real sun at a whole hour of
-// its system, above the horizon and in front of the real plane.
+// which carries the evening and morning hours past half a turn: both ends of
+// every segment are the shadows of the real sun at one hour of its system
+// (a whole hour, or a step of 1/TxtFraz), above the horizon and in front of
+// the real plane, the line's ends included.
 TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
     struct Case {
         const char *latitude, *declination, *inclination, *longitude;
         const Member* member;
+        const char* parts;
+        double linesPerHour;
     };
     const Case kCases[] = {
-        {"50", "30", "45", "0", &kBabylonian},
-        {"45", "20", "30", "-10", &kBabylonian},
-        {"40", "-35", "60", "5", &kItalic},
+        {"50", "30", "45", "0", &kItalic, "1", 1},
+        {"50", "30", "45", "0", &kBabylonian, "1", 1},
+        {"50", "30", "45", "0", &kTemporary, "1", 1},
+        {"50", "30", "45", "-15", &kBabylonian, "2", 2},
+        {"45", "20", "30", "-10", &kItalic, "1", 1},
+        {"45", "20", "30", "-10", &kBabylonian, "1", 1},
+        {"45", "20", "30", "-10", &kTemporary, "4", 4},
+        {"40", "-35", "60", "5", &kItalic, "1", 1},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination << "/"
-                                          << c.inclination << " " << c.member->layer);
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << "/" << c.inclination << " lon "
+                     << c.longitude << " " << c.member->layer << " TxtFraz " << c.parts);
         plot.Clear();
+        f.TxtFraz.setText(c.parts);
         transform(c.latitude, c.declination, c.inclination, "0.1", c.longitude);
         LeggiDatiPiana(app);
         frame("-10", "10", "10", "-10");
@@ -403,6 +413,8 @@ TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
         const std::vector<Segment> segments = segmentsOn(c.member->layer);
         ASSERT_GT(segments.size(), 1000u);
         for (const Segment& s : segments) {
+            double hours[2];
+            int end = 0;
             for (const PlanePoint p : {s.newer, s.older}) {
                 const SunOnDial sun = SunAtPoint(plane, p);
                 ASSERT_GE(sun.altitude, -1e-9) << p.X << " " << p.Y;
@@ -411,8 +423,11 @@ TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
                 ASSERT_GT(testing::Dot(rays, axes.normal), 0) << p.X << " " << p.Y;
                 const double hour =
                     c.member->hourAt(sun.hourAngle, SunsetHourAngle(plane.phi, sun.declination));
-                ASSERT_NEAR(hour, std::round(hour), 1e-6) << p.X << " " << p.Y;
+                ASSERT_NEAR(hour, std::round(hour * c.linesPerHour) / c.linesPerHour, 1e-6)
+                    << p.X << " " << p.Y;
+                hours[end++] = hour;
             }
+            ASSERT_NEAR(hours[0], hours[1], 1e-6) << s.newer.X << " " << s.newer.Y;
         }
     }
 }
