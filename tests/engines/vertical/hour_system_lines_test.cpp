@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,60 @@ TEST_F(WallHourLinesTest, ASampleBehindTheWallBreaksTheLine) {
                         1e-9);
             ASSERT_NEAR(hourAt(*c.member, s.newer), hourAt(*c.member, s.older), 1e-6);
         }
+    }
+}
+
+// On a wall facing nearly north the suns in front of it stand at azimuths
+// on both sides of the north point, and a wall may be typed past half a turn
+// (190 is the wall of -170): every pair of neighbouring samples whose suns
+// light the wall (up and in front, by the model), the newer inside the
+// frame, is drawn, the evening hours past the north point as the morning
+// ones.
+TEST_F(WallHourLinesTest, EveryLitStretchOfALineIsDrawn) {
+    struct Case {
+        const Member* member;
+        double wallDeclination;  // degrees
+    };
+    const Case cases[] = {
+        {&kBabylonian, 190}, {&kItalic, -200},   {&kTemporary, 200}, {&kBabylonian, -170},
+        {&kItalic, 170},     {&kTemporary, 160}, {&kItalic, -135},
+    };
+    frame("-2", "2", "0.2", "-2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.member->layer << " D " << c.wallDeclination);
+        plot.Clear();
+        wall(45, c.wallDeclination, 0.1);
+        c.member->routine(app);
+        std::map<long, std::size_t> drawn;  // segments by hour
+        for (const Segment& s : segmentsOn(c.member->layer)) {
+            ++drawn[std::lround(hourAt(*c.member, s.newer))];
+        }
+        // The hours between sunrise and sunset; those on the horizon itself
+        // stand at the edge of the lit side.
+        const bool italic = c.member == &kItalic, babylonian = c.member == &kBabylonian;
+        const double first = italic ? 7 : 1, last = italic ? 23 : babylonian ? 17 : 11;
+        std::map<long, std::size_t> expected;
+        for (double N = first; N <= last; ++N) {
+            bool olderLit = false;
+            // The samples' declinations as the routine reaches them, degrees.
+            for (double d = -23.44; d <= 23.44; d += 0.05) {
+                const double H0 = sunset(d);
+                const double t = italic       ? (N - 24) * Pi / 12 + H0
+                                 : babylonian ? N * Pi / 12 - H0
+                                              : (N / 6 - 1) * H0;
+                const testing::ShadowModel shadow = testing::ShadowOfSun(model(), d * kDegree, t);
+                const bool lit = shadow.facing > 0 && shadow.point.Y <= 0;
+                const bool inside = std::fabs(shadow.point.X) < 2 && std::fabs(shadow.point.Y) < 2;
+                expected[std::lround(N)] += olderLit && lit && inside;
+                olderLit = lit;
+            }
+        }
+        std::size_t drawnInAll = 0;
+        for (auto& [hour, count] : expected) {
+            EXPECT_EQ(drawn[hour], count) << "hour " << hour;
+            drawnInAll += count;
+        }
+        EXPECT_GT(drawnInAll, 500u);
     }
 }
 
