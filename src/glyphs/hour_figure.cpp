@@ -17,7 +17,7 @@ void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegr
         const double t = (H - zoneDegrees) * Pi / 180;
         const std::optional<PlanePoint> p =
             HourNumberPoint(wall, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
-        if (!p || p->Y > 0) {
+        if (!p) {
             continue;
         }
         const int n = 12 + H / 15;

@@ -2,21 +2,18 @@
 
 #include <cmath>
 
-#include "engines/geometry/sun_geometry.h"
+#include "engines/geometry/lit_side.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
 std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitFactor, double delta,
                                           double t) {
-    if (!(SunAltitudeSine(plane.latitude, delta, t) > 0)) {
-        return std::nullopt;
-    }
     TipShadow shadow;
     if (!Attempt([&] { shadow = ShadowOfTip(plane, delta, t); })) {
         return std::nullopt;
     }
-    if (!shadow.sunInFront()) {
+    if (!LitSideOfPlane(plane).lights(shadow)) {
         return std::nullopt;
     }
     const PlanePoint p{shadow.point.X * unitFactor, shadow.point.Y * unitFactor};

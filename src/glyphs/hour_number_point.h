@@ -13,8 +13,9 @@ namespace merivane {
 
 // The tip's shadow of the sun at declination delta and hour angle t
 // (radians) on the plane, its orthostyle times unitFactor (metres, y up).
-// Nothing where no shadow falls there, the sun being below or on the horizon
-// or behind or in the plane, and nothing where the point is not finite.
+// Nothing where no shadow falls there (the plane's lit side: the sun below
+// the horizon, behind the plane or in it), and nothing where the point is
+// not finite.
 std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitFactor, double delta,
                                           double t);
 

@@ -42,6 +42,13 @@ bool LitSide::lights(const TipShadow& shadow) const {
     return inFront && (!horizon || shadow.point.Y <= *horizon);
 }
 
+LitSide LitSideOfPlane(const ShadowPlane& plane) {
+    if (plane.sinZ == 0) {
+        return {std::nullopt, 1};
+    }
+    return {plane.style * plane.cosZ / plane.sinZ, 1};
+}
+
 LitEnd LitEndOfHourLine(const ShadowPlane& plane, const LitSide& side, double t, double from,
                         double to) {
     const TipShadow first = ShadowOfTip(plane, from, t);

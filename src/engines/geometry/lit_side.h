@@ -32,6 +32,11 @@ struct LitSide {
     bool lights(const TipShadow& shadow) const;
 };
 
+// The rule of a plane seen as itself: its horizon line a cos z / sin z (a
+// tan i, in the orthostyle's unit; the foot's level on a vertical wall),
+// none on a horizontal plane; not mirrored.
+LitSide LitSideOfPlane(const ShadowPlane& plane);
+
 // Where the lit part of an hour line ends, walked from one declination to
 // another.
 struct LitEnd {

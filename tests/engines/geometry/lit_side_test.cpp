@@ -27,9 +27,10 @@ std::optional<bool> SunLights(const testing::DialPlane& plane, double d, double 
 }
 
 // On a plane of any inclination the side of its horizon line a tan i, with
-// the side of the plane, tells whether the sun lights it: both hemispheres,
-// walls facing every way, planes leaning back and forward, a horizontal
-// plane (no horizon at a finite distance), suns round the clock.
+// the side of the plane (LitSideOfPlane), tells whether the sun lights it:
+// both hemispheres, walls facing every way, planes leaning back and forward,
+// a horizontal plane (no horizon at a finite distance), suns round the
+// clock.
 TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
     const double a = 0.1;
     int compared = 0, lit = 0;
@@ -40,9 +41,11 @@ TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
                              i = inclination * kDegree;
                 const ShadowPlane plane = InclinedPlane(phi, D, i, a);
                 const testing::DialPlane model{phi, D, i, a};
-                LitSide side;
-                if (inclination != 90) {
-                    side.horizon = a * std::tan(i);
+                const LitSide side = LitSideOfPlane(plane);
+                if (inclination == 90) {
+                    EXPECT_FALSE(side.horizon);
+                } else {
+                    EXPECT_NEAR(*side.horizon, a * std::tan(i), 1e-9);
                 }
                 for (double d = -23; d <= 23; d += 23) {
                     for (double t = -165; t <= 165; t += 15) {
