@@ -379,11 +379,22 @@ TEST_F(PianaDispatchTest, TheEquinoctialLineByDotsOnlyOnASouthWall) {
     }
 }
 
-// A wall typed past half a turn (200, 190, -200) is the wall of D -+ 360,
-// and -170 is a wall whose suns stand at azimuths past half a turn from
-// it: with every family ticked, the Italic box in a run of its own, both
-// typings draw the same strokes and dots, and every point drawn from a sun
-// is the shadow of a sun up and in front of the wall.
+// The layers of the hour, day and equinoctial lines, traced sample by
+// sample from suns.
+const std::string kTracedLayers[] = {"Astro",
+                                     "Solstizio dicembre",
+                                     "20 XI or 20 I",
+                                     "20 II or 20 X",
+                                     "20 IV or 20 VIII",
+                                     "20 V or 20 VII",
+                                     "Solstizio giugno",
+                                     "Diurna opzionale",
+                                     "21 III or 23 IX Eq"};
+
+// A wall typed past half a turn (200, 190, -200) is the wall of D -+ 360
+// (-160, -170, 160): with every family ticked, the Italic box in a run of
+// its own, both typings draw the same strokes and dots, and every point
+// drawn from a sun is the shadow of a sun up and in front of the wall.
 struct DrawnWall {
     std::vector<RecordLinea> lines;
     std::vector<std::string> layers;  // of each line
@@ -441,19 +452,7 @@ TEST(PianaEseguiWallsPastHalfATurn, DrawTheSameWallFromSunsThatLightIt) {
     };
     // The layers and dot colours of shadows of the tip; the rest are the
     // frame, axes, figures, the substyle and the style triangle.
-    const std::string shadowLayers[] = {"Astro",
-                                        "Solstizio dicembre",
-                                        "20 XI or 20 I",
-                                        "20 II or 20 X",
-                                        "20 IV or 20 VIII",
-                                        "20 V or 20 VII",
-                                        "Solstizio giugno",
-                                        "Diurna opzionale",
-                                        "21 III or 23 IX Eq",
-                                        "Lemniscata",
-                                        "Ita",
-                                        "Bab",
-                                        "Temp"};
+    const std::string moreShadowLayers[] = {"Lemniscata", "Ita", "Bab", "Temp"};
     const Rgb shadowDots[] = {QBColor(4), QBColor(6), RGB(0, 193, 97)};
     for (const Case& c : cases) {
         for (bool italic : {false, true}) {
@@ -488,8 +487,11 @@ TEST(PianaEseguiWallsPastHalfATurn, DrawTheSameWallFromSunsThatLightIt) {
                 ++lit;
             };
             for (std::size_t k = 0; k < typed.lines.size(); ++k) {
-                if (std::find(std::begin(shadowLayers), std::end(shadowLayers), typed.layers[k]) !=
-                    std::end(shadowLayers)) {
+                const std::string& layer = typed.layers[k];
+                if (std::find(std::begin(kTracedLayers), std::end(kTracedLayers), layer) !=
+                        std::end(kTracedLayers) ||
+                    std::find(std::begin(moreShadowLayers), std::end(moreShadowLayers), layer) !=
+                        std::end(moreShadowLayers)) {
                     expectLit(typed.lines[k].X1, typed.lines[k].Y1);
                     expectLit(typed.lines[k].X2, typed.lines[k].Y2);
                 }
@@ -534,15 +536,6 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
         {{{"txtY0", "-0.8"}, {"txtY1", "0.4"}}},
         {{{"txtDelta", "1e999"}}},
     };
-    const char* traced[] = {"Astro",
-                            "Solstizio dicembre",
-                            "20 XI or 20 I",
-                            "20 II or 20 X",
-                            "20 IV or 20 VIII",
-                            "20 V or 20 VII",
-                            "Solstizio giugno",
-                            "Diurna opzionale",
-                            "21 III or 23 IX Eq"};
     for (const Case& c : cases) {
         ::testing::Message trace;
         for (const auto& [box, text] : c.boxes) {
@@ -581,7 +574,8 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
             const RecordLinea& line = lists.ListaLinee[k];
             ASSERT_TRUE(std::isfinite(line.X1) && std::isfinite(line.Y1) &&
                         std::isfinite(line.X2) && std::isfinite(line.Y2));
-            if (std::find(std::begin(traced), std::end(traced), line.Layer) == std::end(traced)) {
+            if (std::find(std::begin(kTracedLayers), std::end(kTracedLayers), line.Layer) ==
+                std::end(kTracedLayers)) {
                 continue;
             }
             ASSERT_TRUE(frame.contains(line.X1, -line.Y1)) << line.Layer;
