@@ -2,21 +2,15 @@
 
 #include <cmath>
 
-#include "engines/geometry/lit_side.h"
-#include "runtime/statement_guard.h"
-
 namespace merivane {
 
-std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitFactor, double delta,
-                                          double t) {
-    TipShadow shadow;
-    if (!Attempt([&] { shadow = ShadowOfTip(plane, delta, t); })) {
+std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, const LitSide& side,
+                                          double unitFactor, double delta, double t) {
+    const std::optional<PlanePoint> shadow = LitShadowPoint(plane, side, delta, t);
+    if (!shadow) {
         return std::nullopt;
     }
-    if (!LitSideOfPlane(plane).lights(shadow)) {
-        return std::nullopt;
-    }
-    const PlanePoint p{shadow.point.X * unitFactor, shadow.point.Y * unitFactor};
+    const PlanePoint p{shadow->X * unitFactor, shadow->Y * unitFactor};
     if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/statement_guard.h"
+
 namespace merivane {
 
 namespace {
@@ -42,11 +44,14 @@ bool LitSide::lights(const TipShadow& shadow) const {
     return inFront && (!horizon || shadow.point.Y <= *horizon);
 }
 
-LitSide LitSideOfPlane(const ShadowPlane& plane) {
-    if (plane.sinZ == 0) {
-        return {std::nullopt, 1};
+std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,
+                                         double t) {
+    TipShadow shadow;
+    if (!Attempt([&] { shadow = ShadowOfTip(plane, side.mirror * d, t); }) ||
+        !side.lights(shadow)) {
+        return std::nullopt;
     }
-    return {plane.style * plane.cosZ / plane.sinZ, 1};
+    return shadow.point;
 }
 
 LitEnd LitEndOfHourLine(const ShadowPlane& plane, const LitSide& side, double t, double from,

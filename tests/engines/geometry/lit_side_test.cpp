@@ -27,10 +27,9 @@ std::optional<bool> SunLights(const testing::DialPlane& plane, double d, double 
 }
 
 // On a plane of any inclination the side of its horizon line a tan i, with
-// the side of the plane (LitSideOfPlane), tells whether the sun lights it:
-// both hemispheres, walls facing every way, planes leaning back and forward,
-// a horizontal plane (no horizon at a finite distance), suns round the
-// clock.
+// the side of the plane, tells whether the sun lights it: both hemispheres,
+// walls facing every way, planes leaning back and forward, a horizontal
+// plane (no horizon at a finite distance), suns round the clock.
 TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
     const double a = 0.1;
     int compared = 0, lit = 0;
@@ -41,11 +40,9 @@ TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
                              i = inclination * kDegree;
                 const ShadowPlane plane = InclinedPlane(phi, D, i, a);
                 const testing::DialPlane model{phi, D, i, a};
-                const LitSide side = LitSideOfPlane(plane);
-                if (inclination == 90) {
-                    EXPECT_FALSE(side.horizon);
-                } else {
-                    EXPECT_NEAR(*side.horizon, a * std::tan(i), 1e-9);
+                LitSide side;
+                if (inclination != 90) {
+                    side.horizon = a * std::tan(i);
                 }
                 for (double d = -23; d <= 23; d += 23) {
                     for (double t = -165; t <= 165; t += 15) {
@@ -73,7 +70,8 @@ TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
 // The equivalent vertical wall of a horizontal plane, at 90 degrees less
 // the latitude and facing north, carries the plane's shadows of the sun at
 // the opposite declination. There the real sun lights the plane exactly
-// while that mirrored sun stands behind the wall.
+// while that mirrored sun stands behind the wall, and its lit shadow point
+// is the mirrored sun's shadow.
 TEST(LitSide, MirroredOnTheEquivalentWallOfAHorizontalPlane) {
     const LitSide side{std::nullopt, -1};
     const double pi = std::acos(-1.0);
@@ -93,6 +91,13 @@ TEST(LitSide, MirroredOnTheEquivalentWallOfAHorizontalPlane) {
                 ASSERT_NEAR(shadow.point.X, onPlane.X, 1e-9 * (1 + std::fabs(onPlane.X)));
                 ASSERT_NEAR(shadow.point.Y, onPlane.Y, 1e-9 * (1 + std::fabs(onPlane.Y)));
                 ASSERT_EQ(side.lights(shadow), *truth) << latitude << " sun " << d << " " << t;
+                // The real sun's own shadow, where it lights the plane.
+                const std::optional<PlanePoint> lit =
+                    LitShadowPoint(wall, side, d * kDegree, t * kDegree);
+                ASSERT_EQ(lit.has_value(), *truth);
+                if (lit) {
+                    ASSERT_EQ(*lit, shadow.point);
+                }
             }
         }
     }
