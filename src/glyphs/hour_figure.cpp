@@ -3,21 +3,35 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "engines/geometry/shadow_point.h"
 #include "glyphs/hour_number_point.h"
 #include "runtime/constants.h"
 
 namespace merivane {
 
+namespace {
+
+// A figure stands where the tip's shadow falls at or below the foot's level;
+// on the equivalent wall of a horizontal plane, whose sun is mirrored and
+// which has no horizon line, wherever the real sun lights the plane.
+LitSide figureSide(const DatiQuadrante& dati) {
+    const int mirror = TransformedHorizontalMirror(dati);
+    return {mirror == -1 ? std::nullopt : std::optional<double>(0.0), mirror};
+}
+
+}  // namespace
+
 void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
                        const std::function<void(PlanePoint p, int n)>& place) {
     const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, dati.Ortostilo);
+    const LitSide side = figureSide(dati);
     for (int H = -90; H <= 90; H += 15) {
         dati.DeclinazioneSole = deltaDegrees;
         const double t = (H - zoneDegrees) * Pi / 180;
         const std::optional<PlanePoint> p =
-            HourNumberPoint(wall, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
-        if (!p || p->Y > 0) {
+            HourNumberPoint(wall, side, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
+        if (!p) {
             continue;
         }
         const int n = 12 + H / 15;

@@ -2,24 +2,15 @@
 
 #include <cmath>
 
-#include "engines/geometry/sun_geometry.h"
-#include "runtime/statement_guard.h"
-
 namespace merivane {
 
-std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitFactor, double delta,
-                                          double t) {
-    if (!(SunAltitudeSine(plane.latitude, delta, t) > 0)) {
+std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, const LitSide& side,
+                                          double unitFactor, double delta, double t) {
+    const std::optional<PlanePoint> shadow = LitShadowPoint(plane, side, delta, t);
+    if (!shadow) {
         return std::nullopt;
     }
-    TipShadow shadow;
-    if (!Attempt([&] { shadow = ShadowOfTip(plane, delta, t); })) {
-        return std::nullopt;
-    }
-    if (!shadow.sunInFront()) {
-        return std::nullopt;
-    }
-    const PlanePoint p{shadow.point.X * unitFactor, shadow.point.Y * unitFactor};
+    const PlanePoint p{shadow->X * unitFactor, shadow->Y * unitFactor};
     if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
         return std::nullopt;
     }

@@ -6,16 +6,19 @@
 
 #include <optional>
 
+#include "engines/geometry/lit_side.h"
 #include "engines/geometry/plane_point.h"
 #include "engines/geometry/shadow_point.h"
 
 namespace merivane {
 
-// The tip's shadow of the sun at declination delta and hour angle t
-// (radians) on the plane, its orthostyle times unitFactor (metres, y up).
-// Nothing where no shadow falls there, the sun being below or on the horizon
-// or behind or in the plane, and nothing where the point is not finite.
-std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, double unitFactor, double delta,
-                                          double t);
+// Where the figure of the sun at declination delta and hour angle t
+// (radians) stands: its LitShadowPoint (on the equivalent wall of a
+// horizontal plane the real sun's shadow), the orthostyle times unitFactor
+// (metres, y up). Nothing where the real sun does not light the plane there
+// (below the horizon, behind the plane or in it) and nothing where the point
+// is not finite.
+std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, const LitSide& side,
+                                          double unitFactor, double delta, double t);
 
 }  // namespace merivane

@@ -21,11 +21,8 @@ std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style
 
 std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
                                             double t, const LitSide& side) {
-    const std::optional<TipShadow> shadow = WallShadow(dati, style, side.mirror * d, t);
-    if (!shadow || !side.lights(*shadow)) {
-        return std::nullopt;
-    }
-    return shadow->point;
+    return LitShadowPoint(VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, style), side, d,
+                          t);
 }
 
 LitSide GeneralZodiacSide(const DatiQuadrante& dati, double style) {

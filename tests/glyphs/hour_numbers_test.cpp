@@ -166,6 +166,8 @@ TEST_F(HourNumbersTest, EveryNumberStandsWhereTheTipsShadowFallsAndOnlyThere) {
 }
 
 TEST(HourNumberPoint, APointOnlyWhereTheSunIsUpAndInFrontOfTheWall) {
+    // A wall's lit side: in front of it, at or below the foot's level.
+    const LitSide kWallFoot{0.0, 1};
     // Round the whole day, so that the sun is in every quarter: up or down,
     // in front of the wall or behind it.
     int placed = 0, refused = 0;
@@ -178,7 +180,7 @@ TEST(HourNumberPoint, APointOnlyWhereTheSunIsUpAndInFrontOfTheWall) {
                     const ShadowPlane wall =
                         VerticalWall(latitude * Pi / 180, declination * Pi / 180, 0.2);
                     const std::optional<PlanePoint> p =
-                        HourNumberPoint(wall, 1, delta * Pi / 180, t * Pi / 180);
+                        HourNumberPoint(wall, kWallFoot, 1, delta * Pi / 180, t * Pi / 180);
                     const Expected e = Physics(latitude, declination, delta, t, 0.2);
                     ASSERT_EQ(p.has_value(), e.placed);
                     if (p) {

@@ -9,6 +9,7 @@
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
 #include "engines/geometry/azimuth_geometry.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -52,13 +53,7 @@ DialFrame ReadAzimuthLinePlace(Application& app) {
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     Attempt([&] { d.LatitudineRad = TypedLatitude(f).drawn() * Pi / 180; });
-    Attempt([&] {
-        double declination = Val(f.txtDec.text());  // degrees, west positive
-        if (std::fabs(declination) > 180) {
-            declination -= declination > 0 ? 360 : -360;
-        }
-        d.DeclinazioneDigitata = declination;
-    });
+    Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(Val(f.txtDec.text())); });
     d.DeclinazioneDecimale = d.DeclinazioneDigitata;
     d.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
     Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/statement_guard.h"
+
 namespace merivane {
 
 namespace {
@@ -40,6 +42,16 @@ std::optional<double> Crossing(double start, double end) {
 bool LitSide::lights(const TipShadow& shadow) const {
     const bool inFront = mirror * shadow.denominator * shadow.cosDeclination > 0;
     return inFront && (!horizon || shadow.point.Y <= *horizon);
+}
+
+std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,
+                                         double t) {
+    TipShadow shadow;
+    if (!Attempt([&] { shadow = ShadowOfTip(plane, side.mirror * d, t); }) ||
+        !side.lights(shadow)) {
+        return std::nullopt;
+    }
+    return shadow.point;
 }
 
 LitEnd LitEndOfHourLine(const ShadowPlane& plane, const LitSide& side, double t, double from,

@@ -32,6 +32,13 @@ struct LitSide {
     bool lights(const TipShadow& shadow) const;
 };
 
+// The shadow that stands for the real sun at declination d and hour angle t
+// (radians): the tip's shadow on the plane of the sun at side.mirror times d,
+// where the real sun lights the plane; none where it does not, or where the
+// shadow cannot be computed.
+std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,
+                                         double t);
+
 // Where the lit part of an hour line ends, walked from one declination to
 // another.
 struct LitEnd {

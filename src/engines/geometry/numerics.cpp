@@ -92,4 +92,8 @@ double FoldAngleDegrees(double H) {
     return Fold(H, 360);
 }
 
+double WallDeclinationDegrees(double D) {
+    return std::fabs(D) > 180 ? FoldAngleDegrees(D) : D;
+}
+
 }  // namespace merivane

@@ -77,4 +77,10 @@ double FoldAngle(double t);
 // The same in degrees: into (-180, 180].
 double FoldAngleDegrees(double H);
 
+// A wall's declination (degrees from the south, west positive) within half a
+// turn: beyond +-180 it is the same wall at D -+ 360 (a typed 200 is the wall
+// of -160, facing north-north-east); +-180 itself, a wall facing north, is
+// kept with the sign it was typed with, which its routines read.
+double WallDeclinationDegrees(double D);
+
 }  // namespace merivane

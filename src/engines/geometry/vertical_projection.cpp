@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/angle_helpers.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -42,7 +43,9 @@ PlanePoint WallPoint(double A, double h, double D, double a, double U) {
 }
 
 bool InFrontOfWall(double A, double D) {
-    return std::fabs(A - D) < HalfPi;
+    // A after a quadrant rule and a typed D may each lie past half a turn:
+    // only their difference within one turn tells the side.
+    return std::fabs(FoldAngle(A - D)) < HalfPi;
 }
 
 WallSun VerticalProjection(double phi, double D, double d, double t, double a, double U,

@@ -42,7 +42,7 @@ double ApplyQuadrantRule(QuadrantRule rule, double A, double t, double D);
 PlanePoint WallPoint(double A, double h, double D, double a, double U);
 
 // The front test: the sun at azimuth A stands in front of the wall of
-// declination D, |A - D| < pi/2.
+// declination D, |A - D| < pi/2 with A - D taken within one turn.
 bool InFrontOfWall(double A, double D);
 
 // One sun position seen from the wall: its azimuth after the rule, its

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
+#include "engines/geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -31,7 +32,9 @@ void LeggiDatiPiana(Application& app) {
         d.CorrezioneFuso = Checked((15 + d.SegnoLatitudine * value(f.txtLonG)) * Pi / 180);
     });
     Attempt([&] { d.DeclinazioneDigitata = value(f.txtDec); });
-    d.DeclinazioneDecimale = d.DeclinazioneDigitata;
+    // The wall typed past half a turn is drawn as the same wall within it;
+    // the typed value stays for the data block.
+    d.DeclinazioneDecimale = WallDeclinationDegrees(d.DeclinazioneDigitata);
     Attempt([&] { d.DeclinazioneRad = Checked(d.DeclinazioneDecimale * Pi / 180); });
     Attempt([&] { d.PassoOrario = Div(15, value(f.TxtFraz)); });
     Attempt([&] { d.Densita = value(f.txtDensity); });

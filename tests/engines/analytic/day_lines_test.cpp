@@ -137,6 +137,45 @@ TEST_F(DayLinesAnaliticaTest, EveryDotLiesOnItsDeclinationWhateverThePlaceAndWal
     }
 }
 
+// txtDelta is the sun's true declination. On a southern dial the conic of
+// the typed line holds both branches: once "Invert X" has made the drawing
+// the dial as built, every abscissa has its dot on the true declination
+// (the twin's line of -delta) and one on the mirrored day.
+TEST_F(DayLinesAnaliticaTest, TheTypedLineOfASouthernDialHoldsTheTrueDeclination) {
+    struct Case {
+        double latitude, declination;
+        const char* delta;
+    };
+    const Case kCases[] = {
+        {-34, 0, "20"},   {-34, 0, "-10"}, {-34, 30, "20"},
+        {-34, 30, "-10"}, {-40, 0, "-10"}, {-40, 30, "20"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << " delta " << c.delta);
+        plot.cmdPulisci_Click();
+        wall(c.latitude, c.declination, "0.2");
+        f.txtDelta.setText(c.delta);
+        grafica();
+        const double trueDeclination = std::stod(c.delta) * kDegree;
+        const testing::DialPlane typed{c.latitude * kDegree, c.declination * kDegree, 0, 0.2};
+        const testing::DialPlane built = testing::BuiltPlane(typed);
+        std::set<double> onTheTrueDay, onTheMirroredDay;
+        for (const PlanePoint& p : dotsIn(9)) {
+            const double declination =
+                testing::SunFromShadow(built, testing::AsDrawn(typed, p)).declination;
+            if (std::fabs(declination - trueDeclination) < kOnDeclination) {
+                onTheTrueDay.insert(p.X);
+            } else {
+                ASSERT_NEAR(declination, -trueDeclination, kOnDeclination) << p.X << ", " << p.Y;
+                onTheMirroredDay.insert(p.X);
+            }
+        }
+        EXPECT_EQ(onTheTrueDay.size(), 400u);
+        EXPECT_EQ(onTheMirroredDay.size(), 400u);
+    }
+}
+
 TEST_F(DayLinesAnaliticaTest, SamplesTheAbscissaInStepsOfTheDensity) {
     // A south wall at 45: every vertical meets both branches of the 23.45
     // degree hyperbola, lower point first.

@@ -100,5 +100,20 @@ TEST(FoldAngle, IntoOneTurnKeepingAnglesWithinIt) {
     EXPECT_EQ(FoldAngle(-Pi), Pi);
 }
 
+// A wall typed past half a turn is the same wall within it; a wall facing
+// north keeps the sign it was typed with, and any other keeps its last bit.
+TEST(WallDeclinationDegrees, BringsAWallTypedPastHalfATurnWithinIt) {
+    struct Case {
+        double typed, wall;  // degrees
+    };
+    const Case kCases[] = {
+        {200, -160},  {-200, 160},      {190, -170}, {-170, -170}, {180, 180},
+        {-180, -180}, {-20.25, -20.25}, {540, 180},  {-370, -10},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(WallDeclinationDegrees(c.typed), c.wall) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace merivane

@@ -59,7 +59,8 @@ TEST(VerticalProjection, IsTheTipsShadowOnTheWall) {
     struct Wall {
         double latitude, declination;  // degrees
     };
-    const Wall walls[] = {{45, 0}, {45, 30}, {45, -30}, {40, 75}, {52, -120}, {10, 180}, {66, 95}};
+    const Wall walls[] = {{45, 0},   {45, 30}, {45, -30},  {40, 75},  {52, -120},
+                          {10, 180}, {66, 95}, {45, -170}, {45, 200}, {50, -200}};
     for (const Wall& w : walls) {
         const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 0.2};
         for (double d = -23.45; d <= 23.45; d += 7.8) {
@@ -156,14 +157,28 @@ TEST(VerticalProjection, FailsWhereTheAzimuthOrAltitudeCannotBeTaken) {
     EXPECT_THROW(WallPoint(1.5, 0.3, 0, 1e308, 10), RunTimeError);
 }
 
-TEST(FrontTest, IsStrictAtTheWallsPlane) {
+// Strict at the wall's plane, and the side taken from A - D within one
+// turn: a wall typed 200 degrees is the wall of -160, a sun at azimuth -170
+// stands 10 degrees from its normal.
+TEST(FrontTest, IsStrictAtTheWallsPlaneAndTakesTheAnglesWithinOneTurn) {
     struct Case {
         double A, D;
         bool inFront;
     };
     const Case cases[] = {
-        {0, 0, true},        {1.5, 0, true}, {-1.5, 0, true},  {HalfPi, 0, false},
-        {-HalfPi, 0, false}, {3, Pi, true},  {0.1, Pi, false}, {Pi - 0.1, -0.5, false},
+        {0, 0, true},
+        {1.5, 0, true},
+        {-1.5, 0, true},
+        {HalfPi, 0, false},
+        {-HalfPi, 0, false},
+        {3, Pi, true},
+        {0.1, Pi, false},
+        {Pi - 0.1, -0.5, false},
+        {-170 * kDegree, 200 * kDegree, true},
+        {175 * kDegree, -200 * kDegree, true},
+        {-10 * kDegree, 200 * kDegree, false},
+        {-250 * kDegree, 100 * kDegree, true},
+        {-250 * kDegree, -20 * kDegree, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InFrontOfWall(c.A, c.D), c.inFront) << c.A << " " << c.D;

@@ -13,6 +13,7 @@
 #include "engines/general/frame.h"
 #include "support/recording_picture.h"
 #include "vertical_fixture.h"
+#include "wall_sun.h"
 
 namespace merivane {
 namespace {
@@ -378,6 +379,134 @@ TEST_F(PianaDispatchTest, TheEquinoctialLineByDotsOnlyOnASouthWall) {
     }
 }
 
+// The layers of the hour, day and equinoctial lines, traced sample by
+// sample from suns.
+const std::string kTracedLayers[] = {"Astro",
+                                     "Solstizio dicembre",
+                                     "20 XI or 20 I",
+                                     "20 II or 20 X",
+                                     "20 IV or 20 VIII",
+                                     "20 V or 20 VII",
+                                     "Solstizio giugno",
+                                     "Diurna opzionale",
+                                     "21 III or 23 IX Eq"};
+
+// A wall typed past half a turn (200, 190, -200) is the wall of D -+ 360
+// (-160, -170, 160): with every family ticked, the Italic box in a run of
+// its own, both typings draw the same strokes and dots, and every point
+// drawn from a sun is the shadow of a sun up and in front of the wall.
+struct DrawnWall {
+    std::vector<RecordLinea> lines;
+    std::vector<std::string> layers;  // of each line
+    std::vector<RecordPunto> dots;
+};
+
+DrawnWall drawWall(double latitude, const std::string& declination, bool italic) {
+    testing::ScriptedPlatform platform;
+    Application app(platform);
+    Main(app);
+    MDIForm1& f = app.mdiForm1;
+    f.CkUNI.setValue(CheckBox::kTicked);
+    for (CheckBox* box :
+         {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_Orizzonte,
+          &f.ck_Lemniscate, &f.ck_Sustilare, &f.ck_Triangolo, &f.CkQibla, &f.ckAlt, &f.ckAz,
+          &f.ckAsr, &f.ckRomani, italic ? &f.ck_Italiche : &f.ck_babiloniche, &f.ckTemp}) {
+        box->setValue(CheckBox::kTicked);
+    }
+    f.ckTemp.setValue(italic ? CheckBox::kUnticked : CheckBox::kTicked);
+    f.txtLAT.setText(std::to_string(latitude));
+    f.txtDec.setText(declination);
+    f.TxtStilo.setText("0.1");
+    f.txtLonG.setText("-10");
+    for (auto [box, text] :
+         {std::pair{&f.txtX0, "-10"}, {&f.txtX1, "10"}, {&f.txtY0, "10"}, {&f.txtY1, "-10"}}) {
+        box->setText(text);
+    }
+    f.cmdRun.click();
+    DrawnWall drawn;
+    const DisplayLists& lists = app.frmIX.daZoza1.lists();
+    for (std::size_t k = 1; k < lists.ListaLinee.size(); ++k) {
+        drawn.lines.push_back(lists.ListaLinee[k]);
+        drawn.layers.emplace_back(lists.ListaLinee[k].Layer);
+    }
+    for (std::size_t k = 1; k < lists.ListaPunti.size(); ++k) {
+        drawn.dots.push_back(lists.ListaPunti[k]);
+    }
+    return drawn;
+}
+
+// The same point to a micrometre a metre from the foot: the Asr curve takes
+// the declination as typed, whose sine and cosine round differently.
+bool samePoint(double x1, double y1, double x2, double y2) {
+    return std::hypot(x1 - x2, y1 - y2) <= 1e-6 * (1 + std::hypot(x1, y1));
+}
+
+TEST(PianaEseguiWallsPastHalfATurn, DrawTheSameWallFromSunsThatLightIt) {
+    struct Case {
+        const char *typed, *within;  // degrees
+        double latitude;
+    };
+    const Case cases[] = {
+        {"200", "-160", 45}, {"190", "-170", 45}, {"-200", "160", 45},
+        {"200", "-160", 20}, {"190", "-170", 66},
+    };
+    // The layers and dot colours of shadows of the tip; the rest are the
+    // frame, axes, figures, the substyle and the style triangle.
+    const std::string moreShadowLayers[] = {"Lemniscata", "Ita", "Bab", "Temp"};
+    const Rgb shadowDots[] = {QBColor(4), QBColor(6), RGB(0, 193, 97)};
+    for (const Case& c : cases) {
+        for (bool italic : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "latitude " << c.latitude << ", " << c.typed << " against " << c.within
+                         << (italic ? ", Italic" : ""));
+            const DrawnWall typed = drawWall(c.latitude, c.typed, italic);
+            const DrawnWall within = drawWall(c.latitude, c.within, italic);
+            ASSERT_EQ(typed.layers, within.layers);
+            ASSERT_EQ(typed.dots.size(), within.dots.size());
+            for (std::size_t k = 0; k < typed.lines.size(); ++k) {
+                const RecordLinea &a = typed.lines[k], &b = within.lines[k];
+                ASSERT_TRUE(samePoint(a.X1, a.Y1, b.X1, b.Y1) && samePoint(a.X2, a.Y2, b.X2, b.Y2))
+                    << typed.layers[k] << " " << k;
+            }
+            for (std::size_t k = 0; k < typed.dots.size(); ++k) {
+                const RecordPunto &a = typed.dots[k], &b = within.dots[k];
+                ASSERT_EQ(a.Color, b.Color);
+                ASSERT_TRUE(samePoint(a.X, a.Y, b.X, b.Y)) << k;
+            }
+
+            const testing::DialPlane wall{c.latitude * Pi / 180, std::stod(c.typed) * Pi / 180, 0,
+                                          0.1};
+            const testing::PlaneAxes axes = testing::AxesOf(wall);
+            std::size_t lit = 0;
+            auto expectLit = [&](double x, double y) {
+                const testing::SunOnDial sun = testing::SunAtPoint(wall, {x, -y});
+                const testing::Vec3 rays =
+                    testing::SunDirection(wall.phi, sun.declination, sun.hourAngle);
+                EXPECT_GE(sun.altitude, -1e-9) << x << " " << -y;
+                EXPECT_GT(testing::Dot(rays, axes.normal), 0) << x << " " << -y;
+                ++lit;
+            };
+            for (std::size_t k = 0; k < typed.lines.size(); ++k) {
+                const std::string& layer = typed.layers[k];
+                if (std::find(std::begin(kTracedLayers), std::end(kTracedLayers), layer) !=
+                        std::end(kTracedLayers) ||
+                    std::find(std::begin(moreShadowLayers), std::end(moreShadowLayers), layer) !=
+                        std::end(moreShadowLayers)) {
+                    expectLit(typed.lines[k].X1, typed.lines[k].Y1);
+                    expectLit(typed.lines[k].X2, typed.lines[k].Y2);
+                }
+            }
+            for (const RecordPunto& p : typed.dots) {
+                if (std::find(std::begin(shadowDots), std::end(shadowDots), p.Color) !=
+                    std::end(shadowDots)) {
+                    expectLit(p.X, p.Y);
+                }
+            }
+            EXPECT_GT(lit, 1000u);
+        }
+    }
+}
+
 // Inputs a user may type that make no sensible dial: every run ends, writes
 // its data, stores nothing to a stale or infinite point, and keeps the new
 // end of every traced segment in the frame.
@@ -407,15 +536,6 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
         {{{"txtY0", "-0.8"}, {"txtY1", "0.4"}}},
         {{{"txtDelta", "1e999"}}},
     };
-    const char* traced[] = {"Astro",
-                            "Solstizio dicembre",
-                            "20 XI or 20 I",
-                            "20 II or 20 X",
-                            "20 IV or 20 VIII",
-                            "20 V or 20 VII",
-                            "Solstizio giugno",
-                            "Diurna opzionale",
-                            "21 III or 23 IX Eq"};
     for (const Case& c : cases) {
         ::testing::Message trace;
         for (const auto& [box, text] : c.boxes) {
@@ -454,7 +574,8 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
             const RecordLinea& line = lists.ListaLinee[k];
             ASSERT_TRUE(std::isfinite(line.X1) && std::isfinite(line.Y1) &&
                         std::isfinite(line.X2) && std::isfinite(line.Y2));
-            if (std::find(std::begin(traced), std::end(traced), line.Layer) == std::end(traced)) {
+            if (std::find(std::begin(kTracedLayers), std::end(kTracedLayers), line.Layer) ==
+                std::end(kTracedLayers)) {
                 continue;
             }
             ASSERT_TRUE(frame.contains(line.X1, -line.Y1)) << line.Layer;

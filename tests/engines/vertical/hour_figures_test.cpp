@@ -223,5 +223,56 @@ TEST(WallHourFiguresEsegui, TheFiguresAreStrokedAtTheirPoints) {
     }
 }
 
+// A horizontal plane is drawn as its equivalent vertical wall, which carries
+// the shadow of the real sun of declination d where the wall's own sun of
+// -d falls. Latitude 45, day lines of 20 and -20: through the vertical
+// generator's own numbers and through the main window's box, each hour from
+// 6 to 18 whose real sun is up gets its figure, at the real sun's shadow on
+// the plane.
+TEST_F(WallHourFiguresTest, OnTheEquivalentWallOfAHorizontalPlaneTheRealSunsHours) {
+    struct Case {
+        const char* delta;
+        double degrees;
+        int firstHour;  // hour angle of the first figure, degrees; symmetric
+    };
+    const Case cases[] = {{"20", 20, -90}, {"-20", -20, -60}};
+    const testing::DialPlane plane{45 * kDegree, 0, Pi / 2, 0.2};
+    for (const bool ownNumbers : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.delta << (ownNumbers ? ", the generator's" : ", the box's"));
+            type({{&f.txtLAT, "45"},
+                  {&f.txtDec, "0"},
+                  {&f.txtInc, "90"},
+                  {&f.TxtStilo, "0.2"},
+                  {&f.txtLonG, "0"},
+                  {&f.txtDelta, c.delta}});
+            frame("-10", "10", "10", "-10");
+            tick(f.ckRomani, false);
+            tick(f.ckArabi, ownNumbers);
+            f.cmdTrasforma.click();
+            ASSERT_EQ(dati.TrasformatoOrizzontale, 1);
+            if (ownNumbers) {
+                figures.clear();
+                esegui();
+            } else {
+                esegui();
+                figures.clear();
+                f.ckArabi.userClick();
+            }
+            ASSERT_EQ(figures.size(), static_cast<std::size_t>(1 - c.firstHour / 15 * 2));
+            for (std::size_t k = 0; k < figures.size(); ++k) {
+                const double t = (c.firstHour + 15 * static_cast<int>(k)) * kDegree;
+                const PlanePoint expected =
+                    testing::ShadowOfSun(plane, c.degrees * kDegree, t).point;
+                EXPECT_NEAR(figures[k].x, expected.X, 1e-7 * (1 + std::fabs(expected.X))) << k;
+                EXPECT_NEAR(figures[k].y, expected.Y, 1e-7 * (1 + std::fabs(expected.Y))) << k;
+                const int n = 12 + static_cast<int>(std::lround(t / kDegree)) / 15;
+                EXPECT_EQ(figures[k].n, n > 12 ? n - 12 : n);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane

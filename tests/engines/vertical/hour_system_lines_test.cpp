@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,60 @@ TEST_F(WallHourLinesTest, ASampleBehindTheWallBreaksTheLine) {
     }
 }
 
+// On a wall facing nearly north the suns in front of it stand at azimuths
+// on both sides of the north point, and a wall may be typed past half a turn
+// (190 is the wall of -170): every pair of neighbouring samples whose suns
+// light the wall (up and in front, by the model), the newer inside the
+// frame, is drawn, the evening hours past the north point as the morning
+// ones.
+TEST_F(WallHourLinesTest, EveryLitStretchOfALineIsDrawn) {
+    struct Case {
+        const Member* member;
+        double wallDeclination;  // degrees
+    };
+    const Case cases[] = {
+        {&kBabylonian, 190}, {&kItalic, -200},   {&kTemporary, 200}, {&kBabylonian, -170},
+        {&kItalic, 170},     {&kTemporary, 160}, {&kItalic, -135},
+    };
+    frame("-2", "2", "0.2", "-2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.member->layer << " D " << c.wallDeclination);
+        plot.Clear();
+        wall(45, c.wallDeclination, 0.1);
+        c.member->routine(app);
+        std::map<long, std::size_t> drawn;  // segments by hour
+        for (const Segment& s : segmentsOn(c.member->layer)) {
+            ++drawn[std::lround(hourAt(*c.member, s.newer))];
+        }
+        // The hours between sunrise and sunset; those on the horizon itself
+        // stand at the edge of the lit side.
+        const bool italic = c.member == &kItalic, babylonian = c.member == &kBabylonian;
+        const double first = italic ? 7 : 1, last = italic ? 23 : babylonian ? 17 : 11;
+        std::map<long, std::size_t> expected;
+        for (double N = first; N <= last; ++N) {
+            bool olderLit = false;
+            // The samples' declinations as the routine reaches them, degrees.
+            for (double d = -23.44; d <= 23.44; d += 0.05) {
+                const double H0 = sunset(d);
+                const double t = italic       ? (N - 24) * Pi / 12 + H0
+                                 : babylonian ? N * Pi / 12 - H0
+                                              : (N / 6 - 1) * H0;
+                const testing::ShadowModel shadow = testing::ShadowOfSun(model(), d * kDegree, t);
+                const bool lit = shadow.facing > 0 && shadow.point.Y <= 0;
+                const bool inside = std::fabs(shadow.point.X) < 2 && std::fabs(shadow.point.Y) < 2;
+                expected[std::lround(N)] += olderLit && lit && inside;
+                olderLit = lit;
+            }
+        }
+        std::size_t drawnInAll = 0;
+        for (auto& [hour, count] : expected) {
+            EXPECT_EQ(drawn[hour], count) << "hour " << hour;
+            drawnInAll += count;
+        }
+        EXPECT_GT(drawnInAll, 500u);
+    }
+}
+
 // On a dial that stands for another (transformed into its equivalent
 // vertical dial) the lines follow the sunrise of the dial entered and its
 // difference of longitude, as the numbers do: each Babylonian line ends
@@ -375,23 +430,33 @@ TEST_F(WallHourLinesTest, OnATransformedInclinedPlaneTheLinesReachItsHorizon) {
 }
 
 // The hour angles of a transformed dial take its difference of longitude,
-// which carries the evening and morning hours past half a turn: every end
-// of every segment is still the shadow of the real sun at a whole hour of
-// its system, above the horizon and in front of the real plane.
+// which carries the evening and morning hours past half a turn: both ends of
+// every segment are the shadows of the real sun at one hour of its system
+// (a whole hour, or a step of 1/TxtFraz), above the horizon and in front of
+// the real plane, the line's ends included.
 TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
     struct Case {
         const char *latitude, *declination, *inclination, *longitude;
         const Member* member;
+        const char* parts;
+        double linesPerHour;
     };
     const Case kCases[] = {
-        {"50", "30", "45", "0", &kBabylonian},
-        {"45", "20", "30", "-10", &kBabylonian},
-        {"40", "-35", "60", "5", &kItalic},
+        {"50", "30", "45", "0", &kItalic, "1", 1},
+        {"50", "30", "45", "0", &kBabylonian, "1", 1},
+        {"50", "30", "45", "0", &kTemporary, "1", 1},
+        {"50", "30", "45", "-15", &kBabylonian, "2", 2},
+        {"45", "20", "30", "-10", &kItalic, "1", 1},
+        {"45", "20", "30", "-10", &kBabylonian, "1", 1},
+        {"45", "20", "30", "-10", &kTemporary, "4", 4},
+        {"40", "-35", "60", "5", &kItalic, "1", 1},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination << "/"
-                                          << c.inclination << " " << c.member->layer);
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << "/" << c.inclination << " lon "
+                     << c.longitude << " " << c.member->layer << " TxtFraz " << c.parts);
         plot.Clear();
+        f.TxtFraz.setText(c.parts);
         transform(c.latitude, c.declination, c.inclination, "0.1", c.longitude);
         LeggiDatiPiana(app);
         frame("-10", "10", "10", "-10");
@@ -403,6 +468,8 @@ TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
         const std::vector<Segment> segments = segmentsOn(c.member->layer);
         ASSERT_GT(segments.size(), 1000u);
         for (const Segment& s : segments) {
+            double hours[2];
+            int end = 0;
             for (const PlanePoint p : {s.newer, s.older}) {
                 const SunOnDial sun = SunAtPoint(plane, p);
                 ASSERT_GE(sun.altitude, -1e-9) << p.X << " " << p.Y;
@@ -411,8 +478,11 @@ TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
                 ASSERT_GT(testing::Dot(rays, axes.normal), 0) << p.X << " " << p.Y;
                 const double hour =
                     c.member->hourAt(sun.hourAngle, SunsetHourAngle(plane.phi, sun.declination));
-                ASSERT_NEAR(hour, std::round(hour), 1e-6) << p.X << " " << p.Y;
+                ASSERT_NEAR(hour, std::round(hour * c.linesPerHour) / c.linesPerHour, 1e-6)
+                    << p.X << " " << p.Y;
+                hours[end++] = hour;
             }
+            ASSERT_NEAR(hours[0], hours[1], 1e-6) << s.newer.X << " " << s.newer.Y;
         }
     }
 }
