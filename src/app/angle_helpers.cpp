@@ -4,6 +4,7 @@
 
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
+#include "runtime/number_text.h"
 
 namespace merivane {
 
@@ -34,6 +35,22 @@ Sexagesimal SplitSexagesimal(double value) {
     const double minutesWithFraction = (value - whole) * 60;
     const double minutes = std::floor(minutesWithFraction);
     return {whole, minutes, (minutesWithFraction - minutes) * 60};
+}
+
+Sexagesimal CarryRoundedSeconds(Sexagesimal parts, int secondsDecimals) {
+    if (RoundHalfEven(parts.seconds, secondsDecimals) >= 60) {
+        parts.seconds = 0;
+        parts.minutes += 1;
+    }
+    if (parts.minutes >= 60) {
+        parts.minutes -= 60;
+        parts.whole += 1;
+    }
+    return parts;
+}
+
+Sexagesimal SplitSexagesimal(double value, int secondsDecimals) {
+    return CarryRoundedSeconds(SplitSexagesimal(value), secondsDecimals);
 }
 
 // With a finite angle no step of these two can fail, so the error handler

@@ -28,6 +28,16 @@ struct Sexagesimal {
 };
 Sexagesimal SplitSexagesimal(double value);
 
+// The parts as they print with the seconds rounded to `secondsDecimals`
+// decimals: seconds that round to 60 are 0 of the next minute, and 60
+// minutes the next whole. With two decimals 17.9999999 hours is 18, 0 and 0,
+// not 17, 59 and 60.00. Parts are taken as split: minutes and seconds not
+// negative.
+Sexagesimal CarryRoundedSeconds(Sexagesimal parts, int secondsDecimals);
+
+// SplitSexagesimal(value) with that carry.
+Sexagesimal SplitSexagesimal(double value, int secondsDecimals);
+
 // Splits an angle in degrees into whole hours (the result, rounded down) and
 // minutes and seconds (positive, seconds not rounded).
 double GradiToOre(double degrees, double& minutes, double& seconds);

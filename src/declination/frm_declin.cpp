@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/angle_helpers.h"
 #include "app/application.h"
 #include "declination/angle_conversions.h"
 #include "runtime/number_reader.h"
@@ -94,10 +95,14 @@ void frmDeclin::showSexagesimal(const Coordinate& c) {
     double minutes = 0;
     double seconds = 0;
     GradiDecToSex(value, degrees, minutes, seconds);
+    // The seconds show four decimals: where they round to 60 the minutes
+    // take them.
+    const Sexagesimal shown =
+        CarryRoundedSeconds({std::fabs(degrees), std::fabs(minutes), std::fabs(seconds)}, 4);
     c.sign.setCaption(value < 0 ? "-" : "+");
-    c.degrees.setText(PlainNumber(std::fabs(degrees)));
-    c.minutes.setText(PlainNumber(std::fabs(minutes)));
-    c.seconds.setText(Format(std::fabs(seconds), "0.0000"));
+    c.degrees.setText(PlainNumber(shown.whole));
+    c.minutes.setText(PlainNumber(shown.minutes));
+    c.seconds.setText(Format(shown.seconds, "0.0000"));
 }
 
 void frmDeclin::showDecimal(const Coordinate& c) {

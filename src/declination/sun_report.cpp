@@ -81,11 +81,15 @@ std::string SunReport(const DeclinationInputs& inputs, const SunAtInstant& sun,
         .fixed(solution.wallDeclination, "0.0000")
         .text("    " + direction)
         .end();
+    // Minutes and seconds of the equation of time, the seconds to two
+    // decimals.
+    const Sexagesimal eqParts =
+        CarryRoundedSeconds({0, std::fabs(r.MinutiEqTempo), std::fabs(r.ResiduoEqTempo) * 60}, 2);
     w.label("Equazione del tempo: ")
         .text(eqSign)
-        .number(std::fabs(r.MinutiEqTempo))
+        .number(eqParts.minutes)
         .text("  ")
-        .fixed(std::fabs(r.ResiduoEqTempo) * 60, "0.00")
+        .fixed(eqParts.seconds, "0.00")
         .text("       ")
         .fixed(e, "0.0000")
         .end(2);

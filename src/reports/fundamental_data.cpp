@@ -349,18 +349,17 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
     });
 
     out.ForeColor(9);
-    // Hours, whole minutes and seconds of the substyle's true time.
+    // Hours, whole minutes and seconds of the substyle's true time, the
+    // seconds to two decimals.
     const bool timePrinted = PrintStatement(out, [&] {
         const double h = Need(hours);
-        const double minutes = 60 * (h - std::floor(h));
+        const Sexagesimal split = SplitSexagesimal(h, 2);
         return Items{
-            T("ORA VERA SUSTILARE "),    Semicolon, F5(h), Zone, Number(std::floor(h)), Semicolon,
-            Number(std::floor(minutes)), Semicolon};
+            T("ORA VERA SUSTILARE "), Semicolon, F5(h), Zone, Number(split.whole), Semicolon,
+            Number(split.minutes),    Semicolon};
     });
     if (timePrinted) {
-        const double h = *hours;
-        const double minutes = 60 * (h - std::floor(h));
-        out.Print({Format(60 * (minutes - std::floor(minutes)), "00.00")});
+        out.Print({Format(SplitSexagesimal(*hours, 2).seconds, "00.00")});
     }
 
     out.ForeColor(12);

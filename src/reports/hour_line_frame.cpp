@@ -113,13 +113,16 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
     far.line = HourLineOnPlane(plane, t);
     far.first = RaysAlongPlane(plane, firstDeclination, t);
     far.second = RaysAlongPlane(plane, -firstDeclination, t);
-    far.equinox = RaysAlongPlane(plane, 0, t);
+    const TipRay equinox = RayOfSun(plane, 0, t);
+    far.equinox = equinox.alongPlane();
+    far.equinoxAcross = equinox.across;
     return far;
 }
 
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
-                                     bool styleInPlane, Differences differences,
-                                     const RunValue& declination, const RowAtInfinity& far) {
+                                     const std::function<LengthDifferences()>& alongStyle,
+                                     Differences differences, const RunValue& declination,
+                                     const RowAtInfinity& far) {
     auto rowLengths = [&] {
         if (far.line.atInfinity) {
             return AllAtInfinity();
@@ -151,15 +154,22 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     };
     const bool fromEquinoxAbsolute = differences != Differences::Signed;
     std::vector<PrintItem> cells;
-    if (styleInPlane && !far.line.atInfinity) {
+    if (alongStyle && !far.line.atInfinity) {
         // The centre is at infinity, and so is every distance from it; the
-        // differences between them are not.
+        // differences between them are not, and print as those of a plane
+        // that barely misses holding the style.
+        auto limit = [&](double LengthDifferences::*which, bool absolute) {
+            return CutCell([&] {
+                const double d = alongStyle().*which;
+                return absolute ? std::fabs(d) : d;
+            });
+        };
         cells = {"inf",
                  "inf",
-                 difference(first, second, false),
+                 limit(&LengthDifferences::firstSecond, differences == Differences::Absolute),
                  "inf",
-                 difference(first, equinox, false),
-                 difference(second, equinox, false)};
+                 limit(&LengthDifferences::firstEquinox, fromEquinoxAbsolute),
+                 limit(&LengthDifferences::secondEquinox, fromEquinoxAbsolute)};
     } else {
         cells = {CutCell(first),
                  CutCell(second),
@@ -174,16 +184,26 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     return cells;
 }
 
+HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
+                                const std::function<HourLineSlope()>& slope) {
+    return {[=](double yL) { return AbscissaAt(centre(), slope(), yL); },
+            [=](double xL) { return OrdinateAt(centre(), slope(), xL); }};
+}
+
+HourLineCrossings ThroughShadows(const LineOnPlane& line, double style) {
+    return {[=](double yL) { return LineAbscissaAt(line, style, yL); },
+            [=](double xL) { return LineOrdinateAt(line, style, xL); }};
+}
+
 Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
-                    const std::function<PlanePoint()>& centre,
-                    const std::function<HourLineSlope()>& slope,
-                    const std::vector<PrintItem>& cells, const LineOnPlane& line) {
+                    const HourLineCrossings& crossings, const std::vector<PrintItem>& cells,
+                    const LineOnPlane& line) {
     const bool level = line.level || line.atInfinity;
     const bool upright = meridian || line.upright || line.atInfinity;
     const std::string xText =
-        CutFixedText([&] { return level ? kAtInfinity : AbscissaAt(centre(), slope(), yL); });
+        CutFixedText([&] { return level ? kAtInfinity : crossings.abscissaAt(yL); });
     const std::string yText =
-        CutText(app, [&] { return upright ? kAtInfinity : OrdinateAt(centre(), slope(), xL); });
+        CutText(app, [&] { return upright ? kAtInfinity : crossings.ordinateAt(xL); });
     return HourRowItems(t, xText, yL, xL, yText, cells);
 }
 
@@ -220,6 +240,19 @@ void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel
                     });
 }
 
+void TakeMeridianAlongStyle(FrameValues& v, const ShadowPlane& plane, bool traceUpright,
+                            double meridian, int styleSide) {
+    v.PM = kAtInfinity;
+    v.MS = kAtInfinity;
+    if (traceUpright && !RaysAlongPlane(plane, 0, meridian)) {
+        Attempt([&] {
+            const PlanePoint M = ShadowOfTip(plane, 0, meridian).point;
+            v.PM = -styleSide * M.X;
+            v.MS = styleSide * M.X;
+        });
+    }
+}
+
 void PrintCentreData(ReportOutput& out, const FrameValues& v) {
     // A distance from the centre at infinity, or to a point there.
     auto rounded = [](double value) {
@@ -247,10 +280,10 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
                             return items;
                         },
                         [&] {
-                            return Items{Spc(3), "PM = ", distance(v.PM)};
+                            return Items{Spc(3), "PM = ", rounded(Need(v.PM))};
                         },
                         [&] {
-                            return Items{Spc(3), "MS = ", distance(v.MS)};
+                            return Items{Spc(3), "MS = ", rounded(Need(v.MS))};
                         },
                     });
 }
@@ -301,7 +334,7 @@ void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hour
                {
                    [&] {
                        const double h = Need(hours);
-                       const Sexagesimal split = SplitSexagesimal(h);
+                       const Sexagesimal split = SplitSexagesimal(h, 5);
                        Items items{Translate(app, "ORA VERA SUSTILARE "), Number(Round5(h))};
                        if (zoneAfterHours) {
                            items.push_back(Zone);
@@ -310,7 +343,7 @@ void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hour
                        items.push_back(Number(split.minutes));
                        return items;
                    },
-                   [&] { return Items{Number(Round5(SplitSexagesimal(Need(hours)).seconds))}; },
+                   [&] { return Items{Number(Round5(SplitSexagesimal(Need(hours), 5).seconds))}; },
                    [&] {
                        return Items{Translate(app, " long.sustilare = "), Number(Need(longitude))};
                    },

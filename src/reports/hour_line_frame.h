@@ -65,6 +65,8 @@ std::string CutFixedText(const std::function<double()>& value,
 struct RowAtInfinity {
     LineOnPlane line;
     bool first = false, second = false, equinox = false;
+    // The cosine between the equinox sun's rays and the plane's normal.
+    double equinoxAcross = 0;
 };
 
 // The row of the sun's hour angle t (radians, afternoon positive) on
@@ -78,24 +80,40 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
 enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
 
 // The distance cells of a row: the two day lines and the equinoctial line,
-// then their differences, or, on a plane that holds the polar style, "inf"
-// for the three distances and the signed differences; then `declination`
-// when given.
+// then their differences; then `declination` when given. On a plane that
+// holds the polar style `alongStyle` is given: the three distances print
+// "inf" and the differences are the ones it gives, printed as `differences`
+// asks.
 // `lengths` throws RunTimeError where this run has none. A distance to a
 // point at infinity (`far`) prints "inf", and so does every difference with
 // it.
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
-                                     bool styleInPlane, Differences differences,
-                                     const RunValue& declination, const RowAtInfinity& far = {});
+                                     const std::function<LengthDifferences()>& alongStyle,
+                                     Differences differences, const RunValue& declination,
+                                     const RowAtInfinity& far = {});
+
+// Where a row's hour line crosses a chosen horizontal line y = yL and a
+// vertical one x = xL: kAtInfinity where it runs parallel to it; each
+// throws RunTimeError where this run has no value.
+struct HourLineCrossings {
+    std::function<double(double yL)> abscissaAt;
+    std::function<double(double xL)> ordinateAt;
+};
+// The hour line through the dial centre with its slope.
+HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
+                                const std::function<HourLineSlope()>& slope);
+// The hour line through the tip's shadows of its suns (`line`, orthostyle
+// `style`): on a plane that holds the polar style, whose centre lies at
+// infinity while its hour lines do not.
+HourLineCrossings ThroughShadows(const LineOnPlane& line, double style);
 
 // A row of a table whose hour lines run through the centre: where the hour
-// line of `slope` crosses y = yL (the cut number with ".0000") and x = xL
-// ("inf" on the upright hour line, `meridian`), then `cells`. Each crossing
-// prints "inf" where `line` lies parallel to its chosen line or at infinity.
+// line crosses y = yL (the cut number with ".0000") and x = xL ("inf" on
+// the upright hour line, `meridian`), then `cells`. Each crossing prints
+// "inf" where `line` lies parallel to its chosen line or at infinity.
 Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
-                    const std::function<PlanePoint()>& centre,
-                    const std::function<HourLineSlope()>& slope,
-                    const std::vector<PrintItem>& cells, const LineOnPlane& line = {});
+                    const HourLineCrossings& crossings, const std::vector<PrintItem>& cells,
+                    const LineOnPlane& line = {});
 
 // One line made of parts, each a run of items with its leading separator; a
 // part that cannot be computed is left out, a line left without parts is not
@@ -141,7 +159,21 @@ FrameValues CentreFrameValues(const Geometry& g) {
     return v;
 }
 
-// "CM = ... CG = ... CP = ...", then "GP = ... PM = ... MS = ...".
+// PM and MS of a plane that holds the polar style, whose centre lies at
+// infinity along the style's trace: P is the foot. Only where that trace
+// runs upright does a vertical line run through the centre: the hour line
+// of the sun at hour angle `meridian` (radians, afternoon positive), which
+// meets the level equinoctial line through the foot at M, that sun's
+// equinox shadow; S, on the upright substyle level with M, is the foot.
+// The signs are those of the plane whose style rises a little on the side
+// `styleSide` (+1 or -1), of which these are the limit. Elsewhere, or where
+// that sun's rays run along the plane, M and S lie at infinity.
+void TakeMeridianAlongStyle(FrameValues& v, const ShadowPlane& plane, bool traceUpright,
+                            double meridian, int styleSide);
+
+// "CM = ... CG = ... CP = ...", then "GP = ... PM = ... MS = ...". Where
+// the centre lies at infinity CM, CG and CP print "inf"; PM and MS print
+// their values (TakeMeridianAlongStyle).
 void PrintCentreData(ReportOutput& out, const FrameValues& v);
 // The "sigma =" and "epsilon =" lines, then the "CX =" line, the colour set
 // to `centreColour` between them when given.

@@ -139,6 +139,16 @@ ShadowLengths ShadowLengthsAlong(double p, double beta, double delta, int s) {
             QuotientOrInfinity(p, std::cos(beta))};
 }
 
+LengthDifferences DifferencesAlongTheStyle(double a, double equinoxAcross, double delta, int s,
+                                           int styleSide) {
+    const double half = QuotientOrInfinity(-styleSide * s * std::fabs(a) * std::tan(delta),
+                                           std::fabs(equinoxAcross));
+    if (std::isinf(half)) {
+        return {kAtInfinity, kAtInfinity, kAtInfinity};
+    }
+    return {Checked(2 * half), half, -half};
+}
+
 InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a,
                                            double Ddegrees) {
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);

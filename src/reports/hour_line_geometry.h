@@ -75,6 +75,26 @@ inline ShadowLengths AllAtInfinity() {
     return {kAtInfinity, kAtInfinity, kAtInfinity};
 }
 
+// The differences between the three lengths: first - second, first -
+// equinox and second - equinox.
+struct LengthDifferences {
+    double firstSecond = 0, firstEquinox = 0, secondEquinox = 0;
+};
+
+// The differences between the lengths ShadowLengthsAlong(|a / sin eps|,
+// beta, delta, s) gives on a plane that holds the polar style, where every
+// length is at infinity with the centre: their limit as the elevation eps
+// of the style goes to 0 on the side `styleSide` (the sign eps takes, which
+// puts the centre at one end of the hour lines or the other). Every hour
+// line then runs along the style, and the tip's shadows of the day lines of
+// +-delta lie on it a tan delta / |c| from the equinox's, one on either
+// side, c being the cosine between the equinox sun's rays of the hour and
+// the plane's normal (`equinoxAcross`): the same whether the suns light the
+// plane's face or its back (when the lengths change sign together).
+// kAtInfinity where c is 0 and the hour line lies at infinity.
+LengthDifferences DifferencesAlongTheStyle(double a, double equinoxAcross, double delta, int s,
+                                           int styleSide);
+
 // An inclined plane (latitude phi, declination D, inclination i, orthostyle
 // a; Ddegrees the declination as typed, which singles out the planes facing
 // due south or north) as the hour-line report of an inclined plane reads

@@ -115,6 +115,7 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
     PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
 
     const int side = g.epsilon ? Sgn(std::sin(*g.epsilon)) : 1;
+    const int styleSide = g.epsilon && *g.epsilon < 0 ? -1 : 1;
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         RunValue T;
         Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
@@ -134,11 +135,20 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
             far = RowAtInfinityOf(run.plane, -Need(T) - Need(g.longitudeDifference),
                                   -side * run.delta);
         });
+        std::function<LengthDifferences()> alongStyle;
+        if (run.styleInPlane) {
+            alongStyle = [&] {
+                return DifferencesAlongTheStyle(d.Ortostilo, far.equinoxAcross, run.delta, side,
+                                                styleSide);
+            };
+        }
         const std::vector<PrintItem> cells = DistanceCells(
-            lengths, run.styleInPlane, table == 1 ? Differences::Absolute : Differences::Signed,
+            lengths, alongStyle, table == 1 ? Differences::Absolute : Differences::Signed,
             table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t), centre,
-                                slope, cells, far.line));
+        const HourLineCrossings crossings =
+            run.styleInPlane ? ThroughShadows(far.line, d.Ortostilo) : ThroughCentre(centre, slope);
+        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t),
+                                crossings, cells, far.line));
     });
 }
 
@@ -220,6 +230,15 @@ void WriteInclinedHourLines(Application& app, ReportOutput& out) {
 
     FrameValues v = CentreFrameValues(g);
     v.centreAtInfinity = run.styleInPlane;
+    if (run.styleInPlane) {
+        // Only a plane facing due south or north has its style's trace
+        // upright; the plane is symmetric about the meridian, so the
+        // vertical through the centre is the noon line.
+        Attempt([&] {
+            TakeMeridianAlongStyle(v, run.plane, run.substyle.upright, 0,
+                                   Need(g.epsilon) < 0 ? -1 : 1);
+        });
+    }
     v.longitude = RoundHalfEven(d.Longitudine, 5);
     PrintCentreData(out, v);
     out.ForeColor(kBlack);

@@ -159,12 +159,28 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
         if (far.line.upright || far.line.atInfinity) {
             yText = kInfinityText;
         } else if (run.eastOrWest) {
-            yText = OrdinateText(app, d, t, [&] { return Div(run.a, std::tan(T)); });
+            // The hour line runs level at the height of the tip's shadows:
+            // a / tan T on a wall facing west. A wall facing east sees the
+            // same suns from the other side, which turns the height over.
+            yText = OrdinateText(app, d, t, [&] { return Div(Sgn(run.D) * run.a, std::tan(T)); });
         } else {
             yText = OrdinateText(app, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
         }
+        // The shadows fall on the hour line's half at beta from the style
+        // towards the tip, whose sine is positive.
+        std::function<LengthDifferences()> alongStyle;
+        if (run.eastOrWest) {
+            alongStyle = [&] {
+                LengthDifferences l =
+                    DifferencesAlongTheStyle(run.a, far.equinoxAcross, run.delta, g.frontPole, 1);
+                if (!seFirst) {
+                    l = {-l.firstSecond, l.secondEquinox, l.firstEquinox};
+                }
+                return l;
+            };
+        }
         const std::vector<PrintItem> cells =
-            DistanceCells(lengths, run.eastOrWest, Differences::Signed, d.DeclinazioneSole, far);
+            DistanceCells(lengths, alongStyle, Differences::Signed, d.DeclinazioneSole, far);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }
@@ -242,6 +258,10 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
     v.centreY = run.wall.centreY;
     v.assostilo = run.wall.P;
     v.centreAtInfinity = run.eastOrWest && run.vertical;
+    if (v.centreAtInfinity) {
+        // The hour lines run level: no vertical line runs through the centre.
+        TakeMeridianAlongStyle(v, VerticalWall(0, run.D, run.a), false, 0, 1);
+    }
     v.zoneBeforeGP = false;
     v.longitude = d.Longitudine;
     v.zoneBeforeAssostilo = true;

@@ -51,9 +51,69 @@ struct WallRun {
     bool meridianWall = false;
     SubstyleLie substyle;
     double delta = 0;  // the day line's declination, radians
+    // The slope of the equinoctial line, 0 where the substyle is upright
+    // (the rounded pi leaves tan sigma at about 1e-10 there).
+    RunValue tanSigma;
+    // P, where the equinoctial line crosses the substyle: at the foot where
+    // the style lies in the plane.
+    RunValue xP, yP;
     // Where the equinoctial line meets x = x2 and y = y2, the substyle x = x3.
     RunValue equinoctialAtX2, equinoctialAtY2, substyleAtX3;
+    // The sign of the style's elevation (0 where it has none), which puts
+    // the dial centre above or below the foot and orders the day-line
+    // columns.
+    int styleSide = 0;
 };
+
+// The sign of the style's elevation eps, sin eps = cos phi cos D. Where the
+// style lies in the plane the sign is that of a rounding residue; at the
+// pole the dial is the limit of the walls just short of it, whose cos phi is
+// positive, so the sign is that of cos D (the residue's where the wall faces
+// due east or west, where either side is a limit).
+int StyleSideOf(const DatiQuadrante& d, const WallRun& run) {
+    if (!run.g.epsilon) {
+        return 0;
+    }
+    const double cosD = std::cos(d.DeclinazioneRad);
+    if (run.styleInPlane && std::fabs(d.LatitudineGradi) == 90 && !IsResidue(cosD, 1)) {
+        return Sgn(cosD);
+    }
+    return Sgn(*run.g.epsilon);
+}
+
+// The slope of the equinoctial line and P, where it crosses the substyle.
+void TakeEquinoctialLine(const DatiQuadrante& d, WallRun& run) {
+    const WallHourLines& g = run.g;
+    const double a = d.Ortostilo;
+    Compute(run.tanSigma, [&] { return run.substyle.upright ? 0.0 : std::tan(Need(g.sigma)); });
+    const bool atFoot = std::fabs(d.DeclinazioneGradi) == 90 || run.styleInPlane;
+    Compute(run.xP, [&] {
+        return atFoot ? 0.0 : Checked(a * std::tan(Need(g.epsilon)) * std::sin(Need(g.sigma)));
+    });
+    Compute(run.yP, [&] {
+        return atFoot ? 0.0 : Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(g.sigma)));
+    });
+}
+
+// Where the equinoctial line meets x = x2 and y = y2, and the substyle
+// x = x3. The line runs through M below the centre; where the centre lies
+// at infinity, so does M, and the line is taken through P.
+void TakeChosenCrossings(const DatiQuadrante& d, WallRun& run) {
+    const WallHourLines& g = run.g;
+    auto through = [&] {
+        return run.styleInPlane ? PlanePoint{Need(run.xP), Need(run.yP)}
+                                : PlanePoint{Need(g.centreX), Need(g.yM)};
+    };
+    Compute(run.equinoctialAtX2, [&] {
+        const PlanePoint p = through();
+        return Checked(p.Y + (d.X2Equinoziale - p.X) * Need(run.tanSigma));
+    });
+    Compute(run.equinoctialAtY2, [&] {
+        const PlanePoint p = through();
+        return Checked(p.X + Div(d.Y2Equinoziale - p.Y, Need(run.tanSigma)));
+    });
+    Compute(run.substyleAtX3, [&] { return Div(-d.X3Sustilare, Need(run.tanSigma)); });
+}
 
 // Run steps 1 to 5: the snapshot, the time correction and the wall's
 // geometry into the dial state.
@@ -65,6 +125,7 @@ WallRun StartRun(Application& app) {
     run.meridianWall = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
     run.substyle = SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, 0));
     if (!run.vertical) {
+        TakeEquinoctialLine(d, run);
         return run;
     }
     Attempt([&] { d.DeclinazioneSole = std::fabs(Val(app.mdiForm1.txtDelta.text())); });
@@ -75,27 +136,21 @@ WallRun StartRun(Application& app) {
     WallHourLines& g = run.g;
     g = VerticalHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
+    run.styleSide = StyleSideOf(d, run);
     KeepValue(d.AngoloSustilare, g.sigma);
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.Assostilo, g.p);
     KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
     KeepCentre(d, g);
+    TakeEquinoctialLine(d, run);
+    if (!run.meridianWall || run.styleInPlane) {
+        TakeChosenCrossings(d, run);
+    }
     if (!run.meridianWall) {
-        Compute(run.equinoctialAtX2, [&] {
-            return Checked(Need(g.yM) +
-                           (d.X2Equinoziale - Need(g.centreX)) * std::tan(Need(g.sigma)));
-        });
-        Compute(run.equinoctialAtY2, [&] {
-            return Checked(Need(g.centreX) +
-                           Div(d.Y2Equinoziale - Need(g.yM), std::tan(Need(g.sigma))));
-        });
-        Compute(run.substyleAtX3, [&] { return Div(-d.X3Sustilare, std::tan(Need(g.sigma))); });
         KeepValue(d.OrdinataRelativaEquinoziale, run.equinoctialAtX2);
         KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAtY2);
         KeepValue(d.OrdinataRelativaSustilare, run.substyleAtX3);
-        Attempt([&] {
-            d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * std::tan(Need(g.sigma)));
-        });
+        Attempt([&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * Need(run.tanSigma)); });
     }
     return run;
 }
@@ -106,11 +161,11 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
     const WallHourLines& g = run.g;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    PrintHourLineHeader(out, HourLineReport::Vertical, table, g.epsilon && *g.epsilon > 0);
+    PrintHourLineHeader(out, HourLineReport::Vertical, table, run.styleSide > 0);
 
     // The first column is the day line the style's side puts first.
-    int side = 1;
-    Attempt([&] { side = Sgn(Div(d.Ortostilo, std::sin(Need(g.epsilon)))); });
+    const int side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
+    const int styleSide = run.styleSide < 0 ? -1 : 1;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
@@ -124,13 +179,23 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
         // The wall's hour angle T counts the morning positive.
         RowAtInfinity far = RowAtInfinityOf(wall, -T, side * run.delta);
         far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
+        std::function<LengthDifferences()> alongStyle;
+        if (run.styleInPlane) {
+            alongStyle = [&] {
+                return DifferencesAlongTheStyle(d.Ortostilo, far.equinoxAcross, run.delta, -side,
+                                                styleSide);
+            };
+        }
         const std::vector<PrintItem> cells =
-            DistanceCells(lengths, run.styleInPlane,
+            DistanceCells(lengths, alongStyle,
                           table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
                           table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        out.Print(CentreHourRow(
-            app, t, xL, yL, IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t), centre,
-            [&] { return slope; }, cells, far.line));
+        const HourLineCrossings crossings = run.styleInPlane
+                                                ? ThroughShadows(far.line, d.Ortostilo)
+                                                : ThroughCentre(centre, [&] { return slope; });
+        out.Print(CentreHourRow(app, t, xL, yL,
+                                IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t),
+                                crossings, cells, far.line));
     });
 }
 
@@ -138,14 +203,12 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
 // the chosen lines, numbers joined as in a text.
 void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
     DatiQuadrante& d = app.dati;
-    const WallHourLines& g = run.g;
-    const double a = d.Ortostilo;
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
     auto cut = [&app](double x) { return Plain(app, Truncate(x, 4)); };
     auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
-    auto tanSigma = [&g] { return std::tan(Need(g.sigma)); };
+    auto tanSigma = [&run] { return Need(run.tanSigma); };
     // The level equinoctial line meets no horizontal line, the upright
     // substyle no vertical line.
     const bool substyleUpright = run.meridianWall || run.substyle.upright;
@@ -153,16 +216,8 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
         return substyleUpright ? std::string(kInfinityText) : cut(value());
     };
 
-    // P, where the equinoctial line crosses the substyle; at the foot on a
-    // wall facing due east or west.
-    const bool eastOrWest = std::fabs(d.DeclinazioneGradi) == 90;
-    RunValue xP, yP;
-    Compute(xP, [&] {
-        return eastOrWest ? 0.0 : Checked(a * std::tan(Need(g.epsilon)) * std::sin(Need(g.sigma)));
-    });
-    Compute(yP, [&] {
-        return eastOrWest ? 0.0 : Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(g.sigma)));
-    });
+    const RunValue& xP = run.xP;
+    const RunValue& yP = run.yP;
     auto equinoctialOrdinate = [&](double x) {
         return Checked(Need(yP) + (x - Need(xP)) * tanSigma());
     };
@@ -206,8 +261,9 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
 }
 
 // The blocks of the x2, y2, x3 and y3 lines. On a meridian wall the
-// equinoctial line is level at M's height, so it meets x = x2 there and
-// y = y2 nowhere, and the upright substyle never meets x = x3.
+// equinoctial line is level at M's height (at P's, where the centre and M
+// lie at infinity), so it meets x = x2 there and y = y2 nowhere, and the
+// upright substyle never meets x = x3.
 void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
     const DatiQuadrante& d = app.dati;
     const WallHourLines& g = run.g;
@@ -219,7 +275,8 @@ void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
     out.Print({Translate(app, "E Q U I N O Z I A L E")});
     PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x2 =", d.X2Equinoziale,
                    "Ordinata relativa y =", [&] {
-                       return rounded(run.meridianWall ? g.yM : run.equinoctialAtX2);
+                       const bool throughM = run.meridianWall && !run.styleInPlane;
+                       return rounded(throughM ? g.yM : run.equinoctialAtX2);
                    });
     PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", d.Y2Equinoziale,
                    "Ascissa relativa x =", [&] { return orInfinity(run.equinoctialAtY2); });
@@ -227,10 +284,8 @@ void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", d.X3Sustilare,
                    "Ordinata relativa y =", [&] { return orInfinity(run.substyleAtX3); });
     PrintBlockLine(
-        app, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare,
-        "Ascissa relativa x =", [&] {
-            return Number(RoundHalfEven(Checked(-d.Y3Sustilare * std::tan(Need(g.sigma))), 5));
-        });
+        app, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare, "Ascissa relativa x =",
+        [&] { return Number(RoundHalfEven(Checked(-d.Y3Sustilare * Need(run.tanSigma)), 5)); });
 }
 
 void WriteVerticalHourLines(Application& app, ReportOutput& out) {
@@ -258,6 +313,10 @@ void WriteVerticalHourLines(Application& app, ReportOutput& out) {
 
     FrameValues v = CentreFrameValues(g);
     v.centreAtInfinity = run.styleInPlane;
+    if (run.styleInPlane) {
+        TakeMeridianAlongStyle(v, VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo),
+                               run.substyle.upright, 0, run.styleSide < 0 ? -1 : 1);
+    }
     v.longitude = RoundHalfEven(d.Longitudine, 5);
     PrintCentreData(out, v);
     out.ForeColor(kBlack);

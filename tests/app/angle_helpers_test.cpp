@@ -87,6 +87,32 @@ TEST(AngleHelpers, GradiToOreSplitsWithFloor) {
     }
 }
 
+// Seconds that print as 60 with their decimals are the next minute, and 60
+// minutes the next whole: a time of 17.9999999 hours prints as 18 0 0.00,
+// never as 17 59 60.00.
+TEST(AngleHelpers, SplitSexagesimalCarriesSecondsThatRoundTo60) {
+    struct Case {
+        double value;
+        int decimals;
+        double whole, minutes, seconds;
+    };
+    const Case cases[] = {
+        {17.9999999, 2, 18, 0, 0},  // 59 59.9996 s round to 60.00
+        {17.9999999, 5, 17, 59, 59.99964},
+        {10.1, 4, 10, 6, 0},  // 5 min 59.99999999 s in binary
+        {10.5, 2, 10, 30, 0},
+        {12.2345, 2, 12, 14, 4.2},
+        {0.999999999, 2, 1, 0, 0},  // the carry reaches the whole
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " to " + std::to_string(c.decimals));
+        const Sexagesimal parts = SplitSexagesimal(c.value, c.decimals);
+        EXPECT_EQ(parts.whole, c.whole);
+        EXPECT_EQ(parts.minutes, c.minutes);
+        EXPECT_NEAR(parts.seconds, c.seconds, 1e-5);
+    }
+}
+
 TEST(AngleHelpers, NormalizzaGradiKeepsOneTurn) {
     const std::pair<double, double> cases[] = {
         {370, 10}, {360, 0}, {720, 0}, {0, 360}, {-10, 350}, {-360, 360}, {-370, 350}, {45.5, 45.5},

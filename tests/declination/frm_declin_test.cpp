@@ -55,7 +55,9 @@ TEST_F(Board, OpensModalFromConvertiWithTheMainWindowsPlaceInBothForms) {
     };
     const Case cases[] = {
         {"-7.5", "-7.5", {"-7.5", "-", "7", "30", "0.0000"}, {"-7.5", "-", "7", "30", "0.0000"}},
-        {"10.1", "-0.25", {"10.1", "+", "10", "5", "60.0000"}, {"-0.25", "-", "0", "15", "0.0000"}},
+        // 10.1 splits into 10, 5 and seconds a hair below 60: they show as
+        // the next minute.
+        {"10.1", "-0.25", {"10.1", "+", "10", "6", "0.0000"}, {"-0.25", "-", "0", "15", "0.0000"}},
         // Copied verbatim; split from the leading number.
         {" 45.5x", "abc", {" 45.5x", "+", "45", "30", "0.0000"}, {"abc", "+", "0", "0", "0.0000"}},
     };
@@ -97,11 +99,11 @@ TEST_F(Board, FillsTheDateAndTimeFromOneReadingOfTheClockInUniversalTime) {
 }
 
 TEST_F(Board, LeavingABoxRewritesTheOtherFormOfItsCoordinate) {
-    // Decimal to sexagesimal: the minutes are cut, the seconds rounded only
-    // in their four decimals, with no carry.
+    // Decimal to sexagesimal: the seconds rounded to their four decimals,
+    // carried into the minutes where they round to 60.
     typeInto(board.txtLAT, "10.1");
     typeInto(board.txtLON, "-122.25");
-    EXPECT_EQ(LatitudeOf(board), (Shown{"10.1", "+", "10", "5", "60.0000"}));
+    EXPECT_EQ(LatitudeOf(board), (Shown{"10.1", "+", "10", "6", "0.0000"}));
     clickButton(board.cmdTrans);
     EXPECT_EQ(LongitudeOf(board), (Shown{"-122.25", "-", "122", "15", "0.0000"}));
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -648,6 +649,155 @@ TEST_F(CrossingsAtInfinityTest, HourLineReportLinesAtInfinity) {
     EXPECT_NEAR(Val(WordAfter(lineStarting(all, "Ascissa retta equinoziale a scelta x0"),
                               "Ordinata relativa y =")),
                 Shadow(pole, 0, 0).Y, 1e-5);
+}
+
+// A plane that holds the polar style (a wall at the pole, a wall facing due
+// east or west, a plane on the equator turned to the east or west) has its
+// centre at infinity; its hour lines are not. Each row's crossings lie on
+// the line through that hour's shadows, and the differences between the
+// distances from the centre are the spans between the shadows along the
+// hour line; each printed as by the plane that barely misses holding the
+// style (at the pole, the wall just short of it), so the row is their
+// limit and no rounding residue of the rounded pi picks a side.
+TEST_F(CrossingsAtInfinityTest, RowsOfAPlaneThatHoldsTheStyle) {
+    struct Case {
+        const char *latitude, *declination, *inclination;
+        // Planes turned a thousandth of a degree from it; a neighbour
+        // that does not print the same column order is not its side.
+        std::vector<std::array<const char*, 3>> neighbours;
+    };
+    const Case kCases[] = {
+        {"90", "45", "0", {{"89.999", "45", "0"}}},
+        {"90", "150", "0", {{"89.999", "150", "0"}}},
+        {"90", "-30", "0", {{"89.999", "-30", "0"}}},
+        {"90", "90", "0", {{"90", "89.999", "0"}, {"90", "90.001", "0"}}},
+        {"45", "90", "0", {{"45", "89.999", "0"}, {"45", "90.001", "0"}}},
+        {"45", "-90", "0", {{"45", "-89.999", "0"}, {"45", "-90.001", "0"}}},
+        {"0", "90", "0", {{"0", "89.999", "0"}, {"0", "90.001", "0"}}},
+        {"0", "-90", "0", {{"0", "-89.999", "0"}, {"0", "-90.001", "0"}}},
+        {"0", "90", "30", {{"0", "89.999", "30"}, {"0", "90.001", "30"}}},
+        {"45", "0", "45", {{"44.999", "0", "45"}, {"45.001", "0", "45"}}},
+        {"30", "180", "-60", {{"29.999", "180", "-60"}, {"30.001", "180", "-60"}}},
+    };
+    const char* const kHours[] = {"07.00", "09.00", "10.00", "14.00", "15.00", "17.00"};
+    // The first table of the last report: the day line of its first
+    // distance column ("se" or "si") and its row of each hour.
+    struct Table {
+        std::string first;
+        std::vector<std::vector<std::string>> rows;
+        std::string PM, MS;
+    };
+    auto firstTable = [&](const std::array<const char*, 3>& p) {
+        app.form2.unload();
+        dial(p[0], p[1], p[2]);
+        chosenLines("-0.5", "0.4", "0.6", "-0.8");
+        hours("6", "18");
+        chooseHourLines();
+        Table table;
+        std::vector<std::vector<std::string>> headers;
+        for (const std::string& line : lines(app.form2)) {
+            const std::vector<std::string> words = Words(line);
+            if (std::find(words.begin(), words.end(), "se-si") != words.end()) {
+                headers.push_back(words);
+            }
+        }
+        // Each table has an Italian and a French header line.
+        if (headers.size() >= 4) {
+            const std::vector<std::string>& italian = headers[headers.size() - 4];
+            const auto at = std::find(italian.begin(), italian.end(), "se-si");
+            table.first = *(at - 2);
+        }
+        for (const char* hour : kHours) {
+            const auto rows = rowsStarting(app.form2, hour);
+            table.rows.push_back(rows.size() >= 2 ? rows[rows.size() - 2]
+                                                  : std::vector<std::string>{});
+        }
+        const std::string centreLine = lastRow(app.form2, "CM = ");
+        table.PM = WordAfter(centreLine, "PM = ");
+        table.MS = WordAfter(centreLine, "MS = ");
+        return table;
+    };
+    // A cell's value: "inf" is infinite.
+    auto value = [](const std::string& cell) { return cell == "inf" ? kAtInfinity : Val(cell); };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.latitude) + " " + c.declination + " " + c.inclination);
+        const DialPlane plane = PlaneOf(c.latitude, c.declination, c.inclination);
+        const double styleAcross = Across(plane, PoleDirection(plane.phi));
+        ASSERT_LT(std::fabs(styleAcross), 1e-9);
+        const Table table = firstTable({c.latitude, c.declination, c.inclination});
+        ASSERT_TRUE(table.first == "se" || table.first == "si") << table.first;
+        // The neighbours on the side the columns' order takes.
+        std::vector<Table> sides;
+        for (const auto& n : c.neighbours) {
+            Table side = firstTable(n);
+            if (side.first == table.first) {
+                sides.push_back(std::move(side));
+            }
+        }
+        ASSERT_FALSE(sides.empty());
+        // P the foot, M where the vertical through the centre meets the
+        // equinoctial line, S on the substyle level with M: at infinity
+        // with the centre unless the style's trace runs upright. (On the
+        // equator a wall that misses the style has no M to print.)
+        for (const Table& side : sides) {
+            for (const auto& [exact, near] : {std::pair{table.PM, side.PM}, {table.MS, side.MS}}) {
+                if (near.empty()) {
+                    continue;
+                }
+                if (exact == "inf") {
+                    EXPECT_GT(std::fabs(Val(near)), 1000) << near;
+                } else {
+                    EXPECT_NEAR(Val(exact), Val(near), 1e-3);
+                }
+            }
+        }
+        for (std::size_t h = 0; h < std::size(kHours); ++h) {
+            SCOPED_TRACE(kHours[h]);
+            const std::vector<std::string>& row = table.rows[h];
+            ASSERT_EQ(row.size(), 12u);
+            const double t = (Val(kHours[h]) - 12) * 15 * kRad;
+            if (SunAlongPlane(plane, 0, t)) {
+                // The suns of the hour run along the plane: so does their
+                // line, at infinity.
+                EXPECT_EQ(std::vector<std::string>(row.begin() + 4, row.end() - 1),
+                          std::vector<std::string>(7, "inf"));
+                EXPECT_EQ(row[1], "inf");
+                continue;
+            }
+            // The shadows of the solstices and the equinox, the suns
+            // behind the plane among them: the hour line runs through all.
+            const PlanePoint a = Shadow(plane, -kSolstice, t), b = Shadow(plane, kSolstice, t),
+                             e = Shadow(plane, 0, t);
+            const double dx = b.X - a.X, dy = b.Y - a.Y;
+            if (std::fabs(dy) > 1e-6) {
+                EXPECT_NEAR(value(row[1]), Cut(a.X + (0.4 - a.Y) * dx / dy, 4), 1.1e-4);
+            } else {
+                EXPECT_EQ(row[1], "inf");
+            }
+            if (std::fabs(dx) > 1e-6) {
+                EXPECT_NEAR(value(row[4]), Cut(a.Y + (-0.5 - a.X) * dy / dx, 4), 1.1e-4);
+            } else {
+                EXPECT_EQ(row[4], "inf");
+            }
+            for (const int distance : {5, 6, 8}) {
+                EXPECT_EQ(row[distance], "inf");
+            }
+            EXPECT_NEAR(std::fabs(value(row[7])), std::hypot(dx, dy), 1.1e-4);
+            EXPECT_NEAR(std::fabs(value(row[9])), std::hypot(b.X - e.X, b.Y - e.Y), 1.1e-4);
+            EXPECT_NEAR(std::fabs(value(row[10])), std::hypot(a.X - e.X, a.Y - e.Y), 1.1e-4);
+
+            // Its limit: the neighbours print the same differences, signs
+            // and all.
+            for (const Table& side : sides) {
+                const std::vector<std::string>& near = side.rows[h];
+                ASSERT_EQ(near.size(), 12u);
+                for (const int difference : {7, 9, 10}) {
+                    EXPECT_NEAR(value(row[difference]), value(near[difference]), 3e-4)
+                        << difference;
+                }
+            }
+        }
+    }
 }
 
 // Each printer twin prints the same "inf" as its window.

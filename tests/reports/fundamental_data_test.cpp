@@ -153,6 +153,16 @@ TEST_F(FundamentalDataTest, WallFacingDueEastHasItsCentreAtInfinity) {
     EXPECT_EQ(dati.PiedeY, 0);
 }
 
+// The substyle's true time prints its seconds to two decimals: a wall on
+// the equator turned 45 degrees has its substyle at 18 o'clock, which the
+// rounded pi leaves a hair short of it; it prints 18 0 00.00, not
+// 17 59 60.00.
+TEST_F(FundamentalDataTest, SubstyleTimeCarriesSecondsThatRoundTo60) {
+    dial("0", "45", "0");
+    pressDati();
+    EXPECT_THAT(lines(app.form1), Contains("ORA VERA SUSTILARE 18.00000  18  0 00.00"));
+}
+
 TEST_F(FundamentalDataTest, LettersInEveryBoxReadAsZero) {
     for (TextBox* box :
          {&f.txtLAT, &f.txtDec, &f.txtInc, &f.txtLonG, &f.TxtStilo, &f.txtDelta, &f.TxtFraz}) {

@@ -46,7 +46,22 @@ LineOnPlane LineThroughRays(const TipRay& first, const TipRay& second) {
     const double ny = fz * second.x - first.x * sz;
     const double nz = first.x * second.y - first.y * second.x;
     const double size = std::hypot(nx, ny, nz);
-    return {IsResidue(std::hypot(nx, ny), size), IsResidue(ny, size), IsResidue(nx, size)};
+    return {
+        IsResidue(std::hypot(nx, ny), size), IsResidue(ny, size), IsResidue(nx, size), nx, ny, nz};
+}
+
+double LineAbscissaAt(const LineOnPlane& line, double style, double yL) {
+    if (line.atInfinity || line.level) {
+        return kAtInfinity;
+    }
+    return Checked((style * line.nz - line.ny * yL) / line.nx);
+}
+
+double LineOrdinateAt(const LineOnPlane& line, double style, double xL) {
+    if (line.atInfinity || line.upright) {
+        return kAtInfinity;
+    }
+    return Checked((style * line.nz - line.nx * xL) / line.ny);
 }
 
 LineOnPlane HourLineOnPlane(const ShadowPlane& plane, double t) {

@@ -59,8 +59,19 @@ struct LineOnPlane {
     bool atInfinity = false;
     bool upright = false;
     bool level = false;
+    // The normal of the plane through the tip: the line's points (X, Y)
+    // satisfy nx X + ny Y = a nz, a the orthostyle.
+    double nx = 0, ny = 0, nz = 0;
 };
 LineOnPlane LineThroughRays(const TipRay& first, const TipRay& second);
+
+// Where the line meets the horizontal line y = yL, and the vertical line
+// x = xL, in the unit of the orthostyle `style`; kAtInfinity where it runs
+// parallel to that line or lies at infinity. The point comes from the suns
+// themselves, so it keeps its digits where the dial centre lies at infinity.
+// Throws RunTimeError when it overflows.
+double LineAbscissaAt(const LineOnPlane& line, double style, double yL);
+double LineOrdinateAt(const LineOnPlane& line, double style, double xL);
 
 // The hour line of hour angle t: the line of the suns of every declination
 // at t.
