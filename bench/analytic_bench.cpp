@@ -6,37 +6,19 @@
 
 #include <memory>
 
-#include "app/application.h"
-#include "app/startup.h"
-#include "quiet_platform.h"
+#include "vertical_wall_dial.h"
 
 namespace {
 
 using namespace merivane;
-using merivane::bench::QuietPlatform;
+using merivane::bench::VerticalWallDial;
 
-// A started application at the default inputs, inclination 0, with every
-// family of the analytic engine ticked and `hourSystem` for the hours counted
-// from sunset or sunrise.
-struct VerticalDial {
-    explicit VerticalDial(CheckBox MDIForm1::*hourSystem) {
-        Main(app);
-        MDIForm1& f = app.mdiForm1;
-        f.txtInc.setText("0");
-        for (CheckBox* box : {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Sustilare,
-                              &f.ck_Equinoziale, &f.ck_Lemniscate, &f.ckAssi, &(f.*hourSystem)}) {
-            box->setValue(CheckBox::kTicked);
-        }
-    }
-    QuietPlatform platform;
-    Application app{platform};
-};
-
-void BM_GraficaAnalitica(benchmark::State& state, CheckBox MDIForm1::*hourSystem) {
+void BM_GraficaAnalitica(benchmark::State& state, CheckBox MDIForm1::*hourSystem,
+                         const char* fraction = nullptr) {
     std::size_t lines = 0, points = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dial = std::make_unique<VerticalDial>(hourSystem);
+        auto dial = std::make_unique<VerticalWallDial>(hourSystem, fraction);
         state.ResumeTiming();
         dial->app.mdiForm1.cmdEqui.click();
         state.PauseTiming();
@@ -52,9 +34,14 @@ BENCHMARK_CAPTURE(BM_GraficaAnalitica, italic, &MDIForm1::ck_Italiche)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GraficaAnalitica, babylonian, &MDIForm1::ck_babiloniche)
     ->Unit(benchmark::kMillisecond);
+// Hour fractions nobody means: the hour lines stand at most a minute apart.
+BENCHMARK_CAPTURE(BM_GraficaAnalitica, fraction_99999999999, &MDIForm1::ck_Italiche, "99999999999")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraficaAnalitica, fraction_1e15, &MDIForm1::ck_Italiche, "1e15")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReplayAnalyticDial(benchmark::State& state) {
-    VerticalDial dial(&MDIForm1::ck_Italiche);
+    VerticalWallDial dial(&MDIForm1::ck_Italiche);
     dial.app.mdiForm1.cmdEqui.click();
     daZoza& plot = dial.app.frmIX.daZoza1;
     for (auto _ : state) {

@@ -18,10 +18,12 @@
 namespace merivane::bench {
 
 // A started application at the default inputs with every family ticked and
-// the hour subdivision of `fraction` (TxtFraz); a density (txtDensity) given
-// replaces the default one.
+// the hour subdivision of `fraction` (TxtFraz); a density (txtDensity) or a
+// range of the hours counted from sunset (TxtInizio, TxtFine) given replaces
+// the default one.
 struct DefaultDial {
-    explicit DefaultDial(const char* fraction, const char* density = nullptr) {
+    explicit DefaultDial(const char* fraction, const char* density = nullptr,
+                         const char* firstHour = nullptr, const char* lastHour = nullptr) {
         Main(app);
         MDIForm1& f = app.mdiForm1;
         for (CheckBox* box :
@@ -33,6 +35,10 @@ struct DefaultDial {
         f.TxtFraz.setText(fraction);
         if (density != nullptr) {
             f.txtDensity.setText(density);
+        }
+        if (firstHour != nullptr && lastHour != nullptr) {
+            f.TxtInizio.setText(firstHour);
+            f.TxtFine.setText(lastHour);
         }
     }
     QuietPlatform platform;

@@ -89,12 +89,12 @@ void reportRuns(benchmark::State& state, const PairedTiming& timing, const RunTi
 
 // The first run of a started application: the display lists take all their
 // memory anew.
-void BM_GraficaDiretta(benchmark::State& state, const char* fraction,
-                       const char* density = nullptr) {
+void BM_GraficaDiretta(benchmark::State& state, const char* fraction, const char* density = nullptr,
+                       const char* firstHour = nullptr, const char* lastHour = nullptr) {
     PairedTiming timing;
     RunTiming last;
     for (auto _ : state) {
-        auto dial = std::make_unique<DefaultDial>(fraction, density);
+        auto dial = std::make_unique<DefaultDial>(fraction, density, firstHour, lastHour);
         last = timedRun(dial->app);
         timing.add(state, last.run, last.floor);
     }
@@ -105,6 +105,11 @@ BENCHMARK_CAPTURE(BM_GraficaDiretta, quarters, "4")->UseManualTime()->Unit(bench
 // Typed nonsense: the loops the boxes drive are bounded, so the run ends and
 // its lists stay within reach (run it alone to read the peak resident size).
 BENCHMARK_CAPTURE(BM_GraficaDiretta, bad_input, "100000000", "0.000000001")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// A hundred million lines an hour typed for the Italic hours 13 to 24: the
+// lines stand at most a minute apart and their segments stay within reach.
+BENCHMARK_CAPTURE(BM_GraficaDiretta, italic_hundred_million, "100000000", nullptr, "13", "24")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -180,8 +185,9 @@ std::string formattedLines(const std::vector<double>& values, std::size_t room) 
     return out;
 }
 
-void BM_DxfExport(benchmark::State& state, const char* fraction) {
-    DefaultDial dial(fraction);
+void BM_DxfExport(benchmark::State& state, const char* fraction, const char* firstHour = nullptr,
+                  const char* lastHour = nullptr) {
+    DefaultDial dial(fraction, nullptr, firstHour, lastHour);
     GraficaDiretta(dial.app);
     const daZoza& plot = dial.app.frmIX.daZoza1;
     const SheetRect sheet{-plot.ShiftX(), -plot.ShiftY(), plot.QuadranteL() - plot.ShiftX(),
@@ -207,5 +213,8 @@ void BM_DxfExport(benchmark::State& state, const char* fraction) {
 }
 BENCHMARK_CAPTURE(BM_DxfExport, halves, "2")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DxfExport, quarters, "4")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DxfExport, italic_hundred_million, "100000000", "13", "24")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

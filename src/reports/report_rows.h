@@ -11,17 +11,17 @@
 
 #include <optional>
 
-namespace merivane {
+#include "runtime/sampling_step.h"
 
-// One row a minute: a finer hour fraction counts as this one.
-inline constexpr double kFinestHourFraction = 60;
+namespace merivane {
 
 // The first or last hour of a report as typed: clamped to 0..24 hours.
 double ReportHour(double typed);
 
 // The parts of an hour a report's rows step by (1 hours, 2 halves, 4
-// quarters): at most kFinestHourFraction. Empty for 0 or less, or a value
-// that is not finite: the loop makes no row.
+// quarters): at most kFinestHourFraction, one row a minute as in the
+// drawings. Empty for 0 or less, or a value that is not finite: the loop
+// makes no row.
 std::optional<double> PartsOfHour(double typed);
 
 // The step between two rows of a table by hour angle, degrees: an hour's

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace merivane {
 namespace {
@@ -31,6 +32,92 @@ TEST(BoundedStep, KeepsATypedStepWidensAFineOneRefusesNone) {
         ASSERT_EQ(step.has_value(), c.expected.has_value()) << c.step;
         if (step) {
             EXPECT_DOUBLE_EQ(*step, *c.expected) << c.step;
+        }
+    }
+}
+
+// The counters an hour loop makes.
+std::vector<double> CountersOf(const HourLines& lines) {
+    std::vector<double> counters;
+    lines.forEach([&](double counter) { counters.push_back(counter); });
+    return counters;
+}
+
+// A fraction a user types is kept as typed, a running sum; a finer one
+// counts as one line a minute, and every whole hour of the range is met
+// exactly, once.
+TEST(HourLines, TypedFractionsStayFinerOnesDrawTheWholeMinutes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double first, last, F, unitsPerHour, low, high;
+        std::size_t lines;
+        double firstCounter, lastCounter;
+        bool wholeMinutes;  // every counter at a whole minute
+    };
+    const Case cases[] = {
+        {"halves", 13, 24, 2, 1, -inf, inf, 23, 13, 24, true},
+        {"thirds: the sum ends short of 12", 0, 12, 3, 1, -inf, inf, 36, 0, 11 + 2.0 / 3, false},
+        {"a minute typed", 13, 24, 60, 1, -inf, inf, 661, 13, 24, false},
+        {"a hundred million", 13, 24, 1e8, 1, -inf, inf, 661, 13, 24, true},
+        {"just above a minute", 13, 24, 60.5, 1, -inf, inf, 661, 13, 24, true},
+        {"quarters in degrees", -90, 90, 4, 15, -inf, inf, 49, -90, 90, true},
+        {"minutes in degrees", -90, 90, 1e15, 15, -inf, inf, 721, -90, 90, true},
+        {"typed, moved past low", 0, 1e300, 2, 1, 0.25, 24.25, 48, 0.5, 24, true},
+        {"minutes within low and high", 0, 1e300, 1e9, 1, 0.25, 24.25, 1441, 0.25, 24.25, true},
+        {"one hour", 7, 7, 1e9, 1, -inf, inf, 1, 7, 7, true},
+        {"an hour off the minutes", 7.001, 7.001, 1e9, 1, -inf, inf, 0, 0, 0, true},
+        {"backwards", 24, 13, 2, 1, -inf, inf, 0, 0, 0, true},
+        {"zero", 13, 24, 0, 1, -inf, inf, 0, 0, 0, true},
+        {"negative", 13, 24, -1e9, 1, -inf, inf, 0, 0, 0, true},
+        {"infinite", 13, 24, inf, 1, -inf, inf, 0, 0, 0, true},
+        {"not a number", 13, 24, std::nan(""), 1, -inf, inf, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<HourLines> lines =
+            HourLines::Of(c.first, c.last, c.F, c.unitsPerHour, c.low, c.high);
+        ASSERT_EQ(lines.has_value(), c.lines > 0);
+        if (!lines) {
+            continue;
+        }
+        const std::vector<double> counters = CountersOf(*lines);
+        ASSERT_EQ(counters.size(), c.lines);
+        EXPECT_LE(static_cast<double>(counters.size()), lines->most());
+        EXPECT_EQ(counters.front(), c.firstCounter);
+        EXPECT_NEAR(counters.back(), c.lastCounter, 1e-12);
+        for (std::size_t k = 1; k < counters.size(); ++k) {
+            ASSERT_GT(counters[k], counters[k - 1]);
+        }
+        if (!c.wholeMinutes) {
+            continue;
+        }
+        // Whole minutes, and whole hours exactly.
+        int wholeHours = 0;
+        for (const double counter : counters) {
+            const double minutes = counter / c.unitsPerHour * 60;
+            ASSERT_NEAR(minutes, std::round(minutes), 1e-9) << counter;
+            wholeHours += std::fmod(counter, c.unitsPerHour) == 0;
+        }
+        EXPECT_EQ(wholeHours, static_cast<int>(std::floor(c.lastCounter / c.unitsPerHour) -
+                                               std::ceil(c.firstCounter / c.unitsPerHour) + 1));
+    }
+}
+
+// The lines of a family share its items: a line's own sampling is held so
+// that all of them store at most kMostItemsOfAFamily.
+TEST(HourLines, TheLinesShareTheItemsOfTheirFamily) {
+    for (const double F : {1.0, 2.0, 60.0, 1e8}) {
+        SCOPED_TRACE(F);
+        const HourLines lines = *HourLines::Of(0, 24, F);
+        const double passes = lines.passesPerLine();
+        const double step = *BoundedStep(-23.445, 23.445, 0.05, passes);
+        const double samples = std::floor(46.89 / step) + 1;
+        EXPECT_LE(static_cast<double>(CountersOf(lines).size()) * (samples - 1),
+                  kMostItemsOfAFamily);
+        // Whole hours and halves keep the step of 0.05 degrees.
+        if (F <= 2) {
+            EXPECT_EQ(step, 0.05);
         }
     }
 }

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
-#include "engines/analytic/sampling.h"
 #include "engines/general/frame.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
+#include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -19,15 +20,20 @@ namespace merivane {
 namespace {
 
 const char* const kLayer = "Ore_astro";
+constexpr double kDegreesAnHour = 15;  // of hour angle
 
 // The hour segments of the polar dial that a wall facing due east or west
 // carries at the equator: its style is parallel to the wall and to the
 // horizon, so its hour lines are parallel to the substyle. Each runs from the
 // summer to the winter solstice line; H and -H give the same segment.
-void drawPolarSegments(Application& app, const DialFrame& frame, double a, double hourStep) {
+void drawPolarSegments(Application& app, const DialFrame& frame, double a, double F) {
+    const std::optional<HourLines> hours = HourLines::Of(-75, 75, F, kDegreesAnHour);
+    if (!hours) {
+        return;
+    }
     const double tanSolstice = std::tan(23.45 * Pi / 180);
     const double q = 1 / (tanSolstice * tanSolstice);
-    ForEachStep(-75, 75, hourStep, [&](double H) {
+    hours->forEach([&](double H) {
         Attempt([&] {
             const double h = H * Pi / 180;
             const double xR = Div(a, std::cos(h) * std::sqrt(q));
@@ -60,10 +66,11 @@ void OreAstronomicheAnalitica(Application& app) {
     }
 
     const AnalyticWall wall = WallOfRun(d);
-    double hourStep = 0;  // degrees
     double c0 = 0;
+    // Without an hour step (an hour fraction of 0, or one so small that
+    // 15 degrees over it overflows) no line is drawn and RettaY0 stays.
     if (!Attempt([&] {
-            hourStep = Div(15, d.FrazioneOra);
+            Div(kDegreesAnHour, d.FrazioneOra);
             c0 = EquinoctialOffset(wall);
         })) {
         return;
@@ -71,7 +78,11 @@ void OreAstronomicheAnalitica(Application& app) {
     d.RettaY0 = c0;
     const SubstyleFrame substyle(wall);
 
-    ForEachStep(-90, 90, hourStep, [&](double H) {
+    const std::optional<HourLines> hours = HourLines::Of(-90, 90, d.FrazioneOra, kDegreesAnHour);
+    if (!hours) {
+        return;
+    }
+    hours->forEach([&](double H) {
         const int colour = H == 0 ? 12 : 15;
         const double T = H * Pi / 180 + wall.angles.substyleHourAngle - correction;
         Attempt([&] {
@@ -84,7 +95,7 @@ void OreAstronomicheAnalitica(Application& app) {
     });
 
     if (d.LatitudineGradi == 0 && std::fabs(d.DeclinazioneGradi) == 90) {
-        drawPolarSegments(app, frame, wall.style, hourStep);
+        drawPolarSegments(app, frame, wall.style, d.FrazioneOra);
     }
 }
 

@@ -10,9 +10,11 @@ class Application;
 // driver set), takes the input snapshot again and brings Ortostilo into
 // metres, sets LongitudineFuso, CorrezioneLongitudine (the zone-time
 // correction, 0 unless ck_Etna is ticked) and RettaY0 := c0. Then one line
-// for each H from -90 to 90 degrees in steps of 15 / TxtFraz, from where it
-// crosses the ordinate +2 m to where it crosses -2 m, palette 12 at H = 0 and
-// 15 elsewhere, width 1, stored. A line parallel to the x axis is left out.
+// for each H from -90 to 90 degrees in steps of 15 / TxtFraz (a finer
+// fraction than one line a minute draws the whole minutes: HourLines in
+// runtime/sampling_step.h), from where it crosses the ordinate +2 m to where
+// it crosses -2 m, palette 12 at H = 0 and 15 elsewhere, width 1, stored. A
+// line parallel to the x axis is left out.
 //
 // At latitude 0 on a wall declining exactly +-90 degrees (a polar dial) it
 // adds, for H from -75 to 75 degrees, the hour segment between the two

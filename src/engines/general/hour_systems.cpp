@@ -1,6 +1,5 @@
 #include "engines/general/hour_systems.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "engines/geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
+#include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -32,69 +32,18 @@ constexpr HourSystem kItalic{ItalicHourAngle, true, 12, "Ita"};
 constexpr HourSystem kBabylonian{BabylonianHourAngle, true, 11, "Bab"};
 constexpr HourSystem kTemporary{TemporaryHourAngle, false, 3, "Temp"};
 
-// The hours the lines of one call stand at: from the first to the last in
-// steps of 1/F, within the hours [low, high] at which a line can stand at
-// all. The counter advances by repeated addition, so rounding decides
-// whether a last hour that is a multiple of the step is reached. A fraction
-// that would give more than kMostHourLines lines is lowered to the largest
-// whole number of lines an hour that stays within them: every hour of the
-// range still gets its line, counted by multiplication so that each whole
-// hour is met exactly.
-class HourRange {
-public:
-    HourRange(double first, double last, double F, double low, double high) : step_(1 / F) {
-        if (!(step_ > 0) || !(first <= last)) {
-            return;  // a step of 0 or less would run for ever or backwards
-        }
-        if (first < low) {
-            first += std::ceil((low - first) / step_) * step_;
-        }
-        last_ = std::min(last, high);
-        if (!(first <= last_)) {
-            return;
-        }
-        first_ = first;
-        const double span = last_ - first;
-        if (span * F >= kMostHourLines) {
-            perHour_ = std::floor((kMostHourLines - 1) / span);
-        }
-        h_ = first;
-    }
+// The declinations a line samples, degrees.
+constexpr double kFirstDeclination = -23.445;
+constexpr double kLastDeclination = 23.445;
+constexpr double kDeclinationStep = 0.05;
 
-    // The hour of the current line; none past the last.
-    std::optional<double> hour() const {
-        if (!h_ || lines_ >= kMostHourLines || !(*h_ <= last_)) {
-            return std::nullopt;
-        }
-        return h_;
-    }
-
-    void next() {
-        ++lines_;
-        if (perHour_) {
-            h_ = first_ + lines_ / *perHour_;
-            return;
-        }
-        const double after = *h_ + step_;
-        // A step too small to move the counter would repeat the line.
-        h_ = after == *h_ ? std::nullopt : std::optional<double>(after);
-    }
-
-private:
-    double step_;
-    double first_ = 0, last_ = 0;
-    std::optional<double> perHour_;  // lines an hour, once the fraction is lowered
-    std::optional<double> h_;        // none: no hour at all
-    int lines_ = 0;
-};
-
-// The typed hours TxtInizio to TxtFine, or the temporary hours 0 to 12, in
-// steps of 1/F, F from TxtFraz (0 meaning whole hours). Hours counted from
-// sunrise or sunset have a line only while the hour angle, shifted by the
-// longitude difference, lies between -H0 and H0, which keeps h within the
-// 24 hours from -12 DifferenzaLongitudine / pi. Empty when a box cannot be
-// read: the lines would stand at hours nobody typed.
-std::optional<HourRange> readRange(const Application& app, const HourSystem& system,
+// The typed hours TxtInizio to TxtFine, or the temporary hours 0 to 12, F
+// lines an hour, F from TxtFraz (0 meaning whole hours; see HourLines).
+// Hours counted from sunrise or sunset have a line only while the hour
+// angle, shifted by the longitude difference, lies between -H0 and H0, which
+// keeps h within the 24 hours from -12 DifferenzaLongitudine / pi. Empty when
+// a box cannot be read: the lines would stand at hours nobody typed.
+std::optional<HourLines> readHours(const Application& app, const HourSystem& system,
                                    bool typedHours) {
     const MDIForm1& f = app.mdiForm1;
     double first = 0, last = 12, F = 0;
@@ -113,36 +62,40 @@ std::optional<HourRange> readRange(const Application& app, const HourSystem& sys
         low = -12 * app.dati.DifferenzaLongitudine / Pi;
         high = low + 24;
     }
-    return HourRange(first, last, F, low, high);
+    return HourLines::Of(first, last, F, 1, low, high);
 }
 
 void traceHourLines(Application& app, const HourSystem& system, bool typedHours) {
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
-    std::optional<HourRange> range = readRange(app, system, typedHours);
-    if (!range) {
+    const std::optional<HourLines> hours = readHours(app, system, typedHours);
+    if (!hours) {
         return;
     }
+    // The lines share the family's segments: where there are many, each
+    // samples the year more coarsely than every 0.05 degrees.
+    const double step =
+        *BoundedStep(kFirstDeclination, kLastDeclination, kDeclinationStep, hours->passesPerLine());
 
     LineState line;
-    for (std::optional<double> h = range->hour(); h; range->next(), h = range->hour()) {
-        for (dati.DeclinazioneSole = -23.445; dati.DeclinazioneSole <= 23.445;
-             dati.DeclinazioneSole += 0.05) {
+    hours->forEach([&](double h) {
+        for (dati.DeclinazioneSole = kFirstDeclination; dati.DeclinazioneSole <= kLastDeclination;
+             dati.DeclinazioneSole += step) {
             const double d = dati.DeclinazioneSole * Pi / 180;
             // The sunrise and sunset of the dial as first entered.
             const std::optional<double> H0 = SemiDiurnalArc(dati.LatitudineIniziale, d);
             if (!H0) {
                 continue;  // polar day or polar night
             }
-            const double t = FoldAngle(system.hourAngle(*h, *H0) + dati.DifferenzaLongitudine);
+            const double t = FoldAngle(system.hourAngle(h, *H0) + dati.DifferenzaLongitudine);
             if (system.whileTheSunIsUp && std::fabs(t) > *H0) {
                 continue;
             }
             line.TracciaCampione(app, frame, d, t, system.colour, system.layer, HorizonRule::Full);
         }
         line.endLine();
-    }
+    });
 }
 
 }  // namespace

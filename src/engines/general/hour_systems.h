@@ -7,23 +7,19 @@ namespace merivane {
 
 class Application;
 
-// The most hour lines one routine draws: one every minute and a half over a
-// whole day, so that with 938 samples a line one call makes at most about
-// 900 000 samples. A finer hour fraction is lowered to the most lines an
-// hour that stays within it: the run stays short and every hour of the range
-// is still drawn.
-inline constexpr int kMostHourLines = 24 * 40 + 1;
-
 // Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
-// the first to the last in steps of 1/F (F the leading number of TxtFraz, 1
-// when it is 0; F below 0 draws nothing; see kMostHourLines), the sun over the declination from
-// -23.445 to 23.445 degrees in steps of 0.05, at the hour angle of hour h
-// plus DifferenzaLongitudine. The semi-diurnal arc H0 comes from the latitude
-// of the dial as first entered (LatitudineIniziale); declinations at which
-// the sun neither rises nor sets there are skipped. Every sample is kept by
-// the frame of the chosen lines and the full horizon rule. DeclinazioneSole,
-// the loop variable, is left just past 23.445 (untouched when no hour line
-// was traced). A run-time error abandons the statement it occurs in.
+// the first to the last, F lines an hour (F the leading number of TxtFraz,
+// 1 when it is 0; F below 0 draws nothing; a finer fraction than one line a
+// minute draws the whole minutes, see HourLines in runtime/sampling_step.h),
+// the sun over the declination from -23.445 to 23.445 degrees in steps of
+// 0.05, widened where the family would store more than kMostItemsOfAFamily
+// segments, at the hour angle of hour h plus DifferenzaLongitudine. The
+// semi-diurnal arc H0 comes from the latitude of the dial as first entered
+// (LatitudineIniziale); declinations at which the sun neither rises nor sets
+// there are skipped. Every sample is kept by the frame of the chosen lines
+// and the full horizon rule. DeclinazioneSole, the loop variable, is left
+// just past 23.445 (untouched when no hour line was traced). A run-time
+// error abandons the statement it occurs in.
 
 // Italic hours, counted from the previous sunset: hours TxtInizio to
 // TxtFine, t = pi h/12 + H0 - 2 pi, only while |t| <= H0; colour 12, layer

@@ -22,9 +22,8 @@ namespace {
 // The declinations a line spans, degrees.
 constexpr double kFirstDeclination = -23.44;
 constexpr double kLastDeclination = 23.44;
-// The samples a line can hold and about the most one call makes.
+// The samples a line can hold.
 constexpr int kSamplesPerLine = 60000;
-constexpr double kSamplesPerCall = 1e6;
 
 // One member of the hour systems: its hours, hour angle and how it is drawn.
 struct HourSystemLines {
@@ -88,13 +87,13 @@ void traceLines(Application& app, const HourSystemLines& member) {
 
     const double first = member.firstHour + shift, last = member.lastHour + shift;
     const HourSystemSteps steps = BoundedHourSystemSteps(first, last, F, d.Densita);
-    if (!steps.hour || !steps.declination) {
+    if (!steps.hours || !steps.declination) {
         return;
     }
 
     const SegmentRules rules = rulesOfTheLines(d, frame);
     LineState line(kSamplesPerLine);
-    for (double N = first; N <= last; N += *steps.hour) {
+    steps.hours->forEach([&](double N) {
         for (d.DeclinazioneSole = kFirstDeclination; d.DeclinazioneSole <= kLastDeclination;
              d.DeclinazioneSole += *steps.declination) {
             const double delta = d.DeclinazioneSole * Pi / 180;
@@ -104,7 +103,7 @@ void traceLines(Application& app, const HourSystemLines& member) {
             }
         }
         line.endLine();
-    }
+    });
 }
 
 }  // namespace
@@ -112,13 +111,13 @@ void traceLines(Application& app, const HourSystemLines& member) {
 HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double F,
                                        double densita) {
     HourSystemSteps steps;
-    steps.hour = BoundedStep(firstHour, lastHour, 1 / F);
-    if (!steps.hour) {
+    steps.hours = HourLines::Of(firstHour, lastHour, F);
+    if (!steps.hours) {
         return steps;
     }
-    const double lines = std::floor((lastHour - firstHour) / *steps.hour) + 1;
-    steps.declination = BoundedStep(kFirstDeclination, kLastDeclination, 10 * densita,
-                                    std::min<double>(kSamplesPerLine - 1, kSamplesPerCall / lines));
+    steps.declination =
+        BoundedStep(kFirstDeclination, kLastDeclination, 10 * densita,
+                    std::min<double>(kSamplesPerLine - 1, steps.hours->passesPerLine()));
     return steps;
 }
 

@@ -6,30 +6,34 @@
 
 #include <optional>
 
+#include "runtime/sampling_step.h"
+
 namespace merivane {
 
 class Application;
 
-// The steps of one call's two loops: the hours' (1/F, hours) and the
-// declinations' (degrees). Empty where the loop makes no pass.
+// The two loops of one call: the hours' lines and the declinations' step
+// (degrees). Empty where the loop makes no pass.
 struct HourSystemSteps {
-    std::optional<double> hour;
+    std::optional<HourLines> hours;
     std::optional<double> declination;
 };
 
-// The steps for the hours firstHour to lastHour with F lines an hour and the
-// density Densita over the declinations -23.44 to 23.44: 1/F and 10 Densita
-// as typed, or widened where they would make more than 100 000 lines, more
-// than 60 000 samples a line or more than about a million samples in all.
-// A step of 0 or less, or not finite, makes no pass.
+// The loops for the hours firstHour to lastHour with F lines an hour and the
+// density Densita over the declinations -23.44 to 23.44: the hours as
+// HourLines counts them (at most one line a minute, every whole hour met),
+// the step 10 Densita as typed, or widened where a line would take more
+// than 60 000 samples or the lines more than kMostItemsOfAFamily in all. A
+// fraction or a step of 0 or less, or not finite, makes no pass.
 HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double F, double densita);
 
 // Each sets FattoreUnita from ChCentimetro and reads the frame, then traces
 // the hours N of its system from the first to the last in steps of 1/F (F
 // the leading number of TxtFraz, 1 when it is 0; none below 0), counted by
-// repeated addition. A line samples the sun's declination from -23.44 to
-// 23.44 degrees in steps of 10 Densita, DeclinazioneSole being the loop
-// variable (none when Densita is 0 or less). At each sample the semi-diurnal
+// repeated addition (a finer fraction than one line a minute draws the whole
+// minutes). A line samples the sun's declination from -23.44 to 23.44
+// degrees in steps of 10 Densita, DeclinazioneSole being the loop variable
+// (none when Densita is 0 or less). At each sample the semi-diurnal
 // arc H0 is that of the dial as first entered (LatitudineIniziale; a
 // declination without sunrise or sunset is dropped), the hour angle that of
 // hour N plus DifferenzaLongitudine (written into AngoloOrarioNumero), and the

@@ -32,6 +32,23 @@ protected:
         }
         return found;
     }
+    // Line k of the hour lines stands at the hour angle H = -90 + 15 k /
+    // linesPerHour degrees: it holds the tip's shadow of the sun at that hour.
+    void expectEachLineAtItsHour(double linesPerHour) const {
+        const std::vector<RecordLinea> lines = hourLines();
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const double hour = -90 + 15 * k / linesPerHour;  // degrees
+            const PlanePoint top{lines[k].X1, -lines[k].Y1}, bottom{lines[k].X2, -lines[k].Y2};
+            for (double delta : {-20.0, 0.0, 20.0}) {
+                const auto shadow = testing::ShadowOfSun(model(), delta * kDegree, hour * kDegree);
+                if (std::hypot(shadow.point.X, shadow.point.Y) > 10) {
+                    continue;  // the sun nearly in the wall's plane
+                }
+                ASSERT_LT(DistanceFromLine(shadow.point, top, bottom), 1e-7)
+                    << "H " << hour << " d " << delta;
+            }
+        }
+    }
 };
 
 TEST_F(OreAstronomicheAnaliticaTest, OneLineEachHourHalfOrQuarterBetweenSixAndSix) {
@@ -70,20 +87,8 @@ TEST_F(OreAstronomicheAnaliticaTest, EachLineHoldsTheTipsShadowAtItsHour) {
         plot.cmdPulisci_Click();
         wall(w.latitude, w.declination, "0.3");
         grafica();
-        const std::vector<RecordLinea> lines = hourLines();
-        ASSERT_EQ(lines.size(), 13u);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const double hour = -90 + 15.0 * k;
-            const PlanePoint top{lines[k].X1, -lines[k].Y1}, bottom{lines[k].X2, -lines[k].Y2};
-            for (double delta : {-20.0, 0.0, 20.0}) {
-                const auto shadow = testing::ShadowOfSun(model(), delta * kDegree, hour * kDegree);
-                if (std::hypot(shadow.point.X, shadow.point.Y) > 10) {
-                    continue;  // the sun nearly in the wall's plane
-                }
-                EXPECT_LT(DistanceFromLine(shadow.point, top, bottom), 1e-7)
-                    << "H " << hour << " d " << delta;
-            }
-        }
+        ASSERT_EQ(hourLines().size(), 13u);
+        expectEachLineAtItsHour(1);
     }
 }
 
@@ -201,12 +206,35 @@ TEST_F(OreAstronomicheAnaliticaTest, AnHourFractionOfZeroOrBelowDrawsNoHourLines
     }
 }
 
-TEST_F(OreAstronomicheAnaliticaTest, AHugeHourFractionIsBounded) {
-    f.TxtFraz.setText("1e12");
+// However fine the hour fraction, the lines stand at most a minute apart
+// (a quarter of a degree of hour angle), each holding the tip's shadow of
+// the sun at its hour: every whole hour is drawn, once.
+TEST_F(OreAstronomicheAnaliticaTest, AFineFractionDrawsALineAMinuteAtMost) {
+    struct Case {
+        const char* fraction;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{"12", 145}, Case{"60", 721}, Case{"60.5", 721},
+                          Case{"99999999999", 721}, Case{"1e15", 721}, Case{"1e300", 721}}) {
+        SCOPED_TRACE(c.fraction);
+        plot.cmdPulisci_Click();
+        wall(45, 30, "0.3");
+        f.TxtFraz.setText(c.fraction);
+        grafica();
+        ASSERT_EQ(hourLines().size(), c.lines);
+        expectEachLineAtItsHour((c.lines - 1) / 12.0);
+    }
+}
+
+// The polar dial's segments between the solstice lines follow the same
+// minutes: at most one each minute from -75 to 75 degrees.
+TEST_F(OreAstronomicheAnaliticaTest, APolarDialsSegmentsStandAMinuteApartAtMost) {
+    wall(0, 90, ".195");
+    f.TxtFraz.setText("1e15");
     grafica();
-    const std::size_t lines = hourLines().size();
-    EXPECT_GE(lines, 100000u);
-    EXPECT_LE(lines, 100001u);
+    const std::vector<RecordLinea> segments = linesIn(14);
+    EXPECT_GT(segments.size(), 60u);
+    EXPECT_LE(segments.size(), 601u);
 }
 
 }  // namespace

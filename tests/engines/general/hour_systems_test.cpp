@@ -11,8 +11,12 @@
 #include "engines/general/day_lines.h"
 #include "engines/general/hour_lines.h"
 #include "engines/general/projection.h"
+#include "engines/vertical/wall_sun.h"
 #include "line_family_fixture.h"
 #include "runtime/palette.h"
+#include "runtime/sampling_step.h"
+#include "support/plane_distance.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
@@ -224,12 +228,14 @@ TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
     // Hours so large that a step does not move them: one pass, nothing drawn.
     hours("1e300", "1e301", "1");
     EXPECT_TRUE(draw(kBabylonian).empty());
-    // A fraction of a billion: bounded to kMostHourLines over a day.
+    // A fraction of a billion: a line a minute, each sampling the year more
+    // coarsely; the loop variable is left just past the last declination.
     type({{&f.txtX0, "1"}, {&f.txtX1, "0"}});  // a frame that holds nothing
     hours("0", "24", "1e9");
     dati.DeclinazioneSole = 7;
     OreTemporarieDiretta(app);
-    EXPECT_NEAR(dati.DeclinazioneSole, 23.455, 1e-9);
+    EXPECT_GT(dati.DeclinazioneSole, 23.445);
+    EXPECT_LT(dati.DeclinazioneSole, 23.445 + 0.2);
     // Unreadable boxes draw nothing.
     admitEverything();
     for (const char* text : {"1e999", "-1e999"}) {
@@ -241,37 +247,52 @@ TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
     EXPECT_TRUE(storedOnlyRealSegments());
 }
 
-// A fraction finer than the lines allow is lowered, not cut short: every
-// hour of the range keeps its line, no line is traced twice.
-TEST_F(HourSystemsTest, AFineFractionStillDrawsEveryHourOfTheRange) {
+// However fine the hour fraction, the Italic family stores at most 200 000
+// segments and at most a line a minute, and the tip's shadow of the sun at
+// each whole hour of the range lies on exactly one line: that hour is drawn
+// once. The fractions a user types keep their steps.
+TEST_F(HourSystemsTest, AFineFractionDrawsEveryWholeHourOnceWithinTheFamilysSegments) {
     admitEverything();
-    const auto sameLine = [](const std::vector<Segment>& a, const std::vector<Segment>& b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](const Segment& x, const Segment& y) {
-                   return x.fromX == y.fromX && x.fromY == y.fromY && x.toX == y.toX &&
-                          x.toY == y.toY;
-               });
+    const testing::DialPlane sky{45 * Pi / 180, 0, 0, 1};  // the south wall of SetUp
+    struct Case {
+        const char* fraction;
+        std::size_t lines;
+        bool yearInSteps005;  // each line samples the year every 0.05 degrees
     };
-    std::vector<std::vector<Segment>> wholeHours;
-    for (const char* hour : {"13", "18", "23", "24"}) {
-        hours(hour, hour, "1");
-        const auto line = draw(kItalic);
-        ASSERT_EQ(line.size(), 1u) << hour;
-        wholeHours.push_back(line[0]);
-    }
-    for (const char* fraction : {"1000", "100000000"}) {
-        SCOPED_TRACE(fraction);
-        hours("13", "24", fraction);
-        const auto lines = draw(kItalic);
-        EXPECT_GT(lines.size(), 11u * 40);
-        EXPECT_LE(lines.size(), static_cast<std::size_t>(kMostHourLines));
-        for (const auto& hour : wholeHours) {
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [&](const auto& line) { return sameLine(line, hour); }),
-                      1);
+    const Case cases[] = {
+        {"2", 23, true},           {"12", 133, true},     {"60", 661, false},
+        {"100000000", 661, false}, {"1e300", 661, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        hours("13", "24", c.fraction);
+        const std::size_t from = nextLine();
+        dati.DeclinazioneSole = 7;
+        OreItalicheDiretta(app);
+        const auto lines = runsOn("Ita", from);
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_LE(linesOn("Ita", from).size(), kMostItemsOfAFamily);
+        if (c.yearInSteps005) {
+            EXPECT_NEAR(dati.DeclinazioneSole, 23.455, 1e-9);
         }
-        for (std::size_t k = 1; k < lines.size(); ++k) {
-            ASSERT_FALSE(sameLine(lines[k], lines[k - 1])) << k;
+        for (int hour = 13; hour <= 24; ++hour) {
+            for (const double delta : {-20.0, 0.0, 20.0}) {
+                const double d = delta * Pi / 180;
+                const double H0 = testing::SunsetHourAngle(sky.phi, d);
+                const double t = (hour - 24) * Pi / 12 + H0;  // hours since sunset
+                const PlanePoint shadow = testing::ShadowOfSun(sky, d, t).point;
+                if (t < -H0 || std::hypot(shadow.X, shadow.Y) > 10) {
+                    continue;  // before sunrise, or the sun nearly in the wall's plane
+                }
+                const auto throughShadow = [&](const std::vector<Segment>& line) {
+                    return std::any_of(line.begin(), line.end(), [&](const Segment& s) {
+                        return testing::DistanceToSegment(shadow, {s.fromX, s.fromY},
+                                                          {s.toX, s.toY}) < 1e-7;
+                    });
+                };
+                EXPECT_EQ(std::count_if(lines.begin(), lines.end(), throughShadow), 1)
+                    << "hour " << hour << " declination " << delta;
+            }
         }
     }
 }

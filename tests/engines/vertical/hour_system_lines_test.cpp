@@ -6,17 +6,21 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engines/vertical/hour_system_numbers.h"
 #include "runtime/palette.h"
+#include "support/plane_distance.h"
 #include "vertical_fixture.h"
 #include "wall_sun.h"
 
 namespace merivane {
 namespace {
 
+using testing::Distance;
+using testing::DistanceToSegment;
 using testing::SunAtPoint;
 using testing::SunOnDial;
 using testing::SunsetHourAngle;
@@ -34,19 +38,6 @@ struct Member {
 const Member kItalic{"Ita", OreItalichePiana, RGB(255, 128, 128), testing::ItalicHourAt};
 const Member kBabylonian{"Bab", OreBabilonichePiana, QBColor(11), testing::BabylonianHourAt};
 const Member kTemporary{"Temp", OreTemporariePiana, QBColor(6), testing::TemporaryHourAt};
-
-double distance(PlanePoint a, PlanePoint b) {
-    return std::hypot(a.X - b.X, a.Y - b.Y);
-}
-
-// The distance from p to the segment from a to b.
-double distanceToSegment(PlanePoint p, PlanePoint a, PlanePoint b) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double length2 = dx * dx + dy * dy;
-    const double u =
-        length2 == 0 ? 0 : std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0);
-    return distance(p, {a.X + u * dx, a.Y + u * dy});
-}
 
 // Latitude 45, a south wall, orthostyle 0.1 m, whole hours, the default
 // density, the frame x0 -1, x1 1, y0 0.2, y1 -1.
@@ -149,7 +140,7 @@ TEST_F(WallHourLinesTest, TheFirstAndLastSamplesOfALine) {
         EXPECT_NEAR(expected.Y * 1000, c.y, 0.5);
         const std::vector<Segment> segments = segmentsOn(c.member->layer);
         const bool found = std::any_of(segments.begin(), segments.end(), [&](const Segment& s) {
-            return distance(c.olderEnd ? s.older : s.newer, expected) < 1e-9;
+            return Distance(c.olderEnd ? s.older : s.newer, expected) < 1e-9;
         });
         EXPECT_TRUE(found);
     }
@@ -163,8 +154,8 @@ TEST_F(WallHourLinesTest, ASampleBelowTheHorizonEndsNoSegment) {
     const PlanePoint early = shadow(d, 15 * 15 * kDegree + sunset(d) - 2 * Pi);
     EXPECT_NEAR(early.Y * 1000, 13.5, 0.05);
     for (const Segment& s : segmentsOn("Ita")) {
-        ASSERT_GT(distance(s.newer, early), 1e-6);
-        ASSERT_GT(distance(s.older, early), 1e-6);
+        ASSERT_GT(Distance(s.newer, early), 1e-6);
+        ASSERT_GT(Distance(s.older, early), 1e-6);
     }
 }
 
@@ -185,10 +176,10 @@ TEST_F(WallHourLinesTest, ThreeSystemsMeetAtTheEquinox) {
         ASSERT_FALSE(segments.empty());
         const auto nearest = std::min_element(segments.begin(), segments.end(),
                                               [&](const Segment& a, const Segment& b) {
-                                                  return distanceToSegment(nine, a.newer, a.older) <
-                                                         distanceToSegment(nine, b.newer, b.older);
+                                                  return DistanceToSegment(nine, a.newer, a.older) <
+                                                         DistanceToSegment(nine, b.newer, b.older);
                                               });
-        EXPECT_LT(distanceToSegment(nine, nearest->newer, nearest->older), 1e-6);
+        EXPECT_LT(DistanceToSegment(nine, nearest->newer, nearest->older), 1e-6);
         EXPECT_NEAR(hourAt(*c.member, nearest->newer), c.hour, 1e-6);
     }
 }
@@ -389,7 +380,7 @@ TEST_F(WallHourLinesTest, OnATransformedDialEachLineEndsAtItsNumber) {
         }
         ASSERT_NE(last, nullptr);
         EXPECT_NEAR(sunAt(last->newer).declination, (-23.44 + 937 * 0.05) * kDegree, 1e-9);
-        EXPECT_LT(distance(number, last->newer), distance(last->newer, last->older));
+        EXPECT_LT(Distance(number, last->newer), Distance(last->newer, last->older));
         ++checked;
     }
     EXPECT_GE(checked, 5u);
@@ -505,36 +496,85 @@ TEST_F(WallHourLinesTest, NoStepNoLine) {
     }
 }
 
-// The steps as typed, and the steps too fine for a run that ends promptly:
-// at most 100 000 lines, 60 000 samples a line and about a million samples.
+// However fine the hour fraction, a family stores at most 200 000 segments,
+// each on a whole minute of its system by the sun at both its ends, and every
+// whole hour that whole hours draw is drawn again, once: one sweep of the
+// year's declinations.
+TEST_F(WallHourLinesTest, AFineFractionDrawsEveryWholeHourOnceWithinTheFamilysSegments) {
+    for (const Member* member : {&kItalic, &kBabylonian, &kTemporary}) {
+        SCOPED_TRACE(member->layer);
+        plot.Clear();
+        LeggiDatiPiana(app);
+        member->routine(app);
+        std::set<long> wholeHours;
+        for (const Segment& s : segmentsOn(member->layer)) {
+            wholeHours.insert(std::lround(hourAt(*member, s.newer)));
+        }
+        ASSERT_GE(wholeHours.size(), 10u);
+        for (const char* parts : {"60", "100000000"}) {
+            SCOPED_TRACE(parts);
+            plot.Clear();
+            type({{&f.TxtFraz, parts}});
+            LeggiDatiPiana(app);
+            member->routine(app);
+            const std::vector<Segment> segments = segmentsOn(member->layer);
+            EXPECT_LE(segments.size(), 200000u);
+            // Sweeps of the year at each minute: a line's declinations grow.
+            std::map<long, int> sweeps;
+            std::map<long, double> lastDeclination;
+            for (const Segment& s : segments) {
+                const double hour = hourAt(*member, s.newer);
+                const long minute = std::lround(hour * 60);
+                ASSERT_NEAR(hour * 60, minute, 1e-4);
+                ASSERT_NEAR(hourAt(*member, s.older), hour, 1e-6);
+                const double declination = sunAt(s.newer).declination;
+                const auto last = lastDeclination.find(minute);
+                if (last == lastDeclination.end() || declination <= last->second) {
+                    ++sweeps[minute];
+                }
+                lastDeclination[minute] = declination;
+            }
+            for (const long hour : wholeHours) {
+                EXPECT_EQ(sweeps[hour * 60], 1) << hour;
+            }
+        }
+        type({{&f.TxtFraz, "1"}});
+    }
+}
+
+// The loops as typed, and the loops too fine for what a user can see: at
+// most a line a minute, 60 000 samples a line and 200 000 segments in all.
 TEST(BoundedHourSystemSteps, KeepTypedStepsAndWidenTheFinestOnes) {
     struct Case {
         double first, last, F, densita;
-        double hourStep, declinationStep;  // 0: widened
+        std::size_t lines;
+        double declinationStep;  // 0: widened
     };
     const Case cases[] = {
-        {6, 24, 1, 0.005, 1, 0.05},     {0, 12, 4, 0.005, 0.25, 0.05},
-        {0, 18, 2, 0.0005, 0.5, 0.005}, {0, 12, 100000, 0.005, 0, 0},
-        {0, 18, 1, 0.000000001, 1, 0},  {6.5, 24.5, 100000000, 0.000000001, 0, 0},
+        {6, 24, 1, 0.005, 19, 0.05},
+        {0, 12, 4, 0.005, 49, 0.05},
+        {0, 18, 2, 0.001, 37, 0.01},
+        {0, 12, 60, 0.005, 720, 0},  // the running sum passes 12 first
+        {0, 12, 100000, 0.005, 721, 0},
+        {0, 18, 1, 0.000000001, 19, 0},
+        {6.5, 24.5, 100000000, 0.000000001, 1081, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.F << " " << c.densita);
         const HourSystemSteps steps = BoundedHourSystemSteps(c.first, c.last, c.F, c.densita);
-        ASSERT_TRUE(steps.hour && steps.declination);
-        if (c.hourStep != 0) {
-            EXPECT_EQ(*steps.hour, c.hourStep);
-        }
+        ASSERT_TRUE(steps.hours && steps.declination);
+        std::size_t lines = 0;
+        steps.hours->forEach([&](double) { ++lines; });
+        EXPECT_EQ(lines, c.lines);
         if (c.declinationStep != 0) {
             EXPECT_DOUBLE_EQ(*steps.declination, c.declinationStep);
         }
-        const double lines = std::floor((c.last - c.first) / *steps.hour) + 1;
         const double samples = std::floor(46.88 / *steps.declination) + 1;
-        EXPECT_LE(lines, 100001);
         EXPECT_LE(samples, 60000);
-        EXPECT_LE(lines * samples, 1.01e6);
+        EXPECT_LE(static_cast<double>(lines) * (samples - 1), 200000);
     }
     for (double F : {0.0, -1.0, std::numeric_limits<double>::infinity()}) {
-        EXPECT_FALSE(BoundedHourSystemSteps(0, 12, F, 0.005).hour) << F;
+        EXPECT_FALSE(BoundedHourSystemSteps(0, 12, F, 0.005).hours) << F;
     }
     EXPECT_FALSE(BoundedHourSystemSteps(0, 12, 1, 0).declination);
     EXPECT_FALSE(BoundedHourSystemSteps(0, 12, 1, -1).declination);
