@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "runtime/number_reader.h"
+#include "runtime/statement_guard.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -95,7 +96,9 @@ void cmdSave_Click(Application& app) {
 
 void cmdStati_Click(Application& app) {
     ShowPlotWindow(app);
-    Run(app, app.services.CaricaMondo);
+    // The list and "Plot" are offered whether or not the file could be read:
+    // the list then offers the whole world alone.
+    Attempt([&] { Run(app, app.services.CaricaMondo); });
     app.mdiForm1.cmbStati.setEnabled(true);
     app.mdiForm1.cmdPlot.setEnabled(true);
 }

@@ -62,8 +62,14 @@ void ReadOutlineFile(WorldOutline& outline) {
     SequentialInput input(*bytes);
     std::string previousCountry;
     while (!input.atEnd()) {
+        std::string line;
+        // Blanks or tabs after the last line are no line: the reader finds
+        // no field in them.
+        if (!Attempt([&] { line = input.readField(); })) {
+            break;
+        }
         const std::optional<PuntoMondo> point =
-            ReadPoint(Windows1252ToUtf8(input.readField()), outline.loadLongitude);
+            ReadPoint(Windows1252ToUtf8(line), outline.loadLongitude);
         if (!point) {
             continue;
         }

@@ -52,6 +52,12 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
             target = linked;
         }
     }
+    // Only a regular file is replaced: renaming over a device, a pipe or a
+    // socket would put a plain file in its place.
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::exists(existing) && !fs::is_regular_file(existing)) {
+        return false;
+    }
     fs::path made;
     std::FILE* file = CreateBeside(target, made);
     if (file == nullptr) {
@@ -62,9 +68,8 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
         return false;
     }
     // The replacement keeps the old file's permissions.
-    const fs::file_status old = fs::status(target, error);
-    if (!error && fs::exists(old)) {
-        fs::permissions(made, old.permissions(), error);
+    if (fs::exists(existing)) {
+        fs::permissions(made, existing.permissions(), error);
     }
     fs::rename(made, target, error);
     if (error) {

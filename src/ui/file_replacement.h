@@ -13,8 +13,9 @@ class Platform;
 
 // Writes bytes to a new file beside path, then renames it over path. False
 // when any step failed: the new file is removed and path is untouched. A
-// path that is a link replaces the file it points to. The platforms'
-// replaceFile is built on it.
+// path that is a link replaces the file it points to. A path that exists
+// but is not a regular file (a folder, a device, a pipe, a socket) is
+// refused. The platforms' replaceFile is built on it.
 bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
 
 // Tells the user that the file could not be written: "Impossibile scrivere

@@ -324,8 +324,11 @@ TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
     f.txtLAT.setText("-20");
     EXPECT_NO_THROW(f.cmdRun.userClick());
     EXPECT_EQ(d.SegnoEmisfero, -1);  // what ran before the error stays done
+    // "Load.." offers the list and "Plot" whether or not the file could be
+    // read.
     EXPECT_NO_THROW(f.cmdStati.userClick());
-    EXPECT_FALSE(f.cmbStati.enabled());  // the handler stopped there
+    EXPECT_TRUE(f.cmbStati.enabled());
+    EXPECT_TRUE(f.cmdPlot.enabled());
     f.cmdData.userClick();
     EXPECT_EQ(log.calls, Calls{"DatiFondamentali"});
 }

@@ -89,6 +89,43 @@ TEST_F(WorldOutlineTest, WithoutAFileOnlyTheWholeWorldIsOfferedAndThePlotEnabled
     EXPECT_EQ(plot.p_mess.caption(), "Map");
 }
 
+// Blanks after the last line are no line: the points, the country list
+// and "Plot" are those of the lines before them. A file of blanks alone
+// holds no line.
+TEST_F(WorldOutlineTest, BlanksAfterTheLastLineAreNoLine) {
+    const struct {
+        const char* why;
+        const char* tail;
+    } cases[] = {
+        {"a blank", " "},
+        {"a tab", "\t"},
+        {"a blank line", " \r\n"},
+        {"blanks and tabs", "\t  \t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        plot.Clear();
+        f.cmbStati.setEnabled(false);
+        f.cmdPlot.setEnabled(false);
+        platform.writeFile("mondo.csv", std::string("Abc1;10;20\r\nAbc1;11;21\r\n") + c.tail);
+        load();
+        EXPECT_EQ(app.mondo.PuntiMondo.size(), 2u);
+        EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc"}));
+        EXPECT_TRUE(f.cmbStati.enabled());
+        EXPECT_TRUE(f.cmdPlot.enabled());
+        plotOutlines();
+        EXPECT_EQ(segments().size(), 1u);
+    }
+    f.cmbStati.setEnabled(false);
+    f.cmdPlot.setEnabled(false);
+    platform.writeFile("mondo.csv", " ");
+    load();
+    EXPECT_TRUE(app.mondo.PuntiMondo.empty());
+    EXPECT_EQ(comboItems(), (std::vector<std::string>{" World"}));
+    EXPECT_TRUE(f.cmbStati.enabled());
+    EXPECT_TRUE(f.cmdPlot.enabled());
+}
+
 TEST_F(WorldOutlineTest, EveryLoadReplacesTheTablesWithTheLongitudeTypedThen) {
     writeOutline({"Abc1;10;20", "Abc1;11;-30"});
     f.txtLonG.setText("0");

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -440,11 +441,13 @@ TEST(DxfName, AFileThatCannotBeWrittenIsReportedAndLeftOut) {
     const Case cases[] = {
         {"missing/dial", "Impossibile scrivere il file missing/dial.dxf"},
         {"taken", "Impossibile scrivere il file taken.dxf"},  // a folder of that name
+        {"pipe", "Impossibile scrivere il file pipe.dxf"},    // a pipe, as a device would be
     };
     for (const Case& c : cases) {
         PlotControl plot;
         ScriptedPlatform& platform = plot.platform;
         fs::create_directory(platform.pathOf("taken.dxf"));
+        ASSERT_EQ(::mkfifo(platform.pathOf("pipe.dxf").c_str(), 0600), 0);
         const fs::path viewer =
             fs::path(platform.homeFolder()) / "Programmi/Soft Gold/ABViewer 7/ABViewer.exe";
         fs::create_directories(viewer.parent_path());
@@ -456,6 +459,7 @@ TEST(DxfName, AFileThatCannotBeWrittenIsReportedAndLeftOut) {
         EXPECT_THAT(platform.msgBoxes(),
                     ElementsAre(MsgBoxCall{c.reported, MsgButtons::Ok, MsgIcon::Exclamation, ""}));
         EXPECT_EQ(folderEntries(platform.workingFolder()), before) << c.answer;
+        EXPECT_TRUE(fs::is_fifo(platform.pathOf("pipe.dxf")));
         EXPECT_THAT(platform.programStarts(), IsEmpty());
         EXPECT_FALSE(platform.busy());
     }

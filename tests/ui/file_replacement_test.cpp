@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -67,6 +69,29 @@ TEST(ReplaceFileWhole, ALinkKeepsPointingAtTheReplacedFile) {
     ASSERT_TRUE(ReplaceFileWhole((folder / "link.dat").string(), "new"));
     EXPECT_TRUE(fs::is_symlink(folder / "link.dat"));
     EXPECT_EQ(platform.readFile("real.dat"), "new");
+}
+
+// Only a regular file (or a link to one) is replaced: a device, a pipe or a
+// socket is refused and left as it was, with the one message of a failed
+// write. A pipe made in the test's folder stands in for a device.
+TEST(ReplaceFileWhole, APathThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    ScriptedPlatform platform;
+    const fs::path folder = platform.workingFolder();
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder / "pipe", folder / "link");
+    const std::vector<std::string> before = Entries(folder);
+    for (const char* name : {"pipe", "link"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(WriteFileOrReport(platform, (folder / name).string(), "bytes"));
+        EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_THAT(Entries(folder), UnorderedElementsAreArray(before));
+    EXPECT_THAT(platform.msgBoxes(),
+                ElementsAre(MsgBoxCall{"Impossibile scrivere il file " + (folder / "pipe").string(),
+                                       MsgButtons::Ok, MsgIcon::Exclamation, ""},
+                            MsgBoxCall{"Impossibile scrivere il file " + (folder / "link").string(),
+                                       MsgButtons::Ok, MsgIcon::Exclamation, ""}));
 }
 
 TEST(WriteFileOrReport, AFailedWriteIsShownOnceWithTheFilesName) {
