@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace merivane {
@@ -59,14 +60,22 @@ void FormWindow::follow() {
     fitToForm();
     if (!form_.isLoaded() || !form_.visible()) {
         if (modalLoop_ != nullptr) {
+            // The modal loop ends now; nothing reopens a modal window in the
+            // handler that closed it.
             modalLoop_->quit();
-        }
-        if (!shown.isHidden()) {
             shown.hide();
+            return;
         }
+        hideLater();
         return;
     }
+    hidePending_ = false;
+    const bool askedAgain = form_.showRequests() != showRequests_;
+    showRequests_ = form_.showRequests();
     if (!shown.isHidden()) {
+        if (askedAgain) {
+            bringToFront();
+        }
         return;
     }
     if (form_.modal() && !subWindow_) {
@@ -75,19 +84,63 @@ void FormWindow::follow() {
         }
         return;
     }
+    open();
+}
+
+void FormWindow::open() {
+    QWidget& shown = window();
+    showBorder();
     placeOnScreen();
     shown.show();
+    frameLikeOwner();
     // Frame sizes are known only once the window is shown: fit and place
     // again.
     fitted_ = QSize();
     fitToForm();
     placeOnScreen();
-    if (subWindow_ && area_) {
-        area_->setActiveSubWindow(subWindow_);
-    } else {
-        shown.raise();
-        shown.activateWindow();
+    bringToFront();
+}
+
+// A window system that frames a new window only once it is mapped puts
+// its client area where the frame was to go, the title bar above: the
+// window moves down and right by the frame its owner has.
+void FormWindow::frameLikeOwner() {
+    if (subWindow_ || !owner_ || view_->frameGeometry() != view_->geometry()) {
+        return;
     }
+    view_->move(view_->pos() + (owner_->geometry().topLeft() - owner_->frameGeometry().topLeft()));
+}
+
+void FormWindow::bringToFront() {
+    if (subWindow_ && area_) {
+        if (subWindow_->isMinimized()) {
+            subWindow_->showNormal();
+        }
+        area_->setActiveSubWindow(subWindow_);
+        subWindow_->raise();
+        return;
+    }
+    if (view_->isMinimized()) {
+        view_->showNormal();
+    }
+    view_->raise();
+    view_->activateWindow();
+}
+
+void FormWindow::hideLater() {
+    if (window().isHidden() || hidePending_) {
+        return;
+    }
+    hidePending_ = true;
+    QTimer::singleShot(0, this, [this] { hideIfStillHidden(); });
+}
+
+void FormWindow::hideIfStillHidden() {
+    if (!hidePending_ || !view_) {
+        return;
+    }
+    hidePending_ = false;
+    window().hide();
 }
 
 void FormWindow::fitToForm() {
@@ -120,9 +173,11 @@ void FormWindow::fitToForm() {
 }
 
 // Only a top-level window shows the form's border; a sub-window keeps the
-// MDI area's frame.
+// MDI area's frame. New flags are given to a hidden window only: giving them
+// hides a shown window, and Qt reports them back with hints of its own added,
+// so they are remembered by the border they stand for.
 void FormWindow::showBorder() {
-    if (subWindow_) {
+    if (subWindow_ || border_ == form_.border() || !view_->isHidden()) {
         return;
     }
     Qt::WindowFlags flags = Qt::Window;
@@ -138,10 +193,8 @@ void FormWindow::showBorder() {
                     Qt::WindowCloseButtonHint;
             break;
     }
-    if (view_->windowFlags() != flags) {
-        // Changing the flags hides a shown window; follow() shows it again.
-        view_->setWindowFlags(flags);
-    }
+    view_->setWindowFlags(flags);
+    border_ = form_.border();
 }
 
 void FormWindow::placeOnScreen() {
@@ -152,9 +205,13 @@ void FormWindow::placeOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QRect room = screen->availableGeometry();
+    const QRect whole = screen->availableGeometry();
+    // A modal window is in the user's way anyway; a modeless one keeps off
+    // the input list.
+    WindowPlaces* places = form_.modal() ? nullptr : places_;
+    const QRect room = places != nullptr ? places->room(whole) : whole;
     QRect place = view_->frameGeometry();
-    // A window larger than the screen is made to fit it, where the user may
+    // A window larger than its room is made to fit it, where the user may
     // resize it.
     const QSize excess = (place.size() - room.size()).expandedTo(QSize(0, 0));
     if ((excess.width() > 0 || excess.height() > 0) && form_.border() == FormBorder::Sizable) {
@@ -163,13 +220,21 @@ void FormWindow::placeOnScreen() {
     }
     if (form_.placement() != FormPlacement::System) {
         const bool onOwner = form_.placement() == FormPlacement::CentreOwner && owner_;
-        place.moveCenter(onOwner ? owner_->frameGeometry().center() : room.center());
+        place.moveCenter(onOwner ? owner_->frameGeometry().center() : whole.center());
+        if (places != nullptr && places->coversInputList(place)) {
+            place.moveLeft(room.left());
+        }
+    } else if (places != nullptr && view_->isHidden() && !opening_) {
+        opening_ = places->nextOpening(place.size(), whole);
+        place.moveTopLeft(*opening_);
     }
-    // Whole on the screen, even beside an owner near its edge.
-    place.moveLeft(std::clamp(place.left(), room.left(),
-                              std::max(room.left(), room.right() + 1 - place.width())));
-    place.moveTop(std::clamp(place.top(), room.top(),
-                             std::max(room.top(), room.bottom() + 1 - place.height())));
+    // Whole in its room, or at least on the screen, even beside an owner near
+    // its edge.
+    const QRect inside = room.width() >= place.width() ? room : whole;
+    place.moveLeft(std::clamp(place.left(), inside.left(),
+                              std::max(inside.left(), inside.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), inside.top(),
+                             std::max(inside.top(), inside.bottom() + 1 - place.height())));
     view_->move(place.topLeft());
 }
 

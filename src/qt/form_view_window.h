@@ -11,6 +11,13 @@
 // form with a fixed border gets a window of fixed size with only a close box
 // (a dialog's frame for a fixed dialog), and one placed at the centre of the
 // screen opens there. Every top-level window opens whole on the screen.
+//
+// The window system is told only the net change of each pass of the event
+// loop: a form hidden and shown again within one handler (a report window
+// that reloads empty) never hides its window, because a hide and a show sent
+// one after the other can reach the window manager out of order and leave
+// the window unmapped. A form asked to show while its window is open brings
+// the window to the front.
 
 #include <QEventLoop>
 #include <QMdiArea>
@@ -18,8 +25,10 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "qt/form_view.h"
+#include "qt/window_places.h"
 #include "ui/form.h"
 
 namespace merivane {
@@ -43,12 +52,20 @@ public:
     // The window a form placed at its owner's centre opens on; without one
     // it opens at the centre of the screen.
     void setOwner(QWidget* owner) { owner_ = owner; }
+    // Where a modeless top-level window opens and the room it keeps to;
+    // without places, the desktop's default place and the whole screen.
+    void setPlaces(WindowPlaces* places) { places_ = places; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
+    void open();
+    void frameLikeOwner();
+    void bringToFront();
+    void hideLater();
+    void hideIfStillHidden();
     void fitToForm();
     void runModal();
     void showBorder();
@@ -59,10 +76,20 @@ private:
     QPointer<QMdiArea> area_;
     QPointer<QMdiSubWindow> subWindow_;
     QPointer<QWidget> owner_;
+    WindowPlaces* places_ = nullptr;
     int subscription_ = 0;
     QEventLoop* modalLoop_ = nullptr;
     // The form's client size (twips) the window was last fitted to.
     QSize fitted_;
+    // The border the window was given; none before the first.
+    std::optional<FormBorder> border_;
+    // The form's show requests the window has answered.
+    int showRequests_ = 0;
+    // The form was hidden in this pass of the event loop; the window hides
+    // when the pass ends unless the form is shown again meanwhile.
+    bool hidePending_ = false;
+    // Where the window opened first; it keeps its place afterwards.
+    std::optional<QPoint> opening_;
 };
 
 }  // namespace merivane

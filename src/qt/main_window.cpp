@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +30,11 @@ QFont layoutFont() {
 }
 
 namespace {
+
+// How long the start waits for the window system to put the main window on
+// the screen, and how often it looks (milliseconds).
+constexpr int kWindowSystemPatienceMs = 3000;
+constexpr int kWindowSystemStepMs = 20;
 
 // The program's picture, size x size pixels: a dial plate with its hour
 // lines. Drawn on a 32-pixel grid, scaled.
@@ -63,6 +72,7 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     setWindowTitle(QString::fromStdString(app.mdiForm1.caption()));
     setCentralWidget(&view_);
     view_.clientArea().installEventFilter(this);
+    mdiArea_.viewport()->installEventFilter(this);
     mdiArea_.setBackground(QColor(0x80, 0x80, 0x80));
 
     plotWindow_ = std::make_unique<FormWindow>(app.frmIX, &mdiArea_);
@@ -73,13 +83,20 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
             picture, [&plot](double x, double y) { plot.userMouseDown(x, y); }, *picPlot);
     }
 
+    // Report windows and the notice open over the plot area, off the input
+    // list.
+    if (const QWidget* inputList = view_.widgetFor(app.mdiForm1.Panel3D1)) {
+        places_ = std::make_unique<WindowPlaces>(*inputList, mdiArea_);
+    }
     ReportWindow* reports[] = {&app.form1, &app.form2, &app.form3, &app.form4, &app.form6,
                                &app.form7, &app.form8, &app.form9, &app.form10};
     for (ReportWindow* report : reports) {
         auto& window = otherWindows_.emplace_back(std::make_unique<FormWindow>(*report));
+        window->setPlaces(places_.get());
         new ReportTextView(*report, window->view().clientArea());
     }
     otherWindows_.push_back(std::make_unique<FormWindow>(app.form5));
+    otherWindows_.back()->setPlaces(places_.get());
     auto& about = otherWindows_.emplace_back(std::make_unique<FormWindow>(app.about));
     if (QWidget* picture = about->view().widgetFor(app.about.Picture1)) {
         showDialPicture(*picture);
@@ -102,8 +119,33 @@ void MainWindow::openOnScreen() {
         setGeometry(shown->availableGeometry());
     }
     showMaximized();
+    fitPlotWindowOnceShown();
+}
+
+void MainWindow::openOnScreen(const QRect& room) {
+    setGeometry(room);
+    show();
+    // The frame, known now, goes inside the room too.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setGeometry(room.marginsRemoved(frame));
+    fitPlotWindowOnceShown();
+}
+
+void MainWindow::fitPlotWindowOnceShown() {
     // The window system's answer (the maximised size, the frames) arrives as
-    // events.
+    // events, some time after the request: wait until the window is on the
+    // screen, then let what came with it run.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() &&
+           waited.elapsed() < kWindowSystemPatienceMs) {
+        QEventLoop pause;
+        QTimer::singleShot(kWindowSystemStepMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
     QCoreApplication::processEvents();
     // The sub-window's title bar and border around the plot window's view
     // (which has no menu bar), as shown: a sub-window takes its frame when it
@@ -112,9 +154,9 @@ void MainWindow::openOnScreen() {
     sub.show();
     const QSize frame = sub.size() - plotWindow_->view().size();
     sub.hide();
-    const QSize room = mdiArea_.viewport()->size() - frame;
-    if (!room.isEmpty()) {
-        app_.frmIX.setClientSize(room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel);
+    const QSize fit = mdiArea_.viewport()->size() - frame;
+    if (!fit.isEmpty()) {
+        app_.frmIX.setClientSize(fit.width() * kTwipsPerPixel, fit.height() * kTwipsPerPixel);
     }
     sub.move(0, 0);
 }
@@ -126,9 +168,30 @@ void MainWindow::placeMdiArea() {
     mdiArea_.setGeometry(panelWidth, 0, std::max(0, client.width() - panelWidth), client.height());
 }
 
+void MainWindow::keepPlotWindowInArea() {
+    // Sizes before the window is shown are the layout's passing steps.
+    QMdiSubWindow* sub = plotWindow_ ? plotWindow_->subWindow() : nullptr;
+    if (!isVisible() || sub == nullptr || sub->isMaximized() || sub->isMinimized()) {
+        return;
+    }
+    const QRect area = mdiArea_.viewport()->rect();
+    QRect place = sub->geometry();
+    if (area.isEmpty() || area.contains(place)) {
+        return;
+    }
+    place.moveLeft(std::max(place.left(), 0));
+    place.moveTop(std::max(place.top(), 0));
+    place.setRight(std::min(place.right(), area.right()));
+    place.setBottom(std::min(place.bottom(), area.bottom()));
+    sub->setGeometry(place);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &view_.clientArea() && event->type() == QEvent::Resize) {
         placeMdiArea();
+    }
+    if (watched == mdiArea_.viewport() && event->type() == QEvent::Resize) {
+        keepPlotWindowInArea();
     }
     return QMainWindow::eventFilter(watched, event);
 }

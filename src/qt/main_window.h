@@ -13,6 +13,7 @@
 
 #include "qt/form_view.h"
 #include "qt/form_view_window.h"
+#include "qt/window_places.h"
 
 namespace merivane {
 
@@ -33,10 +34,12 @@ public:
     MainWindow(Application& app, QtPicture& picture);
     ~MainWindow() override;
 
-    // Shows the window over the screen's whole free area and gives the plot
-    // window, not yet shown, the whole area beside the input list; Main then
-    // opens it there.
+    // Shows the window maximised over the screen's free area and, once the
+    // window system has given it its size, gives the plot window, not yet
+    // shown, the whole area beside the input list; Main then opens it there.
     void openOnScreen();
+    // The same over `room` (global pixels), not maximised.
+    void openOnScreen(const QRect& room);
 
     QMdiArea& mdiArea() { return mdiArea_; }
     FormView& mainView() { return view_; }
@@ -47,12 +50,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitPlotWindowOnceShown();
     void placeMdiArea();
+    // The plot window stays inside the area: when the area shrinks (the
+    // window manager framing the main window after the start) it shrinks
+    // with it, so its scroll bars stay in view.
+    void keepPlotWindowInArea();
 
     Application& app_;
     FormView view_;
     QMdiArea mdiArea_;
     std::unique_ptr<FormWindow> plotWindow_;
+    std::unique_ptr<WindowPlaces> places_;
     std::vector<std::unique_ptr<FormWindow>> otherWindows_;
 };
 

@@ -112,6 +112,7 @@ void Form::show(bool modal) {
     }
     visible_ = true;
     modal_ = modal;
+    ++showRequests_;
     if (!shownSinceLoad_) {
         shownSinceLoad_ = true;
         runEventHandler([this] { Form_Resize(); });

@@ -86,6 +86,9 @@ public:
     bool isLoaded() const { return loaded_; }
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }
+    // How many times the form was asked to show: a view brings a window
+    // that is asked for again while it is open to the front.
+    int showRequests() const { return showRequests_; }
 
     // Every control of the form, menus included, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -146,6 +149,7 @@ private:
     bool loaded_ = false;
     bool visible_ = false;
     bool modal_ = false;
+    int showRequests_ = 0;
     bool shownSinceLoad_ = false;
     bool unloading_ = false;
     bool userInputEnabled_ = true;

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -713,12 +714,59 @@ TEST(FormWindow, FollowsTheFormsVisibilityCaptionAndSize) {
     EXPECT_EQ(form.clientHeight(), 3150);
     EXPECT_EQ(form.resizes, resizesBefore + 1);
 
+    // The window system hears of a hide when the handler's pass ends.
     form.hide();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.window().isHidden());
     form.show();
     EXPECT_TRUE(window.window().isVisible());
     form.unload();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.window().isHidden());
+}
+
+// Counts the hides that reach a window.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            ++hides;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A hide and a show sent one after the other may reach the window manager
+// out of order and leave the window unmapped: within one pass of the event
+// loop the window is told only where the form ends up.
+TEST(FormWindow, AFormHiddenAndShownInOnePassKeepsItsWindowUp) {
+    struct Step {
+        const char* name;
+        std::function<void(SampleForm&)> act;
+    };
+    const Step steps[] = {
+        {"hidden and shown", [](SampleForm& f) { f.hide(), f.show(); }},
+        {"unloaded and shown", [](SampleForm& f) { f.unload(), f.show(); }},
+        {"retitled and resized",
+         [](SampleForm& f) { f.setCaption("Altro"), f.setClientSize(7500, 3000); }},
+        {"shown again", [](SampleForm& f) { f.show(), f.show(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        SampleForm form;
+        FormWindow window(form);
+        form.show();
+        QCoreApplication::processEvents();
+        HideCounter counter;
+        window.window().installEventFilter(&counter);
+        step.act(form);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.hides, 0);
+        EXPECT_TRUE(window.window().isVisible());
+    }
 }
 
 TEST(FormWindow, TheUsersCloseAsksTheForm) {
@@ -740,6 +788,7 @@ TEST(FormWindow, TheUsersCloseAsksTheForm) {
     // A menu entry whose handler unloads the form closes the window too.
     form.show();
     window.view().actionFor(form.mnuQuit)->trigger();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.window().isHidden());
 }
 

@@ -18,6 +18,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -225,15 +227,24 @@ TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
     EXPECT_TRUE(shown);
 }
 
-// Every report window opens whole on the screen, wide enough for its lines
-// as far as the screen allows (a longer line widens it), Form10 at the
-// screen's centre.
-TEST_F(MainWindowTest, EveryReportWindowOpensWholeOnTheScreenAndWideEnoughForItsLines) {
+// The part of the screen right of the input list, in global pixels.
+QRect besideTheInputList(MainWindow& window, const MDIForm1& form) {
+    const QWidget& panel = *window.mainView().widgetFor(form.Panel3D1);
+    QRect room = window.screen()->availableGeometry();
+    room.setLeft(panel.mapToGlobal(QPoint(panel.width(), 0)).x());
+    return room;
+}
+
+// Every report window opens whole on the screen beside the input list, wide
+// enough for its lines as far as that room allows (a longer line widens
+// it), Form10 at the screen's centre unless that covers the input list.
+TEST_F(MainWindowTest, EveryReportWindowOpensWholeBesideTheInputListAndWideEnoughForItsLines) {
     MainWindow window(app, *picture);
     Main(app);
     window.show();
     QCoreApplication::processEvents();
     const QRect screen = window.screen()->availableGeometry();
+    const QRect room = besideTheInputList(window, app.mdiForm1);
     ReportWindow* reports[] = {&app.form1, &app.form2, &app.form3, &app.form4, &app.form6,
                                &app.form7, &app.form8, &app.form9, &app.form10};
     for (int columns : {60, 100, 400}) {
@@ -250,17 +261,177 @@ TEST_F(MainWindowTest, EveryReportWindowOpensWholeOnTheScreenAndWideEnoughForIts
                 }
             }
             ASSERT_NE(view, nullptr);
-            QWidget& shown = *view->window();
-            EXPECT_TRUE(screen.contains(shown.frameGeometry()));
+            const QRect shown = view->window()->frameGeometry();
+            EXPECT_TRUE(room.contains(shown));
             const double line = columns * QFontMetricsF(view->font()).horizontalAdvance('-');
-            if (shown.frameGeometry().width() < screen.width()) {
+            if (shown.width() < room.width()) {
                 EXPECT_GE(view->viewport()->width(), line);
             }
             if (report == &app.form10) {
-                EXPECT_LE((shown.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+                const QPoint centred = screen.center() - shown.center();
+                EXPECT_LE(std::abs(centred.y()), 2);
+                EXPECT_TRUE(std::abs(centred.x()) <= 2 || shown.left() == room.left());
             }
             report->unload();
         }
+    }
+}
+
+// Reports open over the plot area, one below and right of the other, so
+// the main window's buttons stay in reach and no report hides another's
+// title.
+TEST_F(MainWindowTest, ReportWindowsOpenCascadedOverThePlotArea) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const QPoint plotArea = window.mdiArea().mapToGlobal(QPoint(0, 0));
+    ReportWindow* reports[] = {&app.form3, &app.form1, &app.form8};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(reports[n]->name());
+        // Small enough for the test's screen to hold the cascade.
+        reports[n]->setClientSize(4500, 3000);
+        reports[n]->beginReport();
+        reports[n]->Print({"x"});
+        QCoreApplication::processEvents();
+        const QWidget* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* formView = dynamic_cast<FormView*>(widget);
+            if (formView != nullptr && &formView->form() == reports[n]) {
+                shown = widget;
+            }
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->frameGeometry().topLeft(),
+                  plotArea + n * QPoint(WindowPlaces::kStep, WindowPlaces::kStep));
+    }
+}
+
+// The top-level window that shows `form`; nullptr when there is none.
+QWidget* windowOf(const Form& form) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* formView = dynamic_cast<FormView*>(widget);
+        if (formView != nullptr && &formView->form() == &form) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Counts the hides that reach a window.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            ++hides;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A report the user asks for comes to the front, shown, every time: asked
+// for after the user closed it, while it is open behind the main window,
+// and twice in a row; and its window is never hidden on the way (a hide and
+// a show sent together can reach the window manager out of order and leave
+// the window unmapped).
+TEST_F(MainWindowTest, AReportWindowAskedForIsShownInFrontEveryTime) {
+    MainWindow window(app, *picture);
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    MDIForm1& f = app.mdiForm1;
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        const ReportWindow& report;
+    };
+    const Case cases[] = {
+        {"Dati (reloads empty)", [&] { f.cmdData.userClick(); }, app.form1},
+        {"Italic hours (reloads empty)", [&] { f.OptIta.userClick(); }, app.form9},
+        {"hour lines (prints below)", [&] { f.optHorae.userClick(); }, app.form2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask();
+        QCoreApplication::processEvents();
+        QWidget* shown = windowOf(c.report);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), shown);
+
+        shown->close();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(shown->isHidden());
+        c.ask();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown->isVisible()) << "asked for after the user closed it";
+        EXPECT_EQ(QApplication::activeWindow(), shown);
+
+        HideCounter counter;
+        shown->installEventFilter(&counter);
+        window.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        c.ask();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown->isVisible()) << "asked for while behind the main window";
+        EXPECT_EQ(QApplication::activeWindow(), shown);
+
+        c.ask();
+        c.ask();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown->isVisible()) << "asked for twice in a row";
+        EXPECT_EQ(QApplication::activeWindow(), shown);
+        EXPECT_EQ(counter.hides, 0);
+        shown->removeEventFilter(&counter);
+    }
+}
+
+// The plot window fits the area beside the input list at the start, its
+// scroll bars on the screen, on a small, a middling and a large screen; and
+// it stays so when the window manager gives the main window a smaller size
+// after the start (a title bar, a panel).
+TEST_F(MainWindowTest, ThePlotWindowAndItsScrollBarsStartOnTheScreen) {
+    const QRect screens[] = {QRect(0, 0, 1024, 600), QRect(0, 0, 1600, 1000),
+                             QRect(0, 0, 1920, 1200)};
+    for (const QRect& screen : screens) {
+        SCOPED_TRACE(::testing::Message() << screen.width() << " x " << screen.height());
+        testing::ScriptedPlatform screenPlatform;
+        Application screenApp(screenPlatform);
+        auto owned = std::make_unique<QtPicture>();
+        QtPicture& screenPicture = *owned;
+        screenApp.frmIX.daZoza1.setPicture(std::move(owned));
+        MainWindow window(screenApp, screenPicture);
+        window.openOnScreen(screen);
+        Main(screenApp);
+        QCoreApplication::processEvents();
+        const daZoza& plot = screenApp.frmIX.daZoza1;
+        const FormView& view = window.plotWindow().view();
+        const auto onScreen = [&](const QRect& room) {
+            const QWidget& sub = *window.plotWindow().subWindow();
+            EXPECT_TRUE(sub.isVisible());
+            EXPECT_TRUE(room.contains(QRect(sub.mapToGlobal(QPoint(0, 0)), sub.size())));
+            for (const ScrollBar* bar : {&plot.VScroll1, &plot.HScroll1}) {
+                const QWidget& shown = *view.widgetFor(*bar);
+                EXPECT_TRUE(shown.isVisibleTo(&sub));
+                EXPECT_TRUE(room.contains(QRect(shown.mapToGlobal(QPoint(0, 0)), shown.size())));
+            }
+        };
+        onScreen(screen);
+        const QRect area = window.mdiArea().viewport()->rect();
+        const QRect sub = window.plotWindow().subWindow()->geometry();
+        EXPECT_GE(sub.width(), area.width() - 2);
+        EXPECT_GE(sub.height(), area.height() - 2);
+
+        // The frame a window manager adds once the window is up.
+        constexpr int kTitleBar = 30;
+        window.setGeometry(window.geometry().adjusted(0, kTitleBar, 0, 0));
+        QCoreApplication::processEvents();
+        onScreen(screen.adjusted(0, kTitleBar, 0, 0));
     }
 }
 
