@@ -13,12 +13,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace merivane {
+#include "plot/text_place.h"
 
-// A place on the plot control's canvas, metres from the origin, y downwards.
-struct CanvasPoint {
-    double x = 0, y = 0;
-};
+namespace merivane {
 
 struct DatiQuadrante {
     // --- Inputs, written by every input snapshot ---
@@ -99,7 +96,7 @@ struct DatiQuadrante {
     double AltezzaFoglio = 0, LarghezzaFoglio = 0;  // metres, sheet size at start-up
     // Where the universal vertical generator's next text block starts; empty
     // before the first block of a run.
-    std::optional<CanvasPoint> ProssimoBloccoTesto;
+    std::optional<TextPen> ProssimoBloccoTesto;
 
     // What the transformation into the equivalent vertical dial wrote into the
     // boxes (degrees, as the snapshot reads them back). A snapshot that reads

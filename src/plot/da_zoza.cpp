@@ -127,6 +127,10 @@ daZoza::OutputState& daZoza::uscitaState() {
     return s_.OutputToPRN ? s_.printer : s_.picture;
 }
 
+const daZoza::OutputState& daZoza::uscitaState() const {
+    return s_.OutputToPRN ? s_.printer : s_.picture;
+}
+
 double daZoza::currentX() const {
     return s_.OutputToPRN ? platform_.printer().currentX() : s_.pictureX;
 }

@@ -19,6 +19,7 @@
 #include "plot/picture.h"
 #include "plot/segment_clipping.h"
 #include "plot/store_flag.h"
+#include "plot/text_place.h"
 #include "runtime/run_time_error.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"
@@ -112,8 +113,19 @@ public:
     // given, in ForeColor; the next text alone goes one line lower at the left
     // edge of the output. Never inverted or clipped; stored cut or padded to
     // 100 characters.
+    // A text placed with y starts a text block, one written without y is the
+    // block's next line: shown at another scale, the block's lines stay one
+    // text line apart below its first line.
     void Dati(const std::string& strTesto, std::optional<double> x = std::nullopt,
               std::optional<double> y = std::nullopt, StoreFlag vntSalvadati = true);
+    // Writes and stores a text at the pen's place as the next line of the
+    // pen's block: a block that goes on after other texts were written.
+    void Dati(const std::string& strTesto, const TextPen& pen);
+    // Writes and stores the label of a drawn line at (x, y): "Invert X" and
+    // "Invert Y" move it to its mirrored place as they move the line.
+    void LineLabel(const std::string& strTesto, double x, double y);
+    // Where the next text written alone goes, in its block.
+    TextPen textPen() const;
     // The status line.
     void Messaggio(const std::string& strMess);
     // The items stored from beginGlyph to endGlyph make one figure (an hour
@@ -341,6 +353,9 @@ private:
         Rgb fillColour = 0;
         Rgb foreColour = 0;
         DrawStyle drawStyle = DrawStyle::Solid;
+        // How far the pen lies below the first line of the text block being
+        // written (twips).
+        double blockDrop = 0;
     };
 
     // Everything that lives as long as the control; creation starts afresh.
@@ -414,9 +429,19 @@ private:
     SheetRect sheet() const;
     int TagliaSegmento(double& x1, double& y1, double& x2, double& y2) const;
 
+    // Stores (when store) and writes a text; a blockDrop puts the pen at
+    // that place in its block first. A mirrored text is a line's label.
+    void writeText(const std::string& text, std::optional<double> x, std::optional<double> y,
+                   StoreFlag store, bool mirrored, std::optional<double> blockDrop);
+    // Writes a stored text again at the place it is shown now.
+    void replayText(const RecordTesto& text);
+    // Writes at (left, top) twips and moves the pen to the next line.
+    void writeAt(const std::string& text, double left, double top);
+
     // The output target (Uscita) and its state.
     Surface& Uscita();
     OutputState& uscitaState();
+    const OutputState& uscitaState() const;
     double currentX() const;
     double currentY() const;
     void setCurrentX(double twips);

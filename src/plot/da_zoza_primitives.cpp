@@ -197,10 +197,33 @@ void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_
 
 void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::optional<double> y,
                   StoreFlag vntSalvadati) {
+    // A text placed down the sheet starts a block; one written alone is the
+    // block's next line.
+    const std::optional<double> blockDrop =
+        y ? std::optional<double>(0) : std::optional<double>(uscitaState().blockDrop);
+    writeText(strTesto, x, y, vntSalvadati, false, blockDrop);
+}
+
+void daZoza::Dati(const std::string& strTesto, const TextPen& pen) {
+    writeText(strTesto, pen.x, pen.y, true, false, pen.blockDrop);
+}
+
+void daZoza::LineLabel(const std::string& strTesto, double x, double y) {
+    writeText(strTesto, x, y, true, true, 0);
+}
+
+TextPen daZoza::textPen() const {
+    return TextPen{xCurrentX(), xCurrentY(), uscitaState().blockDrop};
+}
+
+void daZoza::writeText(const std::string& text, std::optional<double> x, std::optional<double> y,
+                       StoreFlag store, bool mirrored, std::optional<double> blockDrop) {
     // Checked where the text lands: a finite position can overflow in the
     // shift and scale, and a text without one starts at the pen.
-    const double left = x ? deviceX(*x) : currentX();
-    const double at = y ? deviceY(*y) : currentY();
+    const double factorX = mirrored ? s_.FattoreInvX : 1;
+    const double factorY = mirrored ? s_.FattoreInvY : 1;
+    const double left = x ? deviceX(*x * factorX) : currentX();
+    const double at = y ? deviceY(*y * factorY) : currentY();
     if (!x) {
         x = xCurrentX();
     }
@@ -210,21 +233,30 @@ void daZoza::Dati(const std::string& strTesto, std::optional<double> x, std::opt
     if (!AllFinite({left, at, *x, *y})) {
         return;
     }
-    setCurrentX(left);
-    setCurrentY(at);
-    if (vntSalvadati) {
-        s_.lists.appendText(*x, *y, FixedTesto(strTesto));
+    if (blockDrop) {
+        uscitaState().blockDrop = *blockDrop;
     }
+    if (store) {
+        const double drop = uscitaState().blockDrop;
+        s_.lists.appendText(RecordTesto{ItemKind::Text, *x, *y, FixedTesto(text), mirrored, drop,
+                                        drop != 0 ? s_.FattoreScala : 0});
+    }
+    writeAt(text, left, at);
+}
+
+void daZoza::writeAt(const std::string& text, double left, double top) {
+    setCurrentX(left);
+    setCurrentY(top);
     // Written at the current position; the next text alone goes one line
     // lower, at the left edge of the output.
     Surface& out = Uscita();
-    const double top = currentY();
     const Rgb colour = uscitaState().foreColour;
-    drawOnOutput([&] { out.text(currentX(), top, strTesto, colour); });
+    drawOnOutput([&] { out.text(left, top, text, colour); });
     double lineHeight = 0;
-    drawOnOutput([&] { lineHeight = out.textHeight(strTesto); });
+    drawOnOutput([&] { lineHeight = out.textHeight(text); });
     setCurrentX(0);
     setCurrentY(top + lineHeight);
+    uscitaState().blockDrop += lineHeight;
 }
 
 void daZoza::beginGlyph(double anchorX, double anchorY, double upright, bool keepsReading) {

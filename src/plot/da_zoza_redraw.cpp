@@ -3,6 +3,7 @@
 
 #include "plot/busy_pointer.h"
 #include "plot/da_zoza.h"
+#include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "ui/platform.h"
@@ -39,7 +40,7 @@ void daZoza::Refresh() {
         picture_->clear(s_.backColour);
         for (const RecordTesto& text : lists.ListaTesti) {
             if (text.Tipo == ItemKind::Text) {
-                Dati(text.Testo, text.X, text.Y, false);
+                replayText(text);
             }
         }
     }
@@ -81,6 +82,16 @@ void daZoza::Refresh() {
             ifig = pastPolyline(lists.ListaFigure, ifig);
         }
     }
+}
+
+void daZoza::replayText(const RecordTesto& text) {
+    const TextPlace place = ShownTextPlace(text, s_.FattoreInvX, s_.FattoreInvY, s_.FattoreScala);
+    const double left = deviceX(place.x), top = deviceY(place.y);
+    if (!AllFinite({left, top})) {
+        return;
+    }
+    uscitaState().blockDrop = text.BlockDrop;
+    writeAt(text.Testo, left, top);
 }
 
 void daZoza::Clear() {

@@ -139,11 +139,19 @@ struct RecordFigura {
 // with blanks (counted in characters, not bytes).
 inline constexpr std::size_t kTestoLength = 100;
 
-// A stored text at its world position (never inverted).
+// A stored text at its world position, as passed.
 struct RecordTesto {
     KindLetter Tipo;  // "T"
     double X = 0, Y = 0;
     std::string Testo;  // exactly kTestoLength characters
+    // The label of a drawn line: shown where the invert factors put the
+    // line's place, as the line is.
+    bool Mirrored = false;
+    // A line of a text block below its first: written BlockDrop twips below
+    // the block's first line on an output of BlockScale twips a metre; 0 and
+    // 0 on a block's first line.
+    double BlockDrop = 0;
+    double BlockScale = 0;
     bool operator==(const RecordTesto&) const = default;
 };
 
@@ -319,6 +327,7 @@ public:
                       std::int32_t fillColour, const Tagged& valore1, const Tagged& valore2,
                       const Tagged& valore3, std::string_view layer);
     void appendText(double x, double y, std::string testo);
+    void appendText(RecordTesto text) { texts_.push_back(std::move(text)); }
     void appendPage(const RecordPagina& page) { pages_.push_back(page); }
     // A figure whose items are already in the draw order; one that holds no
     // item is not kept.

@@ -435,6 +435,67 @@ TEST_F(MainWindowTest, ThePlotWindowAndItsScrollBarsStartOnTheScreen) {
     }
 }
 
+// The user chooses "1:n" in the plot window's scale box.
+void chooseScale(daZoza& plot, const std::string& entry) {
+    for (int i = 0; i < plot.cmbScala.listCount(); ++i) {
+        if (plot.cmbScala.list(i) == entry) {
+            plot.cmbScala.userSelect(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << entry << " is not offered";
+}
+
+// A dial drawn at 1:5 and shown at 1:10: on the picture, which "Save"
+// writes as the bitmap, the four lines of the Qibla block (the redraw writes
+// every text in white) stand one text line apart, each in a band of its own
+// no taller than a line.
+TEST_F(MainWindowTest, TheBitmapsTextBlockKeepsItsLinesApartAfterAScaleChange) {
+    MainWindow window(app, *picture);
+    Main(app);
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.setQuadranteH(2);
+    plot.setQuadranteL(2);
+    chooseScale(plot, "1:5");
+    app.mdiForm1.cmdRun.userClick();
+    chooseScale(plot, "1:10");
+    QCoreApplication::processEvents();
+
+    const QImage& image = picture->image();
+    const double line = picture->textHeight("Qibla") / kTwipsPerPixel;  // pixels
+    // The block starts with an empty line at its anchor, 0.75 m below the
+    // origin; its four lines follow, then an empty one.
+    const int anchor = static_cast<int>((0.75 + plot.ShiftY()) * plot.FattoreScala() / 15);
+    // The rows of the sheet's left strip, left of the frame, that hold text.
+    const int strip = static_cast<int>((plot.ShiftX() - 0.5) * plot.FattoreScala() / 15);
+    std::vector<int> rows;
+    for (int y = anchor; y < anchor + 5.5 * line && y < image.height(); ++y) {
+        for (int x = 0; x < strip && x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 128 && pixel.green() > 128 && pixel.blue() > 128) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    // Runs of rows: the lines' glyphs.
+    std::vector<std::pair<int, int>> bands;  // first and last row
+    for (const int y : rows) {
+        if (!bands.empty() && bands.back().second == y - 1) {
+            bands.back().second = y;
+        } else {
+            bands.emplace_back(y, y);
+        }
+    }
+    ASSERT_EQ(bands.size(), 4u) << "the Qibla place and the two azimuths, a line each";
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        EXPECT_LE(bands[i].second - bands[i].first + 1, line) << "band " << i;
+        if (i > 0) {
+            EXPECT_GE(bands[i].first - bands[i - 1].first, line - 1) << "band " << i;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, WhatTheControlDrawsReachesTheScreenPicture) {
     MainWindow window(app, *picture);
     Main(app);

@@ -66,9 +66,9 @@ void LabelReferenceLines(Application& app, const ReferenceLines& lines) {
         Attempt([&] {
             const std::string text = Str(*v / U);
             if (vertical) {
-                plot.Dati(text, *v, 0);
+                plot.LineLabel(text, *v, 0);
             } else {
-                plot.Dati(text, 0, -*v);
+                plot.LineLabel(text, 0, -*v);
             }
         });
     };

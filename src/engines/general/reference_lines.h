@@ -26,7 +26,8 @@ struct ReferenceLines {
 ReferenceLines DrawReferenceLines(Application& app);
 
 // Writes each line's typed number (the number-to-text rule: " .5", "-.8")
-// where the line meets the other axis, in the present text colour, stored.
+// where the line meets the other axis, in the present text colour, stored;
+// "Invert X" and "Invert Y" move each label with its line.
 void LabelReferenceLines(Application& app, const ReferenceLines& lines);
 
 }  // namespace merivane

@@ -19,10 +19,10 @@ void StartTextBlocks(Application& app) {
 
 void BeginTextBlock(Application& app) {
     daZoza& plot = app.frmIX.daZoza1;
-    const std::optional<CanvasPoint>& next = app.dati.ProssimoBloccoTesto;
+    const std::optional<TextPen>& next = app.dati.ProssimoBloccoTesto;
     Attempt([&] {
         if (next) {
-            plot.Dati("", next->x, next->y);
+            plot.Dati("", *next);
         } else {
             plot.Dati("", -plot.ShiftX(), kFirstBlockDepth);
         }
@@ -30,8 +30,7 @@ void BeginTextBlock(Application& app) {
 }
 
 void EndTextBlock(Application& app) {
-    const daZoza& plot = app.frmIX.daZoza1;
-    app.dati.ProssimoBloccoTesto = CanvasPoint{plot.xCurrentX(), plot.xCurrentY()};
+    app.dati.ProssimoBloccoTesto = app.frmIX.daZoza1.textPen();
 }
 
 }  // namespace merivane

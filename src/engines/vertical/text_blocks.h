@@ -4,7 +4,8 @@
 // the sheet's left edge: the first of a run starts 0.75 m below the origin,
 // each later one on the line after the previous block's last line, whatever
 // families are ticked and whatever texts (reference-line labels, hour
-// numbers) were written between them.
+// numbers) were written between them. They make one text block, so its lines
+// stay one text line apart when the drawing is shown at another scale.
 
 namespace merivane {
 
@@ -15,7 +16,8 @@ void StartTextBlocks(Application& app);
 // Puts the pen where the next block starts and writes the block's leading
 // empty line there.
 void BeginTextBlock(Application& app);
-// Remembers where the pen stands after the block's last line.
+// Remembers where the pen stands after the block's last line, in the
+// blocks' run.
 void EndTextBlock(Application& app);
 
 }  // namespace merivane
