@@ -32,7 +32,10 @@ int main(int argc, char* argv[]) {
     platform.setDialogParent(&window);
     window.openOnScreen();
     merivane::Main(app);
-    // Main loaded the dictionary: Qt's own dialogs speak its language.
+    // Main loaded the dictionary: Qt's own dialogs speak its language, and
+    // so does the printer's.
     const merivane::QtTranslations qtTexts(app.dizionario.Lingua());
+    platform.setTranslation(
+        [&app](const std::string& text) { return app.dizionario.Traduci(text); });
     return QApplication::exec();
 }

@@ -15,8 +15,11 @@ frmAbout::frmAbout(Dizionario& dizionario, Platform& platform)
     lblTitle.setFontBold(true);
     lblVersion.move(1050, 780, 4440, 225);
     lblDescription.move(1050, 1125, 4440, 1170);
-    // The corner shows the version numbers too, from the program's data.
+    // The corner label's fixed text is not shown: over the picture's frame
+    // it read as a stray number beside the version line.
     Label4.move(0, 0, 330, 195);
+    Label4.setCaption("001");
+    Label4.setVisible(false);
     // A sunken rule above the button row and a frame around the picture.
     Line1_0.setIndex(0);
     Line1_0.setEnds(84, 2400, 5635, 2400);
@@ -54,7 +57,6 @@ void frmAbout::showProgramData() {
     const std::string version = std::to_string(info.major) + "." + std::to_string(info.minor) +
                                 "." + std::to_string(info.revision);
     lblVersion.setCaption("Version " + version);
-    Label4.setCaption(version);
     lblTitle.setCaption(info.title);
     lblDescription.setCaption(info.description);
 }

@@ -33,6 +33,8 @@ Application::Application(Platform& platform)
     // The bitmap is saved from where the documents are.
     frmIX.daZoza1.dialogFolder = [this] { return programFolder; };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
+    // The plot window's question and prompts speak the interface's language.
+    frmIX.traduci = [this](const std::string& text) { return dizionario.Traduci(text); };
 }
 
 }  // namespace merivane

@@ -33,9 +33,6 @@ std::string DictionaryText(const std::string& path) {
 }  // namespace
 
 bool TranslatesCaption(const Control& control) {
-    if (control.partOfUserControl()) {
-        return false;
-    }
     switch (control.kind()) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
@@ -50,9 +47,6 @@ bool TranslatesCaption(const Control& control) {
 }
 
 bool TranslatesToolTip(const Control& control) {
-    if (control.partOfUserControl()) {
-        return false;
-    }
     switch (control.kind()) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
@@ -143,9 +137,6 @@ std::string Dizionario::ElencoDidascalie(const Form& form) {
     std::string list;
     const auto add = [&list](const std::string& text) { list += TrimBlanks(text) + "|\r\n"; };
     for (const Control* control : form.controls()) {
-        if (control->partOfUserControl()) {
-            continue;
-        }
         switch (control->kind()) {
             case ControlKind::CheckBox:
             case ControlKind::OptionButton:

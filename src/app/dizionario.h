@@ -22,8 +22,8 @@ struct VoceDizionario {
     std::string Traduzione;
 };
 
-// Which texts of a control translating a window looks up: by its kind, and
-// none of a user control's parts (the plot control keeps its own texts).
+// Which texts of a control translating a window looks up, by its kind (the
+// plot control's parts too: its buttons speak the interface's language).
 bool TranslatesCaption(const Control& control);
 bool TranslatesToolTip(const Control& control);
 

@@ -31,6 +31,13 @@ void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& source,
 
 }  // namespace
 
+void MarkLanguageInUse(MenuItem& mnuItalian, MenuItem& mnuFrancais, MenuItem& mnuInglese,
+                       const std::string& language) {
+    mnuItalian.setChecked(language == "it");
+    mnuFrancais.setChecked(language == "fr");
+    mnuInglese.setChecked(language == "en");
+}
+
 void mnuItalian_Click(Platform& platform, MenuItem& mnuLang) {
     // A dictionary that was not there is as good as one removed.
     platform.deleteFile(kActiveDictionary);

@@ -7,10 +7,18 @@
 // missing nothing is shown, when the active dictionary cannot be replaced it
 // keeps its old content and the failure is shown; the menu stays available.
 
+#include <string>
+
 namespace merivane {
 
 class MenuItem;
 class Platform;
+
+// Ticks the entry of the language the interface speaks ("it", "fr", "en",
+// as Dizionario::Lingua gives it) and unticks the others. The mark stays on
+// the running language after a switch, which takes effect at the next start.
+void MarkLanguageInUse(MenuItem& mnuItalian, MenuItem& mnuFrancais, MenuItem& mnuInglese,
+                       const std::string& language);
 
 // Removes the active dictionary, so the next start shows the Italian texts.
 void mnuItalian_Click(Platform& platform, MenuItem& mnuLang);

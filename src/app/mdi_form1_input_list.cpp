@@ -1,9 +1,11 @@
 // The rows of the main window's input list: caption, tool tip, start text or
 // state, colours and place of every control inside PicScroll.
 //
-// The list is a column of rows 18 pixels high, labels at the left and boxes at
+// The list is a column of rows 16 pixels high, labels at the left and boxes at
 // the right. A label too long for one line gets a taller row and wraps over
-// two lines beside its box. The check boxes of the line families show their
+// two lines beside its box. The rows are as tight as the 8-point font allows,
+// so that on a screen 1000 pixels high the whole list, "Load.." and "Plot"
+// included, shows without scrolling. The check boxes of the line families show their
 // box at the right end, lined up under each other, with the option button of
 // the family's report (as narrow as its round mark) at their left; a family
 // without a report takes the whole row. Every row ends where the scroll bar
@@ -18,14 +20,14 @@ namespace merivane {
 
 namespace {
 
-constexpr int kRow = 270;          // a row of the list, twips
-constexpr int kTallRow = 435;      // a row whose label wraps over two lines
+constexpr int kRow = 240;          // a row of the list, twips
+constexpr int kTallRow = 390;      // a row whose label wraps over two lines
 constexpr int kFirstRow = 15;      // top of the first row inside PicScroll
-constexpr int kBoxHeight = 270;    // text boxes and buttons
-constexpr int kSmallHeight = 255;  // check boxes and option buttons
+constexpr int kBoxHeight = 240;    // text boxes and buttons
+constexpr int kSmallHeight = 225;  // check boxes and option buttons
 // A one-line label sits lower than its row's top, so that its text lines up
 // with the text of the boxes beside it.
-constexpr int kLabelDrop = 45;
+constexpr int kLabelDrop = 15;
 constexpr int kLabelHeight = 225;
 constexpr int kMargin = 30;  // left margin of every row
 // The right end of every row: the scroll bar covers the list beyond it.
@@ -43,7 +45,7 @@ constexpr int kSecondMark = 240;
 constexpr int kFamilyLeft = 465;
 constexpr int kFamilyWidth = kRight - kFamilyLeft;
 // The transform button: two rows of text.
-constexpr int kTransformSlot = 480;
+constexpr int kTransformSlot = 450;
 
 // Places the controls row by row inside the input list.
 class ListLayout {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/application.h"
+#include "app/language_menu.h"
 #include "app/sequential_file.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -246,6 +247,10 @@ bool ApriQuadrante(Application& app, const std::string& fileName) {
     Attempt([&] { plot.setShiftX(Val(LeggiProprieta(testo, "ShiftX"))); });
     Attempt([&] { plot.setShiftY(Val(LeggiProprieta(testo, "Shifty"))); });
     TestoToControlli(app.mdiForm1, testo);
+    // The "Lingua" marks name the running program's language, not that of
+    // the program that wrote the document.
+    MDIForm1& f = app.mdiForm1;
+    MarkLanguageInUse(f.mnuItalian, f.mnuFrancais, f.mnuInglese, app.dizionario.Lingua());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/application.h"
+#include "app/language_menu.h"
 #include "app/line_options.h"
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
@@ -111,6 +112,8 @@ void MDIForm_Load(Application& app) {
     app.mdiForm1.PicScroll.setTop(kInputListTop);
     Attempt([&] { Run(app, app.services.CaricaParametri); });
     app.dizionario.TraduciForm(app.mdiForm1, app.dizionario.NomeDizionario);
+    MDIForm1& f = app.mdiForm1;
+    MarkLanguageInUse(f.mnuItalian, f.mnuFrancais, f.mnuInglese, app.dizionario.Lingua());
     ApplyLoadedInclination(app);
 }
 

@@ -46,7 +46,7 @@ void MarkPlace(Application& app, const BuiltInPlace& place, PlanePoint p) {
 void CittaSulQuadrante(Application& app) {
     MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
-    app.frmIX.daZoza1.Messaggio(Translate(app, "Map"));
+    app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
     const double dialLongitude = TypedNumber(f.txtLonG);  // degrees, west positive
     const PlaceDial dial = ReadPlaceDial(app);
     const double first = TypedNumber(f.txtEAST);

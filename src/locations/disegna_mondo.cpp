@@ -75,7 +75,7 @@ void DisegnaMondo(Application& app) {
     OutlineRun run;
     run.frame = ReadFrame(app);
     run.filter = TypedNumber(f.Filtertxt);
-    app.frmIX.daZoza1.Messaggio(Translate(app, "Map"));
+    app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
     if (app.mondo.PuntiMondo.empty()) {
         CaricaMondo(app);
     }

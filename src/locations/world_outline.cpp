@@ -93,7 +93,7 @@ std::string TogliCifre(std::string_view text) {
 
 void CaricaMondo(Application& app) {
     MDIForm1& f = app.mdiForm1;
-    app.frmIX.daZoza1.Messaggio(Translate(app, "Map"));
+    app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
 
     WorldOutline& outline = app.mondo;
     outline = WorldOutline{};

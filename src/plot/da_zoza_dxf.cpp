@@ -7,6 +7,7 @@
 #include "runtime/statement_guard.h"
 #include "ui/drive_path.h"
 #include "ui/file_replacement.h"
+#include "ui/form.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -32,8 +33,8 @@ std::string daZoza::DXF_Generate() {
         BusyPointer busy(platform_);
         // The clock is read once, so the stamp cannot mix two seconds.
         const std::string proposed = MapDrivePath(platform_, proposedName(platform_.now()));
-        const std::optional<std::string> answer =
-            platform_.inputBox("Nome del file DXF", "Export to DXF", proposed);
+        const std::optional<std::string> answer = platform_.inputBox(
+            host_.translated("Nome del file DXF"), host_.translated("Esporta in DXF"), proposed);
         if (!answer || answer->empty()) {
             return "";
         }

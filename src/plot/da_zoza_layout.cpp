@@ -1,5 +1,7 @@
 // The parts of the plot control: their places (twips, inside their
 // container), captions and colours at creation, and the handlers they run.
+// The captions are in the interface's own language, Italian; the plot
+// window translates them with its other texts.
 
 #include "plot/da_zoza.h"
 
@@ -50,9 +52,6 @@ void panel(PictureBox& box, Container& in, int left, int top, int width, int hei
 void daZoza::layOutParts() {
     UserControl.move(0, 0, kDesignWidth, kDesignHeight);
     UserControl.setBorderStyle(BorderStyle::None);
-    // Its captions are the control's own: they read the same in every
-    // language.
-    UserControl.setUserControl(true);
 
     // The plot picture: moved by the scroll bars, sized by ImpostaArea.
     place(picPlot, UserControl, 0, 400, 0, 0);
@@ -65,12 +64,12 @@ void daZoza::layOutParts() {
     place(picHead, UserControl, 0, 0, kDesignWidth, 390);
     picHead.setBorderStyle(BorderStyle::None);
     picHead.setBackColour(kDarkBlue);
-    caption(lblScala, picHead, "Scale", 60, 90, 405, 225);
+    caption(lblScala, picHead, "Scala", 60, 90, 405, 225);
     place(cmbScala, picHead, 510, 45, 690, 315);
     cmbScala.setBackColour(kLightGrey);
     caption(Label1, picHead, "x,y (mm)", 1275, 90, 660, 225);
     place(lblXYval, picHead, 1890, 75, 1095, 255);
-    caption(lblDim, picHead, "HxL (m)", 3000, 90, 1425, 225);
+    caption(lblDim, picHead, "AxL (m)", 3000, 90, 1425, 225);
     place(lblDimVal, picHead, 3585, 60, 975, 270);
     for (Label* readOut : {&lblXYval, &lblDimVal}) {
         readOut->setBackColour(kLightGrey);
@@ -80,15 +79,17 @@ void daZoza::layOutParts() {
         onBar->setForeColour(kHighlightText);
     }
     caption(cmdDim, picHead, "...", 4560, 75, 285, 255);
-    caption(cmdAssi, picHead, "Axes", 4920, 45, 510, 315);
-    caption(CmdGriglia, picHead, "Grid", 5430, 45, 510, 315);
-    caption(cmdPulisci, picHead, "Clear", 5940, 45, 525, 315);
-    caption(cmdStampa, picHead, "Print", 6465, 45, 510, 315);
-    caption(cmdSave, picHead, "Save", 6975, 45, 540, 315);
-    cmdSave.setToolTip("Save as BMP file (image.bmp)");
-    caption(cmdDxf, picHead, "DXF", 7515, 45, 540, 315);
-    caption(cmdInvX, picHead, "Invert X", 8115, 45, 780, 315);
-    caption(cmdInvY, picHead, "Invert Y", 8900, 45, 780, 315);
+    caption(cmdAssi, picHead, "Assi", 4920, 45, 510, 315);
+    caption(CmdGriglia, picHead, "Griglia", 5430, 45, 510, 315);
+    caption(cmdPulisci, picHead, "Pulisci", 5940, 45, 525, 315);
+    // "Stampa" and "Salva" are wide enough for their longest translation
+    // ("Imprimer", "Enregistrer"); the buttons after them move right.
+    caption(cmdStampa, picHead, "Stampa", 6465, 45, 750, 315);
+    caption(cmdSave, picHead, "Salva", 7215, 45, 810, 315);
+    cmdSave.setToolTip("Salva come file BMP (image.bmp)");
+    caption(cmdDxf, picHead, "DXF", 8025, 45, 540, 315);
+    caption(cmdInvX, picHead, "Inverti X", 8625, 45, 780, 315);
+    caption(cmdInvY, picHead, "Inverti Y", 9410, 45, 780, 315);
 
     place(VScroll1, UserControl, kDesignWidth - kBar, 400, kBar, kDesignHeight - kBar - 400);
     place(HScroll1, UserControl, 0, kDesignHeight - kBar, kDesignWidth - kBar, kBar);
@@ -99,31 +100,31 @@ void daZoza::layOutParts() {
     picPlot.setScrollBars(&VScroll1, &HScroll1);
 
     panel(picDimensioni, UserControl, 90, 2145, 2100, 1485);
-    panelTitle(lblDimensioni, picDimensioni, " Dimensions (metres)", 2010);
+    panelTitle(lblDimensioni, picDimensioni, " Dimensioni (metri)", 2010);
     caption(lblAltezza, picDimensioni, "H Altezza", 135, 435, 1230, 285);
     place(txtQH, picDimensioni, 975, 405, 810, 285);
     caption(lblLarghezza, picDimensioni, "L Larghezza ", 135, 750, 1380, 285);
     place(txtQL, picDimensioni, 975, 720, 810, 285);
-    caption(cmdQAnnulla, picDimensioni, "Hide", 60, 1080, 960, 300);
-    caption(cmdQAggiorna, picDimensioni, "Update", 1020, 1080, 990, 300);
+    caption(cmdQAnnulla, picDimensioni, "Nascondi", 60, 1080, 960, 300);
+    caption(cmdQAggiorna, picDimensioni, "Aggiorna", 1020, 1080, 990, 300);
 
     // Laid out as the sheet-size panel.
     panel(PicAssi, UserControl, 90, 630, 2100, 1515);
-    panelTitle(lblAssi, PicAssi, " Shift Axes (metres)", 2010);
-    caption(lblX, PicAssi, "Axis X", 135, 435, 800, 285);
+    panelTitle(lblAssi, PicAssi, " Sposta gli assi (metri)", 2010);
+    caption(lblX, PicAssi, "Asse X", 135, 435, 800, 285);
     place(txtX, PicAssi, 975, 405, 810, 285);
-    caption(LblY, PicAssi, "Axis Y", 135, 750, 800, 285);
+    caption(LblY, PicAssi, "Asse Y", 135, 750, 800, 285);
     place(txtY, PicAssi, 975, 720, 810, 285);
-    caption(cmdAssiChiudi, PicAssi, "Hide", 60, 1110, 960, 300);
-    caption(cmdAssiAgg, PicAssi, "Update", 1020, 1110, 990, 300);
+    caption(cmdAssiChiudi, PicAssi, "Nascondi", 60, 1110, 960, 300);
+    caption(cmdAssiAgg, PicAssi, "Aggiorna", 1020, 1110, 990, 300);
 
     panel(picPrint, UserControl, 4890, 645, 2085, 1515);
-    panelTitle(lblPrint, picPrint, " Print options", 1995);
-    caption(optAll, picPrint, "Whole Area", 195, 435, 1800, 255);
-    caption(optSelected, picPrint, "Selected areas", 195, 735, 1380, 195);
+    panelTitle(lblPrint, picPrint, " Opzioni di stampa", 1995);
+    caption(optAll, picPrint, "Area intera", 195, 435, 1800, 255);
+    caption(optSelected, picPrint, "Aree scelte", 195, 735, 1380, 195);
     optSelected.setValue(true);
-    caption(cmdPCancel, picPrint, "Hide", 60, 1110, 960, 300);
-    caption(cmdPOk, picPrint, "Print", 1020, 1110, 990, 300);
+    caption(cmdPCancel, picPrint, "Nascondi", 60, 1110, 960, 300);
+    caption(cmdPOk, picPrint, "Stampa", 1020, 1110, 990, 300);
 }
 
 void daZoza::connectHandlers() {

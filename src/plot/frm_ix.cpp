@@ -37,7 +37,7 @@ void frmIX::Form_Resize() {
 void frmIX::Form_Unload(int& cancel) {
     const std::string document = caption();
     if (!document.empty() &&
-        platform_.msgBox("Attenzione! desideri chiudere il file " + document + "?",
+        platform_.msgBox(translated("Attenzione! desideri chiudere il file ") + document + "?",
                          MsgButtons::YesNo, MsgIcon::Question, "") == MsgResult::No) {
         cancel = 1;
         return;

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "qt/file_dialog_support.h"
+#include "qt/file_dialog_view.h"
 #include "qt/message_box_setup.h"
 #include "ui/file_replacement.h"
 
@@ -31,6 +32,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     QFileDialog dialog(parent, QString::fromStdString(request.title),
                        initialDialogPath(request.initialFolder, request.fileName),
                        toQtFileFilter(request.filter));
+    showFilesInTheInterfacesLanguage(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

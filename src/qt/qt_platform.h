@@ -38,6 +38,10 @@ public:
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
 
     Printer& printer() override { return printer_; }
+    // The interface's translation of the printer's own texts.
+    void setTranslation(std::function<std::string(const std::string&)> translate) {
+        printer_.translate = std::move(translate);
+    }
 
     // A state, not a count: busy twice and normal once gives the normal pointer.
     void setBusyPointer(bool busy) override;

@@ -57,7 +57,8 @@ void QtPrinter::startDocument() {
         pdfFile_.clear();
     } else {
         const std::optional<std::string> name = platform_.saveFileDialog(
-            FileDialogRequest{"Print to PDF", "PDF|*.pdf", "pdf", "", "Merivane.pdf"});
+            FileDialogRequest{translate ? translate("Stampa in PDF") : "Stampa in PDF", "PDF|*.pdf",
+                              "pdf", "", "Merivane.pdf"});
         if (!name || name->empty()) {
             throw PrintCancelled();
         }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "qt/qt_surface.h"
@@ -22,6 +23,10 @@ public:
     // With useSystemPrinter false every document goes to a PDF file named
     // through platform's save dialog, even when the system has a printer.
     explicit QtPrinter(Platform& platform, bool useSystemPrinter = true);
+
+    // Translates what the printer shows (its PDF dialog's title) into the
+    // interface's language; without it the text stays as written.
+    std::function<std::string(const std::string&)> translate;
 
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;

@@ -6,6 +6,7 @@
 namespace merivane {
 
 QtTranslations::QtTranslations(const std::string& language) {
+    QLocale::setDefault(QLocale(QString::fromStdString(language)));
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator_.load(QStringLiteral("qtbase_") + QString::fromStdString(language), folder)) {
         installed_ = QCoreApplication::installTranslator(&translator_);
@@ -16,6 +17,7 @@ QtTranslations::~QtTranslations() {
     if (installed_) {
         QCoreApplication::removeTranslator(&translator_);
     }
+    QLocale::setDefault(previousLocale_);
 }
 
 }  // namespace merivane

@@ -1,8 +1,10 @@
 #pragma once
 // Qt's own texts (the buttons of message boxes, the file dialogs) in the
-// language of the interface, from the translations Qt ships. Installed for
-// the life of the object.
+// language of the interface, from the translations Qt ships, and the
+// interface's locale as the default one (the dates and sizes of the file
+// dialogs). Installed for the life of the object.
 
+#include <QLocale>
 #include <QTranslator>
 #include <string>
 
@@ -23,6 +25,7 @@ public:
 private:
     QTranslator translator_;
     bool installed_ = false;
+    QLocale previousLocale_;
 };
 
 }  // namespace merivane

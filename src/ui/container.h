@@ -21,12 +21,6 @@ public:
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle style);
 
-    // A user control: a control that its own code lays out and runs, made
-    // of the parts placed inside this container. Its parts are not the
-    // window's controls: translating the window leaves their texts alone.
-    bool userControl() const { return userControl_; }
-    void setUserControl(bool userControl) { userControl_ = userControl; }
-
 protected:
     Container(Form& owner, ControlKind kind, std::string name);
     void captureDesign() override;
@@ -37,7 +31,6 @@ private:
     std::vector<Control*> children_;
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     BorderStyle designBorderStyle_ = BorderStyle::FixedSingle;
-    bool userControl_ = false;
 };
 
 // A captioned frame around a group of controls.

@@ -121,15 +121,6 @@ bool Control::interactive() const {
     return true;
 }
 
-bool Control::partOfUserControl() const {
-    for (const Container* c = container_; c != nullptr; c = c->container()) {
-        if (c->userControl()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Control::acceptsUserInput() const {
     return owner_.userInputEnabled() && interactive();
 }

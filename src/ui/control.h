@@ -93,9 +93,6 @@ public:
     // The frame or picture box the control sits in; none for the form itself.
     Container* container() const { return container_; }
     void setContainer(Container* container);
-    // True for a part of a user control (a control inside a container marked
-    // as one): a part belongs to that control's own code, not to the window.
-    bool partOfUserControl() const;
 
     // Enabled and visible, and so is every container around it.
     bool interactive() const;

@@ -30,8 +30,9 @@ TEST(AboutBox, ShowsTheProgramsData) {
     EXPECT_EQ(f.about.lblTitle.caption(), "Merivane");
     EXPECT_EQ(f.about.lblVersion.caption(), "Version 2.0.17");
     EXPECT_EQ(f.about.lblDescription.caption(), "Sundials of every kind");
-    // The corner shows the version numbers, not a fixed text.
-    EXPECT_EQ(f.about.Label4.caption(), "2.0.17");
+    // The version reads once: the corner's fixed text is not shown.
+    EXPECT_EQ(f.about.Label4.caption(), "001");
+    EXPECT_FALSE(f.about.Label4.visible());
     EXPECT_EQ(f.about.cmdOK.caption(), "OK");
     // OK is the only command: no System Info button.
     int buttons = 0;
@@ -55,17 +56,16 @@ TEST(AboutBox, AnEmptyDescriptionShowsNothing) {
 
 TEST(AboutBox, TranslationLeavesTheProgramsDataAsTheyStand) {
     AboutFixture f;
-    WriteDictionary(f.platform, "DBC2008.txt",
-                    {"About Merivane|À propos de Merivane", "Merivane|Méridienne",
-                     "Version 2.0.17|Version deux", "Sundials of every kind|Cadrans", "OK|D'accord",
-                     "2.0.17|deux"});
+    WriteDictionary(
+        f.platform, "DBC2008.txt",
+        {"About Merivane|À propos de Merivane", "Merivane|Méridienne",
+         "Version 2.0.17|Version deux", "Sundials of every kind|Cadrans", "OK|D'accord"});
     f.about.show(true);
     EXPECT_EQ(f.about.caption(), "À propos de Merivane");
     EXPECT_EQ(f.about.lblTitle.caption(), "Merivane");
     EXPECT_EQ(f.about.lblVersion.caption(), "Version 2.0.17");
     EXPECT_EQ(f.about.lblDescription.caption(), "Sundials of every kind");
     EXPECT_EQ(f.about.cmdOK.caption(), "D'accord");
-    EXPECT_EQ(f.about.Label4.caption(), "2.0.17");
 }
 
 TEST(AboutBox, OkEnterAndEscapeCloseTheBoxAndItLoadsAfreshNextTime) {
@@ -88,7 +88,6 @@ TEST(AboutBox, OkEnterAndEscapeCloseTheBoxAndItLoadsAfreshNextTime) {
         f.platform.setProgramInfo(ProgramInfo{"Merivane", "Next", 3, 1, 4});
         f.about.show(true);
         EXPECT_EQ(f.about.lblVersion.caption(), "Version 3.1.4");
-        EXPECT_EQ(f.about.Label4.caption(), "3.1.4");
         EXPECT_EQ(f.about.lblDescription.caption(), "Next");
     }
 }

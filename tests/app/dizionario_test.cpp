@@ -232,45 +232,6 @@ TEST(TraduciForm, EmptyNameDoesNothing) {
     EXPECT_EQ(d.DizionarioCaricato, "");
 }
 
-// A window hosting a user control (as the plot window hosts the plot
-// control): the parts inside it, nested panels included, are the control's
-// own, so neither translating the window nor its caption list touches them.
-class HostOfAUserControl : public Form {
-public:
-    HostOfAUserControl() : Form("frmHost", "") {
-        control.setUserControl(true);
-        panel.setContainer(&control);
-        for (Control* part : std::initializer_list<Control*>{&scale, &panelButton}) {
-            part->setCaption("Scale");
-            part->setToolTip("Scale");
-        }
-        scale.setContainer(&control);
-        panelButton.setContainer(&panel);
-        own.setCaption("Scale");
-    }
-    PictureBox control{*this, "UserControl"};
-    Label scale{*this, "lblScala"};
-    PictureBox panel{*this, "picPanel"};
-    CommandButton panelButton{*this, "cmdPanel"};
-    Label own{*this, "lblOwn"};
-};
-
-TEST(TraduciForm, LeavesTheTextsOfAUserControlsPartsAlone) {
-    ScriptedPlatform platform;
-    WriteDictionary(platform, "DBC2008.txt", {"Scale|Échelle"});
-    Dizionario d;
-    HostOfAUserControl form;
-    EXPECT_EQ(Dizionario::ElencoDidascalie(form), "Scale|\r\n");
-    d.TraduciForm(form, "C2008");
-    EXPECT_EQ(form.own.caption(), "Échelle");
-    for (const Control* part :
-         std::initializer_list<const Control*>{&form.scale, &form.panelButton}) {
-        SCOPED_TRACE(part->name());
-        EXPECT_EQ(part->caption(), "Scale");
-        EXPECT_EQ(part->toolTip(), "Scale");
-    }
-}
-
 // A window like the main window's corner: labels with and without tips,
 // captions with blanks around them.
 class Captions : public Form {

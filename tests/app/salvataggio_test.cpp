@@ -234,10 +234,20 @@ TEST_F(DocumentTest, ValuesAreReadByTheirLeadingNumber) {
         const char* state;  // the last word of the control's DocumentState line
     };
     const Case cases[] = {
-        {"ckAsr", " 1", "1"},           {"ckAsr", "1", "1"},     {"ckAsr", " 2", "2"},
-        {"ckAsr", "1.5x", "2"},         {"ckAsr", "abc", "0"},   {"Option_P", "-1", "selected"},
-        {"Option_P", " 7", "selected"}, {"Option_P", " 0", "-"}, {"mnuItalian", "-1", "checked"},
-        {"mnuItalian", "x", "-"},
+        {"ckAsr", " 1", "1"},
+        {"ckAsr", "1", "1"},
+        {"ckAsr", " 2", "2"},
+        {"ckAsr", "1.5x", "2"},
+        {"ckAsr", "abc", "0"},
+        {"Option_P", "-1", "selected"},
+        {"Option_P", " 7", "selected"},
+        {"Option_P", " 0", "-"},
+        {"mnuAvviso", "-1", "checked"},
+        {"mnuAvviso", "x", "-"},
+        // The "Lingua" marks name the language of the running program, the
+        // Italian here, whatever the document's writer spoke.
+        {"mnuItalian", " 0", "checked"},
+        {"mnuInglese", "-1", "-"},
     };
     for (const Case& c : cases) {
         const std::string name = c.name;

@@ -26,8 +26,9 @@ namespace {
 // captions: the southern-latitude notice, the dial's data written on the
 // drawing, the Qibla texts, the declination board's report, direction
 // words and refusal, the analytic engine's solstice and horizon texts, the
-// world drawings' status text and the optional position's (blanks included:
-// the lookup is exact).
+// generators' and the world drawings' status texts, the plot window's
+// question before closing, its DXF prompt and the printer's PDF dialog
+// (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -50,10 +51,20 @@ const std::vector<std::string> kTranslatedTexts = {
     "Falso ortostilo = ",
     "coordinate x, y ",
     "cateto sottostilo = ",
-    "latitude  = ",
-    "longitude  = ",
-    "Qibla from South = ",
-    "Qibla from North = ",
+    "longitudine  = ",
+    "Qibla da Sud = ",
+    "Qibla da Nord = ",
+    "° azimut",
+    "Latitudine ",
+    "Longitudine ",
+    "I_Graf_diretta per ogni tipo di os comunque orientato ",
+    "Piana _Esegui: quadrante verticale con la trigonometria sferica ",
+    "Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica ",
+    "Ore italiche da campanile",
+    "Attenzione! desideri chiudere il file ",
+    "Nome del file DXF",
+    "Esporta in DXF",
+    "Stampa in PDF",
     "Azimut del Sole:  ",
     "Declinazione del quadrante solare: ",
     "Equazione del tempo: ",
@@ -102,15 +113,16 @@ const std::vector<std::string> kTranslatedTexts = {
     "  LATITUDINE ZERO, declinazione gnomonica = 0",
     "La retta equinoziale è sempre verticale dal punto xel =",
     "La retta sustilare coincide con l'orizzonte",
-    "Map",
-    "Optional position",
+    "Mappa",
+    "Posizione opzionale",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
 // Texts without a word of two letters (numbers, "!", "P", "x0") are not
 // looked at either.
 const std::set<std::string> kSameInEveryLanguage = {
-    "Merivane", "Inv", "mm", "Az", "Asr", "Delta", "Lat.", "Lon.", "OK", "Option1", "Option2",
+    "Merivane", "Inv", "mm",      "Az",      "Asr", "Delta",    "Lat.",
+    "Lon.",     "OK",  "Option1", "Option2", "DXF", "x,y (mm)",
 };
 
 struct ShippedDictionary {
@@ -123,32 +135,14 @@ struct ShippedDictionary {
 
 const std::vector<ShippedDictionary>& Shipped() {
     static const std::vector<ShippedDictionary> dictionaries = {
-        {"DBFranceseC2008.txt", "fr", {"latitude  = ", "longitude  = "}},
+        {"DBFranceseC2008.txt", "fr", {"° azimut"}},
         // A few tool tips are in English already.
         {"DBIngleseC2008.txt",
          "en",
-         {"Technical data of sundial",
-          "Save default parameters for new sundials",
-          "inversion of the map",
-          "degrees from vertical line ",
-          "Def",
-          "Filter",
-          "Country",
-          "Load..",
-          "Plot",
-          "File",
-          "About",
-          "About " MERIVANE_TITLE,
-          "latitude  = ",
-          "longitude  = ",
-          "Qibla from South = ",
-          "Qibla from North = ",
-          "Optional position",
-          "az = 0 supplies the azimuth of the sun",
-          "Julian Day: ",
-          "West",
-          "East",
-          "Map"}},
+         {"Technical data of sundial", "Save default parameters for new sundials",
+          "inversion of the map", "degrees from vertical line ", "Def", "Filter", "Country",
+          "Load..", "Plot", "File", "About", "About " MERIVANE_TITLE,
+          "az = 0 supplies the azimuth of the sun", "Julian Day: ", "West", "East"}},
     };
     return dictionaries;
 }
@@ -309,62 +303,6 @@ TEST(ShippedDictionaries, NameTheirLanguage) {
     Application app(platform);
     Main(app);
     EXPECT_EQ(app.dizionario.Lingua(), "it");
-}
-
-// After a switch to French or English and a restart, the windows speak the
-// new language, while the plot control's own buttons and labels stay as
-// they are designed.
-TEST(ShippedDictionaries, LeaveThePlotControlsCaptionsAsDesigned) {
-    for (const ShippedDictionary& shipped : Shipped()) {
-        SCOPED_TRACE(shipped.file);
-        ScriptedPlatform platform;
-        platform.writeFile("DBC2008.txt", ShippedBytes(shipped.file));
-        Application app(platform);
-        Main(app);
-        EXPECT_NE(app.mdiForm1.lblLatitudine.caption(), "Latitudine");
-        const daZoza& plot = app.frmIX.daZoza1;
-        const std::pair<const Control*, const char*> designed[] = {
-            {&plot.lblScala, "Scale"},       {&plot.lblDim, "HxL (m)"},
-            {&plot.cmdAssi, "Axes"},         {&plot.cmdPulisci, "Clear"},
-            {&plot.cmdStampa, "Print"},      {&plot.cmdInvX, "Invert X"},
-            {&plot.lblAltezza, "H Altezza"}, {&plot.cmdQAnnulla, "Hide"},
-            {&plot.optAll, "Whole Area"},
-        };
-        for (const auto& [control, caption] : designed) {
-            EXPECT_EQ(control->caption(), caption);
-        }
-        EXPECT_EQ(plot.cmdSave.toolTip(), "Save as BMP file (image.bmp)");
-    }
-}
-
-// The plot control's own texts read the same in every language: no shipped
-// line translates one, unless a window shows the same text.
-TEST(ShippedDictionaries, HoldNoLineForThePlotControlsOwnTexts) {
-    std::set<std::string> lookedUp;
-    for (const std::string& text : LookedUpTexts()) {
-        lookedUp.insert(UpperCase1252(text));
-    }
-    std::set<std::string> plotTexts;
-    {
-        ScriptedPlatform platform;
-        Application app(platform);
-        for (const Control* part : app.frmIX.controls()) {
-            if (part->partOfUserControl()) {
-                for (const std::string& text : {part->caption(), part->toolTip()}) {
-                    plotTexts.insert(UpperCase1252(text));
-                }
-            }
-        }
-    }
-    ASSERT_TRUE(plotTexts.contains("INVERT X"));
-    for (const ShippedDictionary& shipped : Shipped()) {
-        SCOPED_TRACE(shipped.file);
-        for (const VoceDizionario& entry : ShippedEntries(shipped.file)) {
-            const std::string key = UpperCase1252(entry.Voce);
-            EXPECT_FALSE(plotTexts.contains(key) && !lookedUp.contains(key))
-                << "\"" << entry.Voce << "\" is the plot control's own";
-        }
-    }
 }
 
 }  // namespace

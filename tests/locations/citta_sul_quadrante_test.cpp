@@ -120,7 +120,7 @@ TEST_F(CittaSulQuadranteTest, TheRangeCountsInStepsOfOneAndReadsOnlyTheTable) {
         plot.Messaggio("");
         markPlaces(c.first, c.last);
         EXPECT_EQ(markedNames(), c.names);
-        EXPECT_EQ(plot.p_mess.caption(), "Map");
+        EXPECT_EQ(plot.p_mess.caption(), "Mappa");
         EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
     }
 }

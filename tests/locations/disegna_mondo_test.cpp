@@ -206,7 +206,7 @@ TEST_F(DisegnaMondoTest, LeavesTheDialStateItReadAndUnticksPunto) {
     EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);
     EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
     EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
-    EXPECT_EQ(plot.p_mess.caption(), "Map");
+    EXPECT_EQ(plot.p_mess.caption(), "Mappa");
 }
 
 }  // namespace

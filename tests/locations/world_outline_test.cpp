@@ -86,7 +86,7 @@ TEST_F(WorldOutlineTest, WithoutAFileOnlyTheWholeWorldIsOfferedAndThePlotEnabled
     EXPECT_TRUE(f.cmdPlot.enabled());
     EXPECT_TRUE(f.Filtertxt.visible());
     EXPECT_TRUE(f.lblFiltro.visible());
-    EXPECT_EQ(plot.p_mess.caption(), "Map");
+    EXPECT_EQ(plot.p_mess.caption(), "Mappa");
 }
 
 // Blanks after the last line are no line: the points, the country list

@@ -67,17 +67,17 @@ TEST(Creation, PartsSitInTheirContainersAtTheirPlaces) {
         const char* caption;
     };
     const Case cases[] = {
-        {"lblScala", "picHead", 60, 90, 405, 225, "Scale"},
+        {"lblScala", "picHead", 60, 90, 405, 225, "Scala"},
         {"cmbScala", "picHead", 510, 45, 690, 315, ""},
         {"lblDimVal", "picHead", 3585, 60, 975, 270, " .28 x  .2"},
-        {"cmdSave", "picHead", 6975, 45, 540, 315, "Save"},
-        {"cmdInvY", "picHead", 8900, 45, 780, 315, "Invert Y"},
+        {"cmdSave", "picHead", 7215, 45, 810, 315, "Salva"},
+        {"cmdInvY", "picHead", 9410, 45, 780, 315, "Inverti Y"},
         {"txtQH", "picDimensioni", 975, 405, 810, 285, ""},
-        {"cmdQAggiorna", "picDimensioni", 1020, 1080, 990, 300, "Update"},
+        {"cmdQAggiorna", "picDimensioni", 1020, 1080, 990, 300, "Aggiorna"},
         {"picDimensioni", "daZoza1", 90, 2145, 2100, 1485, ""},
         {"PicAssi", "daZoza1", 90, 630, 2100, 1515, ""},
         {"picPrint", "daZoza1", 4890, 645, 2085, 1515, ""},
-        {"optSelected", "picPrint", 195, 735, 1380, 195, "Selected areas"},
+        {"optSelected", "picPrint", 195, 735, 1380, 195, "Aree scelte"},
     };
     for (const Case& c : cases) {
         const Control* control = plot.host.find(c.name);
@@ -90,7 +90,7 @@ TEST(Creation, PartsSitInTheirContainersAtTheirPlaces) {
         EXPECT_EQ(control->height(), c.height) << c.name;
         EXPECT_EQ(control->caption(), c.caption) << c.name;
     }
-    EXPECT_EQ(plot.zoza.cmdSave.toolTip(), "Save as BMP file (image.bmp)");
+    EXPECT_EQ(plot.zoza.cmdSave.toolTip(), "Salva come file BMP (image.bmp)");
     EXPECT_EQ(plot.zoza.picHead.backColour(), 0xC00000u);  // blue 192
 }
 

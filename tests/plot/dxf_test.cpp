@@ -379,7 +379,7 @@ TEST(DxfName, ProposedFromTheClockInTheHomeFolder) {
     plot.platform.queueInputBox(std::nullopt);
     plot.zoza.cmdDxf.userClick();
     EXPECT_THAT(plot.platform.inputBoxes(),
-                ElementsAre(InputBoxCall{"Nome del file DXF", "Export to DXF",
+                ElementsAre(InputBoxCall{"Nome del file DXF", "Esporta in DXF",
                                          plot.platform.homeFolder() + "/DXF201379853"}));
     EXPECT_FALSE(plot.platform.busy());
 }

@@ -35,9 +35,9 @@ TEST_F(PlotWindow, ResizingFillsTheWindowAndResetsTheOrigin) {
     EXPECT_EQ(zoza.UserControl.left(), 0);
     EXPECT_EQ(zoza.UserControl.top(), 0);
     EXPECT_EQ(zoza.UserControl.height(), 6075);
-    // The window opens wide enough for the whole header bar: "Invert Y",
-    // the last of its parts, ends at 9680 twips.
-    EXPECT_EQ(zoza.UserControl.width(), 9755);
+    // The window opens wide enough for the whole header bar: "Inverti Y",
+    // the last of its parts, ends at 10190 twips.
+    EXPECT_EQ(zoza.UserControl.width(), 10265);
     for (const Control* part : zoza.picHead.children()) {
         EXPECT_LE(part->left() + part->width(), zoza.picHead.width()) << part->name();
     }

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/sequential_file.h"
 #include "app/startup.h"
 #include "qt/control_widgets_font.h"
 #include "qt/plot_canvas.h"
@@ -654,43 +655,83 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
     }
 }
 
-// The plot window in the program's font: its header bar whole, "1:100" whole
-// in the scale box, and the sheet-size panel's labels beside their boxes, not
-// under them.
-TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWhole) {
+// The plot window in the program's font, in each language: its header bar
+// whole, "1:100" whole in the scale box, its panels' texts whole and the
+// sheet-size panel's labels beside their boxes, not under them.
+TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWholeInEachLanguage) {
     const LayoutFontScope font;
     if (!font.installed()) {
         GTEST_SKIP() << "the layout font is not installed";
     }
-    {
-        MainWindow window(app, *picture);
-        Main(app);
+    for (const char* dictionary : {"", "DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
+        SCOPED_TRACE(*dictionary == 0 ? "Italian" : dictionary);
+        testing::ScriptedPlatform languagePlatform;
+        if (*dictionary != 0) {
+            const std::optional<std::string> shipped =
+                ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + dictionary);
+            ASSERT_TRUE(shipped);
+            languagePlatform.writeFile("DBC2008.txt", *shipped);
+        }
+        Application languageApp(languagePlatform);
+        auto owned = std::make_unique<QtPicture>();
+        QtPicture& languagePicture = *owned;
+        languageApp.frmIX.daZoza1.setPicture(std::move(owned));
+        MainWindow window(languageApp, languagePicture);
+        Main(languageApp);
         window.show();
         QCoreApplication::processEvents();
-        daZoza& plot = app.frmIX.daZoza1;
+        daZoza& plot = languageApp.frmIX.daZoza1;
         FormView& view = window.plotWindow().view();
         plot.setQuadranteH(12);
         ASSERT_EQ(plot.cmbScala.text(), "1:100");
         plot.cmdDim_Click();
+        plot.cmdAssi_Click();
+        plot.picPrint.setVisible(true);
         QCoreApplication::processEvents();
-        for (const Container* strip : {static_cast<Container*>(&plot.picHead),
-                                       static_cast<Container*>(&plot.picDimensioni)}) {
+        for (const Container* strip :
+             {static_cast<Container*>(&plot.picHead), static_cast<Container*>(&plot.picDimensioni),
+              static_cast<Container*>(&plot.PicAssi), static_cast<Container*>(&plot.picPrint)}) {
             for (const Control* part : strip->children()) {
-                SCOPED_TRACE(part->name());
+                SCOPED_TRACE(part->name() + " \"" + part->caption() + "\"");
                 QWidget& widget = *view.widgetFor(*part);
                 EXPECT_TRUE(insideUpTo(widget, view.clientArea()));
                 EXPECT_EQ(cutText(widget), "");
                 EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
             }
         }
-        for (const auto& [label, box] : {std::pair{&plot.lblAltezza, &plot.txtQH},
-                                         std::pair{&plot.lblLarghezza, &plot.txtQL}}) {
+        for (const auto& [label, box] :
+             {std::pair{&plot.lblAltezza, &plot.txtQH}, std::pair{&plot.lblLarghezza, &plot.txtQL},
+              std::pair{&plot.lblX, &plot.txtX}, std::pair{&plot.LblY, &plot.txtY}}) {
             SCOPED_TRACE(label->name());
             const auto& shown = static_cast<const QLabel&>(*view.widgetFor(*label));
             const double textEnd =
                 shown.x() + QFontMetricsF(shown.font()).horizontalAdvance(shown.text());
             EXPECT_LE(textEnd, view.widgetFor(*box)->x());
         }
+    }
+}
+
+// On a screen 1000 pixels high, under a window manager's title bar, the
+// whole input list shows without scrolling: "Load..", "Plot" and the last
+// row included.
+TEST_F(MainWindowTest, OnAScreen1000PixelsHighTheWholeInputListShows) {
+    const LayoutFontScope font;
+    if (!font.installed()) {
+        GTEST_SKIP() << "the layout font is not installed";
+    }
+    constexpr int kTitleBar = 30;
+    MainWindow window(app, *picture);
+    window.openOnScreen(QRect(0, kTitleBar, 1600, 1000 - kTitleBar));
+    Main(app);
+    QCoreApplication::processEvents();
+    MDIForm1& f = app.mdiForm1;
+    ASSERT_EQ(f.VScroll1.value(), 0);
+    const QWidget& panel = *window.mainView().widgetFor(f.Panel3D1);
+    for (const Control* last : std::initializer_list<const Control*>{&f.cmdStati, &f.cmbStati,
+                                                                     &f.cmdPlot, &f.txtSUBSTYLE}) {
+        SCOPED_TRACE(last->name());
+        const QWidget& shown = *window.mainView().widgetFor(*last);
+        EXPECT_LE(shown.mapTo(&panel, QPoint(0, shown.height())).y(), panel.height());
     }
 }
 
@@ -728,7 +769,9 @@ TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
     struct Seen {
         QRect frame;
         bool picture = false;
-        QString corner;
+        // The version, and whether any other text stands over the picture.
+        QString version;
+        bool textOverPicture = false;
     };
     const auto openAbout = [&] {
         std::optional<Seen> seen;
@@ -736,10 +779,18 @@ TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* box = dynamic_cast<FormView*>(widget);
                 if (box != nullptr && widget->isVisible() && &box->form() == &app.about) {
-                    const auto* shown = box->widgetFor(app.about.Picture1)->findChild<QLabel*>();
+                    QWidget& pictureBox = *box->widgetFor(app.about.Picture1);
+                    const auto* shown = pictureBox.findChild<QLabel*>();
                     seen =
                         Seen{widget->frameGeometry(), shown != nullptr && !shown->pixmap().isNull(),
-                             static_cast<QLabel*>(box->widgetFor(app.about.Label4))->text()};
+                             static_cast<QLabel*>(box->widgetFor(app.about.lblVersion))->text()};
+                    // The picture's frame lines stand 60 twips around it.
+                    const QRect around = pictureBox.geometry().adjusted(-4, -4, 4, 4);
+                    for (const auto* label : box->clientArea().findChildren<QLabel*>()) {
+                        seen->textOverPicture |= label->isVisible() && !label->text().isEmpty() &&
+                                                 label->parentWidget() == &box->clientArea() &&
+                                                 label->geometry().intersects(around);
+                    }
                 }
             }
             app.about.cmdOK.userClick();
@@ -753,7 +804,8 @@ TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
     ASSERT_TRUE(centred.has_value());
     EXPECT_LE((centred->frame.center() - window.frameGeometry().center()).manhattanLength(), 2);
     EXPECT_TRUE(centred->picture);
-    EXPECT_EQ(centred->corner, "1.0.0");
+    EXPECT_EQ(centred->version, "Version 1.0.0");
+    EXPECT_FALSE(centred->textOverPicture) << "a stray text over the picture";
 
     // A main window mostly off the screen's right edge: the box stays whole
     // on the screen.

@@ -60,7 +60,8 @@ void drawTheDial(Application& app) {
 void GraficaAnalitica(Application& app) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
-    plot.Messaggio("Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica ");
+    plot.Messaggio(
+        Translate(app, "Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica "));
     const BusyPointer busy(app.platform());
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();

@@ -122,7 +122,7 @@ void GraficaDiretta(Application& app) {
         app.platform().msgBox("Funzione disabilitata", MsgButtons::Ok, MsgIcon::None, "");
         return;
     }
-    plot.Messaggio("I_Graf_diretta per ogni tipo di os comunque orientato ");
+    plot.Messaggio(Translate(app, "I_Graf_diretta per ogni tipo di os comunque orientato "));
 
     // From here on every statement is guarded: a failure abandons it and the
     // run goes on with the next.

@@ -21,8 +21,8 @@ constexpr Rgb kWhite = 16777215;   // 0xFFFFFF
 }  // namespace
 
 std::array<QiblaReading, 2> QiblaReadings(double course, bool northOfEquator) {
-    constexpr const char* kFromSouth = "Qibla from South = ";
-    constexpr const char* kFromNorth = "Qibla from North = ";
+    constexpr const char* kFromSouth = "Qibla da Sud = ";
+    constexpr const char* kFromNorth = "Qibla da Nord = ";
     const double fromNorth = course < 0 ? course + 180 : course - 180;
     if (northOfEquator) {
         return {{{kFromSouth, course}, {kFromNorth, fromNorth}}};
@@ -90,14 +90,15 @@ void WriteQiblaTexts(Application& app, const GeneralRun& run) {
     Attempt([&] { plot.Dati("", -plot.ShiftX(), 0.75); });
     plot.setForeColor(kPureGreen);
     if (run.qiblaLatitude) {
-        line("latitude  = ", *run.qiblaLatitude, " °");
+        line("latitudine  = ", *run.qiblaLatitude, " °");
     }
     if (run.qiblaLongitude) {
-        line("longitude  = ", *run.qiblaLongitude, " °");
+        line("longitudine  = ", *run.qiblaLongitude, " °");
     }
     if (run.qibla) {
+        const std::string azimuth = Translate(app, kAzimuthEnding);
         for (const QiblaReading& reading : QiblaReadings(*run.qibla, app.dati.LatitudineRad > 0)) {
-            line(reading.label, reading.degrees, "° azimuth");
+            line(reading.label, reading.degrees, azimuth);
         }
     }
     plot.setForeColor(kWhite);

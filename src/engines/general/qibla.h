@@ -13,12 +13,15 @@ class Application;
 struct DatiQuadrante;
 struct GeneralRun;
 
-// One reading of the Qibla direction in the texts: its label and its value,
-// degrees of azimuth.
+// One reading of the Qibla direction in the texts: its label (the text the
+// dictionary translates) and its value, degrees of azimuth.
 struct QiblaReading {
-    const char* label;  // "Qibla from South = " or "Qibla from North = "
+    const char* label;  // "Qibla da Sud = " or "Qibla da Nord = "
     double degrees;
 };
+
+// What follows a reading's value in the texts, as the dictionary looks it up.
+inline constexpr const char* kAzimuthEnding = "° azimut";
 
 // The course (degrees from the south, west positive, in (-180, 180]) read
 // from the south and from the north (the same sense of turning, in

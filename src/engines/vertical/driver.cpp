@@ -116,7 +116,8 @@ void drawWall(Application& app, VerticalRun& run) {
     daZoza& plot = app.frmIX.daZoza1;
     BusyPointer busy(app.platform());
 
-    plot.Messaggio("Piana _Esegui: Vertical dial by spherical trigonometry ");
+    plot.Messaggio(
+        Translate(app, "Piana _Esegui: quadrante verticale con la trigonometria sferica "));
     LeggiDatiPiana(app);
     run.c = std::cos(d.DeclinazioneRad) * std::cos(d.LatitudineRad);
     Attempt([&] { run.epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad); });

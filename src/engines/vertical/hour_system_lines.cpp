@@ -82,7 +82,7 @@ void traceLines(Application& app, const HourSystemLines& member) {
     double shift = 0;  // hours
     if (member.italic && ticked(f.ckFunzione)) {
         shift = 0.5;
-        app.frmIX.daZoza1.Messaggio(Translate(app, "Steeple Italic Hours"));
+        app.frmIX.daZoza1.Messaggio(Translate(app, "Ore italiche da campanile"));
     }
 
     const double first = member.firstHour + shift, last = member.lastHour + shift;

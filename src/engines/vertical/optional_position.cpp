@@ -28,7 +28,7 @@ void PosizioneOpzionale(Application& app) {
     MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
 
-    plot.Messaggio(Translate(app, "Optional position"));
+    plot.Messaggio(Translate(app, "Posizione opzionale"));
     const double U = SetUnitFactor(app);
     const double longitude = Val(f.txtLonG.text());                     // degrees, west positive
     const double trueDeclination = Val(f.txtDelta.text());              // degrees

@@ -85,20 +85,21 @@ std::optional<PlanePoint> drawCurve(Application& app, const DialFrame& frame,
 void writeTexts(Application& app, const QiblaPlace& place, const std::optional<double>& course) {
     daZoza& plot = app.frmIX.daZoza1;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
-        Attempt([&] { plot.Dati(label + CutText(app, value, ending)); });
+        Attempt([&] { plot.Dati(Translate(app, label) + CutText(app, value, ending)); });
     };
     BeginTextBlock(app);
     plot.Dati(kLabel);
     plot.setForeColor(RGB(0, 255, 0));
     if (place.latitude) {
-        line("Latitude ", *place.latitude, " °");
+        line("Latitudine ", *place.latitude, " °");
     }
     if (place.longitude) {
-        line("Longitude ", *place.longitude, " °");
+        line("Longitudine ", *place.longitude, " °");
     }
     if (course) {
+        const std::string azimuth = Translate(app, kAzimuthEnding);
         for (const QiblaReading& reading : QiblaReadings(*course, app.dati.LatitudineRad > 0)) {
-            line(reading.label, reading.degrees, "° azimuth");
+            line(reading.label, reading.degrees, azimuth);
         }
     }
     plot.setForeColor(RGB(255, 255, 255));

@@ -90,10 +90,10 @@ TEST_F(GraficaDirettaTest, DataTextOfASouthWallAtLatitude45) {
         // The Qibla texts: the place, then the direction from south and north.
         "",
         "",
-        "latitude  = 21.42527 °",
-        "longitude  = -39.81638 °",
-        "Qibla from South = -67.46763° azimuth",
-        "Qibla from North = 112.53237° azimuth",
+        "latitudine  = 21.42527 °",
+        "longitudine  = -39.81638 °",
+        "Qibla da Sud = -67.46763° azimut",
+        "Qibla da Nord = 112.53237° azimut",
         // The dial's data.
         "",
         "DATI QUADRANTE",
@@ -139,16 +139,16 @@ TEST_F(GraficaDirettaTest, QiblaTextsFollowTheLatitudeAndTheSignOfTheDirection) 
     const Case cases[] = {
         {"45.74805",
          "-9.19",
-         {"Qibla from South = -56.0838° azimuth", "Qibla from North = 123.9162° azimuth",
+         {"Qibla da Sud = -56.0838° azimut", "Qibla da Nord = 123.9162° azimut",
           "Quibla = -56.0838 °"}},
         // The Qibla lies north-east: the course from the south beyond -90.
         {"30",
          "100",
-         {"Qibla from South = -138.20638° azimuth", "Qibla from North = 41.79362° azimuth",
+         {"Qibla da Sud = -138.20638° azimut", "Qibla da Nord = 41.79362° azimut",
           "Quibla = -138.20638 °"}},
         {"0",
          "0",
-         {"Qibla from North = 58.49933° azimuth", "Qibla from South = -121.50067° azimuth",
+         {"Qibla da Nord = 58.49933° azimut", "Qibla da Sud = -121.50067° azimut",
           "Quibla = -121.50067 °"}},
     };
     for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST_F(GraficaDirettaTest, NoQiblaDirectionIsPrintedAtTheQiblaPlaceItself) {
     esegui();
     const std::vector<std::string> all = texts();
     for (const std::string& text : all) {
-        EXPECT_EQ(text.find("Qibla from"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Qibla da"), std::string::npos) << text;
         EXPECT_EQ(text.find("Quibla"), std::string::npos) << text;
     }
     // The other rows move up: the noon altitude follows the horizon row.

@@ -136,8 +136,8 @@ TEST_F(QiblaCurveTest, ASouthernDialShowsTheTrueCourseOnceInverted) {
         return std::find(all.begin(), all.end(), text) != all.end();
     };
     EXPECT_TRUE(has("Quibla = -156.65197 °"));
-    EXPECT_TRUE(has("Qibla from South = -156.65197° azimuth"));
-    EXPECT_TRUE(has("Qibla from North = 23.34803° azimuth"));
+    EXPECT_TRUE(has("Qibla da Sud = -156.65197° azimut"));
+    EXPECT_TRUE(has("Qibla da Nord = 23.34803° azimut"));
 }
 
 // On a horizontal plane the sun's azimuth along the Qibla direction puts the

@@ -61,8 +61,8 @@ protected:
     }
     // Both readings of the direction, and the general generator's data row.
     void expectCourse(double course, bool dataRow) {
-        const std::optional<std::string> south = after("Qibla from South = ");
-        const std::optional<std::string> north = after("Qibla from North = ");
+        const std::optional<std::string> south = after("Qibla da Sud = ");
+        const std::optional<std::string> north = after("Qibla da Nord = ");
         ASSERT_TRUE(south && north);
         ExpectPrinted(*south, course);
         ExpectPrinted(*north, FromNorth(course));
@@ -120,14 +120,14 @@ TEST(QiblaReadings, NorthFirstOnTheEquatorEachInItsQuadrant) {
     for (const double course : {146.2672, -33.7328, 0.0, 180.0, -121.5}) {
         SCOPED_TRACE(course);
         const auto north = QiblaReadings(course, true);
-        EXPECT_STREQ(north[0].label, "Qibla from South = ");
+        EXPECT_STREQ(north[0].label, "Qibla da Sud = ");
         EXPECT_EQ(north[0].degrees, course);
-        EXPECT_STREQ(north[1].label, "Qibla from North = ");
+        EXPECT_STREQ(north[1].label, "Qibla da Nord = ");
         EXPECT_NEAR(north[1].degrees, FromNorth(course), 1e-12);
         const auto equator = QiblaReadings(course, false);
-        EXPECT_STREQ(equator[0].label, "Qibla from North = ");
+        EXPECT_STREQ(equator[0].label, "Qibla da Nord = ");
         EXPECT_EQ(equator[0].degrees, north[1].degrees);
-        EXPECT_STREQ(equator[1].label, "Qibla from South = ");
+        EXPECT_STREQ(equator[1].label, "Qibla da Sud = ");
         EXPECT_EQ(equator[1].degrees, course);
     }
 }

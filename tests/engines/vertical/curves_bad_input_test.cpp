@@ -70,7 +70,7 @@ TEST_F(CurvesAtTheEdgesTest, TheRunEndsAndLeavesOnlyFiniteValues) {
         EXPECT_EQ(!pointsIn(4).empty(), c.almucantars);
         EXPECT_EQ(!pointsIn(6).empty(), c.azimuths);
         EXPECT_EQ(!pointsIn(12).empty(), c.qibla);
-        EXPECT_EQ(containsText("Qibla from South"), c.qiblaDirection);
+        EXPECT_EQ(containsText("Qibla da Sud"), c.qiblaDirection);
     }
 }
 

@@ -40,7 +40,8 @@ TEST_F(PianaEseguiTest, EseguiWithUniversalDialsTickedDrawsTheVerticalDial) {
     tick(f.Ck_DayLightCurves);
     esegui();
     EXPECT_EQ(f.txtInc.text(), "0");
-    EXPECT_EQ(plot.p_mess.caption(), "Piana _Esegui: Vertical dial by spherical trigonometry ");
+    EXPECT_EQ(plot.p_mess.caption(),
+              "Piana _Esegui: quadrante verticale con la trigonometria sferica ");
     EXPECT_EQ(platform.callsOf("busy"), (std::vector<std::string>{"busy:on", "busy:off"}));
     EXPECT_GT(linesOn("Astro").size(), 100u);
     EXPECT_FALSE(linesOn("Solstizio giugno").empty());

@@ -230,7 +230,7 @@ TEST_F(WallHourLinesTest, ZeroPartsOfTheHourDrawWholeHours) {
 TEST_F(WallHourLinesTest, TheFunctionBoxShiftsTheItalicHoursByHalfAnHour) {
     tick(f.ckFunzione);
     OreItalichePiana(app);
-    EXPECT_EQ(plot.p_mess.caption(), "Steeple Italic Hours");
+    EXPECT_EQ(plot.p_mess.caption(), "Ore italiche da campanile");
     const std::vector<Segment> italic = segmentsOn("Ita");
     ASSERT_FALSE(italic.empty());
     for (const Segment& s : italic) {

@@ -65,7 +65,7 @@ TEST_F(PosizioneOpzionaleTest, TheMarkOnTheNoonLineOfASouthWall) {
     plot.setPicture(std::move(owned));
 
     clickP();
-    EXPECT_EQ(plot.p_mess.caption(), "Optional position");
+    EXPECT_EQ(plot.p_mess.caption(), "Posizione opzionale");
     EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
     const std::vector<RecordFigura> marks = discs();
     ASSERT_EQ(marks.size(), 1u);

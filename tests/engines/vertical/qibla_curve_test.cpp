@@ -71,10 +71,10 @@ TEST_F(CurvaQiblaTest, TheLabelAndTheTextBlock) {
     const std::vector<std::string> all = texts();
     ASSERT_GE(all.size(), 9u);
     const std::vector<std::string> qibla(all.begin(), all.begin() + 8);
-    EXPECT_EQ(qibla, (std::vector<std::string>{"", "Qibla", "", "Qibla", "Latitude 21.42527 °",
-                                               "Longitude -39.81638 °",
-                                               "Qibla from South = -57.22739° azimuth",
-                                               "Qibla from North = 122.77261° azimuth"}));
+    EXPECT_EQ(qibla,
+              (std::vector<std::string>{
+                  "", "Qibla", "", "Qibla", "Latitudine 21.42527 °", "Longitudine -39.81638 °",
+                  "Qibla da Sud = -57.22739° azimut", "Qibla da Nord = 122.77261° azimut"}));
     EXPECT_EQ(all[8], "-10");  // the driver's labels follow
 
     const std::vector<TextCall> drawn = picture->callsOf<TextCall>();
@@ -136,13 +136,9 @@ TEST_F(CurvaQiblaTest, TheDirectionLines) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"0",
-         "0",
-         {"Qibla from North = 58.49933° azimuth", "Qibla from South = -121.50067° azimuth"}},
-        {"45", "-39.81638", {"Qibla from South = 0° azimuth", "Qibla from North = -180° azimuth"}},
-        {"30",
-         "100",
-         {"Qibla from South = -138.20638° azimuth", "Qibla from North = 41.79362° azimuth"}},
+        {"0", "0", {"Qibla da Nord = 58.49933° azimut", "Qibla da Sud = -121.50067° azimut"}},
+        {"45", "-39.81638", {"Qibla da Sud = 0° azimut", "Qibla da Nord = -180° azimut"}},
+        {"30", "100", {"Qibla da Sud = -138.20638° azimut", "Qibla da Nord = 41.79362° azimut"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
@@ -166,8 +162,8 @@ TEST_F(CurvaQiblaTest, TheQiblaPlaceItselfAndThePole) {
     std::vector<std::string> all = texts();
     ASSERT_GE(all.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
-              (std::vector<std::string>{"", "", "Qibla", "Latitude 21.42527 °",
-                                        "Longitude -39.81638 °"}));
+              (std::vector<std::string>{"", "", "Qibla", "Latitudine 21.42527 °",
+                                        "Longitudine -39.81638 °"}));
     EXPECT_EQ(all[5], "-10");
 
     plot.Clear();
@@ -180,7 +176,7 @@ TEST_F(CurvaQiblaTest, TheQiblaPlaceItselfAndThePole) {
         EXPECT_NEAR(p.X, 0, 1e-7);
     }
     all = texts();
-    EXPECT_EQ(all[4], "Latitude 90 °");
+    EXPECT_EQ(all[4], "Latitudine 90 °");
 }
 
 }  // namespace
