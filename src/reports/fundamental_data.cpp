@@ -117,9 +117,12 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
     if (Compute(run.horizon, [&] { return Checked(Need(run.a) * std::tan(Need(run.i))); })) {
         d.OrdinataOrizzonte = *run.horizon;
     }
-    // The declination folded into -180..180, degrees, then radians.
+    // The declination folded into -180..180, degrees, then radians. A level
+    // plane has no declination of its own: the typed one counts for nothing,
+    // as in the drawing.
+    const bool level = q.inclinationDegrees && std::fabs(*q.inclinationDegrees) == 90;
     RunValue folded;
-    if (Compute(folded, [&] { return FoldedDeclination(Box(f.txtDec)); })) {
+    if (Compute(folded, [&] { return level ? 0.0 : FoldedDeclination(Box(f.txtDec)); })) {
         d.DeclinazioneDigitata = *folded;
         d.DeclinazioneDecimale = *folded;
         run.D = *folded * Pi / 180;

@@ -97,6 +97,10 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
         const double ordinate = Checked(d.Ortostilo * std::tan(i0));
         d.OrdinataOrizzonte = i0 < HalfPi ? ordinate : -ordinate;
     });
+    // A plane entered level has no declination of its own, as in the drawing.
+    if (std::fabs(i0) == HalfPi) {
+        d.DeclinazioneRad = 0;
+    }
     // A wall typed vertical is exactly vertical: a sun in its plane casts
     // its shadow at infinity, not far off.
     run.plane =
