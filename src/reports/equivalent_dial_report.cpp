@@ -49,7 +49,7 @@ struct Texts {
     Application& app;
     std::string T(const char* italian) const { return Translate(app, italian); }
     std::string N(double x) const { return Plain(app, x); }
-    std::string T5(double x) const { return N(Truncate(x, 5)); }
+    std::string T5(double x) const { return N(Cut(x, 5)); }
 };
 
 // The prologue: the unit, the longitude, the latitude's sign, and the dial

@@ -76,8 +76,11 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
 
 // How a row prints the differences between its distances: signed, all in
 // absolute value, or the first signed and the two from the equinoctial line
-// in absolute value.
-enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
+// in absolute value. SignedSecondFirst is signed with the first difference
+// taken the other way, second minus first: for a row that prints the
+// winter line's distance first, so that the column headed "se-si" still
+// holds the summer line's less the winter line's.
+enum class Differences { Signed, Absolute, AbsoluteFromEquinox, SignedSecondFirst };
 
 // The distance cells of a row: the two day lines and the equinoctial line,
 // then their differences; then `declination` when given. On a plane that

@@ -181,7 +181,7 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
         if (equinoctialLevel) {
             return std::string(kInfinityText);
         }
-        return Number(Truncate(value(), 4));
+        return Number(Cut(value(), 4));
     };
     auto equinoctialAbscissa = [&](double y) {
         return cutCrossing([&] { return Checked(Need(xP) + Div(y - Need(yP), tanSigma())); });
@@ -208,10 +208,8 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
                    [&] { return Number(RoundHalfEven(Checked(-y0 * tanSigma()), 5)); });
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x3); });
-    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3,
-                   "Ascissa relativa x =", [&] {
-                       return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma()), 4), 5));
-                   });
+    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =",
+                   [&] { return Number(RoundHalfEven(Cut(Checked(-y3 * tanSigma()), 4), 5)); });
 }
 
 void WriteInclinedHourLines(Application& app, ReportOutput& out) {

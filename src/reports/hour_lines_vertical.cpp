@@ -206,7 +206,7 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
-    auto cut = [&app](double x) { return Plain(app, Truncate(x, 4)); };
+    auto cut = [&app](double x) { return Plain(app, Cut(x, 4)); };
     auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
     auto tanSigma = [&run] { return Need(run.tanSigma); };
     // The level equinoctial line meets no horizontal line, the upright

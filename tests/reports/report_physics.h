@@ -97,12 +97,23 @@ inline void ExpectPrinted(const std::string& text, double physical, int decimals
     }
 }
 
+// A number whose physical value is exact at the printed digits (a whole
+// number, 0, a quarter turn) prints as that value, not a unit of its last
+// digit beside it.
+inline void ExpectPrintedExactly(const std::string& text, double physical,
+                                 const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_NE(text, "") << "no value where the physics gives " << physical;
+    EXPECT_NEAR(Val(text), physical, 1e-8 * (1 + std::fabs(physical))) << "printed " << text;
+}
+
 // The same for an angle in degrees, which may print on either end of a
-// turn: 180 is -180.
+// turn (180 is -180), or of half a turn where it is the direction of a line
+// (`period` 180).
 inline void ExpectPrintedAngle(const std::string& text, double physical, int decimals,
-                               const std::string& where) {
-    const double turns = std::round((Val(text) - physical) / 360);
-    ExpectPrinted(text, physical + 360 * turns, decimals, Printed::Rounded, where);
+                               const std::string& where, double period = 360) {
+    const double turns = std::round((Val(text) - physical) / period);
+    ExpectPrinted(text, physical + period * turns, decimals, Printed::Rounded, where);
 }
 
 // The word that follows `label` in a line, "" where there is none.
@@ -136,9 +147,8 @@ inline std::string ZoneCell(const std::string& row, std::size_t zone) {
     }
     const std::string cell = row.substr(start, 14);
     const std::size_t first = cell.find_first_not_of(' ');
-    return first == std::string::npos
-               ? ""
-               : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+    return first == std::string::npos ? ""
+                                      : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
 }
 
 // The print zone a heading names: the zone its word begins in.

@@ -29,6 +29,11 @@ bool IsResidue(double x, double scale) {
     return std::fabs(x) <= kResidueFraction * std::fabs(scale);
 }
 
+double WholeWhereResidue(double x, double scale) {
+    const double whole = std::round(x);
+    return IsResidue(x - whole, std::max(std::fabs(x), std::fabs(scale))) ? whole : x;
+}
+
 double CosOrZero(double angle) {
     const double c = std::cos(angle);
     return IsResidue(c, 1) ? 0.0 : c;
