@@ -18,8 +18,18 @@ struct DatiQuadrante;
 // transformed state when the boxes no longer hold the dial the transformation
 // wrote (re-enabling the boxes it disabled), then, unless the dial is a
 // transformed one, copies latitude, declination, inclination and longitude
-// into QuadranteIniziale and sets DifferenzaLongitudine to 0.
+// into QuadranteIniziale and sets DifferenzaLongitudine to 0. On a
+// transformed dial the snapshot takes the equivalent wall's exact latitude,
+// declination and horizon for each box that still holds the value the
+// transformation wrote (TrasformazioneEsatta): its own value once the user
+// types another.
 void KeepFirstDial(Application& app);
+
+// The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
+// stands for: on a transformed dial the exact ordinate of the plane's
+// horizon while the box still holds it as the transformation wrote it, cut
+// to five decimals; otherwise the box's own value.
+double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 
 // The same test made on the boxes before a snapshot is taken, for a routine
 // that must know whether the dial is still the transformed one before it

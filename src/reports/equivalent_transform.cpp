@@ -44,6 +44,7 @@ void TrasformaVerticaleEquivalente(Application& app) {
     MDIForm1& f = app.mdiForm1;
 
     LeggiDati(app);
+    d.TrasformazioneEsatta.reset();
     d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi,
                              d.LongitudineDigitata};
     Attempt([&] { d.LatitudineDigitata = Val(f.txtLAT.text()); });
@@ -69,6 +70,7 @@ void TrasformaVerticaleEquivalente(Application& app) {
     if (d.InclinazioneGradi == 90) {
         d.TrasformatoOrizzontale = 1;
         WriteHorizontalPlaneWall(f, phi, lambda);
+        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{(HalfPi - phi) * 180 / Pi, 180, {}};
         return;
     }
 
@@ -103,6 +105,12 @@ void TrasformaVerticaleEquivalente(Application& app) {
     WriteBox(f.txtLonG, [&] { return Str(start - deltaLambda * 180 / Pi); });
     d.LongitudineEquivalente = lambda - deltaLambda * 180 / Pi;
     f.ck_Etna.setValue(CheckBox::kTicked);
+    // The boxes show the wall to five decimals; the snapshots take it exact.
+    Attempt([&] {
+        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{
+            s * Need(wall.latitude) * 180 / Pi, Need(wall.declination) * 180 / Pi,
+            Checked(a * std::tan(d.InclinazioneCopia))};
+    });
 }
 
 }  // namespace merivane

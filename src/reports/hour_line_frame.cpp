@@ -252,6 +252,7 @@ void TakeMeridianAlongStyle(FrameValues& v, const ShadowPlane& plane, bool trace
                             double meridian, int styleSide) {
     v.PM = kAtInfinity;
     v.MS = kAtInfinity;
+    v.centreOnUprightTrace = traceUpright;
     if (traceUpright && !RaysAlongPlane(plane, 0, meridian)) {
         Attempt([&] {
             const PlanePoint M = ShadowOfTip(plane, 0, meridian).point;
@@ -327,7 +328,7 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
             return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
         };
         return Items{"CX =",
-                     coordinate(v.centreX),
+                     v.centreOnUprightTrace ? Number(0) : coordinate(v.centreX),
                      Spc(3),
                      "CY =",
                      coordinate(v.centreY),

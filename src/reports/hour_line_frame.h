@@ -137,8 +137,10 @@ struct FrameValues {
     RunValue PM;              // from P to M
     RunValue sigma, epsilon;  // substyle angle, elevation of the polar style
     RunValue centreX, centreY;
-    RunValue assostilo;                // length of the polar style
-    bool centreAtInfinity = false;     // the plane holds the polar style
+    RunValue assostilo;             // length of the polar style
+    bool centreAtInfinity = false;  // the plane holds the polar style
+    // ... along an upright trace, the line x = 0: the centre's abscissa is 0.
+    bool centreOnUprightTrace = false;
     bool zoneBeforeGP = true;          // the centre line moves to a zone before "GP = "
     double longitude = 0;              // degrees, as the summary prints it
     bool zoneBeforeAssostilo = false;  // the summary moves to a zone before ", assostilo "
@@ -164,10 +166,11 @@ FrameValues CentreFrameValues(const Geometry& g) {
 
 // PM and MS of a plane that holds the polar style, whose centre lies at
 // infinity along the style's trace: P is the foot. Only where that trace
-// runs upright does a vertical line run through the centre: the hour line
-// of the sun at hour angle `meridian` (radians, afternoon positive), which
-// meets the level equinoctial line through the foot at M, that sun's
-// equinox shadow; S, on the upright substyle level with M, is the foot.
+// runs upright does a vertical line run through the centre (the trace
+// itself, x = 0): the hour line of the sun at hour angle `meridian`
+// (radians, afternoon positive), which meets the level equinoctial line
+// through the foot at M, that sun's equinox shadow; S, on the upright
+// substyle level with M, is the foot.
 // The signs are those of the plane whose style rises a little on the side
 // `styleSide` (+1 or -1), of which these are the limit. Elsewhere, or where
 // that sun's rays run along the plane, M and S lie at infinity.

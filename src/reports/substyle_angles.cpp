@@ -46,9 +46,15 @@ double SubstyleAngleOf(int s, double phi, double D, double i,
             sigma = HalfPi * (centre && centre->X != 0 ? -Sgn(centre->X) : Sgn(D));
         }
     } else {
-        sigma = std::atan(s * SubstyleSlope(phi, D, i));
+        // At the pole tan(latitude) is infinite (the rounded pi leaves it
+        // at -4.9e9) and the slope 0, and the centre's abscissa is a residue
+        // of cos 90 degrees: its side is the one the planes just short of the
+        // pole give it, that of sin D over the style's height.
+        const bool pole = IsResidue(std::cos(phi), 1);
+        sigma = pole ? 0.0 : std::atan(s * SubstyleSlope(phi, D, i));
         if (centre && centre->Y < 0) {
-            sigma = centre->X <= 0 ? sigma + Pi : sigma - Pi;
+            const double x = pole ? Sgn(std::sin(D)) * Sgn(StyleHeightSine(phi, D, i)) : centre->X;
+            sigma = x <= 0 ? sigma + Pi : sigma - Pi;
         }
     }
     if (std::fabs(sigma) > Pi) {

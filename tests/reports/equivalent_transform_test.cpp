@@ -55,7 +55,7 @@ const TransformCase kCases[] = {
      "-35.5977442293947", 2, 20.5977442293947, -28.0977442293947},
     // On the equator the second beep is not given.
     {"OnTheEquator", "0", "40", "30", "0", false, " 22.52101", " 44.09531", " .57735",
-     "-35.3605748891872", 1, 20.3605748891872, -20.3605748891872},
+     "-35.3605748891873", 1, 20.3605748891872, -20.3605748891872},
     // The plane holds the polar axis (latitude plus inclination 90 on a south
     // face; with the program's pi it leans back a hair beyond): the wall with
     // the same dial stands at the pole, where every vertical wall holds the

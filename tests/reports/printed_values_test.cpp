@@ -10,35 +10,14 @@
 #include <vector>
 
 #include "hour_line_fixture.h"
+#include "hour_line_rows.h"
 #include "report_physics.h"
 #include "runtime/number_reader.h"
 
 namespace merivane::testing {
 namespace {
 
-constexpr double kSolstice = 23.445 * kDegree;
-
 class PrintedValues : public HourLineTest {};
-
-// The first table's rows of the hour-line report on Form2, with the
-// heading above them.
-struct FirstTable {
-    std::string heading;
-    std::vector<std::string> rows;
-};
-FirstTable FirstTableOf(const std::vector<std::string>& report) {
-    FirstTable table;
-    for (const std::string& line : report) {
-        if (table.heading.empty() && line.find("ascissa") != std::string::npos) {
-            table.heading = line;
-        } else if (!table.heading.empty() && line.empty()) {
-            break;
-        } else if (!table.heading.empty() && line.size() > 5 && line[2] == '.') {
-            table.rows.push_back(line);
-        }
-    }
-    return table;
-}
 
 // At latitude 0 the column headed "se-si" holds the summer line's distance
 // from the centre less the winter line's, as it does a thousandth of a
@@ -53,7 +32,7 @@ TEST_F(PrintedValues, SummerLessWinterUnderSeSiOnTheEquator) {
         hours("6", "18");
         app.form2.unload();
         chooseHourLines();
-        const FirstTable table = FirstTableOf(lines(app.form2));
+        const HourTable table = FirstTable(lines(app.form2));
         ASSERT_FALSE(table.rows.empty());
         const DialPlane plane = TypedPlane(0, Val(declination), 0);
         const std::size_t se = ZoneOfHeading(table.heading, "se");
@@ -61,8 +40,8 @@ TEST_F(PrintedValues, SummerLessWinterUnderSeSiOnTheEquator) {
         const std::size_t difference = ZoneOfHeading(table.heading, "se-si");
         for (const std::string& row : table.rows) {
             const double t = (Val(row.substr(0, 5)) - 12) * 15 * kDegree;
-            const double summer = ShadowLength(plane, kSolstice, t);
-            const double winter = ShadowLength(plane, -kSolstice, t);
+            const double summer = ShadowLength(plane, kSolsticeDeclination, t);
+            const double winter = ShadowLength(plane, -kSolsticeDeclination, t);
             if (std::fabs(summer) > 100 || std::fabs(winter) > 100) {
                 continue;  // a sun grazing the wall: its shadow is ill-conditioned
             }
@@ -87,7 +66,7 @@ TEST_F(PrintedValues, ExactValuesPrintAsThemselves) {
         hours("12", "12");
         app.form2.unload();
         chooseHourLines();
-        const FirstTable table = FirstTableOf(lines(app.form2));
+        const HourTable table = FirstTable(lines(app.form2));
         ASSERT_EQ(table.rows.size(), 1u);
         const DialPlane plane = TypedPlane(0, Val(declination), 0);
         const PlanePoint a = ShadowPoint(plane, 10 * kDegree, 0);

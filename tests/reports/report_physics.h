@@ -19,11 +19,21 @@
 namespace merivane::testing {
 
 inline constexpr double kDegree = M_PI / 180;
+inline constexpr double kSolsticeDeclination = 23.445 * kDegree;  // radians
 
 // A plane typed in degrees, orthostyle 1: a southern latitude as its
 // northern twin, the dial the reports describe.
 inline DialPlane TypedPlane(double latitude, double declination, double inclination) {
     return {std::fabs(latitude) * kDegree, declination * kDegree, inclination * kDegree, 1};
+}
+
+// A plane as typed: latitude, declination and inclination, degrees.
+struct Typed {
+    const char *latitude, *declination, *inclination;
+};
+
+inline std::string Name(const Typed& p) {
+    return std::string(p.latitude) + " " + p.declination + " " + p.inclination;
 }
 
 // The dial centre, where the line through the tip along the polar axis

@@ -39,6 +39,11 @@ double CosOrZero(double angle) {
     return IsResidue(c, 1) ? 0.0 : c;
 }
 
+double SinOrZero(double angle) {
+    const double s = std::sin(angle);
+    return IsResidue(s, 1) ? 0.0 : s;
+}
+
 double SumOrZero(std::initializer_list<double> terms) {
     double sum = 0, largest = 0;
     for (const double term : terms) {

@@ -31,6 +31,10 @@ double WholeWhereResidue(double x, double scale = 1);
 // at a typed 90 degrees, whose cosine the rounded pi leaves at -2.05e-10.
 double CosOrZero(double angle);
 
+// The sine of an angle, exactly 0 where it is a residue of its unit size: at
+// a typed 180 degrees, whose sine the rounded pi leaves at -4.1e-10.
+double SinOrZero(double angle);
+
 // The terms added in the order given, or exactly 0 where the sum is a
 // residue of the largest of them.
 double SumOrZero(std::initializer_list<double> terms);
