@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/leggi_dati.h"
+#include "engines/vertical/leggi_dati_piana.h"
 #include "hour_line_fixture.h"
 #include "hour_line_rows.h"
 #include "report_physics.h"
@@ -151,6 +152,10 @@ TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
         EXPECT_NEAR(dati.LatitudineGradi, latitude / kDegree, 1e-7);
         EXPECT_NEAR(dati.OrdinataOrizzonte, horizon, 1e-9);
         EXPECT_NE(dati.LatitudineGradi, Val(f.txtLAT.text()));
+        // The universal vertical generator's own snapshot, which keeps the
+        // latitude's sign, takes it as well.
+        LeggiDatiPiana(app);
+        EXPECT_NEAR(dati.LatitudineRad, latitude, 1e-9);
 
         // A horizon typed: the box's value counts; typed back as written,
         // the exact one again.
