@@ -64,7 +64,31 @@ TEST_F(LevelPlaneReports, DialDataIgnoreTheTypedDeclination) {
 
 // The spherical-trigonometry table: every row's winter and summer points
 // are the shadows of the suns at -delta and +delta at the row's hour angle.
+void ExpectSphericalRowsOn(const DialPlane& plane, const std::vector<std::string>& table) {
+    int rows = 0;
+    for (const std::string& row : table) {
+        if (row.find("delta =") == std::string::npos) {
+            continue;
+        }
+        ++rows;
+        const double t = Val(ZoneCell(row, 1)) * kDegree;
+        const double delta = Val(WordAfter(row, "delta =")) * kDegree;
+        const PlanePoint winter = ShadowPoint(plane, -delta, t);
+        const PlanePoint summer = ShadowPoint(plane, delta, t);
+        if (std::hypot(winter.X, winter.Y) > 1e3 || std::hypot(summer.X, summer.Y) > 1e3) {
+            continue;  // a ray along the plane, ill-conditioned
+        }
+        ExpectPrinted(ZoneCell(row, 2), winter.X, 4, Printed::Rounded, row);
+        ExpectPrinted(ZoneCell(row, 3), winter.Y, 4, Printed::Rounded, row);
+        ExpectPrinted(ZoneCell(row, 4), summer.X, 4, Printed::Rounded, row);
+        ExpectPrinted(ZoneCell(row, 5), summer.Y, 4, Printed::Rounded, row);
+    }
+    EXPECT_GT(rows, 0);
+}
+
 TEST_F(LevelPlaneReports, SphericalTableIgnoresTheTypedDeclination) {
+    hours("0", "24", "1");
+    dayLine("5");
     for (const LevelPlane& typed : kLevelPlanes) {
         if (Val(typed.latitude) < 0) {
             continue;  // the table refuses a southern latitude
@@ -72,30 +96,15 @@ TEST_F(LevelPlaneReports, SphericalTableIgnoresTheTypedDeclination) {
         SCOPED_TRACE(std::string(typed.latitude) + " " + typed.declination + " " +
                      typed.inclination);
         dial(typed.latitude, typed.declination, typed.inclination);
-        hours("0", "24", "1");
-        dayLine("5");
         chooseIntercepts();
-        const DialPlane plane = TypedPlane(Val(typed.latitude), 0, Val(typed.inclination));
-        int rows = 0;
-        for (const std::string& row : lines(app.form6)) {
-            if (row.find("delta =") == std::string::npos) {
-                continue;
-            }
-            ++rows;
-            const double t = Val(ZoneCell(row, 1)) * kDegree;
-            const double delta = Val(WordAfter(row, "delta =")) * kDegree;
-            const PlanePoint winter = ShadowPoint(plane, -delta, t);
-            const PlanePoint summer = ShadowPoint(plane, delta, t);
-            if (std::hypot(winter.X, winter.Y) > 1e3 || std::hypot(summer.X, summer.Y) > 1e3) {
-                continue;  // a ray along the plane, ill-conditioned
-            }
-            ExpectPrinted(ZoneCell(row, 2), winter.X, 4, Printed::Rounded, row);
-            ExpectPrinted(ZoneCell(row, 3), winter.Y, 4, Printed::Rounded, row);
-            ExpectPrinted(ZoneCell(row, 4), summer.X, 4, Printed::Rounded, row);
-            ExpectPrinted(ZoneCell(row, 5), summer.Y, 4, Printed::Rounded, row);
-        }
-        EXPECT_GT(rows, 0);
+        ExpectSphericalRowsOn(TypedPlane(Val(typed.latitude), 0, Val(typed.inclination)),
+                              lines(app.form6));
     }
+    // The wall a level plane was turned into keeps its own declination.
+    dial("30", "0", "90");
+    trasforma();
+    chooseIntercepts();
+    ExpectSphericalRowsOn(TypedPlane(60, 180, 0), lines(app.form6));
 }
 
 }  // namespace
