@@ -121,8 +121,8 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
 
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
                                      const std::function<LengthDifferences()>& alongStyle,
-                                     Differences differences, const RunValue& declination,
-                                     const RowAtInfinity& far) {
+                                     Differences differences, FirstDistance firstDistance,
+                                     const RunValue& declination, const RowAtInfinity& far) {
     auto rowLengths = [&] {
         if (far.line.atInfinity) {
             return AllAtInfinity();
@@ -154,8 +154,9 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     };
     const bool fromEquinoxAbsolute =
         differences == Differences::Absolute || differences == Differences::AbsoluteFromEquinox;
-    // The first difference, second minus first where the row asks for it.
-    const double firstSign = differences == Differences::SignedSecondFirst ? -1 : 1;
+    // The first difference, second minus first where the winter line comes
+    // first.
+    const double firstSign = firstDistance == FirstDistance::Winter ? -1 : 1;
     std::vector<PrintItem> cells;
     if (alongStyle && !far.line.atInfinity) {
         // The centre is at infinity, and so is every distance from it; the

@@ -76,11 +76,13 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
 
 // How a row prints the differences between its distances: signed, all in
 // absolute value, or the first signed and the two from the equinoctial line
-// in absolute value. SignedSecondFirst is signed with the first difference
-// taken the other way, second minus first: for a row that prints the
-// winter line's distance first, so that the column headed "se-si" still
-// holds the summer line's less the winter line's.
-enum class Differences { Signed, Absolute, AbsoluteFromEquinox, SignedSecondFirst };
+// in absolute value.
+enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
+
+// Which solstice line's distance a row prints first: the column headed
+// "se-si" holds the summer line's distance less the winter line's whichever
+// comes first.
+enum class FirstDistance { Summer, Winter };
 
 // The distance cells of a row: the two day lines and the equinoctial line,
 // then their differences; then `declination` when given. On a plane that
@@ -92,8 +94,8 @@ enum class Differences { Signed, Absolute, AbsoluteFromEquinox, SignedSecondFirs
 // it.
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
                                      const std::function<LengthDifferences()>& alongStyle,
-                                     Differences differences, const RunValue& declination,
-                                     const RowAtInfinity& far = {});
+                                     Differences differences, FirstDistance firstDistance,
+                                     const RunValue& declination, const RowAtInfinity& far = {});
 
 // Where a row's hour line crosses a chosen horizontal line y = yL and a
 // vertical one x = xL: kAtInfinity where it runs parallel to it; each

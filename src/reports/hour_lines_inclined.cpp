@@ -167,6 +167,7 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
         }
         const std::vector<PrintItem> cells = DistanceCells(
             lengths, alongStyle, table == 1 ? Differences::Absolute : Differences::Signed,
+            seFirst ? FirstDistance::Summer : FirstDistance::Winter,
             table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
         const HourLineCrossings crossings = run.throughShadows
                                                 ? ThroughShadows(far.line, d.Ortostilo)

@@ -185,8 +185,8 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
         // The column headed "se-si" holds the June line's distance less the
         // December line's, whichever of the two comes first.
         const std::vector<PrintItem> cells = DistanceCells(
-            lengths, alongStyle, seFirst ? Differences::Signed : Differences::SignedSecondFirst,
-            d.DeclinazioneSole, far);
+            lengths, alongStyle, Differences::Signed,
+            seFirst ? FirstDistance::Summer : FirstDistance::Winter, d.DeclinazioneSole, far);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }

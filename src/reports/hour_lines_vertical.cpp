@@ -162,7 +162,8 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
     const WallHourLines& g = run.g;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    PrintHourLineHeader(out, HourLineReport::Vertical, table, run.styleSide > 0);
+    const bool seFirst = run.styleSide > 0;
+    PrintHourLineHeader(out, HourLineReport::Vertical, table, seFirst);
 
     // The first column is the day line the style's side puts first.
     const int side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
@@ -196,6 +197,7 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
         const std::vector<PrintItem> cells =
             DistanceCells(lengths, alongStyle,
                           table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
+                          seFirst ? FirstDistance::Summer : FirstDistance::Winter,
                           table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
         const bool throughShadows =
             run.styleInPlane ||
