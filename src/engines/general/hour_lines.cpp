@@ -1,5 +1,6 @@
 #include "engines/general/hour_lines.h"
 
+#include <optional>
 #include <string>
 
 #include "app/application.h"
@@ -79,13 +80,11 @@ void RetteOrarieDiretta(Application& app) {
         }
     }
 
-    // Drawn on every call, whether or not the horizon box is ticked, when
-    // this run has a horizon.
-    if (!d.horizonKnown) {
-        return;
+    // Drawn on every call, whether or not the horizon box is ticked, where
+    // the plane has a horizon line.
+    if (const std::optional<double> horizon = HorizonLineOf(d)) {
+        app.frmIX.daZoza1.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
     }
-    app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
-                            QBColor(14));
 }
 
 }  // namespace merivane

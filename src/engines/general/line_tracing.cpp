@@ -1,5 +1,7 @@
 #include "engines/general/line_tracing.h"
 
+#include <cmath>
+
 #include "app/application.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -29,6 +31,13 @@ std::optional<double> HorizonOf(const DatiQuadrante& dati) {
         return std::nullopt;
     }
     return dati.OrdinataOrizzonte;
+}
+
+std::optional<double> HorizonLineOf(const DatiQuadrante& dati) {
+    if (std::fabs(dati.InclinazioneIniziale) == HalfPi) {
+        return std::nullopt;
+    }
+    return HorizonOf(dati);
 }
 
 Rgb SegmentStyle::colourValue() const {

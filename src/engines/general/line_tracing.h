@@ -37,6 +37,11 @@ bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<doubl
 // could not compute it.
 std::optional<double> HorizonOf(const DatiQuadrante& dati);
 
+// Where the horizon line is drawn (metres): the horizon ordinate, none on a
+// plane first entered as horizontal (facing up or down), which has no
+// horizon line, and when this run could not compute it.
+std::optional<double> HorizonLineOf(const DatiQuadrante& dati);
+
 // How a segment goes to the plot control: palette colour, or an explicit RGB
 // value in its place, width (0 keeps the output's own) and layer.
 struct SegmentStyle {
