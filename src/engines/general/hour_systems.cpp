@@ -78,6 +78,16 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
     const double step =
         *BoundedStep(kFirstDeclination, kLastDeclination, kDeclinationStep, hours->passesPerLine());
 
+    // Sunrise and sunset decide which suns are up, exactly (hour 0 of the
+    // Babylonian and 24 of the Italic hours stand on the horizon, where the
+    // shadow's side of the horizon line is left to rounding); the plane's
+    // lit face decides the rest.
+    std::optional<LitSide> face = LitSideOfDial(dati);
+    if (!face) {
+        return;
+    }
+    face->horizon.reset();
+
     LineState line;
     hours->forEach([&](double h) {
         for (dati.DeclinazioneSole = kFirstDeclination; dati.DeclinazioneSole <= kLastDeclination;
@@ -92,7 +102,7 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
             if (system.whileTheSunIsUp && std::fabs(t) > *H0) {
                 continue;
             }
-            line.TracciaCampione(app, frame, d, t, system.colour, system.layer, HorizonRule::Full);
+            line.TracciaCampione(app, frame, *face, d, t, system.colour, system.layer);
         }
         line.endLine();
     });

@@ -16,8 +16,9 @@ class Application;
 // segments, at the hour angle of hour h plus DifferenzaLongitudine. The
 // semi-diurnal arc H0 comes from the latitude of the dial as first entered
 // (LatitudineIniziale); declinations at which the sun neither rises nor sets
-// there are skipped. Every sample is kept by the frame of the chosen lines
-// and the full horizon rule. DeclinazioneSole, the loop variable, is left
+// there are skipped. A segment joins two samples whose suns stand in front
+// of the plane's lit face (LitSideOfDial), the newer inside the frame of the
+// chosen lines. DeclinazioneSole, the loop variable, is left
 // just past 23.445 (untouched when no hour line was traced). A run-time
 // error abandons the statement it occurs in.
 
