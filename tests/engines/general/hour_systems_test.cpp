@@ -219,8 +219,12 @@ TEST_F(HourSystemsTest, SunriseAndSunsetComeFromTheLatitudeFirstEntered) {
         EXPECT_NEAR(babylonian[0][0].fromX, expected.X, 1e-12);
         EXPECT_NEAR(babylonian[0][0].fromY, expected.Y, 1e-12);
     }
-    // The shifted hour 12 (t = 105 degrees) lies past sunset: nothing.
+    // The sun is up or down by its hour angle at the place, before the
+    // shift: hour 12 is sunset there, drawn at 105 degrees on the plane;
+    // hour 13 is past it.
     hours("12", "12", "1");
+    EXPECT_FALSE(draw(kBabylonian).empty());
+    hours("13", "13", "1");
     EXPECT_TRUE(draw(kBabylonian).empty());
 }
 

@@ -246,6 +246,55 @@ TEST_F(LitStrokesTest, TheSunriseAndSunsetLinesLieWhereTheRisingAndSettingSunCas
     }
 }
 
+// After "Trasforma" the plane is drawn as the equivalent vertical wall, whose
+// hour angles are shifted by the longitude difference; the hours counted from
+// sunrise and sunset are still those of the real place. Every drawn end is
+// the shadow of a lit sun of its hour on the real plane, and every hour of
+// the range whose sun lights the plane is drawn. The frame stays within ten
+// orthostyles of the foot, where the five decimals the transformation writes
+// keep the equivalent wall within 1e-6 m of the real plane.
+TEST_F(LitStrokesTest, TheHourSystemsOfATransformedPlaneAreThoseOfTheRealSky) {
+    struct Case {
+        Dial dial;
+        CheckBox* system;
+        HourSystem kind;
+        double first, last;
+    };
+    const Case cases[] = {
+        {{50, 30, 45}, &f.ck_Italiche, HourSystem::Italic, 13, 24},
+        {{50, 30, 45}, &f.ck_babiloniche, HourSystem::Babylonian, 0, 12},
+        {{40, -50, 60}, &f.ck_Italiche, HourSystem::Italic, 13, 24},
+    };
+    frame(1);
+    for (const Case& c : cases) {
+        const bool italic = c.kind == HourSystem::Italic;
+        SCOPED_TRACE(::testing::Message()
+                     << (italic ? "Italic at " : "Babylonian at ") << c.dial.latitude << "/"
+                     << c.dial.declination << "/" << c.dial.inclination);
+        typeDial(c.dial);
+        f.cmdTrasforma.click();
+        ASSERT_EQ(dati.QuadranteTrasformato, 1);
+        const Stored from = run(*c.system, Text(c.first).c_str(), Text(c.last).c_str());
+        const std::string layer = italic ? "Ita" : "Bab";
+        const DialPlane real = Drawn(c.dial);
+        const std::vector<double> hours = Hours(c.first, c.last);
+        EXPECT_EQ(CountUncast(real, HourSystemSuns(real.phi, c.kind, hours),
+                              StrokeEnds(lists(), layer, from.line)),
+                  0);
+        for (double h : hours) {
+            for (double delta : {-15.0, 0.0, 10.0, 20.0}) {
+                const double d = delta * kDegree;
+                const double H0 = std::acos(-std::tan(real.phi) * std::tan(d));
+                const double t = italic ? M_PI * h / 12 + H0 - 2 * M_PI : M_PI * h / 12 - H0;
+                if (std::optional<PlanePoint> p = LitInside(real, d, t, 0.95)) {
+                    EXPECT_TRUE(drawnThrough(layer, from.line, *p))
+                        << "hour " << h << " declination " << delta;
+                }
+            }
+        }
+    }
+}
+
 // Each day line takes the branch of its curve that its own sun casts, on
 // every plane, and runs over the whole lit arc of its day: no gap longer
 // than the sampling step of 0.1 degree of hour angle wherever the sun lights
