@@ -30,6 +30,13 @@ struct Dial {
     double orthostyle = 0.1;
 };
 
+// "latitude/declination/inclination", to name a case.
+std::string Named(const Dial& dial) {
+    std::ostringstream out;
+    out << dial.latitude << "/" << dial.declination << "/" << dial.inclination;
+    return out.str();
+}
+
 std::string Text(double value) {
     std::ostringstream out;
     out << value;
@@ -178,6 +185,17 @@ protected:
         tick(family, false);
         return from;
     }
+    // Types the dial, draws it with one family and gives the plane drawn and
+    // where its items start.
+    struct Drawing {
+        DialPlane plane;
+        Stored from;
+    };
+    Drawing draw(const Dial& dial, CheckBox& family) {
+        typeDial(dial);
+        const Stored from = run(family);
+        return {Drawn(dial), from};
+    }
     // Whether some stored segment of `layer` from `from` on passes within
     // 1e-6 m of p.
     bool drawnThrough(const std::string& layer, std::size_t from, PlanePoint p) const {
@@ -224,8 +242,7 @@ TEST_F(LitStrokesTest, TheSunriseAndSunsetLinesLieWhereTheRisingAndSettingSunCas
     for (const Case& c : cases) {
         const bool italic = c.kind == HourSystem::Italic;
         SCOPED_TRACE(::testing::Message()
-                     << (italic ? "Italic " : "Babylonian ") << c.hour << " at " << c.dial.latitude
-                     << "/" << c.dial.declination << "/" << c.dial.inclination);
+                     << (italic ? "Italic " : "Babylonian ") << c.hour << " at " << Named(c.dial));
         typeDial(c.dial);
         const Stored from = run(*c.system, c.hour, c.hour);
         const std::string layer = italic ? "Ita" : "Bab";
@@ -269,8 +286,7 @@ TEST_F(LitStrokesTest, TheHourSystemsOfATransformedPlaneAreThoseOfTheRealSky) {
     for (const Case& c : cases) {
         const bool italic = c.kind == HourSystem::Italic;
         SCOPED_TRACE(::testing::Message()
-                     << (italic ? "Italic at " : "Babylonian at ") << c.dial.latitude << "/"
-                     << c.dial.declination << "/" << c.dial.inclination);
+                     << (italic ? "Italic at " : "Babylonian at ") << Named(c.dial));
         typeDial(c.dial);
         f.cmdTrasforma.click();
         ASSERT_EQ(dati.QuadranteTrasformato, 1);
@@ -312,11 +328,8 @@ TEST_F(LitStrokesTest, DayLinesRunOverTheWholeLitArcOfTheirOwnSun) {
     };
     const double step = 0.1 * kDegree;
     for (const Dial& dial : dials) {
-        SCOPED_TRACE(::testing::Message()
-                     << dial.latitude << "/" << dial.declination << "/" << dial.inclination);
-        typeDial(dial);
-        const Stored from = run(f.Ck_DayLightCurves);
-        const DialPlane plane = Drawn(dial);
+        SCOPED_TRACE(Named(dial));
+        const auto [plane, from] = draw(dial, f.Ck_DayLightCurves);
         for (const auto& [layer, delta] : DayLines(dial.latitude)) {
             SCOPED_TRACE(layer);
             const std::vector<PlanePoint> ends = StrokeEnds(lists(), layer, from.line);
@@ -342,12 +355,9 @@ TEST_F(LitStrokesTest, TheAnalemmaIsDrawnFromTheNoonSunsThatLightThePlane) {
         {66.6, 180, 0}, {89.5, 0, 0},  {-66.6, 0, 90}, {45, -20, 0},
     };
     for (const Dial& dial : dials) {
-        SCOPED_TRACE(::testing::Message()
-                     << dial.latitude << "/" << dial.declination << "/" << dial.inclination);
-        typeDial(dial);
-        const Stored from = run(f.ck_Lemniscate);
+        SCOPED_TRACE(Named(dial));
+        const auto [plane, from] = draw(dial, f.ck_Lemniscate);
         const std::string layer = dial.latitude < 0 ? "Analemma Sud" : "Analemma";
-        const DialPlane plane = Drawn(dial);
         const std::vector<Equatorial> suns = AnalemmaSuns(dial.latitude);
         EXPECT_EQ(
             CountUncast(plane, ListedSuns(plane.phi, suns), StrokeEnds(lists(), layer, from.line)),
@@ -382,11 +392,8 @@ TEST_F(LitStrokesTest, HourLinesAreDrawnFromTheSunsThatLightThePlane) {
                            {"half", HourAngles(-97.5, 97.5, 15)},
                            {"quarter", HourAngles(-97.5, 97.5, 3.75)}};
     for (const Dial& dial : dials) {
-        SCOPED_TRACE(::testing::Message()
-                     << dial.latitude << "/" << dial.declination << "/" << dial.inclination);
-        typeDial(dial);
-        const Stored from = run(f.chkOreAstronomiche);
-        const DialPlane plane = Drawn(dial);
+        SCOPED_TRACE(Named(dial));
+        const auto [plane, from] = draw(dial, f.chkOreAstronomiche);
         for (const Pass& pass : passes) {
             SCOPED_TRACE(pass.layer);
             EXPECT_EQ(CountUncast(plane, HourLineSuns(plane.phi, pass.hourAngles),
@@ -412,8 +419,7 @@ TEST_F(LitStrokesTest, AzimuthAndQiblaPointsComeFromSunsThatLightThePlane) {
     };
     std::size_t judged = 0;
     for (const Dial& dial : dials) {
-        SCOPED_TRACE(::testing::Message()
-                     << dial.latitude << "/" << dial.declination << "/" << dial.inclination);
+        SCOPED_TRACE(Named(dial));
         typeDial(dial);
         tick(f.CkQibla);
         const Stored from = run(f.ckAz);
@@ -444,8 +450,7 @@ TEST_F(LitStrokesTest, ATransformedPlanePastTheHorizontalIsDrawnOnItsLitSide) {
     const Dial dials[] = {{45, 30, 120}, {50, 30, 100}, {30, 20, 110}, {50, 30, 45}};
     frame(1);
     for (const Dial& dial : dials) {
-        SCOPED_TRACE(::testing::Message()
-                     << dial.latitude << "/" << dial.declination << "/" << dial.inclination);
+        SCOPED_TRACE(Named(dial));
         typeDial(dial);
         f.cmdTrasforma.click();
         ASSERT_EQ(dati.QuadranteTrasformato, 1);
@@ -479,7 +484,7 @@ TEST_P(EveryFamilyTest, NoFamilyDrawsFromASunThatDoesNotLightThePlane) {
     for (double wall : walls) {
         for (double inclination : inclinations) {
             const Dial dial{latitude, wall, inclination};
-            SCOPED_TRACE(::testing::Message() << latitude << "/" << wall << "/" << inclination);
+            SCOPED_TRACE(Named(dial));
             plot.Clear();
             typeDial(dial);
             const DialPlane plane = Drawn(dial);
