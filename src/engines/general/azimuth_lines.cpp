@@ -12,7 +12,6 @@
 #include "engines/geometry/lit_side.h"
 #include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
-#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"

@@ -8,7 +8,6 @@
 #include "engines/general/projection.h"
 #include "engines/geometry/azimuth_geometry.h"
 #include "engines/geometry/lit_side.h"
-#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
