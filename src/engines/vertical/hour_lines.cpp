@@ -44,20 +44,6 @@ bool isMidnight(double H) {
     return FoldAngleDegrees(H) == 180;
 }
 
-// The sample's point, where the sun at (delta, t) (radians) lights the wall:
-// above the horizon and in front of the plane. Elsewhere none, which breaks
-// the line, as the wall-side azimuth puts a sun below the horizon behind the
-// wall where its antipode's shadow falls.
-std::optional<PlanePoint> litSample(const DatiQuadrante& d, const LitSide& side, double delta,
-                                    double t) {
-    const std::optional<WallSun> sun = ProjectOnWall(d, delta, t, QuadrantRule::WallSide);
-    const std::optional<TipShadow> shadow = WallShadow(d, d.Ortostilo * d.FattoreUnita, delta, t);
-    if (!sun || !shadow || !side.lights(*shadow)) {
-        return std::nullopt;
-    }
-    return sun->point;
-}
-
 // Traces every line of one pass. s (1 or -1) shifts the hour angles one
 // hour towards the afternoon or the morning; zone (degrees) moves them to
 // the zone meridian.
@@ -79,7 +65,11 @@ void tracePass(Application& app, const SegmentRules& rules, const HourPass& pass
             if (d.DeclinazioneSole == 23.55) {
                 d.DeclinazioneSole = 23.45;
             }
-            line.addSample(app, litSample(d, side, d.DeclinazioneSole * Pi / 180, t), rules, style);
+            // A sun that does not light the wall breaks the line.
+            line.addSample(
+                app,
+                LitWallPoint(d, side, d.DeclinazioneSole * Pi / 180, t, QuadrantRule::WallSide),
+                rules, style);
         }
         line.endLine();
     }
