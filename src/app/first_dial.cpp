@@ -37,9 +37,7 @@ Dial readBoxes(const MDIForm1& f, Dial unread) {
 void endTransformedState(Application& app) {
     app.dati.QuadranteTrasformato = 0;
     app.dati.TrasformatoOrizzontale = 0;
-    app.mdiForm1.CkQibla.setEnabled(true);
-    app.mdiForm1.ckAlt.setEnabled(true);
-    app.mdiForm1.ckAsr.setEnabled(true);
+    OfferRealSkyCurves(app, true);
 }
 
 }  // namespace
@@ -73,6 +71,16 @@ void EndTransformedStateOnNewDial(Application& app) {
 void RememberTransformedDial(Application& app) {
     auto& written = app.dati.TrasformazioneScritta;
     written = readBoxes(app.mdiForm1, written);
+}
+
+void OfferRealSkyCurves(Application& app, bool offered) {
+    MDIForm1& f = app.mdiForm1;
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
+        box->setEnabled(offered);
+        if (!offered) {
+            box->setValue(CheckBox::kUnticked);
+        }
+    }
 }
 
 int TransformedHorizontalMirror(const DatiQuadrante& dati) {
