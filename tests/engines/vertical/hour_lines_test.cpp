@@ -154,6 +154,8 @@ TEST_F(HourLinesFromLitSunsTest, EveryStrokeIsTheShadowOfItsHoursSun) {
         // Drawn at the equivalent wall's place, the lines keep the local true
         // time of the real one.
         {"equivalent wall of an inclined plane", "50", "30", "0", "2", false, "45", 0},
+        // Typed past half a turn, the plane is the one within it: 200 is -160.
+        {"equivalent wall of a plane typed at 200", "45", "200", "0", "1", false, "45", 0},
     };
     frame("-1", "1", "1", "-1");
     for (const Case& c : cases) {
