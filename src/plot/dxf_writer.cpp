@@ -97,7 +97,8 @@ bool DxfWriter::showsOnSheet(FilePoint centre, double radius, std::string_view l
         std::hypot(x - std::clamp(x, sheet.XL, sheet.XR), y - std::clamp(y, sheet.YT, sheet.YB));
     const double farthest = std::hypot(std::max(std::fabs(x - sheet.XL), std::fabs(x - sheet.XR)),
                                        std::max(std::fabs(y - sheet.YT), std::fabs(y - sheet.YB)));
-    return nearest <= radius && radius <= farthest;
+    const double r = std::fabs(radius);  // the screen draws a negative radius as its size
+    return nearest <= r && r <= farthest;
 }
 
 std::string DxfValue(double number) {

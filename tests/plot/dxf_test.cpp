@@ -169,6 +169,7 @@ TEST_F(DxfExport, PointsCirclesAndArcsOffTheSheetAreLeftOut) {
         {"a point beside it, inverted onto it", "point", 0.99, -0.5, 0, true, false, "POINT"},
         {"a circle on the sheet", "circle", 0.1, -0.2, 0.05, false, false, "CIRCLE"},
         {"a circle across its edge", "circle", 1, -0.2, 0.05, false, false, "CIRCLE"},
+        {"a circle of negative radius on it", "circle", 0.1, -0.2, -0.05, false, false, "CIRCLE"},
         {"a circle beside it", "circle", 1.1, -0.2, 0.05, false, false, nullptr},
         {"a circle the sheet no longer holds", "circle", 0.1, -0.2, 0.05, false, true, nullptr},
         {"a circle round the whole sheet", "circle", 0, 0, 10, false, false, nullptr},
