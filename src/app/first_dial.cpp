@@ -66,9 +66,7 @@ void TakeExactWall(DatiQuadrante& d) {
 void endTransformedState(Application& app) {
     app.dati.QuadranteTrasformato = 0;
     app.dati.TrasformatoOrizzontale = 0;
-    app.mdiForm1.CkQibla.setEnabled(true);
-    app.mdiForm1.ckAlt.setEnabled(true);
-    app.mdiForm1.ckAsr.setEnabled(true);
+    OfferRealSkyCurves(app, true);
 }
 
 }  // namespace
@@ -112,6 +110,16 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
     }
     const double exact = *dati.TrasformazioneEsatta->horizon;
     return ExactWhereWritten(boxValue, exact, Truncate(exact, 5));
+}
+
+void OfferRealSkyCurves(Application& app, bool offered) {
+    MDIForm1& f = app.mdiForm1;
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
+        box->setEnabled(offered);
+        if (!offered) {
+            box->setValue(CheckBox::kUnticked);
+        }
+    }
 }
 
 int TransformedHorizontalMirror(const DatiQuadrante& dati) {

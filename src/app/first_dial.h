@@ -42,6 +42,12 @@ void EndTransformedStateOnNewDial(Application& app);
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
 void RememberTransformedDial(Application& app);
 
+// The boxes of the curves drawn in the real place's sky, which the
+// equivalent vertical dial's place does not share: the Qibla curve, the
+// almucantars, the Asr curve and the azimuth lines. Withdrawn (unticked and
+// disabled) by the transformation, offered again when its state ends.
+void OfferRealSkyCurves(Application& app, bool offered);
+
 // The sign that mirrors the sun's declination on the equivalent vertical
 // dial of a horizontal plane: -1 while the dial is that transformed dial
 // (InclinazioneCopia exactly pi/2), 1 otherwise. InclinazioneCopia outlives

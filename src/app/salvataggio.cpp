@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/sequential_file.h"
+#include "app/transformed_document.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
@@ -228,6 +229,7 @@ void SalvaQuadrante(Application& app, const std::string& fileName) {
     for (std::size_t i = 0; i < kProprieta.size(); ++i) {
         AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
     }
+    AppendTransformedState(testo, app.dati);
     WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)));
 }
 
@@ -246,6 +248,7 @@ bool ApriQuadrante(Application& app, const std::string& fileName) {
     Attempt([&] { plot.setShiftX(Val(LeggiProprieta(testo, "ShiftX"))); });
     Attempt([&] { plot.setShiftY(Val(LeggiProprieta(testo, "Shifty"))); });
     TestoToControlli(app.mdiForm1, testo);
+    RestoreTransformedState(testo, app.dati);
     return true;
 }
 

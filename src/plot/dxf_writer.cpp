@@ -61,11 +61,18 @@ std::int32_t converted(Rgb colour) {
 
 }  // namespace
 
+DxfWriter::SheetFactors DxfWriter::sheetFactors(std::string_view layer) const {
+    // As the screen places an item: under the invert factors, but on the
+    // layers that keep their place.
+    if (KeepsOrientation(layer)) {
+        return {1, 1};
+    }
+    return {drawing_.FattoreInvX, drawing_.FattoreInvY};
+}
+
 bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const {
-    // As the screen cuts the line: under the invert factors (but on the
-    // layers that keep their place), in world metres with y downwards.
-    const bool inverted = !KeepsOrientation(layer);
-    const double fx = inverted ? drawing_.FattoreInvX : 1, fy = inverted ? drawing_.FattoreInvY : 1;
+    // As the screen cuts the line, in world metres with y downwards.
+    const auto [fx, fy] = sheetFactors(layer);
     double x1 = from.X * fx, y1 = -from.Y * fy, x2 = to.X * fx, y2 = -to.Y * fy;
     const SheetRect& sheet = drawing_.sheet;
     if (x1 == x2 && y1 == y2) {
@@ -78,6 +85,20 @@ bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view laye
     from = {x1 / fx, -y1 / fy};
     to = {x2 / fx, -y2 / fy};
     return true;
+}
+
+bool DxfWriter::showsOnSheet(FilePoint centre, double radius, std::string_view layer) const {
+    const auto [fx, fy] = sheetFactors(layer);
+    const double x = centre.X * fx, y = -centre.Y * fy;
+    const SheetRect& sheet = drawing_.sheet;
+    // The circle meets the sheet where it passes between the sheet's nearest
+    // point and its farthest corner.
+    const double nearest =
+        std::hypot(x - std::clamp(x, sheet.XL, sheet.XR), y - std::clamp(y, sheet.YT, sheet.YB));
+    const double farthest = std::hypot(std::max(std::fabs(x - sheet.XL), std::fabs(x - sheet.XR)),
+                                       std::max(std::fabs(y - sheet.YT), std::fabs(y - sheet.YB)));
+    const double r = std::fabs(radius);  // the screen draws a negative radius as its size
+    return nearest <= r && r <= farthest;
 }
 
 std::string DxfValue(double number) {
@@ -367,7 +388,9 @@ std::string DxfWriter::Generate() {
             written = Attempt([&] {
                 const RecordPunto p = item(lists.ListaPunti, points);
                 const FilePoint at = place(p.X, p.Y);
-                DXF_Point(at.X, at.Y, 0, p.Layer, converted(p.Color));
+                if (showsOnSheet(at, 0, p.Layer)) {
+                    DXF_Point(at.X, at.Y, 0, p.Layer, converted(p.Color));
+                }
             });
             ++points;
         } else if (kind == ItemKind::Line) {
@@ -400,6 +423,9 @@ std::string DxfWriter::Generate() {
             written = Attempt([&] {
                 const RecordFigura c = item(lists.ListaFigure, figures);
                 const FilePoint centre = place(c.R1, c.R2);
+                if (!showsOnSheet(centre, c.R3, c.Layer)) {
+                    return;
+                }
                 if (TaggedNumber(c.Valore2) == 0) {
                     DXF_Circle(centre.X, centre.Y, 0, c.R3, c.Layer, converted(c.Color));
                 } else {

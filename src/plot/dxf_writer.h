@@ -5,8 +5,9 @@
 // of its item's label and in a DXF colour number made from its colour.
 // Stored texts are not exported. The file holds what the sheet holds: lines
 // are cut to the sheet as on the screen (a line to infinity keeps its piece
-// on the sheet), and the header's extents are the sheet's corners in the
-// entities' millimetres.
+// on the sheet), points, circles and arcs that do not show on it are left
+// out, and the header's extents are the sheet's corners in the entities'
+// millimetres.
 //
 // Lines follow the print statement: a group code is a printed number (" 10 "),
 // a value is the plain decimal number with a 0 before the point ("0.5"), and
@@ -87,9 +88,19 @@ private:
     struct FilePoint {
         double X, Y;
     };
+    // The invert factors an item of the layer is placed under.
+    struct SheetFactors {
+        double x, y;
+    };
+    SheetFactors sheetFactors(std::string_view layer) const;
     // Cuts the line from `from` to `to` to the part the sheet shows; false
     // when none does (a line of no length shows where its point lies).
     bool cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const;
+    // Whether the circle of `radius` (metres) about `centre`, or the point
+    // there when the radius is 0, shows on the sheet: some of it lies on the
+    // sheet. A circle or arc that does is written whole; one that does not,
+    // like one placed at infinity, is left out.
+    bool showsOnSheet(FilePoint centre, double radius, std::string_view layer) const;
 
     void code(int groupCode);
     void name(std::string_view text);

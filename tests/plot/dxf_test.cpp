@@ -149,6 +149,65 @@ TEST_F(DxfExport, ALineIsCutToTheSheetAsTheScreenShowsIt) {
     EXPECT_NE(file.find("$EXTMIN\r\n 10 \r\n-1000\r\n 20 \r\n-1820\r\n"), std::string::npos);
 }
 
+// Points, circles and arcs are kept where some of them shows on the sheet
+// (a circle or arc then whole) and left out where nothing does, as a line
+// beside the sheet is: a circle placed at infinity never reaches the file.
+TEST_F(DxfExport, PointsCirclesAndArcsOffTheSheetAreLeftOut) {
+    struct Case {
+        const char* name;
+        const char* kind;     // "point", "circle" or "arc"
+        double x, y, radius;  // stored, metres, y downwards
+        bool invertX;
+        bool sheetMovedAfter;  // the origin moved 2 m to the right once it is stored
+        const char* entity;    // the entity written, or nullptr for none
+    };
+    // The sheet runs from x = -1 to 0.97 m and from y = -1 to 1.82 m.
+    const Case kCases[] = {
+        {"a point on the sheet", "point", 0.25, -0.5, 0, false, false, "POINT"},
+        {"a point on its edge", "point", -1, -0.5, 0, false, false, "POINT"},
+        {"a point the sheet no longer holds", "point", 0.25, -0.5, 0, false, true, nullptr},
+        {"a point beside it, inverted onto it", "point", 0.99, -0.5, 0, true, false, "POINT"},
+        {"a circle on the sheet", "circle", 0.1, -0.2, 0.05, false, false, "CIRCLE"},
+        {"a circle across its edge", "circle", 1, -0.2, 0.05, false, false, "CIRCLE"},
+        {"a circle of negative radius on it", "circle", 0.1, -0.2, -0.05, false, false, "CIRCLE"},
+        {"a circle beside it", "circle", 1.1, -0.2, 0.05, false, false, nullptr},
+        {"a circle the sheet no longer holds", "circle", 0.1, -0.2, 0.05, false, true, nullptr},
+        {"a circle round the whole sheet", "circle", 0, 0, 10, false, false, nullptr},
+        {"a circle at infinity", "circle", -4.9e8, 4.3e6, 0.01, false, false, nullptr},
+        {"an arc beside it", "arc", 0.1, -1.2, 0.05, false, false, nullptr},
+        {"an arc across its corner", "arc", -1, -1, 0.05, false, false, "ARC"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        zoza().Clear();
+        if (c.invertX) {
+            static_cast<CommandButton&>(*plot.host.find("cmdInvX")).userClick();
+        }
+        const std::string kind = c.kind;
+        if (kind == "point") {
+            zoza().xPset(c.x, c.y, 255, true, "sun");
+        } else if (kind == "circle") {
+            zoza().xCircle(c.x, c.y, c.radius, 255, -1, 1, 1.0, 0);
+        } else {
+            zoza().xCircle(c.x, c.y, c.radius, 255, -1, 1, HalfPi, Pi, true, "arc");
+        }
+        if (c.sheetMovedAfter) {
+            zoza().setShiftX(3);
+        }
+        const std::vector<std::string> written = entities();
+        zoza().setShiftX(1);
+        if (c.entity == nullptr) {
+            EXPECT_THAT(written, IsEmpty());
+        } else {
+            ASSERT_GE(written.size(), 2u);
+            EXPECT_EQ(written[1], c.entity);
+        }
+        if (c.invertX) {
+            static_cast<CommandButton&>(*plot.host.find("cmdInvX")).userClick();
+        }
+    }
+}
+
 TEST_F(DxfExport, EachKindOfItem) {
     zoza().xPset(0.25, -0.5, 0xFFFFFF, true, "sun");
     zoza().xBox(-0.1, -0.05, 0.2, 0.1, 7, false, true, "Cornice");

@@ -80,6 +80,13 @@ const TransformCase kCases[] = {
     // -90 is no horizontal plane: tan of -90 degrees with the program's pi.
     {"TurnedFaceDown", "45", "0", "-90", "0", false, "-45", " 180", " 4875588902.82154", "-15", 1,
      0, 0},
+    // A wall typed past half a turn is the wall within it: 200 is -160.
+    {"FacingNorthEast", "45", "-160", "45", "0", false, " 1.72794", "-165.99806", " 1",
+     "-.998057837434803", 2, -14.001942162565172, 14.00194216256517},
+    {"FacingNorthEastTypedPastHalfATurn", "45", "200", "45", "0", false, " 1.72794", "-165.99806",
+     " 1", "-.998057837434803", 2, -14.001942162565172, 14.00194216256517},
+    {"FacingNorthWestTypedPastHalfATurn", "45", "-200", "45", "0", false, " 1.72794", " 165.99806",
+     " 1", "-29.0019421625652", 2, 14.001942162565172, -14.00194216256517},
     // A horizontal plane: the wall at the colatitude facing north, horizon
     // at infinity, longitude and zone time unchanged.
     {"Horizontal", "-30", "0", "90", "12", false, " 60", "180", "infinito", " 12", 1, 0, 12},
