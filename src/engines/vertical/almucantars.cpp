@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/general/projection.h"
+#include "engines/geometry/lit_side.h"
 #include "engines/geometry/sun_geometry.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
@@ -40,22 +41,16 @@ std::vector<double> altitudes(double L) {
     return found;
 }
 
-// What a point must pass: the frame of the chosen lines, the horizon of the
-// plane, and on a plane typed as horizontal a second setting.
+// What a point must pass: the frame of the chosen lines and the plane's lit
+// side (its sun in front of the plane; every almucantar's sun is up).
 struct AlmucantarRules {
     DialFrame frame;
-    std::optional<double> horizon;  // metres; empty when it overflows
-    bool horizontal = false;
+    std::optional<LitSide> side;  // empty where no sun lights the plane
 };
 
 void setPoint(Application& app, const AlmucantarRules& rules, const PlanePoint& p) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const bool inside = rules.frame.contains(p.X, p.Y);
-    if (inside && rules.horizon && p.Y <= *rules.horizon) {
-        plot.xPset(p.X, -p.Y, QBColor(kColour));
-    }
-    if (inside && rules.horizontal) {
-        plot.xPset(p.X, -p.Y, QBColor(kColour));
+    if (rules.frame.contains(p.X, p.Y)) {
+        app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
     }
 }
 
@@ -69,9 +64,12 @@ void drawPass(Application& app, const AlmucantarRules& rules, const std::vector<
             const double delta = d.DeclinazioneSole * Pi / 180;
             const std::optional<double> t =
                 HourAngleAtAltitude(d.LatitudineRad, delta, h * Pi / 180);
-            PlanePoint p;
-            if (t && Attempt([&] { p = ProiezioneSole(d, delta, side * *t); })) {
-                setPoint(app, rules, p);
+            if (!t) {
+                continue;
+            }
+            if (const std::optional<PlanePoint> p =
+                    LitProiezioneSole(d, *rules.side, delta, side * *t)) {
+                setPoint(app, rules, *p);
             }
         }
     }
@@ -97,14 +95,11 @@ void Almucantarat(Application& app) {
     }
     if (std::fabs(inclination) == 90) {
         d.DeclinazioneRad = 0;
-        rules.horizontal = true;
     }
-    Attempt([&] {
-        rules.horizon = Checked(d.Ortostilo * std::tan(d.InclinazioneRad) * d.FattoreUnita);
-    });
+    rules.side = LitSideOfPlane(d.InclinazioneRad, d.Ortostilo);
 
     const std::vector<double> heights = altitudes(L);
-    if (heights.empty()) {
+    if (heights.empty() || !rules.side) {
         return;
     }
     const double maxPasses = std::min(100000.0, kMaxSamples / (2.0 * heights.size()));

@@ -410,10 +410,10 @@ TEST_F(LitStrokesTest, HourLinesAreDrawnFromTheSunsThatLightThePlane) {
     }
 }
 
-// The azimuth lines and the Qibla points of planes leaning past the
-// horizontal, upside down or horizontal come from suns above the horizon and
-// in front of the plane.
-TEST_F(LitStrokesTest, AzimuthAndQiblaPointsComeFromSunsThatLightThePlane) {
+// The azimuth lines, the almucantars and the Qibla points of planes leaning
+// past the horizontal, upside down or horizontal come from suns above the
+// horizon and in front of the plane.
+TEST_F(LitStrokesTest, AzimuthAlmucantarAndQiblaPointsComeFromSunsThatLightThePlane) {
     const Dial dials[] = {
         {23.4, 0, 120}, {45, 30, 150}, {45, 0, 180}, {45, 0, 90}, {60, -40, 100}, {45, -20, 0},
     };
@@ -422,11 +422,19 @@ TEST_F(LitStrokesTest, AzimuthAndQiblaPointsComeFromSunsThatLightThePlane) {
         SCOPED_TRACE(Named(dial));
         typeDial(dial);
         tick(f.CkQibla);
+        tick(f.ckAlt);
         const Stored from = run(f.ckAz);
         tick(f.CkQibla, false);
+        tick(f.ckAlt, false);
         const DialPlane plane = Drawn(dial);
         const std::vector<PlanePoint> azimuth = PointsOfColour(lists(), 6, from.point);
         EXPECT_EQ(CountUncast(plane, AzimuthSuns(AzimuthLines()), azimuth), 0);
+        std::vector<double> altitudes;
+        for (double h = 10; h <= 90; h += 10) {
+            altitudes.push_back(h * kDegree);
+        }
+        const std::vector<PlanePoint> almucantars = PointsOfColour(lists(), 4, from.point);
+        EXPECT_EQ(CountUncast(plane, AltitudeSuns(altitudes), almucantars), 0);
         const std::optional<QiblaDirection> qibla =
             QiblaDirectionFrom(plane.phi, 0, 21.42527, -39.81638);
         ASSERT_TRUE(qibla.has_value());
@@ -434,7 +442,7 @@ TEST_F(LitStrokesTest, AzimuthAndQiblaPointsComeFromSunsThatLightThePlane) {
         EXPECT_EQ(CountUncast(plane, AzimuthSuns({qibla->q * kDegree, (qibla->q + 180) * kDegree}),
                               points),
                   0);
-        judged += azimuth.size() + points.size();
+        judged += azimuth.size() + almucantars.size() + points.size();
     }
     EXPECT_GT(judged, 0u);
 }

@@ -1,5 +1,6 @@
 #include "engines/vertical/almucantars.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace merivane {
 namespace {
 
 using testing::DialPlane;
+using ::testing::IsEmpty;
 using testing::SunFromShadow;
 using testing::SunPosition;
 
@@ -128,11 +130,10 @@ TEST_F(AlmucantaratTest, AtTheEquatorTheAltitudesRunPast90) {
     }
 }
 
-// A plane typed as horizontal: its horizon ordinate a tan(90 degrees) is a
-// huge negative number that no point passes, and the second setting draws
-// each point inside the frame once; typed as -90 the horizon passes every
-// point and each is set twice.
-TEST_F(AlmucantaratTest, AHorizontalPlaneSetsEachPointOnceAndMinus90Twice) {
+// A plane typed as horizontal, facing up, sets each point inside the frame
+// once; typed as -90 it faces the ground, which no sun above the horizon
+// lights: no point.
+TEST_F(AlmucantaratTest, AHorizontalPlaneSetsEachPointOnceAndOneFacingTheGroundNone) {
     tick(f.CkUNI, false);
     for (double inclination : {90.0, -90.0}) {
         SCOPED_TRACE(inclination);
@@ -140,12 +141,16 @@ TEST_F(AlmucantaratTest, AHorizontalPlaneSetsEachPointOnceAndMinus90Twice) {
         typed(45, 30, inclination, 0.2);
         esegui();
         const std::vector<PlanePoint> points = pointsIn(4);
+        if (inclination < 0) {
+            EXPECT_THAT(points, IsEmpty());
+            continue;
+        }
         ASSERT_GT(points.size(), 50u);
         std::size_t doubled = 0;
         for (std::size_t k = 1; k < points.size(); ++k) {
             doubled += points[k] == points[k - 1];
         }
-        EXPECT_EQ(doubled, inclination > 0 ? 0u : points.size() / 2);
+        EXPECT_EQ(doubled, 0u);
     }
 }
 
