@@ -32,6 +32,7 @@ Application::Application(Platform& platform)
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
     // The bitmap is saved from where the documents are.
     frmIX.daZoza1.dialogFolder = [this] { return programFolder; };
+    frmIX.daZoza1.translate = [this](const std::string& text) { return Translate(*this, text); };
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
 }
 
