@@ -191,7 +191,8 @@ public:
     bool OutputToPRN() const { return s_.OutputToPRN; }
     void setOutputToPRN(bool blnNewValue);
     // The world origin's distance from the sheet's left and top edges
-    // (metres), shown in txtX and txtY. Nothing is redrawn.
+    // (metres), shown in txtX and txtY. Nothing is redrawn. An origin out of
+    // range (OriginInRange) is refused and the previous one kept.
     double ShiftX() const { return s_.ShiftX; }
     void setShiftX(double vNewValue);
     double ShiftY() const { return s_.ShiftY; }
