@@ -58,8 +58,7 @@ void RunPrinterTwin(Application& app, const TwinPolicy& policy, const ReportWrit
     try {
         PrintDocument(app.platform().printer(), out.text());
     } catch (const RunTimeError& error) {
-        AbandonReportPrint(app.platform(), error,
-                           [&app](const std::string& text) { return Translate(app, text); });
+        AbandonReportPrint(app.platform(), error, TranslatorOf(app));
     }
 }
 
