@@ -167,9 +167,17 @@ bool EndsWithClosingTag(std::string_view text) {
     return open != std::string_view::npos && text.substr(open, 2) == "</";
 }
 
+// Only blanks and line ends follow the quote that closes the field: a
+// quote put at a line end inside the document would close the field there
+// and leave the rest of the document unread.
+bool NothingAfterField(std::string_view bytes, std::size_t close) {
+    return bytes.find_first_not_of(" \t\r\n", close + 1) == std::string_view::npos;
+}
+
 // The document's field, when the file holds it whole: the quote that closes
-// the field follows its text, and the text ends with a closing tag. A file
-// cut short gives nothing, so no element of it is applied half read.
+// the field follows its text, the text ends with a closing tag and nothing
+// follows the quote. A file cut short, or one with bytes past its field,
+// gives nothing, so no element of it is applied half read.
 std::optional<std::string> WholeField(const std::string& bytes) {
     // Older documents may hold a double quote inside a text: the field runs
     // to the quote that ends its last line.
@@ -182,7 +190,8 @@ std::optional<std::string> WholeField(const std::string& bytes) {
         return std::nullopt;
     }
     const std::size_t close = open + 1 + field.size();
-    if (close >= bytes.size() || bytes[close] != '"' || !EndsWithClosingTag(field)) {
+    if (close >= bytes.size() || bytes[close] != '"' || !EndsWithClosingTag(field) ||
+        !NothingAfterField(bytes, close)) {
         return std::nullopt;
     }
     return field;

@@ -80,8 +80,12 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
 }
 
 void ReportCannotWrite(Platform& platform, const std::string& path) {
-    platform.msgBox("Impossibile scrivere il file " + path, MsgButtons::Ok, MsgIcon::Exclamation,
-                    "");
+    ReportCannotWrite(platform, path, Translator());
+}
+
+void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate) {
+    platform.msgBox(Translated(translate, "Impossibile scrivere il file") + " " + path,
+                    MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
 bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/translator.h"
+
 namespace merivane {
 
 class Platform;
@@ -21,6 +23,9 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
 // Tells the user that the file could not be written: "Impossibile scrivere
 // il file " followed by path.
 void ReportCannotWrite(Platform& platform, const std::string& path);
+// The same in the user's language: "Impossibile scrivere il file" through
+// translate, a blank and path.
+void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate);
 
 // Replaces the file through the platform; a failure is reported once
 // (ReportCannotWrite). Returns whether the file was written.

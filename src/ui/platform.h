@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/run_time_error.h"
@@ -44,6 +45,21 @@ struct ProgramInfo {
 class PrintCancelled : public RunTimeError {
 public:
     PrintCancelled() : RunTimeError(RunTimeErrorKind::Other, "Printing cancelled") {}
+};
+
+// What a printer throws when the file it prints into cannot be replaced (a
+// full disk, a file-size limit, a path that is not a regular file): a failed
+// save, told as every failed save is, with the file's name. The old file is
+// as it was.
+class CannotWriteFile : public RunTimeError {
+public:
+    explicit CannotWriteFile(std::string path)
+        : RunTimeError(RunTimeErrorKind::FileError, "Cannot write " + path),
+          path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 // The printer: a surface of one page (its paper size in twips) plus what

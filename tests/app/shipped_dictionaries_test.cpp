@@ -26,8 +26,8 @@ namespace {
 // captions: the southern-latitude notice, the dial's data written on the
 // drawing, the Qibla texts, the declination board's report, direction
 // words and refusal, the analytic engine's solstice and horizon texts, the
-// world drawings' status text and the optional position's (blanks included:
-// the lookup is exact).
+// world drawings' status text, the optional position's and the failed
+// write's and read's (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -104,6 +104,9 @@ const std::vector<std::string> kTranslatedTexts = {
     "La retta sustilare coincide con l'orizzonte",
     "Map",
     "Optional position",
+    // A file that cannot be written or read (its name follows).
+    "Impossibile scrivere il file",
+    "Impossibile leggere il file",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.

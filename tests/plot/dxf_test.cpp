@@ -366,6 +366,23 @@ TEST_F(DxfExport, AnInvertedBoxStaysAClosedRectangle) {
     EXPECT_EQ(lines[13], "-200");
 }
 
+// The box refuses an origin so far off that the sheet's corners in
+// millimetres would pass the largest number, and every origin it takes
+// exports: no failed write that was none is told.
+TEST_F(DxfExport, EveryOriginTheBoxTakesIsExported) {
+    for (const char* typed : {"1e306", "-1e306", "1e300"}) {
+        SCOPED_TRACE(typed);
+        zoza().cmdAssi.userClick();
+        zoza().txtX.setText(typed);
+        zoza().txtY.setText(typed);
+        zoza().cmdAssiAgg.userClick();
+        const std::string file = exportAs("origin");
+        EXPECT_THAT(platform().callsOf("msgBox"), IsEmpty());
+        EXPECT_TRUE(file.starts_with(" 999 \r\nDXF creato"));
+        EXPECT_TRUE(file.ends_with("EOF\r\n"));
+    }
+}
+
 TEST(DxfColours, TheConverterTable) {
     const std::pair<std::int32_t, std::int32_t> table[] = {
         {128, 1},     {255, 1},      {32768, 3},     {65280, 7},    {32896, 2},

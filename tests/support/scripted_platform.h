@@ -86,6 +86,9 @@ public:
     const std::vector<ProgramStart>& programStarts() const { return programStarts_; }
 
     RecordingPrinter& recordingPrinter() { return printer_; }
+    // The printer the program prints on: the recording printer unless a
+    // test gives another (a real one that writes PDF files).
+    void usePrinter(Printer& printer) { printerInUse_ = &printer; }
     bool busy() const { return busy_; }
     // Runs at every doEvents, as pending user events would.
     void setDoEventsHook(std::function<void()> hook) { doEventsHook_ = std::move(hook); }
@@ -115,7 +118,7 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    RecordingPrinter& printer() override { return printer_; }
+    Printer& printer() override { return *printerInUse_; }
     void setBusyPointer(bool busy) override;
     void beep() override;
     void doEvents() override;
@@ -148,6 +151,7 @@ private:
     std::vector<FileDialogRequest> saveRequests_;
     std::vector<ProgramStart> programStarts_;
     RecordingPrinter printer_;
+    Printer* printerInUse_ = &printer_;
     bool busy_ = false;
     std::function<void()> doEventsHook_;
     ClockTime now_{2024, 3, 21, 12, 0, 0};
