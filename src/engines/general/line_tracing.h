@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
@@ -79,7 +78,7 @@ public:
 
     LineState() = default;
     // A line of at most lastIndex samples.
-    explicit LineState(int lastIndex) : samples_(static_cast<std::size_t>(lastIndex) + 1) {}
+    explicit LineState(int lastIndex) : lastIndex_(lastIndex) {}
 
     // A further rule of a line's own that the new sample must pass for its
     // segment to be drawn (the day lines' side rule).
@@ -124,11 +123,10 @@ private:
     // join the two (both projected, p not the line's first).
     std::optional<PlanePoint> store(const std::optional<PlanePoint>& p);
 
-    struct Sample {
-        PlanePoint point;
-        bool valid = false;  // projected in the current line
-    };
-    std::vector<Sample> samples_ = std::vector<Sample>(kLastIndex + 1);
+    // A segment joins a sample only to the one before it, so only the latest
+    // is kept (empty when it was not projected), not the whole line.
+    int lastIndex_ = kLastIndex;
+    std::optional<PlanePoint> latest_;
     int j_ = 0;
 };
 
