@@ -1,7 +1,6 @@
 #include "plot/dxf_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -53,29 +52,6 @@ auto item(const List& list, std::size_t index) {
 std::int32_t converted(Rgb colour) {
     return DxfWriter::DXF_QbColorConverter(static_cast<std::int32_t>(colour));
 }
-
-}  // namespace
-
-bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const {
-    // As the screen cuts the line: under the invert factors (but on the
-    // layers that keep their place), in world metres with y downwards.
-    const bool inverted = !KeepsOrientation(layer);
-    const double fx = inverted ? drawing_.FattoreInvX : 1, fy = inverted ? drawing_.FattoreInvY : 1;
-    double x1 = from.X * fx, y1 = -from.Y * fy, x2 = to.X * fx, y2 = -to.Y * fy;
-    const SheetRect& sheet = drawing_.sheet;
-    if (x1 == x2 && y1 == y2) {
-        return sheet.XL <= x1 && x1 <= sheet.XR && sheet.YT <= y1 && y1 <= sheet.YB;
-    }
-    if (TagliaSegmento(sheet, x1, y1, x2, y2) == 0) {
-        return false;
-    }
-    // The factors are +-1: dividing by them is exact.
-    from = {x1 / fx, -y1 / fy};
-    to = {x2 / fx, -y2 / fy};
-    return true;
-}
-
-namespace {
 
 // The digits of a value as the file takes it, or none for a value that is
 // written as 0. A non-finite number throws RunTimeError (Overflow).
@@ -154,17 +130,6 @@ std::string windows1252Line(std::string_view utf8) {
     return line;
 }
 
-}  // namespace
-
-std::string DxfValue(double number) {
-    const DecimalDigits d = valueDigits(number);
-    std::string text(plainLength(d), '\0');
-    text.resize(static_cast<std::size_t>(writePlain(text.data(), d) - text.data()));
-    return text;
-}
-
-DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
-
 // The code lines of the group codes 0 to 999, as the print statement writes
 // the numbers (" 10 " and CR LF).
 class CodeLines {
@@ -190,10 +155,40 @@ public:
 private:
     struct Line {
         char text[8] = {};
-        std::size_t size;
+        std::size_t size = 0;
     };
     Line lines_[kCount];
 };
+
+}  // namespace
+
+std::string DxfValue(double number) {
+    const DecimalDigits d = valueDigits(number);
+    std::string text(plainLength(d), '\0');
+    text.resize(static_cast<std::size_t>(writePlain(text.data(), d) - text.data()));
+    return text;
+}
+
+DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
+
+bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const {
+    // As the screen cuts the line: under the invert factors (but on the
+    // layers that keep their place), in world metres with y downwards.
+    const bool inverted = !KeepsOrientation(layer);
+    const double fx = inverted ? drawing_.FattoreInvX : 1, fy = inverted ? drawing_.FattoreInvY : 1;
+    double x1 = from.X * fx, y1 = -from.Y * fy, x2 = to.X * fx, y2 = -to.Y * fy;
+    const SheetRect& sheet = drawing_.sheet;
+    if (x1 == x2 && y1 == y2) {
+        return sheet.XL <= x1 && x1 <= sheet.XR && sheet.YT <= y1 && y1 <= sheet.YB;
+    }
+    if (TagliaSegmento(sheet, x1, y1, x2, y2) == 0) {
+        return false;
+    }
+    // The factors are +-1: dividing by them is exact.
+    from = {x1 / fx, -y1 / fy};
+    to = {x2 / fx, -y2 / fy};
+    return true;
+}
 
 void DxfWriter::code(int groupCode) {
     static const CodeLines kCodeLines;
