@@ -107,7 +107,7 @@ public:
     // then as it was.
     virtual bool replaceFile(const std::string& path, std::string_view bytes) = 0;
     // The same with the bytes that content writes, chunk by chunk, to the new
-    // file: False, and the old file as it was, also when content fails.
+    // file; false, and the old file as it was, also when content fails.
     virtual bool replaceFileWith(const std::string& path, const FileContent& content) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
