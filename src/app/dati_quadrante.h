@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engines/geometry/shadow_point.h"
+
 namespace merivane {
 
 // A place on the plot control's canvas, metres from the origin, y downwards.
@@ -128,6 +130,10 @@ struct DatiQuadrante {
         std::optional<double> horizon;
     };
     std::optional<ExactWall> TrasformazioneEsatta;
+
+    // The dial plane's sines and cosines as the last sun projection took
+    // them (ProiezioneSole): a run projects a great many suns onto one plane.
+    mutable InclinedPlaneTerms projectionPlane;
 };
 
 }  // namespace merivane

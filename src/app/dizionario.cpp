@@ -24,7 +24,7 @@ std::string TrimBlanks(const std::string& text) {
 
 // The quoted text of a dictionary file, converted to UTF-8; empty when the
 // file is missing, unreadable or holds no field.
-std::string DictionaryText(FileContent file) {
+std::string DictionaryText(FileRead file) {
     std::string text;
     if (file.outcome == ReadOutcome::Read) {
         Attempt(
@@ -119,7 +119,7 @@ std::string Dizionario::Lingua() const {
 void Dizionario::CaricaDizionario(const std::string& nome) {
     VociDizionario.assign(1, VoceDizionario{});
     const std::string file = FileDizionario(nome);
-    FileContent content = ReadRegularFile(file);
+    FileRead content = ReadRegularFile(file);
     if (content.outcome == ReadOutcome::Unreadable && onUnreadableFile) {
         onUnreadableFile(file);
     }

@@ -23,7 +23,7 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
 // a failed write is shown.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& source,
               const std::string& message) {
-    const FileContent file = ReadRegularFile(source);
+    const FileRead file = ReadRegularFile(source);
     if (file.outcome == ReadOutcome::Unreadable) {
         ReportCannotRead(platform, source, Translator());
         return;

@@ -36,7 +36,7 @@ void Parametri::Scrivi(const std::string& Chiave, const std::string& Valore) {
 }
 
 void Parametri::LeggiFile() {
-    FileContent file = ReadRegularFile(nomeFile_);
+    FileRead file = ReadRegularFile(nomeFile_);
     unreadable_ = file.outcome == ReadOutcome::Unreadable;
     if (file.outcome != ReadOutcome::Read) {
         return;

@@ -81,7 +81,7 @@ std::string StorableText(std::string_view text) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    FileContent file = ReadRegularFile(path);
+    FileRead file = ReadRegularFile(path);
     if (file.outcome != ReadOutcome::Read) {
         return std::nullopt;
     }

@@ -92,7 +92,7 @@ std::string TogliCifre(std::string_view text) {
 void CaricaMondo(Application& app) {
     MDIForm1& f = app.mdiForm1;
     app.frmIX.daZoza1.Messaggio(Translate(app, "Map"));
-    FileContent file = ReadRegularFile(kWorldOutlineFile);
+    FileRead file = ReadRegularFile(kWorldOutlineFile);
     if (file.outcome == ReadOutcome::Unreadable) {
         // The outline and the country list loaded before stay.
         ReportCannotRead(app.platform(), kWorldOutlineFile, TranslatorOf(app));

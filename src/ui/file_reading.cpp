@@ -11,7 +11,7 @@ namespace merivane {
 
 namespace fs = std::filesystem;
 
-FileContent ReadRegularFile(const std::string& path, std::uintmax_t largest) {
+FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
@@ -30,7 +30,7 @@ FileContent ReadRegularFile(const std::string& path, std::uintmax_t largest) {
     }
     // The file may have grown since its size was taken: one byte more than
     // the bound is read, to see it.
-    FileContent content{ReadOutcome::Read, std::string(static_cast<std::size_t>(size) + 1, '\0')};
+    FileRead content{ReadOutcome::Read, std::string(static_cast<std::size_t>(size) + 1, '\0')};
     std::size_t filled = 0;
     for (;;) {
         in.read(content.bytes.data() + filled,

@@ -28,7 +28,8 @@ enum class ReadOutcome {
     Unreadable,
 };
 
-struct FileContent {
+// What a read gave: the outcome and, when read, the whole file.
+struct FileRead {
     ReadOutcome outcome = ReadOutcome::Missing;
     // The whole file when it was read.
     std::string bytes;
@@ -37,7 +38,7 @@ struct FileContent {
 // Reads the file whole when it is a regular file (a link is followed) of at
 // most `largest` bytes; reads nothing otherwise, and never opens what is not
 // a regular file.
-FileContent ReadRegularFile(const std::string& path, std::uintmax_t largest = kLargestReadFile);
+FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest = kLargestReadFile);
 
 // Tells the user that the file cannot be read: "Impossibile leggere il file"
 // through translate, a blank and path.

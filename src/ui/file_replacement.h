@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/file_content.h"
 #include "ui/translator.h"
 
 namespace merivane {
@@ -19,6 +20,11 @@ class Platform;
 // but is not a regular file (a folder, a device, a pipe, a socket) is
 // refused. The platforms' replaceFile is built on it.
 bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
+
+// The same with what content writes to the new file, chunk by chunk; false,
+// and path untouched, also when content fails or throws (the exception goes
+// on to the caller).
+bool ReplaceFileWhole(const std::string& path, const FileContent& content);
 
 // Tells the user that the file could not be written: "Impossibile scrivere
 // il file " followed by path.

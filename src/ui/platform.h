@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/run_time_error.h"
+#include "ui/file_content.h"
 #include "ui/surface.h"
 
 namespace merivane {
@@ -121,6 +122,9 @@ public:
     // every byte was written. False when the write failed; the old file is
     // then as it was.
     virtual bool replaceFile(const std::string& path, std::string_view bytes) = 0;
+    // The same with the bytes that content writes, chunk by chunk, to the new
+    // file; false, and the old file as it was, also when content fails.
+    virtual bool replaceFileWith(const std::string& path, const FileContent& content) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
 

@@ -414,6 +414,69 @@ TEST_F(DxfExport, LayerNamesAreWrittenInWindows1252) {
     EXPECT_NE(bytes.find(" 8 \r\nOra \xE8\r\n"), std::string::npos);
 }
 
+// A file of many chunks: each chunk goes to the platform's file as it is
+// made, and together they are the whole export, each layer converted where
+// it is written.
+TEST_F(DxfExport, AFileOfManyChunksIsWrittenWhole) {
+    const std::string empty = fixture("dxf_empty.dxf");
+    const std::string oneLine = fixture("dxf_one_line.dxf");
+    const std::string tail = " 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n";
+    const std::size_t head = empty.size() - tail.size();
+    // The LINE from (0.1, -0.2) to (0.3, -0.2) m in red on the layer "hour".
+    const std::string onHour = oneLine.substr(head, oneLine.size() - empty.size());
+    std::string onAccent = onHour;
+    onAccent.replace(onAccent.find("hour"), 4, "Ora \xE8");
+
+    std::string entities;
+    for (int i = 0; i < 1500; ++i) {
+        const bool accent = i % 3 == 0;
+        zoza().xLine(0.1, -0.2, 0.3, -0.2, 255, 1, true, accent ? "Ora \xC3\xA8" : "hour");
+        entities += accent ? onAccent : onHour;
+    }
+    const std::string file = exportAs("many");
+    ASSERT_GT(file.size(), 2 * DxfWriter::kChunkBytes);
+    EXPECT_EQ(file, empty.substr(0, head) + entities + tail);
+}
+
+// The chunks stay near their size, and once the sink refuses one the export
+// stops: no chunk is offered after it.
+TEST_F(DxfExport, TheChunksStayNearTheirSizeAndARefusedChunkEndsTheExport) {
+    for (int i = 0; i < 3000; ++i) {
+        zoza().xLine(0.1, -0.2, 0.3, -0.2 - i * 1e-4, 255, 1, true, "hour");
+    }
+    const SheetRect sheet{-zoza().ShiftX(), -zoza().ShiftY(), zoza().QuadranteL() - zoza().ShiftX(),
+                          zoza().QuadranteH() - zoza().ShiftY()};
+    const DxfDrawing drawing{zoza().lists(),      zoza().FattoreInvX(), zoza().FattoreInvY(),
+                             zoza().QuadranteL(), zoza().QuadranteH(),  sheet};
+    for (const std::size_t refused : {std::size_t{0}, std::size_t{2}, std::size_t{99}}) {
+        SCOPED_TRACE(refused);
+        std::vector<std::size_t> offered;
+        std::string taken;
+        const bool finished = DxfWriter(drawing).Generate([&](std::string_view chunk) {
+            offered.push_back(chunk.size());
+            if (offered.size() == refused + 1) {
+                return false;
+            }
+            taken += chunk;
+            return true;
+        });
+        const std::string whole = DxfFileBytes(drawing);
+        for (std::size_t i = 0; i + 1 < offered.size(); ++i) {
+            EXPECT_GE(offered[i], DxfWriter::kChunkBytes);
+            EXPECT_LT(offered[i], DxfWriter::kChunkBytes + 256);
+        }
+        if (refused < 99) {
+            EXPECT_FALSE(finished);
+            EXPECT_EQ(offered.size(), refused + 1);
+            EXPECT_EQ(taken, whole.substr(0, taken.size()));
+        } else {
+            EXPECT_TRUE(finished);
+            EXPECT_GT(offered.size(), 4u);
+            EXPECT_EQ(taken, whole);
+        }
+    }
+}
+
 TEST_F(DxfExport, LayerNamesLoseTheCharactersReadersRefuse) {
     zoza().xLine(0.1, -0.2, 0.3, -0.2, 33023, 1, true, "sys:page");
     const std::string bytes = exportAs("page");
@@ -500,6 +563,22 @@ TEST(DxfName, TheProposedNameIsWrittenAndShownInTheViewerWhenItIsThere) {
             EXPECT_THAT(platform.programStarts(), IsEmpty());
         }
     }
+}
+
+// A disk that fills while the file is written: the old file stays as it was,
+// and the failure is reported once.
+TEST(DxfName, AFileThatFailsWhileItIsWrittenLeavesTheOldOne) {
+    PlotControl plot;
+    plot.zoza.xLine(0, 0, 0.1, 0, 12);
+    plot.platform.writeFile("dial.dxf", "old drawing");
+    plot.platform.setWritesFail(true);
+    plot.platform.queueInputBox("dial");
+    plot.zoza.cmdDxf.userClick();
+    EXPECT_EQ(plot.platform.readFile("dial.dxf"), "old drawing");
+    EXPECT_THAT(plot.platform.msgBoxes(),
+                ElementsAre(MsgBoxCall{"Impossibile scrivere il file dial.dxf", MsgButtons::Ok,
+                                       MsgIcon::Exclamation, ""}));
+    EXPECT_FALSE(plot.platform.busy());
 }
 
 TEST(DxfName, DotDxfIsAddedEvenWhenTheNameHasIt) {

@@ -95,7 +95,7 @@ TEST(ReadRegularFile, ReadsARegularFileWholeAndNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path path = c.make(platform.workingFolder());
-        const FileContent content = ReadRegularFile(path.string(), c.largest);
+        const FileRead content = ReadRegularFile(path.string(), c.largest);
         EXPECT_EQ(content.outcome, c.outcome);
         EXPECT_EQ(content.bytes, c.bytes);
     }

@@ -60,19 +60,16 @@ bool SegmentRules::pass(const PlanePoint& newer, const PlanePoint& older) const 
 
 std::optional<PlanePoint> LineState::store(const std::optional<PlanePoint>& p) {
     j_ += 1;
-    if (j_ >= static_cast<int>(samples_.size())) {
+    if (j_ > lastIndex_) {
         // Past the end of the lists: nothing is stored or drawn.
         return std::nullopt;
     }
-    Sample& latest = samples_[j_];
-    latest.valid = p.has_value();
-    if (p) {
-        latest.point = *p;
-    }
-    if (j_ == 1 || !latest.valid || !samples_[j_ - 1].valid) {
+    const std::optional<PlanePoint> before = j_ == 1 ? std::nullopt : latest_;
+    latest_ = p;
+    if (!p) {
         return std::nullopt;
     }
-    return samples_[j_ - 1].point;
+    return before;
 }
 
 void LineState::addSample(Application& app, const DialFrame& frame,

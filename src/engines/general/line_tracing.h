@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
@@ -94,7 +93,7 @@ public:
 
     LineState() = default;
     // A line of at most lastIndex samples.
-    explicit LineState(int lastIndex) : samples_(static_cast<std::size_t>(lastIndex) + 1) {}
+    explicit LineState(int lastIndex) : lastIndex_(lastIndex) {}
 
     // Stores p (metres) as the line's next sample and, from the second sample
     // on, draws the segment from it back to the sample before when it lies
@@ -132,11 +131,10 @@ private:
     // join the two (both projected, p not the line's first).
     std::optional<PlanePoint> store(const std::optional<PlanePoint>& p);
 
-    struct Sample {
-        PlanePoint point;
-        bool valid = false;  // projected in the current line
-    };
-    std::vector<Sample> samples_ = std::vector<Sample>(kLastIndex + 1);
+    // A segment joins a sample only to the one before it, so only the latest
+    // is kept (empty when it was not projected), not the whole line.
+    int lastIndex_ = kLastIndex;
+    std::optional<PlanePoint> latest_;
     int j_ = 0;
 };
 

@@ -9,8 +9,8 @@
 namespace merivane {
 
 PlanePoint ProiezioneSole(const DatiQuadrante& dati, double d, double t) {
-    const ShadowPlane plane = InclinedPlane(dati.LatitudineRad, dati.DeclinazioneRad,
-                                            dati.InclinazioneRad, dati.Ortostilo);
+    const PlaneTerms& plane = dati.projectionPlane.of(dati.LatitudineRad, dati.DeclinazioneRad,
+                                                      dati.InclinazioneRad, dati.Ortostilo);
     const PlanePoint p = ShadowOfTip(plane, d, t).point;  // typed unit
     return {Checked(p.X * dati.FattoreUnita), Checked(p.Y * dati.FattoreUnita)};
 }

@@ -1,6 +1,5 @@
 #include "engines/vertical/almucantars.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -23,9 +22,6 @@ namespace merivane {
 namespace {
 
 constexpr int kColour = 4;  // dark red
-// At most about this many samples a call, over both passes and all
-// altitudes.
-constexpr double kMaxSamples = 1e6;
 
 // The altitudes (degrees) of the almucantars at latitude L (degrees): 10, 20,
 // ... up to the sun's highest noon altitude, 90 - L + 23.445. At a latitude
@@ -102,8 +98,10 @@ void Almucantarat(Application& app) {
     if (heights.empty() || !rules.side) {
         return;
     }
-    const double maxPasses = std::min(100000.0, kMaxSamples / (2.0 * heights.size()));
-    const std::optional<double> step = BoundedStep(-23.45, 23.45, 10 * d.Densita, maxPasses);
+    // Each declination stores up to a point for each altitude in each pass.
+    const double pointsPerDeclination = 2.0 * static_cast<double>(heights.size());
+    const std::optional<double> step =
+        FamilyStep(-23.45, 23.45, 10 * d.Densita, pointsPerDeclination);
     if (!step) {
         return;
     }
