@@ -7,7 +7,9 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 WORKDIR    ?= $(HOME)/Merivane
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-liberation qt6-translations-l10n
+# poppler-utils: the tests open the PDF files the program prints with a PDF
+# reader of its own (pdfinfo, pdftotext).
+PACKAGES   := cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb fonts-liberation qt6-translations-l10n poppler-utils
 
 .PHONY: setup configure build run test test-asan clean
 

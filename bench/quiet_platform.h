@@ -57,6 +57,7 @@ public:
     ClockTime now() override { return {}; }
     ClockTime nowUtc() override { return {}; }
     bool replaceFile(const std::string&, std::string_view) override { return false; }
+    bool replaceFileWith(const std::string&, const FileContent&) override { return false; }
     char decimalSeparator() const override { return '.'; }
     bool fileExists(const std::string&) override { return false; }
     bool copyFile(const std::string&, const std::string&) override { return false; }

@@ -3,6 +3,7 @@
 // folder the program was started in.
 
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 #include "app/application.h"
@@ -14,6 +15,10 @@
 #include "qt/qt_translations.h"
 
 int main(int argc, char* argv[]) {
+    // A write past the file-size limit fails like a write to a full disk
+    // (the save reports it and keeps the old file) instead of ending the
+    // program with the user's unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication qtApp(argc, argv);
     merivane::QtPlatform platform;
     QApplication::setApplicationName(QString::fromStdString(platform.programInfo().title));

@@ -10,6 +10,7 @@
 #include "locations/connect.h"
 #include "reports/connect.h"
 #include "reports/connect_intercept_tables.h"
+#include "ui/file_reading.h"
 
 namespace merivane {
 
@@ -32,9 +33,12 @@ Application::Application(Platform& platform)
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
     // The bitmap is saved from where the documents are.
     frmIX.daZoza1.dialogFolder = [this] { return programFolder; };
+    frmIX.daZoza1.translate = TranslatorOf(*this);
     frmIX.onLoad = [this] { dizionario.TraduciForm(frmIX, dizionario.NomeDizionario); };
-    // The plot window's question and prompts speak the interface's language.
-    frmIX.traduci = [this](const std::string& text) { return dizionario.Traduci(text); };
+    // With no dictionary read, the message stays Italian.
+    dizionario.onUnreadableFile = [this](const std::string& file) {
+        ReportCannotRead(platform_, file, Translator());
+    };
 }
 
 }  // namespace merivane

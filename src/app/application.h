@@ -38,6 +38,8 @@ public:
     // dialog open. Empty, as main() leaves it: the working folder, which
     // holds the program's data files.
     std::string programFolder;
+    // The user was told this run that the defaults file cannot be read.
+    bool defaultsUnreadableTold = false;
     DatiQuadrante dati;
     // Declared before every window: each translates itself on load.
     Dizionario dizionario;

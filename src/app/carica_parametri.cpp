@@ -11,6 +11,7 @@
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/statement_guard.h"
+#include "ui/file_reading.h"
 
 namespace merivane {
 
@@ -126,6 +127,12 @@ void CaricaParametri(Application& app) {
             const CheckKey& check = std::get<CheckKey>(k.control);
             Attempt([&] { check.box->setValue(CheckState(value, check.loading)); });
         }
+    }
+    // Start-up loads the defaults twice: a file that cannot be read is told
+    // once a run.
+    if (parametri.FileUnreadable() && !app.defaultsUnreadableTold) {
+        app.defaultsUnreadableTold = true;
+        ReportCannotRead(app.platform(), parametri.NomeFile(), TranslatorOf(app));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engines/geometry/shadow_point.h"
 #include "plot/text_place.h"
 
 namespace merivane {
@@ -114,6 +115,21 @@ struct DatiQuadrante {
         double latitude = 0, declination = 0, inclination = 0, longitude = 0;
     };
     TypedDial TrasformazioneLetta;
+
+    // The equivalent wall the transformation wrote into the boxes, exactly:
+    // its latitude and declination in degrees (the boxes show them rounded to
+    // five decimals, for the eye) and its horizon ordinate in the typed unit
+    // (cut to five); no horizon for the wall of a horizontal plane, whose
+    // horizon lies at infinity. Empty where the transformation wrote no wall.
+    struct ExactWall {
+        double latitude = 0, declination = 0;
+        std::optional<double> horizon;
+    };
+    std::optional<ExactWall> TrasformazioneEsatta;
+
+    // The dial plane's sines and cosines as the last sun projection took
+    // them (ProiezioneSole): a run projects a great many suns onto one plane.
+    mutable InclinedPlaneTerms projectionPlane;
 };
 
 }  // namespace merivane

@@ -1,9 +1,12 @@
 #include "app/dizionario.h"
 
+#include <utility>
+
 #include "app/sequential_file.h"
 #include "runtime/statement_guard.h"
 #include "runtime/windows1252.h"
 #include "ui/control.h"
+#include "ui/file_reading.h"
 #include "ui/form.h"
 
 namespace merivane {
@@ -21,11 +24,11 @@ std::string TrimBlanks(const std::string& text) {
 
 // The quoted text of a dictionary file, converted to UTF-8; empty when the
 // file is missing, unreadable or holds no field.
-std::string DictionaryText(const std::string& path) {
+std::string DictionaryText(FileRead file) {
     std::string text;
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (bytes) {
-        Attempt([&] { text = Windows1252ToUtf8(SequentialInput(*bytes).readField()); });
+    if (file.outcome == ReadOutcome::Read) {
+        Attempt(
+            [&] { text = Windows1252ToUtf8(SequentialInput(std::move(file.bytes)).readField()); });
     }
     return text;
 }
@@ -109,7 +112,12 @@ std::string Dizionario::Lingua() const {
 
 void Dizionario::CaricaDizionario(const std::string& nome) {
     VociDizionario.assign(1, VoceDizionario{});
-    const std::string text = DictionaryText(FileDizionario(nome));
+    const std::string file = FileDizionario(nome);
+    FileRead content = ReadRegularFile(file);
+    if (content.outcome == ReadOutcome::Unreadable && onUnreadableFile) {
+        onUnreadableFile(file);
+    }
+    const std::string text = DictionaryText(std::move(content));
     if (!TrimBlanks(text).empty()) {
         std::size_t start = 0;
         while (start < text.size()) {

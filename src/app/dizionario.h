@@ -6,6 +6,7 @@
 // writes each window's texts in dictionary form as the raw material of a new
 // dictionary. The application owns one Dizionario for the whole run.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     std::vector<VoceDizionario> VociDizionario{VoceDizionario{}};
     // The name last loaded, also when its file was missing or empty.
     std::string DizionarioCaricato;
+    // Told the name of a dictionary file that exists but cannot be read (a
+    // pipe, a device, far too large), which then translates nothing; the
+    // application tells the user.
+    std::function<void(const std::string& file)> onUnreadableFile;
 
     // "DB", the name trimmed of blanks, ".txt".
     static std::string FileDizionario(const std::string& nome);
@@ -61,7 +66,8 @@ public:
     // one the interface is Italian.
     std::string Lingua() const;
     // Fills the table from the dictionary file, read in Windows-1252. A
-    // missing, unreadable or empty file leaves entry 0 alone.
+    // missing, unreadable or empty file leaves entry 0 alone; only a regular
+    // file is opened.
     void CaricaDizionario(const std::string& nome);
 
     // The window's texts in dictionary form: one line "text|" CR LF per check

@@ -6,6 +6,7 @@
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
+#include "runtime/number_text.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -34,12 +35,38 @@ Dial readBoxes(const MDIForm1& f, Dial unread) {
     return unread;
 }
 
+// The exact value that a box read as `boxValue` stands for, where it holds
+// `exact` as written (`written`), else the box's value.
+double ExactWhereWritten(double boxValue, double exact, double written) {
+    return boxValue == written ? exact : boxValue;
+}
+
+// The exact equivalent wall in place of the values the boxes show rounded.
+void TakeExactWall(DatiQuadrante& d) {
+    if (!d.TrasformazioneEsatta) {
+        return;
+    }
+    const DatiQuadrante::ExactWall& wall = *d.TrasformazioneEsatta;
+    const double latitude =
+        ExactWhereWritten(d.LatitudineGradi, wall.latitude, RoundHalfEven(wall.latitude, 5));
+    if (latitude != d.LatitudineGradi) {
+        d.LatitudineGradi = latitude;
+        // The snapshot's own sign convention: the twin's |latitude|, or signed.
+        d.LatitudineRad = std::copysign(std::fabs(latitude) * Pi / 180, d.LatitudineRad);
+    }
+    const double declination = ExactWhereWritten(d.DeclinazioneGradi, wall.declination,
+                                                 RoundHalfEven(wall.declination, 5));
+    if (declination != d.DeclinazioneGradi) {
+        d.DeclinazioneGradi = declination;
+        d.DeclinazioneRad = declination * Pi / 180;
+    }
+    d.OrdinataOrizzonte = TransformedHorizon(d, d.OrdinataOrizzonte);
+}
+
 void endTransformedState(Application& app) {
     app.dati.QuadranteTrasformato = 0;
     app.dati.TrasformatoOrizzontale = 0;
-    app.mdiForm1.CkQibla.setEnabled(true);
-    app.mdiForm1.ckAlt.setEnabled(true);
-    app.mdiForm1.ckAsr.setEnabled(true);
+    OfferRealSkyCurves(app, true);
 }
 
 }  // namespace
@@ -50,6 +77,7 @@ void KeepFirstDial(Application& app) {
         endTransformedState(app);
     }
     if (d.QuadranteTrasformato != 0) {
+        TakeExactWall(d);
         return;
     }
     d.LatitudineIniziale = d.LatitudineRad;
@@ -73,6 +101,25 @@ void EndTransformedStateOnNewDial(Application& app) {
 void RememberTransformedDial(Application& app) {
     auto& written = app.dati.TrasformazioneScritta;
     written = readBoxes(app.mdiForm1, written);
+}
+
+double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
+    if (dati.QuadranteTrasformato == 0 || !dati.TrasformazioneEsatta ||
+        !dati.TrasformazioneEsatta->horizon) {
+        return boxValue;
+    }
+    const double exact = *dati.TrasformazioneEsatta->horizon;
+    return ExactWhereWritten(boxValue, exact, Truncate(exact, 5));
+}
+
+void OfferRealSkyCurves(Application& app, bool offered) {
+    MDIForm1& f = app.mdiForm1;
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
+        box->setEnabled(offered);
+        if (!offered) {
+            box->setValue(CheckBox::kUnticked);
+        }
+    }
 }
 
 int TransformedHorizontalMirror(const DatiQuadrante& dati) {

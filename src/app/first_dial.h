@@ -18,8 +18,18 @@ struct DatiQuadrante;
 // transformed state when the boxes no longer hold the dial the transformation
 // wrote (re-enabling the boxes it disabled), then, unless the dial is a
 // transformed one, copies latitude, declination, inclination and longitude
-// into QuadranteIniziale and sets DifferenzaLongitudine to 0.
+// into QuadranteIniziale and sets DifferenzaLongitudine to 0. On a
+// transformed dial the snapshot takes the equivalent wall's exact latitude,
+// declination and horizon for each box that still holds the value the
+// transformation wrote (TrasformazioneEsatta): its own value once the user
+// types another.
 void KeepFirstDial(Application& app);
+
+// The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
+// stands for: on a transformed dial the exact ordinate of the plane's
+// horizon while the box still holds it as the transformation wrote it, cut
+// to five decimals; otherwise the box's own value.
+double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 
 // The same test made on the boxes before a snapshot is taken, for a routine
 // that must know whether the dial is still the transformed one before it
@@ -31,6 +41,12 @@ void EndTransformedStateOnNewDial(Application& app);
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
 void RememberTransformedDial(Application& app);
+
+// The boxes of the curves drawn in the real place's sky, which the
+// equivalent vertical dial's place does not share: the Qibla curve, the
+// almucantars, the Asr curve and the azimuth lines. Withdrawn (unticked and
+// disabled) by the transformation, offered again when its state ends.
+void OfferRealSkyCurves(Application& app, bool offered);
 
 // The sign that mirrors the sun's declination on the equivalent vertical
 // dial of a horizontal plane: -1 while the dial is that transformed dial

@@ -1,9 +1,8 @@
 #include "app/language_menu.h"
 
-#include <optional>
 #include <string>
 
-#include "app/sequential_file.h"
+#include "ui/file_reading.h"
 #include "ui/file_replacement.h"
 #include "ui/menu_item.h"
 #include "ui/platform.h"
@@ -20,11 +19,17 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
 }
 
 // The language source is copied over the active dictionary, whole or not at
-// all; a missing source changes nothing and a failed write is shown.
+// all; a missing source changes nothing, and a source that cannot be read or
+// a failed write is shown.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& source,
               const std::string& message) {
-    const std::optional<std::string> bytes = ReadFileBytes(source);
-    if (bytes && WriteFileOrReport(platform, kActiveDictionary, *bytes)) {
+    const FileRead file = ReadRegularFile(source);
+    if (file.outcome == ReadOutcome::Unreadable) {
+        ReportCannotRead(platform, source, Translator());
+        return;
+    }
+    if (file.outcome == ReadOutcome::Read &&
+        WriteFileOrReport(platform, kActiveDictionary, file.bytes)) {
         Confirm(platform, mnuLang, message);
     }
 }

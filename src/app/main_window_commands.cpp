@@ -81,13 +81,7 @@ void cmdTrasforma_Click(Application& app) {
     RememberTransformedDial(app);
     d.Longitudine = d.LongitudineEquivalente;
     d.QuadranteTrasformato = 1;
-    // These curves need the real plane, which the equivalent dial is not.
-    f.CkQibla.setEnabled(false);
-    f.ckAlt.setEnabled(false);
-    f.CkQibla.setValue(CheckBox::kUnticked);
-    f.ckAlt.setValue(CheckBox::kUnticked);
-    f.ckAsr.setEnabled(false);
-    f.ckAsr.setValue(CheckBox::kUnticked);
+    OfferRealSkyCurves(app, false);
 }
 
 void cmdSave_Click(Application& app) {

@@ -1,11 +1,12 @@
 #include "app/parametri.h"
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 #include "app/sequential_file.h"
 #include "runtime/statement_guard.h"
 #include "runtime/windows1252.h"
+#include "ui/file_reading.h"
 #include "ui/file_replacement.h"
 
 namespace merivane {
@@ -35,12 +36,13 @@ void Parametri::Scrivi(const std::string& Chiave, const std::string& Valore) {
 }
 
 void Parametri::LeggiFile() {
-    const std::optional<std::string> bytes = ReadFileBytes(nomeFile_);
-    if (!bytes) {
+    FileRead file = ReadRegularFile(nomeFile_);
+    unreadable_ = file.outcome == ReadOutcome::Unreadable;
+    if (file.outcome != ReadOutcome::Read) {
         return;
     }
     ElencoVoci_.clear();
-    SequentialInput input(*bytes);
+    SequentialInput input(std::move(file.bytes));
     while (!input.atEnd()) {
         // A key with no value after it (an odd number of fields) keeps an
         // empty value, which no lookup applies.
@@ -56,6 +58,11 @@ void Parametri::LeggiFile() {
 }
 
 bool Parametri::ScriviFile(Platform& platform) const {
+    // The pairs of a file that could not be read would be lost.
+    if (unreadable_) {
+        ReportCannotWrite(platform, nomeFile_);
+        return false;
+    }
     std::string text;
     for (const auto& [key, value] : ElencoVoci_) {
         text += DefaultsLine(key, value);

@@ -25,8 +25,13 @@ public:
     void Scrivi(const std::string& Chiave, const std::string& Valore);
     // Replaces the file with the table, whole or not at all; a file that
     // cannot be written keeps its old content and the failure is shown once.
-    // Returns whether the file was written.
+    // A file that exists but could not be read is not written (its pairs
+    // would be lost) and is reported the same way. Returns whether the file
+    // was written.
     bool ScriviFile(Platform& platform) const;
+    // The file exists but the last attempt could not read it: not a regular
+    // file (a pipe, a device, a folder), or far too large.
+    bool FileUnreadable() const { return unreadable_; }
 
     const std::string& NomeFile() const { return nomeFile_; }
     void setNomeFile(std::string nome) { nomeFile_ = std::move(nome); }
@@ -38,12 +43,13 @@ public:
 
 private:
     // Fills the table from the file; a missing or unreadable file leaves it
-    // empty, so the next lookup tries again.
+    // empty, so the next lookup tries again. Only a regular file is opened.
     void LeggiFile();
     std::vector<std::pair<std::string, std::string>>::iterator find(const std::string& Chiave);
 
     std::string nomeFile_ = kNomeFile;
     std::vector<std::pair<std::string, std::string>> ElencoVoci_;
+    bool unreadable_ = false;
 };
 
 // One line of the defaults file: the key and the value in double quotes, a

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/language_menu.h"
 #include "app/sequential_file.h"
+#include "app/transformed_document.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
@@ -167,9 +168,17 @@ bool EndsWithClosingTag(std::string_view text) {
     return open != std::string_view::npos && text.substr(open, 2) == "</";
 }
 
+// Only blanks and line ends follow the quote that closes the field: a
+// quote put at a line end inside the document would close the field there
+// and leave the rest of the document unread.
+bool NothingAfterField(std::string_view bytes, std::size_t close) {
+    return bytes.find_first_not_of(" \t\r\n", close + 1) == std::string_view::npos;
+}
+
 // The document's field, when the file holds it whole: the quote that closes
-// the field follows its text, and the text ends with a closing tag. A file
-// cut short gives nothing, so no element of it is applied half read.
+// the field follows its text, the text ends with a closing tag and nothing
+// follows the quote. A file cut short, or one with bytes past its field,
+// gives nothing, so no element of it is applied half read.
 std::optional<std::string> WholeField(const std::string& bytes) {
     // Older documents may hold a double quote inside a text: the field runs
     // to the quote that ends its last line.
@@ -182,7 +191,8 @@ std::optional<std::string> WholeField(const std::string& bytes) {
         return std::nullopt;
     }
     const std::size_t close = open + 1 + field.size();
-    if (close >= bytes.size() || bytes[close] != '"' || !EndsWithClosingTag(field)) {
+    if (close >= bytes.size() || bytes[close] != '"' || !EndsWithClosingTag(field) ||
+        !NothingAfterField(bytes, close)) {
         return std::nullopt;
     }
     return field;
@@ -229,6 +239,7 @@ void SalvaQuadrante(Application& app, const std::string& fileName) {
     for (std::size_t i = 0; i < kProprieta.size(); ++i) {
         AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
     }
+    AppendTransformedState(testo, app.dati);
     WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)));
 }
 
@@ -247,6 +258,7 @@ bool ApriQuadrante(Application& app, const std::string& fileName) {
     Attempt([&] { plot.setShiftX(Val(LeggiProprieta(testo, "ShiftX"))); });
     Attempt([&] { plot.setShiftY(Val(LeggiProprieta(testo, "Shifty"))); });
     TestoToControlli(app.mdiForm1, testo);
+    RestoreTransformedState(testo, app.dati);
     // The "Lingua" marks name the running program's language, not that of
     // the program that wrote the document.
     MDIForm1& f = app.mdiForm1;

@@ -31,15 +31,19 @@ std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
 
 // Writes the document of the present state to the file, whole or not at
 // all: a file that cannot be written keeps its old content, and the failure
-// is shown once.
+// is shown once. A transformed dial's document also keeps the transformed
+// state (transformed_document.h).
 void SalvaQuadrante(Application& app, const std::string& fileName);
 
 // Reads the document and applies it: the sheet size and origin to the plot
 // control, then the elements to the controls (TestoToControlli). A file that
-// cannot be read, that is cut short (no closing quote, or a last element
-// without its closing tag), or that holds neither a control element nor a
-// property element, is refused with "File non riconosciuto!" and changes
-// nothing; returns whether the document was applied.
+// cannot be read (only a regular file is opened), that is cut short (no
+// closing quote, or a last element without its closing tag), that holds
+// more than blanks and line ends after its closing quote, or that holds
+// neither a control element nor a property element, is refused with "File
+// non riconosciuto!" and changes nothing; returns whether the document was
+// applied. The transformed state a document keeps is restored after the
+// controls.
 bool ApriQuadrante(Application& app, const std::string& fileName);
 
 // Applies each control's element in the window's order: visibility and

@@ -1,10 +1,10 @@
 #include "app/sequential_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "runtime/run_time_error.h"
+#include "ui/file_reading.h"
 #include "ui/file_replacement.h"
 
 namespace merivane {
@@ -81,13 +81,11 @@ std::string StorableText(std::string_view text) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    FileRead file = ReadRegularFile(path);
+    if (file.outcome != ReadOutcome::Read) {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return std::move(file.bytes);
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {

@@ -63,7 +63,9 @@ std::string WrittenField(std::string_view text);
 // written field is escaped and such a character would end the field early.
 std::string StorableText(std::string_view text);
 
-// The whole content of a file, as bytes; nothing when it cannot be opened.
+// The whole content of a file, as bytes; nothing when it is missing or
+// cannot be read (ReadRegularFile: what is not a regular file of a sane size
+// is never opened).
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Replaces the file with the bytes, whole or not at all (ReplaceFileWhole).

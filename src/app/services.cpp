@@ -14,4 +14,8 @@ std::string Translate(Application& app, const std::string& text) {
     return app.services.Traduci ? app.services.Traduci(app, text) : text;
 }
 
+Translator TranslatorOf(Application& app) {
+    return [&app](const std::string& text) { return Translate(app, text); };
+}
+
 }  // namespace merivane

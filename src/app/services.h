@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/translator.h"
+
 namespace merivane {
 
 class Application;
@@ -126,5 +128,8 @@ void Run(Application& app, const Services::Routine& routine);
 // The dictionary's translation of text, or text itself while no dictionary is
 // connected.
 std::string Translate(Application& app, const std::string& text);
+// Translate as a Translator, for the parts that show texts but do not know
+// the application.
+Translator TranslatorOf(Application& app);
 
 }  // namespace merivane

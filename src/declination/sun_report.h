@@ -5,14 +5,12 @@
 // Every label goes through the dictionary; the numbers take the decimal
 // separator of the user's locale.
 
-#include <functional>
 #include <string>
 
 #include "declination/wall_declination.h"
+#include "ui/translator.h"
 
 namespace merivane {
-
-using Translator = std::function<std::string(const std::string&)>;
 
 // Lines end with lineEnd; the text ends with the last sunrise and sunset
 // line, or with the notice that the sun does not rise or does not set,

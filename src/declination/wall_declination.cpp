@@ -98,7 +98,9 @@ DeclinationSolution SolveWallDeclination(const DeclinationInputs& inputs, const 
     // and south of it from the north: the measured angle enters with the
     // sign that goes with that reckoning.
     const double angleSign = inputs.latitude > 0 ? 1 : -1;
-    s.wallDeclination = s.azimuth - inputs.angle * angleSign;
+    // The wall within half a turn: the sun's azimuth and the measured angle
+    // may add up past it (217.5 west is the wall of 142.5 east).
+    s.wallDeclination = FoldAngleDegrees(s.azimuth - inputs.angle * angleSign);
 
     s.noon = (12 - (s.longitudeTime + e / 60)) - inputs.zone;
     s.dayArc = HalfDayArc(phi, delta) * 24 / Pi;

@@ -37,7 +37,7 @@ struct DeclinationSolution {
     // equator, from the north at the equator and south of it.
     double azimuth = 0;
     double altitude = 0;         // degrees, no refraction
-    double wallDeclination = 0;  // degrees, west positive
+    double wallDeclination = 0;  // degrees, west positive, within (-180, 180]
     // Clock times in the zone without summer time, hours, not reduced to 0
     // to 24, and the length of the day in hours (0: the sun stays below the
     // horizon all day, 24: above).

@@ -6,6 +6,12 @@ namespace merivane {
 
 std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, const LitSide& side,
                                           double unitFactor, double delta, double t) {
+    // A sun in the plane (the noon sun on a wall facing due west at the
+    // equator) casts its shadow at infinity, which the rounded pi would
+    // leave some 1e9 orthostyles away.
+    if (RaysAlongPlane(plane, side.mirror * delta, t)) {
+        return std::nullopt;
+    }
     const std::optional<PlanePoint> shadow = LitShadowPoint(plane, side, delta, t);
     if (!shadow) {
         return std::nullopt;

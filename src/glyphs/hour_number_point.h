@@ -16,8 +16,9 @@ namespace merivane {
 // (radians) stands: its LitShadowPoint (on the equivalent wall of a
 // horizontal plane the real sun's shadow), the orthostyle times unitFactor
 // (metres, y up). Nothing where the real sun does not light the plane there
-// (below the horizon, behind the plane or in it) and nothing where the point
-// is not finite.
+// (below the horizon, behind the plane or in it), nothing where its rays run
+// along the plane (RaysAlongPlane: the point lies at infinity) and nothing
+// where the point is not finite.
 std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, const LitSide& side,
                                           double unitFactor, double delta, double t);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "app/application.h"
 #include "app/sequential_file.h"
@@ -12,6 +13,7 @@
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 #include "runtime/windows1252.h"
+#include "ui/file_reading.h"
 
 namespace merivane {
 
@@ -54,12 +56,8 @@ std::optional<PuntoMondo> ReadPoint(const std::string& line, double dialLongitud
     return read ? std::optional(point) : std::nullopt;
 }
 
-void ReadOutlineFile(WorldOutline& outline) {
-    const std::optional<std::string> bytes = ReadFileBytes(kWorldOutlineFile);
-    if (!bytes) {
-        return;
-    }
-    SequentialInput input(*bytes);
+void ReadOutline(std::string bytes, WorldOutline& outline) {
+    SequentialInput input(std::move(bytes));
     std::string previousCountry;
     while (!input.atEnd()) {
         std::string line;
@@ -94,12 +92,20 @@ std::string TogliCifre(std::string_view text) {
 void CaricaMondo(Application& app) {
     MDIForm1& f = app.mdiForm1;
     app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
+    FileRead file = ReadRegularFile(kWorldOutlineFile);
+    if (file.outcome == ReadOutcome::Unreadable) {
+        // The outline and the country list loaded before stay.
+        ReportCannotRead(app.platform(), kWorldOutlineFile, TranslatorOf(app));
+        return;
+    }
 
     WorldOutline& outline = app.mondo;
     outline = WorldOutline{};
     outline.PuntiMondo.reserve(100000);  // the shipped world holds about that many
     outline.loadLongitude = TypedNumber(f.txtLonG);
-    ReadOutlineFile(outline);
+    if (file.outcome == ReadOutcome::Read) {
+        ReadOutline(std::move(file.bytes), outline);
+    }
 
     f.cmbStati.clear();
     f.cmbStati.addItem(kWholeWorld);

@@ -49,7 +49,8 @@ std::string TogliCifre(std::string_view text);
 // cmbStati with " World" and the country names, selects " World" and shows
 // the filter box and its label. A missing file leaves both tables empty; an
 // empty line, a line with fewer than two ";" and a line whose numbers do not
-// fit a double add no point.
+// fit a double add no point. A file that exists but cannot be read (a pipe,
+// a device, far too large) is told once and changes nothing.
 void CaricaMondo(Application& app);
 
 }  // namespace merivane

@@ -81,14 +81,20 @@ void daZoza::setOutputToPRN(bool blnNewValue) {
     }
 }
 
+// An origin out of range is refused as a negative sheet size is: the box
+// shows the origin kept.
 void daZoza::setShiftX(double vNewValue) {
-    s_.ShiftX = Checked(vNewValue);
-    txtX.setText(StrRounded(vNewValue, 5));
+    if (OriginInRange(Checked(vNewValue))) {
+        s_.ShiftX = vNewValue;
+    }
+    txtX.setText(StrRounded(s_.ShiftX, 5));
 }
 
 void daZoza::setShiftY(double vNewValue) {
-    s_.ShiftY = Checked(vNewValue);
-    txtY.setText(StrRounded(vNewValue, 5));
+    if (OriginInRange(Checked(vNewValue))) {
+        s_.ShiftY = vNewValue;
+    }
+    txtY.setText(StrRounded(s_.ShiftY, 5));
 }
 
 void daZoza::setBackColor(Rgb oleBackcolor) {

@@ -29,6 +29,7 @@
 #include "ui/platform.h"
 #include "ui/scroll_bar.h"
 #include "ui/text_box.h"
+#include "ui/translator.h"
 
 namespace merivane {
 
@@ -155,8 +156,9 @@ public:
     void Assi();
 
     // --- Printing. A printer failure aborts the document, puts back the
-    // output, sheet, scale and origin and is reported once; a print the user
-    // cancels (PrintCancelled) is put back the same way and not reported. ---
+    // output, sheet, scale and origin and is reported once (a PDF file that
+    // cannot be written as any failed save); a print the user cancels
+    // (PrintCancelled) is put back the same way and not reported. ---
 
     // The whole drawing on one page at the present scale: the heading
     // (Marchio), the stored texts a line each, then the drawing.
@@ -189,6 +191,8 @@ public:
     // working folder. The application gives the folder of its document
     // dialogs, so that every file dialog of the program opens in one place.
     std::function<std::string()> dialogFolder;
+    // The dictionary's lookup for the control's messages; none: Italian.
+    Translator translate;
     // The DXF viewer started after an export when it is found there.
     const std::string& dxfViewerPath() const { return dxfViewerPath_; }
     void setDxfViewerPath(std::string path) { dxfViewerPath_ = std::move(path); }
@@ -199,7 +203,8 @@ public:
     bool OutputToPRN() const { return s_.OutputToPRN; }
     void setOutputToPRN(bool blnNewValue);
     // The world origin's distance from the sheet's left and top edges
-    // (metres), shown in txtX and txtY. Nothing is redrawn.
+    // (metres), shown in txtX and txtY. Nothing is redrawn. An origin out of
+    // range (OriginInRange) is refused and the previous one kept.
     double ShiftX() const { return s_.ShiftX; }
     void setShiftX(double vNewValue);
     double ShiftY() const { return s_.ShiftY; }

@@ -42,11 +42,13 @@ std::string daZoza::DXF_Generate() {
         fileName = MapDrivePath(platform_, *answer + ".dxf");
         const DxfDrawing drawing{s_.lists,      s_.FattoreInvX, s_.FattoreInvY,
                                  s_.QuadranteL, s_.QuadranteH,  sheet()};
-        // Written whole or not at all: a failure leaves an existing file as
-        // it was.
-        std::string bytes;
-        written = Attempt([&] { bytes = DxfFileBytes(drawing); }) &&
-                  platform_.replaceFile(fileName, bytes);
+        // Written a chunk at a time, and whole or not at all: a failure
+        // leaves an existing file as it was.
+        Attempt([&] {
+            written = platform_.replaceFileWith(fileName, [&drawing](const ChunkSink& sink) {
+                return DxfWriter(drawing).Generate(sink);
+            });
+        });
     }
     if (written) {
         return fileName;

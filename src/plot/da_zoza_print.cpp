@@ -3,14 +3,16 @@
 //
 // Any failure of the printer aborts the document: nothing half-printed is
 // sent, the control draws on the picture again with the sheet, scale and
-// origin it had, and the user is told once. A print the user cancels (no
-// PDF named) ends the same way, silently: the cancel was the user's choice.
+// origin it had, and the user is told once (a PDF file that could not be
+// written as any failed save). A print the user cancels (no PDF named) ends
+// the same way, silently: the cancel was the user's choice.
 
 #include "plot/da_zoza.h"
 #include "plot/sheet_scale.h"
 #include "runtime/print_buffer.h"
 #include "ui/form.h"
 #include "ui/platform.h"
+#include "ui/print_failure.h"
 
 namespace merivane {
 
@@ -82,11 +84,7 @@ void daZoza::abandonPrint(const RunTimeError& error, const std::optional<PrintPl
         restorePlace(*place);
     }
     s_.printerFailure.reset();
-    if (dynamic_cast<const PrintCancelled*>(&error) != nullptr) {
-        return;
-    }
-    platform_.msgBox(std::string("Stampa non riuscita: ") + error.what(), MsgButtons::Ok,
-                     MsgIcon::Exclamation, "");
+    ReportPrintFailure(platform_, error, translate);
 }
 
 void daZoza::PrintAll() {

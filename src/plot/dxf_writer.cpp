@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "plot/glyph_mirror.h"
 #include "runtime/constants.h"
@@ -23,13 +24,6 @@ constexpr double kMillimetres = 1000;
 // one is written as 0, so a rounding residue costs no hundreds of digits.
 constexpr int kDecimals = 9;
 constexpr double kSmallestValue = 1e-9;
-
-// What the room reserved for a file counts on: the comment and header, each
-// stored item's entity (a LINE of full-length numbers takes about 200
-// bytes), a box's four lines.
-constexpr std::size_t kHeaderBytes = 1024;
-constexpr std::size_t kEntityBytes = 256;
-constexpr std::size_t kBoxLines = 4;
 
 // Radians to degrees with the program's pi.
 double degrees(double radians) {
@@ -59,13 +53,136 @@ std::int32_t converted(Rgb colour) {
     return DxfWriter::DXF_QbColorConverter(static_cast<std::int32_t>(colour));
 }
 
+// The digits of a value as the file takes it, or none for a value that is
+// written as 0. A non-finite number throws RunTimeError (Overflow).
+DecimalDigits valueDigits(double number) {
+    if (!std::isfinite(number)) {
+        throw RunTimeError(RunTimeErrorKind::Overflow, "Number is not finite");
+    }
+    if (std::fabs(number) < kSmallestValue) {
+        return {};
+    }
+    DecimalDigits d = ToDecimal(number);
+    RoundToDecimals(d, kDecimals, Tie::AwayFromZero);
+    return d;
+}
+
+// The room the plain decimal of d takes.
+std::size_t plainLength(const DecimalDigits& d) {
+    const auto point = static_cast<std::size_t>(std::abs(d.pointPosition));
+    return d.digits.size() + point + 3;
+}
+
+// Writes d as a plain decimal from `at`; returns the end.
+char* writePlain(char* at, const DecimalDigits& d) {
+    if (d.digits.empty()) {
+        *at++ = '0';
+        return at;
+    }
+    if (d.negative) {
+        *at++ = '-';
+    }
+    const std::string_view digits = d.digits;
+    const auto put = [&at](std::string_view text) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    };
+    if (d.pointPosition <= 0) {
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, -d.pointPosition, '0');
+        put(digits);
+    } else if (d.pointPosition >= static_cast<int>(digits.size())) {
+        put(digits);
+        at = std::fill_n(at, d.pointPosition - static_cast<int>(digits.size()), '0');
+    } else {
+        const auto point = static_cast<std::size_t>(d.pointPosition);
+        put(digits.substr(0, point));
+        *at++ = '.';
+        put(digits.substr(point));
+    }
+    return at;
+}
+
+// A text line as the print statement writes it: the text and CR LF, a line
+// break inside it ending a line there.
+std::string printedLine(std::string_view text) {
+    if (text.find('\n') == std::string_view::npos) {
+        return std::string(text) + "\r\n";
+    }
+    PrintBuffer statement;
+    statement.Print({std::string(text)});
+    return statement.text();
+}
+
+// The line's runs of characters beyond ASCII in Windows-1252 (no UTF-8
+// sequence holds an ASCII byte, so each run converts on its own).
+std::string windows1252Line(std::string_view utf8) {
+    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    std::string line;
+    for (auto at = utf8.begin(); at != utf8.end();) {
+        const auto run = std::find_if(at, utf8.end(), beyondAscii);
+        line.append(at, run);
+        const auto end = std::find_if_not(run, utf8.end(), beyondAscii);
+        line += Utf8ToWindows1252(std::string_view(run, end));
+        at = end;
+    }
+    return line;
+}
+
+// The code lines of the group codes 0 to 999, as the print statement writes
+// the numbers (" 10 " and CR LF).
+class CodeLines {
+public:
+    static constexpr int kCount = 1000;
+
+    CodeLines() {
+        for (int code = 0; code < kCount; ++code) {
+            const std::string line = PrintedNumber(code) + "\r\n";
+            Line& kept = lines_[static_cast<std::size_t>(code)];
+            kept.size = line.copy(kept.text, sizeof kept.text);
+        }
+    }
+    // Writes the line of code (0 to 999) at `at`; returns the end. All
+    // eight bytes of its slot are copied, which costs less than counting
+    // them; only the line's own count is kept.
+    char* write(char* at, int code) const {
+        const Line& kept = lines_[static_cast<std::size_t>(code)];
+        std::memcpy(at, kept.text, sizeof kept.text);
+        return at + kept.size;
+    }
+
+private:
+    struct Line {
+        char text[8] = {};
+        std::size_t size = 0;
+    };
+    Line lines_[kCount];
+};
+
 }  // namespace
 
+DxfWriter::SheetFactors DxfWriter::sheetFactors(std::string_view layer) const {
+    // As the screen places an item: under the invert factors, but on the
+    // layers that keep their place.
+    if (KeepsOrientation(layer)) {
+        return {1, 1};
+    }
+    return {drawing_.FattoreInvX, drawing_.FattoreInvY};
+}
+
+std::string DxfValue(double number) {
+    const DecimalDigits d = valueDigits(number);
+    std::string text(plainLength(d), '\0');
+    text.resize(static_cast<std::size_t>(writePlain(text.data(), d) - text.data()));
+    return text;
+}
+
+DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
+
 bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const {
-    // As the screen cuts the line: under the invert factors (but on the
-    // layers that keep their place), in world metres with y downwards.
-    const bool inverted = !KeepsOrientation(layer);
-    const double fx = inverted ? drawing_.FattoreInvX : 1, fy = inverted ? drawing_.FattoreInvY : 1;
+    // As the screen cuts the line, in world metres with y downwards.
+    const auto [fx, fy] = sheetFactors(layer);
     double x1 = from.X * fx, y1 = -from.Y * fy, x2 = to.X * fx, y2 = -to.Y * fy;
     const SheetRect& sheet = drawing_.sheet;
     if (x1 == x2 && y1 == y2) {
@@ -80,62 +197,31 @@ bool DxfWriter::cutToSheet(FilePoint& from, FilePoint& to, std::string_view laye
     return true;
 }
 
-std::string DxfValue(double number) {
-    if (!std::isfinite(number)) {
-        throw RunTimeError(RunTimeErrorKind::Overflow, "Number is not finite");
-    }
-    if (std::fabs(number) < kSmallestValue) {
-        return "0";
-    }
-    DecimalDigits d = ToDecimal(number);
-    RoundToDecimals(d, kDecimals, Tie::AwayFromZero);
-    if (d.digits.empty()) {
-        return "0";
-    }
-    std::string text = d.negative ? "-" : "";
-    const auto digits = static_cast<int>(d.digits.size());
-    if (d.pointPosition <= 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
-    } else if (d.pointPosition >= digits) {
-        text += d.digits + std::string(static_cast<std::size_t>(d.pointPosition - digits), '0');
-    } else {
-        const auto point = static_cast<std::size_t>(d.pointPosition);
-        text += d.digits.substr(0, point) + "." + d.digits.substr(point);
-    }
-    return text;
-}
-
-DxfWriter::DxfWriter(const DxfDrawing& drawing) : drawing_(drawing) {}
-
-void DxfWriter::line(std::string_view text) {
-    if (text.find('\n') == std::string_view::npos) {
-        out_.append(text).append("\r\n");
-        return;
-    }
-    // A line break inside the text ends a line there.
-    PrintBuffer statement;
-    statement.Print({std::string(text)});
-    out_ += statement.text();
+bool DxfWriter::showsOnSheet(FilePoint centre, double radius, std::string_view layer) const {
+    const auto [fx, fy] = sheetFactors(layer);
+    const double x = centre.X * fx, y = -centre.Y * fy;
+    const SheetRect& sheet = drawing_.sheet;
+    // The circle meets the sheet where it passes between the sheet's nearest
+    // point and its farthest corner.
+    const double nearest =
+        std::hypot(x - std::clamp(x, sheet.XL, sheet.XR), y - std::clamp(y, sheet.YT, sheet.YB));
+    const double farthest = std::hypot(std::max(std::fabs(x - sheet.XL), std::fabs(x - sheet.XR)),
+                                       std::max(std::fabs(y - sheet.YT), std::fabs(y - sheet.YB)));
+    const double r = std::fabs(radius);  // the screen draws a negative radius as its size
+    return nearest <= r && r <= farthest;
 }
 
 void DxfWriter::code(int groupCode) {
-    constexpr int kCachedCodes = 1000;
-    if (groupCode < 0 || groupCode >= kCachedCodes) {
-        line(PrintedNumber(groupCode));
+    static const CodeLines kCodeLines;
+    if (groupCode < 0 || groupCode >= CodeLines::kCount) {
+        out_->append(PrintedNumber(groupCode) + "\r\n");
         return;
     }
-    if (codeLines_.empty()) {
-        codeLines_.resize(kCachedCodes);
-    }
-    std::string& cached = codeLines_[static_cast<std::size_t>(groupCode)];
-    if (cached.empty()) {
-        cached = PrintedNumber(groupCode) + "\r\n";
-    }
-    out_ += cached;
+    out_->wrote(kCodeLines.write(out_->room(8), groupCode));
 }
 
 void DxfWriter::name(std::string_view text) {
-    line(text);
+    out_->append(printedLine(text));
 }
 
 // Readers refuse a layer name holding any of <>/\":;?*|=` (the page
@@ -151,12 +237,22 @@ std::string DxfLayerName(std::string_view layer) {
 }
 
 void DxfWriter::layer(std::string_view label) {
-    name(DxfLayerName(label));
+    if (!layerLineKept_ || label != lastLabel_) {
+        lastLabel_ = label;
+        lastLayerLine_ = windows1252Line(printedLine(DxfLayerName(label)));
+        layerLineKept_ = true;
+    }
+    out_->append(lastLayerLine_);
 }
 
-void DxfWriter::entity(const char* kind, std::string_view label) {
+void DxfWriter::entity(std::string_view kind, std::string_view label) {
     code(0);
-    name(kind);
+    char* at = out_->room(kind.size() + 2);
+    std::memcpy(at, kind.data(), kind.size());
+    at += kind.size();
+    *at++ = '\r';
+    *at++ = '\n';
+    out_->wrote(at);
     code(8);
     layer(label);
 }
@@ -169,7 +265,11 @@ void DxfWriter::position(int xCode, double x, double y) {
 }
 
 void DxfWriter::value(double number) {
-    line(DxfValue(number));
+    const DecimalDigits d = valueDigits(number);
+    char* end = writePlain(out_->room(plainLength(d) + 2), d);
+    *end++ = '\r';
+    *end++ = '\n';
+    out_->wrote(end);
 }
 
 void DxfWriter::colour(std::int32_t colore) {
@@ -333,24 +433,44 @@ std::size_t DxfWriter::DXF_PolyLine_Generate(std::string_view Name) {
     return end;
 }
 
-std::string DxfWriter::Generate() {
-    const DisplayLists& lists = drawing_.lists;
-    out_.clear();
-    committed_ = 0;
-    // Room for the whole file: memory reserved but never written costs
-    // nothing, while a string that outgrows its room copies all it holds.
-    out_.reserve(kHeaderBytes + kEntityBytes * (lists.ListaPunti.size() + lists.ListaLinee.size() +
-                                                kBoxLines * lists.ListaFigure.size()));
-
+bool DxfWriter::Generate(const ChunkSink& sink) {
+    ChunkedOutput out(sink, kChunkBytes);
+    // The output is the writer's only while the export runs, whatever ends
+    // it.
+    struct Writing {
+        ChunkedOutput*& out;
+        ~Writing() { out = nullptr; }
+    } writing{out_ = &out};
+    layerLineKept_ = false;
     DXF_CreaHeader();
     code(0);
     name("SECTION");
     code(2);
     name("ENTITIES");
-    commit();
+    out.commit();
+    writeItems();
+    code(0);
+    name("ENDSEC");
+    code(0);
+    name("EOF");
+    out.commit();
+    return out.finish();
+}
 
+std::string DxfWriter::Generate() {
+    std::string file;
+    Generate([&file](std::string_view chunk) {
+        file += chunk;
+        return true;
+    });
+    return file;
+}
+
+void DxfWriter::writeItems() {
+    const DisplayLists& lists = drawing_.lists;
+    ChunkedOutput& out = *out_;
     std::size_t points = 1, lines = 1, figures = 1, glyph = 0;
-    for (std::size_t k = 0; k < lists.ListaOrdine.size(); ++k) {
+    for (std::size_t k = 0; k < lists.ListaOrdine.size() && !out.failed(); ++k) {
         const ItemKind kind = lists.ListaOrdine[k].kind();
         // A figure that keeps reading is mirrored back about its own axis,
         // as on the screen.
@@ -367,7 +487,9 @@ std::string DxfWriter::Generate() {
             written = Attempt([&] {
                 const RecordPunto p = item(lists.ListaPunti, points);
                 const FilePoint at = place(p.X, p.Y);
-                DXF_Point(at.X, at.Y, 0, p.Layer, converted(p.Color));
+                if (showsOnSheet(at, 0, p.Layer)) {
+                    DXF_Point(at.X, at.Y, 0, p.Layer, converted(p.Color));
+                }
             });
             ++points;
         } else if (kind == ItemKind::Line) {
@@ -400,6 +522,9 @@ std::string DxfWriter::Generate() {
             written = Attempt([&] {
                 const RecordFigura c = item(lists.ListaFigure, figures);
                 const FilePoint centre = place(c.R1, c.R2);
+                if (!showsOnSheet(centre, c.R3, c.Layer)) {
+                    return;
+                }
                 if (TaggedNumber(c.Valore2) == 0) {
                     DXF_Circle(centre.X, centre.Y, 0, c.R3, c.Layer, converted(c.Color));
                 } else {
@@ -415,49 +540,15 @@ std::string DxfWriter::Generate() {
             ++figures;
         }
         if (written) {
-            commit();
+            out.commit();
         } else {
-            discard();
+            out.discard();
         }
     }
-
-    code(0);
-    name("ENDSEC");
-    code(0);
-    name("EOF");
-    commit();
-    return std::move(out_);
 }
 
 std::string DxfFileBytes(const DxfDrawing& drawing) {
-    DxfWriter writer(drawing);
-    std::string file = writer.Generate();
-    // Only layer names hold characters beyond ASCII. Each run of such bytes
-    // is converted where it stands (no UTF-8 sequence holds an ASCII byte,
-    // and a converted run is never longer), the rest only moves up.
-    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    const auto at = [&](std::size_t i) { return file.begin() + static_cast<std::ptrdiff_t>(i); };
-    std::size_t to = 0;
-    for (std::size_t from = 0; from < file.size();) {
-        const auto ascii = static_cast<std::size_t>(
-            std::find_if(at(from), file.end(), beyondAscii) - file.begin());
-        if (to != from) {
-            std::copy(at(from), at(ascii), at(to));
-        }
-        to += ascii - from;
-        if (ascii == file.size()) {
-            break;
-        }
-        const auto end = static_cast<std::size_t>(
-            std::find_if_not(at(ascii), file.end(), beyondAscii) - file.begin());
-        const std::string converted =
-            Utf8ToWindows1252(std::string_view(file).substr(ascii, end - ascii));
-        std::copy(converted.begin(), converted.end(), at(to));
-        to += converted.size();
-        from = end;
-    }
-    file.resize(to);
-    return file;
+    return DxfWriter(drawing).Generate();
 }
 
 }  // namespace merivane

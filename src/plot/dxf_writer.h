@@ -5,20 +5,27 @@
 // of its item's label and in a DXF colour number made from its colour.
 // Stored texts are not exported. The file holds what the sheet holds: lines
 // are cut to the sheet as on the screen (a line to infinity keeps its piece
-// on the sheet), and the header's extents are the sheet's corners in the
-// entities' millimetres.
+// on the sheet), points, circles and arcs that do not show on it are left
+// out, and the header's extents are the sheet's corners in the entities'
+// millimetres.
 //
 // Lines follow the print statement: a group code is a printed number (" 10 "),
 // a value is the plain decimal number with a 0 before the point ("0.5"), and
-// every line ends with CR LF. The file is Windows-1252.
+// every line ends with CR LF. The file is Windows-1252: layer names are
+// converted as they are written.
+//
+// The file is made a chunk at a time: each line is written straight into the
+// chunk under way, and a full chunk goes to the sink, so a file of any size
+// takes the memory of one chunk.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "plot/chunked_output.h"
 #include "plot/display_lists.h"
 #include "plot/segment_clipping.h"
+#include "ui/file_content.h"
 
 namespace merivane {
 
@@ -38,13 +45,31 @@ struct DxfDrawing {
 
 class DxfWriter {
 public:
+    // The size of the chunks the file is handed over in.
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+
     explicit DxfWriter(const DxfDrawing& drawing);
 
     // The whole export: header, one entity or group of entities per stored
     // point, line, box, circle, arc and polyline in draw order, EOF. An item
-    // that cannot be written is left out whole. UTF-8 text, handed over: the
-    // writer holds nothing afterwards. See DxfFileBytes for the file's bytes.
+    // that cannot be written is left out whole. The file's bytes go to sink
+    // in chunks of about kChunkBytes; false when the sink refused one, and
+    // the export stops there.
+    bool Generate(const ChunkSink& sink);
+    // The same export as the file's bytes.
     std::string Generate();
+
+    // The DXF colour number of a palette colour (RGB, red in the lowest
+    // byte); any other value comes back unchanged.
+    static std::int32_t DXF_QbColorConverter(std::int32_t QbColorNumber);
+
+private:
+    // A point as the file takes it: world metres with y upwards.
+    struct FilePoint {
+        double X, Y;
+    };
+
+    void writeItems();
 
     // The comment and the HEADER section.
     void DXF_CreaHeader();
@@ -75,21 +100,19 @@ public:
     // record.
     std::size_t DXF_PolyLine_Generate(std::string_view Name);
 
-    // The DXF colour number of a palette colour (RGB, red in the lowest
-    // byte); any other value comes back unchanged.
-    static std::int32_t DXF_QbColorConverter(std::int32_t QbColorNumber);
-
-    // Everything written since the last Generate.
-    const std::string& text() const { return out_; }
-
-private:
-    // A point as the file takes it: world metres with y upwards.
-    struct FilePoint {
-        double X, Y;
+    // The invert factors an item of the layer is placed under.
+    struct SheetFactors {
+        double x, y;
     };
+    SheetFactors sheetFactors(std::string_view layer) const;
     // Cuts the line from `from` to `to` to the part the sheet shows; false
     // when none does (a line of no length shows where its point lies).
     bool cutToSheet(FilePoint& from, FilePoint& to, std::string_view layer) const;
+    // Whether the circle of `radius` (metres) about `centre`, or the point
+    // there when the radius is 0, shows on the sheet: some of it lies on the
+    // sheet. A circle or arc that does is written whole; one that does not,
+    // like one placed at infinity, is left out.
+    bool showsOnSheet(FilePoint centre, double radius, std::string_view layer) const;
 
     void code(int groupCode);
     void name(std::string_view text);
@@ -97,23 +120,19 @@ private:
     void value(double number);
     void colour(std::int32_t colore);
     // An entity's kind and layer.
-    void entity(const char* kind, std::string_view label);
+    void entity(std::string_view kind, std::string_view label);
     // A point in millimetres under the invert factors: x under xCode, y
     // under xCode + 10.
     void position(int xCode, double x, double y);
-    // Keeps what was written since the last commit, or drops it.
-    void commit() { committed_ = out_.size(); }
-    void discard() { out_.resize(committed_); }
-    // One line of the file: text as the print statement writes it.
-    void line(std::string_view text);
 
     const DxfDrawing& drawing_;
-    std::string out_;
-    // The length of out_ up to the last whole item.
-    std::size_t committed_ = 0;
-    // The code lines written so far, by group code (0 to 999); a code line
-    // is the print statement's form of a number.
-    std::vector<std::string> codeLines_;
+    // The file under way, during Generate.
+    ChunkedOutput* out_ = nullptr;
+    // The label of the layer written last and its line in the file:
+    // successive entities mostly share their layer.
+    std::string lastLabel_;
+    std::string lastLayerLine_;
+    bool layerLineKept_ = false;
 };
 
 // A DXF value: plain decimal, up to 15 significant digits and 9 decimals
@@ -126,7 +145,7 @@ std::string DxfValue(double number);
 // layer name become "_" ("sys:page" is written "sys_page").
 std::string DxfLayerName(std::string_view layer);
 
-// The export as the bytes of the file (Windows-1252).
+// The export as the bytes of the file (Windows-1252), whole.
 std::string DxfFileBytes(const DxfDrawing& drawing);
 
 }  // namespace merivane

@@ -1,6 +1,13 @@
 #include "plot/sheet_scale.h"
 
+#include <cmath>
+
 namespace merivane {
+
+bool OriginInRange(double metres) {
+    constexpr double kMillimetres = 1000;
+    return std::isfinite((std::fabs(metres) + kMaxSheetSide) * kMillimetres);
+}
 
 std::int16_t ScalaMinimaFor(double m) {
     // Lower bounds of each scale's range of sides, in metres: about 32000

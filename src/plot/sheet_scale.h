@@ -13,6 +13,11 @@ inline constexpr double TwipPerMetro = 56700.0;
 // The largest sheet side in metres; a larger size is stored as this.
 inline constexpr double kMaxSheetSide = 15.0;
 
+// An origin (ShiftX, ShiftY, metres from the sheet's left or top edge)
+// that the sheet can take: one so far off that the sheet's corners, in the
+// millimetres of a DXF file, would pass the largest number is refused.
+bool OriginInRange(double metres);
+
 // The scale denominators of the scale list, "1:1" to "1:100".
 inline constexpr std::array<std::int16_t, 8> kScales{1, 2, 3, 4, 5, 10, 20, 100};
 

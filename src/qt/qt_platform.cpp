@@ -218,6 +218,10 @@ bool QtPlatform::replaceFile(const std::string& path, std::string_view bytes) {
     return ReplaceFileWhole(path, bytes);
 }
 
+bool QtPlatform::replaceFileWith(const std::string& path, const FileContent& content) {
+    return ReplaceFileWhole(path, content);
+}
+
 std::string QtPlatform::homeFolder() const {
     return QDir::homePath().toStdString();
 }

@@ -60,6 +60,7 @@ public:
     // Makes one folder; false when it exists already or cannot be made.
     bool makeFolder(const std::string& path) override;
     bool replaceFile(const std::string& path, std::string_view bytes) override;
+    bool replaceFileWith(const std::string& path, const FileContent& content) override;
     std::string homeFolder() const override;
 
     bool startProgram(const std::string& program,

@@ -1,13 +1,15 @@
 #include "qt/qt_printer.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <string_view>
 
 #include "runtime/run_time_error.h"
 
@@ -65,7 +67,6 @@ void QtPrinter::startDocument() {
         pdfFile_ = QString::fromStdString(*name);
         printer_.emplace(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfFile_);
         printer_->setPageSize(QPageSize(QPageSize::A4));
         // A PDF has no unprintable border: the printable area is the paper.
         printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -143,6 +144,43 @@ void QtPrinter::newPage() {
     }
 }
 
+bool QtPrinter::paintOn(QPagedPaintDevice& device, int dotsPerInch) const {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    QtSurface surface(painter, dotsPerInch / 1440.0);
+    bool painted = true;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painted = false;
+            break;
+        }
+        for (const Drawing& drawing : pages_[i]) {
+            drawing(surface);
+        }
+    }
+    return painter.end() && painted;
+}
+
+std::optional<QByteArray> QtPrinter::pdfBytes() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        return std::nullopt;
+    }
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer_->pageLayout());
+        writer.setResolution(printer_->resolution());
+        writer.setTitle(printer_->docName());
+        if (!paintOn(writer, writer.resolution())) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
 void QtPrinter::endDoc() {
     if (pages_.empty()) {
         closeDocument();
@@ -151,32 +189,24 @@ void QtPrinter::endDoc() {
     if (pages_.size() > 1 && pages_.back().empty()) {
         pages_.pop_back();
     }
-    const std::string target =
-        pdfFile_.isEmpty() ? printer_->printerName().toStdString() : pdfFile_.toStdString();
-    const QString pdfFile = pdfFile_;
-
-    QPainter painter;
-    const bool begun = painter.begin(&*printer_);
-    bool printed = begun;
-    if (begun) {
-        QtSurface surface(painter, printer_->resolution() / 1440.0);
-        for (std::size_t i = 0; i < pages_.size(); ++i) {
-            if (i > 0 && !printer_->newPage()) {
-                printed = false;
-                break;
-            }
-            for (const Drawing& drawing : pages_[i]) {
-                drawing(surface);
-            }
-        }
-        printed = painter.end() && printed;
+    const std::string pdfFile = pdfFile_.toStdString();
+    const std::string target = pdfFile.empty() ? printer_->printerName().toStdString() : pdfFile;
+    std::optional<QByteArray> pdf;
+    bool printed = false;
+    if (pdfFile.empty()) {
+        printed = paintOn(*printer_, printer_->resolution());
+    } else {
+        pdf = pdfBytes();
+        printed = pdf.has_value();
     }
     closeDocument();
     if (!printed) {
-        if (begun && !pdfFile.isEmpty()) {
-            QFile::remove(pdfFile);
-        }
         throw RunTimeError(RunTimeErrorKind::FileError, "Cannot print to " + target);
+    }
+    // The PDF replaces its file as every saved file does: whole, or not at
+    // all and the old file kept.
+    if (pdf && !platform_.replaceFile(pdfFile, std::string_view(pdf->constData(), pdf->size()))) {
+        throw CannotWriteFile(pdfFile);
     }
 }
 

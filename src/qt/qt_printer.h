@@ -4,8 +4,11 @@
 // and sizes are in twips from the top-left corner of the printable area.
 // A document is kept as recorded drawings and sent whole by endDoc, because
 // Qt cannot take back a print job once it has begun: abortDoc then simply
-// forgets it, and nothing half-printed reaches the printer or the file.
+// forgets it, and nothing half-printed reaches the printer or the file. A
+// PDF is made in memory and replaces its file through the platform, whole
+// or not at all, as every file the program saves.
 
+#include <QByteArray>
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -59,8 +62,9 @@ public:
     // Also puts the current position at the top-left corner. A last page
     // that nothing is drawn on is not printed.
     void newPage() override;
-    // Prints the document; throws RunTimeError(FileError) when the printer or
-    // the file refuses it (a PDF begun is then removed).
+    // Prints the document; throws RunTimeError(FileError) when the printer
+    // refuses it, and CannotWriteFile when the PDF's file cannot be replaced
+    // (the old file is then as it was).
     void endDoc() override;
     void abortDoc() override;
     int page() const override { return static_cast<int>(pages_.size()); }
@@ -69,6 +73,11 @@ private:
     using Drawing = std::function<void(QtSurface&)>;
 
     void record(Drawing drawing);
+    // Paints the document's pages on the device, a page each; false when
+    // the device refused the painting or a page.
+    bool paintOn(QPagedPaintDevice& device, int dotsPerInch) const;
+    // The document as a PDF file's bytes; nothing when it could not be made.
+    std::optional<QByteArray> pdfBytes() const;
     void startDocument();
     void closeDocument();
 

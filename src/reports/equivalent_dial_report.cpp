@@ -5,6 +5,7 @@
 
 #include "app/angle_helpers.h"
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
@@ -49,7 +50,7 @@ struct Texts {
     Application& app;
     std::string T(const char* italian) const { return Translate(app, italian); }
     std::string N(double x) const { return Plain(app, x); }
-    std::string T5(double x) const { return N(Truncate(x, 5)); }
+    std::string T5(double x) const { return N(Cut(x, 5)); }
 };
 
 // The prologue: the unit, the longitude, the latitude's sign, and the dial
@@ -123,7 +124,7 @@ void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
                        const EquivalentRun& run, double phi1, double delta1) {
     DatiQuadrante& d = app.dati;
     RunValue h;  // the horizon ordinate the transformation wrote
-    Compute(h, [&] { return Val(app.mdiForm1.txtOriz.text()); });
+    Compute(h, [&] { return TransformedHorizon(d, Val(app.mdiForm1.txtOriz.text())); });
     d.SegnoDeclinazione = run.typed.declination == 0 ? 1 : Sgn(run.D);
     const bool horizonCut = std::fabs(run.typed.inclination) != 90;
     // A cut that meets the solstice lines nowhere prints no line; one that
@@ -176,9 +177,13 @@ void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
     RunValue epsilon;  // the polar style's elevation over the plane, radians
     Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
     const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, run.typed.declination);
-    // The time of the horizontal dial's noon line and the angle of the noon
-    // line (radians); 0 for a wall facing north.
-    double tH = 0, mu = 0;
+    // The hour angle whose hour line runs level on the plane (radians): on
+    // a plane facing due south, and on the equator, the six o'clock line.
+    // And the angle of the noon line; 0 for a wall facing north.
+    double tH = -HalfPi, mu = 0;
+    if (D != 0 && phi != 0) {
+        Attempt([&] { tH = std::atan(Div(-1, std::tan(D) * std::sin(phi))); });
+    }
     if (wall.facesNorth) {
         d.DifferenzaLongitudine = Pi;
     } else {
@@ -188,18 +193,16 @@ void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
         if (epsilon) {
             d.ElevazioneStilo = *epsilon;
         }
-        if (D != 0 && phi != 0) {
-            Attempt([&] { tH = std::atan(Div(-1, std::tan(D) * std::sin(phi))); });
-        }
-        if (phi == 0) {
-            tH = -HalfPi;
-        }
-        mu = std::atan(std::sin(i) * std::tan(D));
+        mu = std::atan(SinOrZero(i) * std::tan(D));
     }
+    // The latitudes print with the sign typed: a southern dial is computed
+    // as its northern twin.
+    const int hemisphere = SignOrOne(run.typed.latitude);
 
     line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE ")}; });
     line([&] {
-        return Items{t.T("latitudine f1 = "), Semicolon, F5(Deg(Need(wall.latitude))) + "°  "};
+        return Items{t.T("latitudine f1 = "), Semicolon,
+                     F5(hemisphere * Deg(Need(wall.latitude))) + "°  "};
     });
     line([&] {
         // Rounded to five decimals as the digits show it, then its shortest text.
@@ -231,12 +234,14 @@ void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
     line([&] {
         return Items{t.T("elevazione dello stilo = "), Semicolon, F5(Deg(Need(epsilon))) + "°  "};
     });
-    // The hour angle of the vertical dial's noon line, radians.
+    // The hour angle of the vertical dial's noon line, radians, its upright
+    // hour line: where the sun stands on the wall's meridian, the longitude
+    // difference away; on a wall south of the equator, drawn as its
+    // northern twin upside down, half a turn from it.
     RunValue w;
     Compute(w, [&] {
-        const double gamma =
-            ArcCos(std::cos(i) * std::sin(phi) + std::sin(i) * std::cos(phi) * std::cos(D));
-        return ArcSin(Div(std::sin(i) * std::sin(D), std::sin(gamma)));
+        const double deltaLambda = Need(wall.longitudeDifference);
+        return Need(wall.latitude) < 0 ? FoldAngle(deltaLambda - Pi) : deltaLambda;
     });
     line([&] { return Items{t.T("ora orizzontale:    ") + t.T5(12 + tH * 12 / Pi) + " h"}; });
     line([&] { return Items{t.T("linea meridiana:    ") + t.T5(Deg(mu)) + "°  ", Semicolon}; });
@@ -279,7 +284,8 @@ void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
     out.Print();
     line([&] { return Items{t.T("QUADRANTE ORIGINALE ")}; });
     line([&] {
-        return Items{t.T("latitudine fO = "), Semicolon, F5(Deg(d.LatitudineIniziale)) + "°  "};
+        return Items{t.T("latitudine fO = "), Semicolon,
+                     F5(hemisphere * Deg(d.LatitudineIniziale)) + "°  "};
     });
     line([&] {
         return Items{t.T("declinazione dO = "), Semicolon, F5(Deg(d.DeclinazioneIniziale)) + "°  "};

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "app/unit_factor.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
 #include "reports/equivalent_wall.h"
 #include "reports/run_value.h"
@@ -37,6 +38,19 @@ void WriteHorizontalPlaneWall(MDIForm1& f, double phi, double lambda) {
     WriteBox(f.txtLonG, [&] { return Str(lambda); });
 }
 
+// A wall typed past half a turn is the same wall within it (200 degrees is
+// -160, facing north-north-east), as the engines draw it: the snapshot's
+// declination, and the dial as first entered where the snapshot has just
+// kept it, are brought there before anything is derived from them (the
+// sign of the declination tells the side the plane declines to).
+void TakeDeclinationWithinHalfATurn(DatiQuadrante& d) {
+    d.DeclinazioneGradi = WallDeclinationDegrees(d.DeclinazioneGradi);
+    d.DeclinazioneRad = d.DeclinazioneGradi * Pi / 180;
+    if (d.QuadranteTrasformato == 0) {
+        d.DeclinazioneIniziale = d.DeclinazioneRad;
+    }
+}
+
 }  // namespace
 
 void TrasformaVerticaleEquivalente(Application& app) {
@@ -44,6 +58,8 @@ void TrasformaVerticaleEquivalente(Application& app) {
     MDIForm1& f = app.mdiForm1;
 
     LeggiDati(app);
+    d.TrasformazioneEsatta.reset();
+    TakeDeclinationWithinHalfATurn(d);
     d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi,
                              d.LongitudineDigitata};
     Attempt([&] { d.LatitudineDigitata = Val(f.txtLAT.text()); });
@@ -69,6 +85,7 @@ void TrasformaVerticaleEquivalente(Application& app) {
     if (d.InclinazioneGradi == 90) {
         d.TrasformatoOrizzontale = 1;
         WriteHorizontalPlaneWall(f, phi, lambda);
+        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{(HalfPi - phi) * 180 / Pi, 180, {}};
         return;
     }
 
@@ -103,6 +120,12 @@ void TrasformaVerticaleEquivalente(Application& app) {
     WriteBox(f.txtLonG, [&] { return Str(start - deltaLambda * 180 / Pi); });
     d.LongitudineEquivalente = lambda - deltaLambda * 180 / Pi;
     f.ck_Etna.setValue(CheckBox::kTicked);
+    // The boxes show the wall to five decimals; the snapshots take it exact.
+    Attempt([&] {
+        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{
+            s * Need(wall.latitude) * 180 / Pi, Need(wall.declination) * 180 / Pi,
+            Checked(a * std::tan(d.InclinazioneCopia))};
+    });
 }
 
 }  // namespace merivane

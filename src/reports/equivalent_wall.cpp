@@ -1,8 +1,10 @@
 #include "reports/equivalent_wall.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
-#include "app/angle_helpers.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -12,75 +14,64 @@ namespace merivane {
 
 namespace {
 
-// The arcsine of the wall's latitude sine. At +-1 the helper fails, but the
-// wall exists: a plane that holds the polar axis (latitude plus inclination
-// exactly 90 on a south face) is the wall at the pole, latitude +-90.
-double WallLatitude(double sine) {
-    if (std::fabs(sine) >= 1) {
-        return sine > 0 ? HalfPi : -HalfPi;
-    }
-    return ArcSin(sine);
+// atan2 on the program's circle: a half turn is the program's pi, as every
+// other half turn of the reports.
+double ProgramAtan2(double y, double x) {
+    const double angle = std::atan2(y, x);
+    return std::fabs(angle) == std::numbers::pi ? std::copysign(Pi, angle) : angle;
 }
 
-// The wall of a plane facing due south or due north. Its line of greatest
-// slope runs along the meridian, so the wall stands on the place's meridian
-// or on the opposite one (the slope carrying it over the pole), facing along
-// it: the arccosines of the general case take arguments of +-1 but for
-// rounding, where the helper fails, and come out at 0 or a half turn. A
-// wall south of the equator is written as every southern dial is drawn, the
-// northern wall of the same latitude, mirrored: its facing turns.
-void TakeMeridianWall(EquivalentWall& wall, double phi, double D, double i) {
-    auto halfTurnOrNone = [](double c) { return c > 0 ? 0.0 : Pi; };
-    Compute(wall.longitudeDifference, [&] {
-        const double phi1 = Need(wall.latitude);
-        return halfTurnOrNone(
-            Div(std::cos(i) - std::sin(phi) * std::sin(phi1), std::cos(phi) * std::cos(phi1)));
-    });
-    Compute(wall.declination, [&] {
-        const double phi1 = Need(wall.latitude);
-        const double c = SignOrOne(phi1) * Div(std::cos(i) * std::sin(phi1) - std::sin(phi),
-                                               std::sin(i) * std::cos(phi1));
-        return SignOrOne(D) * halfTurnOrNone(c);
-    });
+// The angle whose cosine and sine are proportional to x and y, |y| taken:
+// between 0 and the program's half turn, counted from the program's quarter
+// turn as its arccosine is. Where y is 0 (the arccosine of +-1) the angle is
+// 0 or the half turn.
+double ProgramArcCos(double x, double y) {
+    if (y == 0) {
+        return x < 0 ? Pi : 0.0;
+    }
+    return HalfPi - std::atan(x / std::fabs(y));
+}
+
+// The angle from its two components, on the program's circle: signed as y.
+double ProgramAngle(double y, double x) {
+    return (y < 0 ? -1 : 1) * ProgramArcCos(x, y);
 }
 
 }  // namespace
+
+WallInTheSky WallOfPlane(double phi, double D, double i) {
+    const double sinPhi = std::sin(phi), cosPhi = CosOrZero(phi);
+    const double sinD = SinOrZero(D), cosD = std::cos(D);
+    const double sinI = SinOrZero(i), cosI = std::cos(i);
+    // The plane's y axis and normal seen from the place: their components
+    // towards the pole and across the meridian.
+    const double poleward = cosI * sinPhi + sinI * cosPhi * cosD;
+    WallInTheSky wall;
+    wall.latitude = std::asin(std::clamp(poleward, -1.0, 1.0));
+    wall.longitudeDifference = ProgramAngle(sinI * sinD, cosI * cosPhi - sinI * sinPhi * cosD);
+    wall.facing = ProgramAngle(sinD * cosPhi, cosI * cosD * cosPhi - sinI * sinPhi);
+    const double normalHourAngle = ProgramAtan2(cosI * sinD, cosI * sinPhi * cosD + sinI * cosPhi);
+    wall.substyleHourAngle = FoldAngle(normalHourAngle + wall.longitudeDifference);
+    return wall;
+}
 
 EquivalentWall EquivalentVerticalWall(double phi, double D, double i,
                                       double typedDeclinationDegrees) {
     const bool facingSouth = typedDeclinationDegrees == 0;
     const bool facingNorth = std::fabs(typedDeclinationDegrees) == 180;
+    const WallInTheSky sky = WallOfPlane(phi, D, i);
     EquivalentWall wall;
     wall.facesNorth = facingSouth && StyleHeightSine(phi, D, i) > 0;
-
-    const double sinPhi1 = std::cos(i) * std::sin(phi) + std::sin(i) * std::cos(phi) * std::cos(D);
-    Compute(wall.latitude, [&] { return WallLatitude(sinPhi1); });
-    if (wall.facesNorth) {
-        wall.declination = Pi;
-        wall.longitudeDifference = Pi;
-        return wall;
-    }
-    if (facingSouth || facingNorth) {
-        TakeMeridianWall(wall, phi, D, i);
-        return wall;
-    }
-
-    // The sign of the longitude difference: east or west of the place.
-    RunValue q;
-    Compute(q, [&] { return Div(std::sin(i) * std::sin(D), std::cos(Need(wall.latitude))); });
-    Compute(wall.longitudeDifference, [&] {
-        const double phi1 = Need(wall.latitude);
-        const double c =
-            Div(std::cos(i) - std::sin(phi) * std::sin(phi1), std::cos(phi) * std::cos(phi1));
-        return Sgn(Need(q)) * ArcCos(c);
-    });
-    const int declinationSign = Sgn(D);
-    Compute(wall.declination, [&] {
-        const double phi1 = Need(wall.latitude);
-        const double c = Sgn(phi1) * Div(std::cos(i) * std::sin(phi1) - std::sin(phi),
-                                         std::sin(i) * std::cos(phi1));
-        return declinationSign * ArcCos(c);
-    });
+    wall.latitude = sky.latitude;
+    // A plane facing due south or north has its wall on its own meridian or
+    // on the opposite one.
+    wall.longitudeDifference =
+        facingSouth || facingNorth ? std::fabs(sky.longitudeDifference) : sky.longitudeDifference;
+    // The wall's declination on the side of the plane's; a wall south of the
+    // equator is written as every southern dial is drawn, the northern wall
+    // of the same latitude, mirrored: its facing turns.
+    const double facing = std::fabs(sky.facing);
+    wall.declination = SignOrOne(D) * (sky.latitude < 0 ? Pi - facing : facing);
     return wall;
 }
 

@@ -8,6 +8,26 @@
 
 namespace merivane {
 
+// The wall as it stands in the sky, for any plane (latitude phi, wall
+// declination D and inclination i, radians): its zenith is the plane's line
+// of greatest slope (the y axis), its face the plane's face. Each angle is
+// taken from both of its components, so it holds at the poles, on a plane
+// turned upside down (i = 180 degrees) and on one that holds the polar axis
+// as well as anywhere else; the residues the rounded pi leaves in cos 90
+// degrees and sin 180 degrees count as the zeros they stand for.
+struct WallInTheSky {
+    double latitude = 0;  // phi1: the y axis's height over the equator, signed
+    double longitudeDifference =
+        0;  // delta lambda: from the place's meridian to the wall's, (-pi, pi]
+    // The wall's declination at its own place: the face's direction from
+    // the wall's south, west positive, (-pi, pi].
+    double facing = 0;
+    // The wall's hour angle of the face's normal, where the substyle lies:
+    // afternoon positive, (-pi, pi].
+    double substyleHourAngle = 0;
+};
+WallInTheSky WallOfPlane(double phi, double D, double i);
+
 struct EquivalentWall {
     // The plane faces due south and leans back so far (latitude plus
     // inclination beyond 90 degrees) that the equivalent wall faces north,
@@ -20,10 +40,10 @@ struct EquivalentWall {
 
 // The equivalent wall of the plane of latitude phi (radians, not negative),
 // wall declination D and inclination i (radians; i not 0 and not a
-// horizontal plane). The typed declination, degrees, tells the planes facing
-// exactly south (0) and north (+-180), which have their own values. A
-// quantity that cannot be computed (an arccosine argument pushed past 1 by
-// rounding) is left empty.
+// horizontal plane): WallOfPlane as the main window writes it. The typed
+// declination, degrees, tells the planes facing exactly south (0) and north
+// (+-180), whose wall stands on their meridian or the opposite one, its
+// declination on the side typed.
 EquivalentWall EquivalentVerticalWall(double phi, double D, double i,
                                       double typedDeclinationDegrees);
 

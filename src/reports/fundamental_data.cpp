@@ -67,7 +67,7 @@ struct Derived {
 // there, taken on the plane as typed: at the equator on latitude 0 itself,
 // where the stand-in just off it leaves zeros of 1e-7.
 void FindFarPoints(const FundamentalRun& run, Derived& q) {
-    const double phi = run.equator ? 0 : Need(run.phi);
+    const double phi = run.planeLatitude();
     const AxisInPlane axis = PolarAxisInPlane(phi, Need(run.D), Need(run.i));
     const SubstyleLie substyle = SubstyleLieOf(axis);
     q.farC = IsResidue(axis.normal, 1);
@@ -117,9 +117,12 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
     if (Compute(run.horizon, [&] { return Checked(Need(run.a) * std::tan(Need(run.i))); })) {
         d.OrdinataOrizzonte = *run.horizon;
     }
-    // The declination folded into -180..180, degrees, then radians.
+    // The declination folded into -180..180, degrees, then radians. A level
+    // plane has no declination of its own: the typed one counts for nothing,
+    // as in the drawing.
+    const bool level = q.inclinationDegrees && std::fabs(*q.inclinationDegrees) == 90;
     RunValue folded;
-    if (Compute(folded, [&] { return FoldedDeclination(Box(f.txtDec)); })) {
+    if (Compute(folded, [&] { return level ? 0.0 : FoldedDeclination(Box(f.txtDec)); })) {
         d.DeclinazioneDigitata = *folded;
         d.DeclinazioneDecimale = *folded;
         run.D = *folded * Pi / 180;
@@ -135,7 +138,7 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
 void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
     DatiQuadrante& d = app.dati;
     RunValue X;
-    Compute(X, [&] { return StyleHeightSine(Need(run.phi), Need(run.D), Need(run.i)); });
+    Compute(X, [&] { return StyleHeightSine(run.planeLatitude(), Need(run.D), Need(run.i)); });
     if (Compute(q.epsilon, [&] {
             const double x = Need(X);
             return std::fabs(x) == 1 ? -HalfPi * Sgn(x) : -ArcSin(x);
@@ -143,7 +146,7 @@ void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
         d.ElevazioneStilo = *q.epsilon;
     }
     if (Compute(run.tau, [&] {
-            return SubstyleHourAngleOf(run.s, Need(run.phi), Need(run.D), Need(run.i),
+            return SubstyleHourAngleOf(run.s, run.planeLatitude(), Need(run.D), Need(run.i),
                                        Need(q.inclinationDegrees));
         })) {
         d.AngoloOrarioSustilare = *run.tau;
@@ -154,12 +157,13 @@ void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
     q.centreAtInfinity = eastOrWestWall || X == 0.0;
     if (!q.centreAtInfinity) {
         Attempt([&] {
-            const PlanePoint c = DialCentre(Need(run.phi), Need(run.D), Need(run.i), Need(run.a));
+            const PlanePoint c =
+                DialCentre(run.planeLatitude(), Need(run.D), Need(run.i), Need(run.a));
             q.centre = PlanePoint{run.s * c.X, run.s * c.Y};
         });
     }
     Compute(q.sigma, [&] {
-        return SubstyleAngleOf(run.s, Need(run.phi), Need(run.D), Need(run.i), q.centre);
+        return SubstyleAngleOf(run.s, run.planeLatitude(), Need(run.D), Need(run.i), q.centre);
     });
 
     Compute(q.p, [&] { return std::fabs(Div(Need(run.a), std::sin(Need(q.epsilon)))); });
@@ -212,21 +216,20 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
         if (IsResidue(std::cos(Need(run.i)), 1)) {
             return Items{T("ordinata orizzonte = inf ")};
         }
-        return Items{T("ordinata orizzonte = ") + joined(Truncate(Need(run.horizon), 5)) + unit};
+        return Items{T("ordinata orizzonte = ") + joined(Cut(Need(run.horizon), 5)) + unit};
     });
     line([&] { return Items{T("T R I A N G O L O  dello S T I L O")}; });
     line([&] { return Items{T("Ortostilo: cateto ") + joined(Need(run.a)) + unit}; });
     if (std::fabs(d.DeclinazioneDecimale) != 90) {
         line([&] {
-            return Items{
-                T("Assostilo: ipotenusa ") +
-                (q.farC ? kInfinityText : joined(std::fabs(Truncate(Need(q.p), 5))) + unit)};
+            return Items{T("Assostilo: ipotenusa ") +
+                         (q.farC ? kInfinityText : joined(std::fabs(Cut(Need(q.p), 5))) + unit)};
         });
     }
     // The leg from the centre to the foot of the orthostyle.
     RunValue leg;
     Compute(leg, [&] {
-        return Truncate(Sqr(Checked(Need(q.p) * Need(q.p) - Need(run.a) * Need(run.a))), 5);
+        return Cut(Sqr(Checked(Need(q.p) * Need(q.p) - Need(run.a) * Need(run.a))), 5);
     });
     line([&] {
         return Items{T("Distanza Centro Piede: cateto CG  ") +
@@ -267,7 +270,7 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
 
     out.ForeColor(0);
     RunValue hours;  // the true time of the substyle
-    Compute(hours, [&] { return 12 + Need(run.tau) * 12 / Pi; });
+    Compute(hours, [&] { return TimeAtWholeSecond(12 + Need(run.tau) * 12 / Pi); });
     // A distance prints "inf" where one of its ends lies at infinity.
     auto length = [&](bool atInfinity, const std::function<double()>& value) {
         return FormatOrInf(atInfinity ? kAtInfinity : value(), "0.00000", unit);

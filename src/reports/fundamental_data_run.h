@@ -21,6 +21,11 @@ struct FundamentalRun {
     bool equator = false;
     // Derived: the substyle hour angle (radians) and the horizon ordinate.
     RunValue tau, horizon;
+
+    // The latitude of the plane as typed, radians: 0 itself on the equator,
+    // for the angles the report prints, which the stand-in would leave a
+    // ten-millionth of a radian off.
+    double planeLatitude() const { return equator ? 0 : Need(phi); }
 };
 
 // The fundamental data from the place to the maker's line; returns what the

@@ -82,8 +82,7 @@ void WriteWallCuts(Application& app, ReportOutput& out, const FundamentalRun& ru
     AnalyticWall wall;
     const bool framed = Attempt([&] {
         // On the equator the wall's own angles, not those of 1e-7 off it.
-        wall = AnalyticWall{FundamentalAnglesOf(run.equator ? 0 : Need(run.phi), Need(run.D)),
-                            Need(run.a)};
+        wall = AnalyticWall{FundamentalAnglesOf(run.planeLatitude(), Need(run.D)), Need(run.a)};
         d.AngoloSustilare = wall.angles.substyleAngle;
         d.ElevazioneStilo = wall.angles.styleHeight;
         d.RettaY0 = EquinoctialOffset(wall);
@@ -138,8 +137,7 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
     }
     // The plane as typed: at the equator latitude 0 itself, not the stand-in.
     auto typedPlane = [&] {
-        return InclinedPlane(run.equator ? 0 : Need(run.phi), Need(run.D), Need(run.i),
-                             Need(run.a));
+        return InclinedPlane(run.planeLatitude(), Need(run.D), Need(run.i), Need(run.a));
     };
     ForEachRow(-90, 90, HourStepDegrees(*fraction), [&](double AO) {
         PrintStatement(out, [&] {

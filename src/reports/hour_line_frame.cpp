@@ -84,7 +84,7 @@ PrintItem CutCell(const std::function<double()>& value) {
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? "inf" : PrintedNumber(Truncate(v, 4));
+        text = std::isinf(v) ? "inf" : PrintedNumber(Cut(v, 4));
     });
     return text;
 }
@@ -94,7 +94,7 @@ std::string CutText(Application& app, const std::function<double()>& value,
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Plain(app, Truncate(v, 4));
+        text = std::isinf(v) ? atInfinity : Plain(app, Cut(v, 4));
     });
     return text;
 }
@@ -103,7 +103,7 @@ std::string CutFixedText(const std::function<double()>& value, const std::string
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Format(Truncate(v, 4), ".0000");
+        text = std::isinf(v) ? atInfinity : Format(Cut(v, 4), ".0000");
     });
     return text;
 }
@@ -121,8 +121,8 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
 
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
                                      const std::function<LengthDifferences()>& alongStyle,
-                                     Differences differences, const RunValue& declination,
-                                     const RowAtInfinity& far) {
+                                     Differences differences, FirstDistance firstDistance,
+                                     const RunValue& declination, const RowAtInfinity& far) {
     auto rowLengths = [&] {
         if (far.line.atInfinity) {
             return AllAtInfinity();
@@ -152,28 +152,37 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
             return absolute ? std::fabs(d) : d;
         });
     };
-    const bool fromEquinoxAbsolute = differences != Differences::Signed;
+    const bool fromEquinoxAbsolute =
+        differences == Differences::Absolute || differences == Differences::AbsoluteFromEquinox;
+    // The first difference, second minus first where the winter line comes
+    // first.
+    const double firstSign = firstDistance == FirstDistance::Winter ? -1 : 1;
     std::vector<PrintItem> cells;
     if (alongStyle && !far.line.atInfinity) {
         // The centre is at infinity, and so is every distance from it; the
         // differences between them are not, and print as those of a plane
         // that barely misses holding the style.
-        auto limit = [&](double LengthDifferences::*which, bool absolute) {
+        auto limit = [&](double LengthDifferences::*which, bool absolute, double sign = 1) {
             return CutCell([&] {
                 const double d = alongStyle().*which;
-                return absolute ? std::fabs(d) : d;
+                return absolute ? std::fabs(d) : sign * d;
             });
         };
-        cells = {"inf",
-                 "inf",
-                 limit(&LengthDifferences::firstSecond, differences == Differences::Absolute),
-                 "inf",
-                 limit(&LengthDifferences::firstEquinox, fromEquinoxAbsolute),
-                 limit(&LengthDifferences::secondEquinox, fromEquinoxAbsolute)};
+        cells = {
+            "inf",
+            "inf",
+            limit(&LengthDifferences::firstSecond, differences == Differences::Absolute, firstSign),
+            "inf",
+            limit(&LengthDifferences::firstEquinox, fromEquinoxAbsolute),
+            limit(&LengthDifferences::secondEquinox, fromEquinoxAbsolute)};
     } else {
+        std::function<double()> minuend = first, subtrahend = second;
+        if (firstSign < 0) {
+            std::swap(minuend, subtrahend);
+        }
         cells = {CutCell(first),
                  CutCell(second),
-                 difference(first, second, differences == Differences::Absolute),
+                 difference(minuend, subtrahend, differences == Differences::Absolute),
                  CutCell(equinox),
                  difference(first, equinox, fromEquinoxAbsolute),
                  difference(second, equinox, fromEquinoxAbsolute)};
@@ -244,6 +253,7 @@ void TakeMeridianAlongStyle(FrameValues& v, const ShadowPlane& plane, bool trace
                             double meridian, int styleSide) {
     v.PM = kAtInfinity;
     v.MS = kAtInfinity;
+    v.centreOnUprightTrace = traceUpright;
     if (traceUpright && !RaysAlongPlane(plane, 0, meridian)) {
         Attempt([&] {
             const PlanePoint M = ShadowOfTip(plane, 0, meridian).point;
@@ -319,7 +329,7 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
             return v.centreAtInfinity ? NumberOrInfinity(kAtInfinity) : Number(Round5(Need(value)));
         };
         return Items{"CX =",
-                     coordinate(v.centreX),
+                     v.centreOnUprightTrace ? Number(0) : coordinate(v.centreX),
                      Spc(3),
                      "CY =",
                      coordinate(v.centreY),
@@ -330,10 +340,11 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
 
 void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hours,
                        const RunValue& longitude, bool zoneAfterHours) {
+    auto time = [&hours] { return TimeAtWholeSecond(Need(hours)); };
     PrintParts(out,
                {
                    [&] {
-                       const double h = Need(hours);
+                       const double h = time();
                        const Sexagesimal split = SplitSexagesimal(h, 5);
                        Items items{Translate(app, "ORA VERA SUSTILARE "), Number(Round5(h))};
                        if (zoneAfterHours) {
@@ -343,7 +354,7 @@ void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hour
                        items.push_back(Number(split.minutes));
                        return items;
                    },
-                   [&] { return Items{Number(Round5(SplitSexagesimal(Need(hours), 5).seconds))}; },
+                   [&] { return Items{Number(Round5(SplitSexagesimal(time(), 5).seconds))}; },
                    [&] {
                        return Items{Translate(app, " long.sustilare = "), Number(Need(longitude))};
                    },

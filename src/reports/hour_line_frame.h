@@ -79,6 +79,11 @@ RowAtInfinity RowAtInfinityOf(const ShadowPlane& plane, double t, double firstDe
 // in absolute value.
 enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
 
+// Which solstice line's distance a row prints first: the column headed
+// "se-si" holds the summer line's distance less the winter line's whichever
+// comes first.
+enum class FirstDistance { Summer, Winter };
+
 // The distance cells of a row: the two day lines and the equinoctial line,
 // then their differences; then `declination` when given. On a plane that
 // holds the polar style `alongStyle` is given: the three distances print
@@ -89,8 +94,8 @@ enum class Differences { Signed, Absolute, AbsoluteFromEquinox };
 // it.
 std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengths,
                                      const std::function<LengthDifferences()>& alongStyle,
-                                     Differences differences, const RunValue& declination,
-                                     const RowAtInfinity& far = {});
+                                     Differences differences, FirstDistance firstDistance,
+                                     const RunValue& declination, const RowAtInfinity& far = {});
 
 // Where a row's hour line crosses a chosen horizontal line y = yL and a
 // vertical one x = xL: kAtInfinity where it runs parallel to it; each
@@ -134,8 +139,10 @@ struct FrameValues {
     RunValue PM;              // from P to M
     RunValue sigma, epsilon;  // substyle angle, elevation of the polar style
     RunValue centreX, centreY;
-    RunValue assostilo;                // length of the polar style
-    bool centreAtInfinity = false;     // the plane holds the polar style
+    RunValue assostilo;             // length of the polar style
+    bool centreAtInfinity = false;  // the plane holds the polar style
+    // ... along an upright trace, the line x = 0: the centre's abscissa is 0.
+    bool centreOnUprightTrace = false;
     bool zoneBeforeGP = true;          // the centre line moves to a zone before "GP = "
     double longitude = 0;              // degrees, as the summary prints it
     bool zoneBeforeAssostilo = false;  // the summary moves to a zone before ", assostilo "
@@ -161,10 +168,11 @@ FrameValues CentreFrameValues(const Geometry& g) {
 
 // PM and MS of a plane that holds the polar style, whose centre lies at
 // infinity along the style's trace: P is the foot. Only where that trace
-// runs upright does a vertical line run through the centre: the hour line
-// of the sun at hour angle `meridian` (radians, afternoon positive), which
-// meets the level equinoctial line through the foot at M, that sun's
-// equinox shadow; S, on the upright substyle level with M, is the foot.
+// runs upright does a vertical line run through the centre (the trace
+// itself, x = 0): the hour line of the sun at hour angle `meridian`
+// (radians, afternoon positive), which meets the level equinoctial line
+// through the foot at M, that sun's equinox shadow; S, on the upright
+// substyle level with M, is the foot.
 // The signs are those of the plane whose style rises a little on the side
 // `styleSide` (+1 or -1), of which these are the limit. Elsewhere, or where
 // that sun's rays run along the plane, M and S lie at infinity.

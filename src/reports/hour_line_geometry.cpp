@@ -5,6 +5,7 @@
 
 #include "app/angle_helpers.h"
 #include "engines/geometry/numerics.h"
+#include "reports/equivalent_wall.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"
@@ -18,79 +19,16 @@ namespace {
 // sine of any style a dial is built with.
 constexpr double kStyleInPlaneSine = 1e-9;
 
-// atan2 on the program's circle: a half turn is the program's pi, as every
-// other half turn of the reports.
-double ProgramAtan2(double y, double x) {
-    const double angle = std::atan2(y, x);
-    return std::fabs(angle) == std::numbers::pi ? std::copysign(Pi, angle) : angle;
-}
-
-// The wall's longitude difference and declination and the substyle's hour
-// angle on the wall (morning negative), of a plane that declines. The wall's
-// meridian lies dLambda from the place's, on the side of sin i sin D; its
-// declination lies on the side of the plane's. On a wall at the equator's
-// latitude tan D' / sin phi' is taken as 0.
-void TakeWallAngles(InclinedHourLines& g, double phi, double D, double i) {
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double sinD = std::sin(D);
-    const double sinI = std::sin(i), cosI = std::cos(i);
-    Compute(g.longitudeDifference, [&] {
-        const double cosWallLatitude = std::cos(Need(g.wallLatitude));
-        const int side = Sgn(Div(sinI * sinD, cosWallLatitude));
-        const double c =
-            Div(cosI - sinPhi * std::sin(Need(g.wallLatitude)), cosPhi * cosWallLatitude);
-        return std::fabs(c) < 1 ? side * ArcCos(c) : 0.0;
-    });
-    Compute(g.wallDeclination, [&] {
-        if (i == 0) {
-            return D;
-        }
-        const double c = Div(cosI * std::sin(Need(g.wallLatitude)) - sinPhi,
-                             sinI * std::cos(Need(g.wallLatitude)));
-        return std::fabs(c) < 1 ? SignOrOne(D) * ArcCos(c) : 0.0;
-    });
-    Compute(g.substyleHourAngle, [&] {
-        const double wallD = Need(g.wallDeclination);
-        const double wallPhi = Need(g.wallLatitude);
-        double psi = 0;
-        Attempt([&] { psi = std::atan(Div(std::tan(wallD), std::sin(wallPhi))); });
-        if (Sgn(std::sin(psi)) != Sgn(sinD)) {
-            psi = psi > 0 ? psi - Pi : psi + Pi;
-        }
-        return psi;
-    });
-}
-
-// The wall's longitude difference and declination and the substyle's hour
-// angle on the wall, of a plane facing due south or due north, each on its
-// whole circle. Fixed at 0 or a half turn by the plane's facing, they would
-// be right only for a plane leaning short of the pole (south) or past it
-// (north): the horizontal plane's hour lines would come out mirrored, and
-// a plane facing north would count its hour angles from the wrong side of
-// its substyle.
-void TakeMeridianPlaneAngles(InclinedHourLines& g, double phi, double D, double i) {
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double sinD = std::sin(D), cosD = std::cos(D);
-    const double sinI = std::sin(i), cosI = std::cos(i);
-    const double sinPhi1 = cosI * sinPhi + sinI * cosPhi * cosD;
-    g.longitudeDifference = ProgramAtan2(sinI * sinD, cosI * cosPhi - sinI * sinPhi * cosD);
-    Compute(g.wallDeclination, [&] {
-        if (i == 0) {
-            return D;
-        }
-        return ProgramAtan2(sinD * cosPhi, Div(cosI * sinPhi1 - sinPhi, sinI));
-    });
-    const double placeHourAngle = ProgramAtan2(cosI * sinD, cosI * sinPhi * cosD + sinI * cosPhi);
-    double wallHourAngle = placeHourAngle + *g.longitudeDifference;
-    if (wallHourAngle > Pi) {
-        wallHourAngle -= TwoPi;
-    } else if (wallHourAngle <= -Pi) {
-        wallHourAngle += TwoPi;
-    }
-    g.substyleHourAngle = wallHourAngle;
-}
+// Beyond this distance from the foot, in orthostyles, the centre-based
+// crossings keep fewer than the reports' digits: the rounded pi leaves about
+// 1e-10 in the style's elevation, which the distance magnifies.
+constexpr double kFarthestCentre = 1e4;
 
 }  // namespace
+
+bool CentreTooFar(const PlanePoint& centre, double style) {
+    return std::hypot(centre.X, centre.Y) > kFarthestCentre * std::fabs(style);
+}
 
 bool IsMeridianHourAngle(double wallHourDegrees) {
     return std::fmod(wallHourDegrees, 180) == 0;
@@ -149,25 +87,26 @@ LengthDifferences DifferencesAlongTheStyle(double a, double equinoxAcross, doubl
     return {Checked(2 * half), half, -half};
 }
 
-InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a,
-                                           double Ddegrees) {
+InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a) {
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double sinD = std::sin(D), cosD = std::cos(D);
     const double sinI = std::sin(i), cosI = std::cos(i);
-    const bool facesSouth = Ddegrees == 0;
-    const bool facesNorth = std::fabs(Ddegrees) == 180;
 
     InclinedHourLines g;
     Compute(g.epsilon, [&] { return ArcSin(cosI * cosPhi * cosD - sinI * sinPhi); });
-    Compute(g.sigma, [&] { return ArcSin(Div(sinD * cosPhi, std::cos(Need(g.epsilon)))); });
+    Compute(g.sigma, [&] {
+        // Where the style lies in the plane its trace is the substyle: the
+        // sine is 1 but for the rounding, and the angle the quarter turn.
+        const double sine = Div(sinD * cosPhi, std::cos(Need(g.epsilon)));
+        return std::fabs(sine) >= 1 ? std::copysign(HalfPi, sine) : ArcSin(sine);
+    });
     Compute(g.p, [&] { return std::fabs(Div(a, std::sin(Need(g.epsilon)))); });
-    Compute(g.wallLatitude, [&] { return ArcSin(cosI * sinPhi + sinI * cosPhi * cosD); });
 
-    if (facesSouth || facesNorth) {
-        TakeMeridianPlaneAngles(g, phi, D, i);
-    } else {
-        TakeWallAngles(g, phi, D, i);
-    }
+    const WallInTheSky wall = WallOfPlane(phi, D, i);
+    g.wallLatitude = wall.latitude;
+    g.longitudeDifference = wall.longitudeDifference;
+    g.wallDeclination = i == 0 ? D : wall.facing;
+    g.substyleHourAngle = wall.substyleHourAngle;
     // Where the polar axis points down the plane the substyle runs down
     // from the foot to the centre: the arcsine's angle turned through a
     // half turn on the side of the declination.

@@ -23,6 +23,12 @@ namespace merivane {
 // leaves cos 90 degrees at about 2e-10.
 bool StyleInPlane(double sinElevation);
 
+// The dial centre lies so far from the foot (beyond 1e4 orthostyles, on a
+// plane that nearly holds the polar style) that the crossings formed from it
+// lose their digits: the hour lines are then taken through their suns'
+// shadows, as on a plane that holds the style.
+bool CentreTooFar(const PlanePoint& centre, double style);
+
 // The wall's hour angle (degrees, noon 0) of an hour line that is the
 // meridian line through the centre, upright on the wall (noon or midnight):
 // it meets no chosen vertical line. And of one that runs at six o'clock,
@@ -96,12 +102,11 @@ LengthDifferences DifferencesAlongTheStyle(double a, double equinoxAcross, doubl
                                            int styleSide);
 
 // An inclined plane (latitude phi, declination D, inclination i, orthostyle
-// a; Ddegrees the declination as typed, which singles out the planes facing
-// due south or north) as the hour-line report of an inclined plane reads
-// it: its style and centre, and the vertical wall that carries the same
-// dial, at latitude phi', declination D' and longitude difference dLambda,
-// whose hour lines the report tabulates. A quantity that cannot be
-// computed is left empty.
+// a) as the hour-line report of an inclined plane reads it: its style and
+// centre, and the vertical wall that carries the same dial (WallOfPlane), at
+// latitude phi', declination D' and longitude difference dLambda, whose hour
+// lines the report tabulates. A quantity that cannot be computed is left
+// empty.
 struct InclinedHourLines {
     RunValue epsilon;  // elevation of the polar style over the plane
     RunValue sigma;    // substyle angle from the vertical
@@ -112,8 +117,7 @@ struct InclinedHourLines {
     RunValue CG, CP, CM, MS;  // distances from the centre to G, P and M, and M to S
     RunValue yM;              // ordinate of M, where the vertical through C meets the equinoctial
 };
-InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a,
-                                           double Ddegrees);
+InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, double a);
 
 // A vertical wall (latitude phi not 0, declination D, orthostyle a), as the
 // vertical-wall hour-line report reads it.

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
 #include "engines/geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
@@ -32,6 +33,11 @@ struct InclinedRun {
     ShadowPlane plane;  // the plane as typed, whose suns the rows are
     SubstyleLie substyle;
     bool styleInPlane = false;
+    // The crossings are taken through the suns' shadows: the style lies in
+    // the plane, or nearly, the centre too far for its digits.
+    bool throughShadows = false;
+    // The sign of the style's elevation, which orders the day-line columns.
+    int styleSide = 0;
     // The plane faces due south or due north: its equinoctial line runs
     // level and its substyle upright, so they never meet a line of the same
     // direction.
@@ -39,6 +45,20 @@ struct InclinedRun {
     double delta = 0;     // the day line's declination, radians
     RunValue correction;  // the wall's hour angle at the zone's noon, radians
 };
+
+// The sign of the style's elevation (0 where there is none). Where the
+// style lies in the plane it is a residue's sign; a plane on the equator
+// facing due east or west is the limit of the planes just north of it,
+// whose style dips below the plane by sin i sin(latitude).
+int StyleSideOf(const DatiQuadrante& d, const InclinedRun& run) {
+    if (!run.g.epsilon) {
+        return 0;
+    }
+    if (run.styleInPlane && d.LatitudineGradi == 0 && !IsResidue(std::sin(d.InclinazioneRad), 1)) {
+        return -Sgn(std::sin(d.InclinazioneRad));
+    }
+    return Sgn(*run.g.epsilon);
+}
 
 // Run steps 1 to 7: the snapshot, the plane's geometry into the dial state
 // and the time correction.
@@ -64,9 +84,12 @@ InclinedRun StartRun(Application& app) {
     run.substyle =
         SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad));
     InclinedHourLines& g = run.g;
-    g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo,
-                                 declinationDegrees);
+    g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad,
+                                 d.Ortostilo);
     run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
+    run.styleSide = StyleSideOf(d, run);
+    run.throughShadows = run.styleInPlane || (g.centreX && g.centreY &&
+                                              CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
 
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.AngoloSustilare, g.sigma);
@@ -111,11 +134,11 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     // With the style leaning towards the viewer the first distance column
     // is the summer one.
-    const bool seFirst = g.epsilon && *g.epsilon < 0;
+    const bool seFirst = run.styleSide < 0;
     PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
 
-    const int side = g.epsilon ? Sgn(std::sin(*g.epsilon)) : 1;
-    const int styleSide = g.epsilon && *g.epsilon < 0 ? -1 : 1;
+    const int side = run.styleSide == 0 ? 1 : run.styleSide;
+    const int styleSide = run.styleSide < 0 ? -1 : 1;
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         RunValue T;
         Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
@@ -144,9 +167,11 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
         }
         const std::vector<PrintItem> cells = DistanceCells(
             lengths, alongStyle, table == 1 ? Differences::Absolute : Differences::Signed,
+            seFirst ? FirstDistance::Summer : FirstDistance::Winter,
             table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        const HourLineCrossings crossings =
-            run.styleInPlane ? ThroughShadows(far.line, d.Ortostilo) : ThroughCentre(centre, slope);
+        const HourLineCrossings crossings = run.throughShadows
+                                                ? ThroughShadows(far.line, d.Ortostilo)
+                                                : ThroughCentre(centre, slope);
         out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t),
                                 crossings, cells, far.line));
     });
@@ -181,7 +206,7 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
         if (equinoctialLevel) {
             return std::string(kInfinityText);
         }
-        return Number(Truncate(value(), 4));
+        return Number(Cut(value(), 4));
     };
     auto equinoctialAbscissa = [&](double y) {
         return cutCrossing([&] { return Checked(Need(xP) + Div(y - Need(yP), tanSigma())); });
@@ -204,14 +229,21 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
     out.Print({Translate(app, "S U S T I L A R E")});
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x0 =", x0,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x0); });
-    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y0 =", y0, "Ascissa relativa x =",
-                   [&] { return Number(RoundHalfEven(Checked(-y0 * tanSigma()), 5)); });
+    // The level substyle meets no horizontal line.
+    auto substyleAbscissa = [&](double y, const std::function<double(double)>& printed) {
+        return run.substyle.level ? PrintItem(kInfinityText)
+                                  : Number(printed(Checked(-y * tanSigma())));
+    };
+    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y0 =", y0,
+                   "Ascissa relativa x =", [&] {
+                       return substyleAbscissa(y0, [](double x) { return RoundHalfEven(x, 5); });
+                   });
     PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x3); });
-    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y3 =", y3,
-                   "Ascissa relativa x =", [&] {
-                       return Number(RoundHalfEven(Truncate(Checked(-y3 * tanSigma()), 4), 5));
-                   });
+    PrintBlockLine(
+        app, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =", [&] {
+            return substyleAbscissa(y3, [](double x) { return RoundHalfEven(Cut(x, 4), 5); });
+        });
 }
 
 void WriteInclinedHourLines(Application& app, ReportOutput& out) {
@@ -247,7 +279,8 @@ void WriteInclinedHourLines(Application& app, ReportOutput& out) {
     // The substyle's true time at the dial's place, and the longitude whose
     // noon it is.
     RunValue fromNoon, hours, longitude;
-    Compute(fromNoon, [&] { return Need(g.substyleHourAngle) - Need(g.longitudeDifference); });
+    Compute(fromNoon,
+            [&] { return FoldAngle(Need(g.substyleHourAngle) - Need(g.longitudeDifference)); });
     Compute(hours, [&] { return 12 + Need(fromNoon) * 12 / Pi; });
     Compute(longitude, [&] { return RoundHalfEven(-(15 + Need(fromNoon) * 180 / Pi), 4); });
     PrintSubstyleTime(app, out, hours, longitude, false);

@@ -106,9 +106,12 @@ void WriteEquatorialTable(Application& app, ReportOutput& out, const EquatorRun&
         auto radius = [&] {
             return run.delta == 0 ? kAtInfinity : Checked(run.a * std::tan(HalfPi - run.delta));
         };
+        // Under "si" the December circle's radius, under "se" the June
+        // circle's, negative on the wall's back; "se-si" is the second less
+        // the first.
         std::vector<PrintItem> cells = {CutCell(radius),
                                         CutCell([&] { return -radius(); }),
-                                        CutCell([&] { return 2 * radius(); }),
+                                        CutCell([&] { return -2 * radius(); }),
                                         "inf",
                                         "inf",
                                         "inf",
@@ -179,8 +182,11 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
                 return l;
             };
         }
-        const std::vector<PrintItem> cells =
-            DistanceCells(lengths, alongStyle, Differences::Signed, d.DeclinazioneSole, far);
+        // The column headed "se-si" holds the June line's distance less the
+        // December line's, whichever of the two comes first.
+        const std::vector<PrintItem> cells = DistanceCells(
+            lengths, alongStyle, Differences::Signed,
+            seFirst ? FirstDistance::Summer : FirstDistance::Winter, d.DeclinazioneSole, far);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "engines/general/text_forms.h"
 #include "engines/geometry/plane_geometry.h"
@@ -161,23 +162,30 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
     const WallHourLines& g = run.g;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    PrintHourLineHeader(out, HourLineReport::Vertical, table, run.styleSide > 0);
+    const bool seFirst = run.styleSide > 0;
+    PrintHourLineHeader(out, HourLineReport::Vertical, table, seFirst);
 
     // The first column is the day line the style's side puts first.
     const int side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
     const int styleSide = run.styleSide < 0 ? -1 : 1;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
+    // The wall that stands for a horizontal plane, on the plane's meridian,
+    // is lit from its other face: the plane's sun of each hour stands half a
+    // turn away on the wall's hour circle, and casts its shadow on the same
+    // hour line.
+    const double sunFromHour = TransformedHorizontalMirror(d) < 0 ? Pi : 0;
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
+        const double sunT = T + sunFromHour;
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
         const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
         auto lengths = [&] {
             const double beta =
-                StyleHourLineAngle(Need(g.tanEpsilon), T + Need(g.substyleHourAngle));
+                StyleHourLineAngle(Need(g.tanEpsilon), sunT + Need(g.substyleHourAngle));
             return ShadowLengthsAlong(Need(g.p), beta, run.delta, -side);
         };
         // The wall's hour angle T counts the morning positive.
-        RowAtInfinity far = RowAtInfinityOf(wall, -T, side * run.delta);
+        RowAtInfinity far = RowAtInfinityOf(wall, -sunT, side * run.delta);
         far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
         std::function<LengthDifferences()> alongStyle;
         if (run.styleInPlane) {
@@ -189,8 +197,12 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
         const std::vector<PrintItem> cells =
             DistanceCells(lengths, alongStyle,
                           table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
+                          seFirst ? FirstDistance::Summer : FirstDistance::Winter,
                           table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        const HourLineCrossings crossings = run.styleInPlane
+        const bool throughShadows =
+            run.styleInPlane ||
+            (g.centreX && g.centreY && CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
+        const HourLineCrossings crossings = throughShadows
                                                 ? ThroughShadows(far.line, d.Ortostilo)
                                                 : ThroughCentre(centre, [&] { return slope; });
         out.Print(CentreHourRow(app, t, xL, yL,
@@ -206,7 +218,7 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
-    auto cut = [&app](double x) { return Plain(app, Truncate(x, 4)); };
+    auto cut = [&app](double x) { return Plain(app, Cut(x, 4)); };
     auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
     auto tanSigma = [&run] { return Need(run.tanSigma); };
     // The level equinoctial line meets no horizontal line, the upright

@@ -132,7 +132,7 @@ InterceptTexts HorizonIntercepts(Application& app, const HourSystemRun& run, int
 }
 
 std::string TruncatedText(Application& app, double value, int decimals) {
-    return Plain(app, Truncate(value, decimals));
+    return Plain(app, Cut(value, decimals));
 }
 
 void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, double yc,

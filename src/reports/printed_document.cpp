@@ -6,6 +6,7 @@
 
 #include "runtime/run_time_error.h"
 #include "ui/platform.h"
+#include "ui/print_failure.h"
 
 namespace merivane {
 
@@ -122,14 +123,10 @@ void PrintDocument(Printer& printer, const PrintBuffer& text) {
     printer.endDoc();
 }
 
-void AbandonReportPrint(Platform& platform, const RunTimeError& error) {
+void AbandonReportPrint(Platform& platform, const RunTimeError& error,
+                        const Translator& translate) {
     platform.printer().abortDoc();
-    // The user cancelled naming the PDF: nothing to report.
-    if (dynamic_cast<const PrintCancelled*>(&error) != nullptr) {
-        return;
-    }
-    platform.msgBox(std::string("Stampa non riuscita: ") + error.what(), MsgButtons::Ok,
-                    MsgIcon::Exclamation, "");
+    ReportPrintFailure(platform, error, translate);
 }
 
 }  // namespace merivane

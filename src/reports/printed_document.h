@@ -4,6 +4,7 @@
 // fails ends.
 
 #include "runtime/print_buffer.h"
+#include "ui/translator.h"
 
 namespace merivane {
 
@@ -27,9 +28,11 @@ inline constexpr double kReportPageMargin = 567;
 void PrintDocument(Printer& printer, const PrintBuffer& text);
 
 // A report's printing failed: throws the document away and tells the user
-// once, with the message the plot window's printing shows; a print the user
-// cancelled (PrintCancelled) is thrown away without a word. The printer
-// twins of every report end a failure here and nowhere else.
-void AbandonReportPrint(Platform& platform, const RunTimeError& error);
+// once, as the plot window's printing does (ReportPrintFailure, its file
+// message through translate); a print the user cancelled (PrintCancelled)
+// is thrown away without a word. The printer twins of every report end a
+// failure here and nowhere else.
+void AbandonReportPrint(Platform& platform, const RunTimeError& error,
+                        const Translator& translate = {});
 
 }  // namespace merivane

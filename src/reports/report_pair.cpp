@@ -58,7 +58,7 @@ void RunPrinterTwin(Application& app, const TwinPolicy& policy, const ReportWrit
     try {
         PrintDocument(app.platform().printer(), out.text());
     } catch (const RunTimeError& error) {
-        AbandonReportPrint(app.platform(), error);
+        AbandonReportPrint(app.platform(), error, TranslatorOf(app));
     }
 }
 

@@ -97,6 +97,11 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
         const double ordinate = Checked(d.Ortostilo * std::tan(i0));
         d.OrdinataOrizzonte = i0 < HalfPi ? ordinate : -ordinate;
     });
+    // A level plane has no declination of its own, as in the drawing (the
+    // wall a level plane was turned into has its own).
+    if (std::fabs(d.InclinazioneGradi) == 90) {
+        d.DeclinazioneRad = 0;
+    }
     // A wall typed vertical is exactly vertical: a sun in its plane casts
     // its shadow at infinity, not far off.
     run.plane =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/geometry/numerics.h"
 #include "engines/geometry/plane_geometry.h"
 #include "reports/run_value.h"
 #include "runtime/checked_math.h"
@@ -13,6 +14,12 @@ namespace merivane {
 double SubstyleHourAngleOf(int s, double phi, double D, double i, double inclinationDegrees) {
     if (inclinationDegrees == 90) {
         return 0;
+    }
+    // A wall on the equator has its substyle on the horizon, a quarter turn
+    // on the side it declines to; facing due south or north it lies in the
+    // equator's plane and has none but noon's.
+    if (phi == 0 && i == 0) {
+        return IsResidue(std::sin(D), 1) ? 0.0 : Sgn(std::sin(D)) * HalfPi;
     }
     const double tangent =
         Div(s * std::sin(D), Checked(std::sin(phi) * std::cos(D) + std::cos(phi) * std::tan(i)));
@@ -30,11 +37,24 @@ double SubstyleAngleOf(int s, double phi, double D, double i,
                        const std::optional<PlanePoint>& centre) {
     double sigma;
     if (phi == 0 && i == 0) {
-        sigma = HalfPi * Sgn(D);
+        // A wall on the equator has its substyle on the horizon, towards the
+        // centre where it has one; facing due south or north it lies in the
+        // equator's plane, its centre at the foot.
+        if (IsResidue(std::sin(D), 1)) {
+            sigma = 0;
+        } else {
+            sigma = HalfPi * (centre && centre->X != 0 ? -Sgn(centre->X) : Sgn(D));
+        }
     } else {
-        sigma = std::atan(s * SubstyleSlope(phi, D, i));
+        // At the pole tan(latitude) is infinite (the rounded pi leaves it
+        // at -4.9e9) and the slope 0, and the centre's abscissa is a residue
+        // of cos 90 degrees: its side is the one the planes just short of the
+        // pole give it, that of sin D over the style's height.
+        const bool pole = IsResidue(std::cos(phi), 1);
+        sigma = pole ? 0.0 : std::atan(s * SubstyleSlope(phi, D, i));
         if (centre && centre->Y < 0) {
-            sigma = centre->X <= 0 ? sigma + Pi : sigma - Pi;
+            const double x = pole ? Sgn(std::sin(D)) * Sgn(StyleHeightSine(phi, D, i)) : centre->X;
+            sigma = x <= 0 ? sigma + Pi : sigma - Pi;
         }
     }
     if (std::fabs(sigma) > Pi) {

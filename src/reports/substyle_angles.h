@@ -23,7 +23,8 @@ double SubstyleHourAngleOf(int s, double phi, double D, double i, double inclina
 // s tan(substyle slope), turned by half a turn towards the dial centre when
 // the centre (the report's, in the report's signs) lies below the foot,
 // brought back into -pi..pi and mirrored for a southern latitude. A
-// vertical wall on the equator has it horizontal: pi/2 on the side of D.
+// vertical wall on the equator has it horizontal: pi/2 on the side of the
+// centre (of D where the centre is not given), 0 facing due south or north.
 // Throws RunTimeError where the slope cannot be formed.
 double SubstyleAngleOf(int s, double phi, double D, double i,
                        const std::optional<PlanePoint>& centre);

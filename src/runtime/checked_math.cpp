@@ -1,15 +1,10 @@
 #include "runtime/checked_math.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "runtime/run_time_error.h"
 
 namespace merivane {
-
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
 
 double Checked(double x) {
     if (!std::isfinite(x)) {

@@ -4,13 +4,22 @@
 // these throw RunTimeError instead, so that a statement guarded by Attempt()
 // is skipped whole and no infinity reaches a drawing or a report.
 
+#include <cmath>
 #include <initializer_list>
 
 namespace merivane {
 
 // True when every value is finite: what a drawing call checks before it
-// stores or draws anything.
-bool AllFinite(std::initializer_list<double> values);
+// stores or draws anything, tens of thousands of times a run, so it is
+// written here where every caller can have it inline.
+inline bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // x itself when finite; Overflow when x is an infinity or NaN.
 double Checked(double x);

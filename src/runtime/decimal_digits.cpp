@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <system_error>
 
 #include "runtime/run_time_error.h"
@@ -16,17 +15,28 @@ DecimalDigits ToDecimal(double x) {
         return d;
     }
     d.negative = x < 0;
-    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
+    // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded, the
+    // exponent after the 'e' at a fixed place.
+    constexpr std::size_t kExponentMark = 16;
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
                                       std::chars_format::scientific, 14);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
-    d.digits.push_back(text[0]);
-    d.digits.append(text.substr(2, e - 2));
-    d.pointPosition = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    const char* text = buffer.data();
+    int exponent = 0;
+    const char* exponentText = text + kExponentMark + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    std::from_chars(exponentText, result.ptr, exponent);
+    std::size_t last = kExponentMark - 1;
+    while (last > 1 && text[last] == '0') {
+        --last;
+    }
+    d.digits.assign(text, 1);
+    if (last > 1) {
+        d.digits.append(text + 2, last - 1);
+    }
+    d.pointPosition = exponent + 1;
     return d;
 }
 

@@ -16,17 +16,27 @@ void RequireFinite(double x) {
     }
 }
 
-// Up to 15 significant digits, no trailing zeros, "E+15"-style exponents exactly
-// where printf's %.15G puts them (below 1E-04, or 15 digits before the point).
-// Locale-independent, unlike printf.
-std::string Shortest(double x, char decimalSeparator, bool zeroBeforePoint) {
+// How many significant digits a form writes.
+enum class Digits {
+    Fifteen,    // up to 15
+    ReadsBack,  // as many as the double needs to read back as itself (up to 17)
+};
+
+// Up to 15 significant digits (or those that read back), no trailing zeros,
+// "E+15"-style exponents exactly where printf's %.15G puts them (below 1E-04,
+// or 15 digits before the point). Locale-independent, unlike printf.
+std::string Shortest(double x, char decimalSeparator, bool zeroBeforePoint,
+                     Digits digits = Digits::Fifteen) {
     RequireFinite(x);
     if (x == 0) {
         return "0";
     }
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                      std::chars_format::general, 15);
+    char* const end = buffer.data() + buffer.size();
+    const auto result =
+        digits == Digits::Fifteen
+            ? std::to_chars(buffer.data(), end, x, std::chars_format::general, 15)
+            : std::to_chars(buffer.data(), end, x, std::chars_format::general);
     std::string text(buffer.data(), result.ptr);
     for (char& c : text) {
         if (c == '.') {
@@ -63,6 +73,11 @@ void RequireDecimals(int decimals) {
 
 std::string Str(double x) {
     std::string text = Shortest(x, '.', false);
+    return text[0] == '-' ? text : " " + text;
+}
+
+std::string ExactStr(double x) {
+    std::string text = Shortest(x, '.', false, Digits::ReadsBack);
     return text[0] == '-' ? text : " " + text;
 }
 

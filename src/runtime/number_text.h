@@ -16,6 +16,13 @@ namespace merivane {
 // |x| < 0.0001 or when 15 digits cannot hold the integer part.
 std::string Str(double x);
 
+// Str's form (a blank or "-" first, no 0 before the point) with every
+// significant digit x needs to read back as itself (up to 17), the exponent
+// form where the standard library's shortest form puts it: for a value
+// computed to its last bit that a file must give back whole. 0.1 gives " .1",
+// 1 / 3 " .3333333333333333".
+std::string ExactStr(double x);
+
 // Str of x rounded first to `decimals` decimals, an exact half to the even digit.
 std::string StrRounded(double x, int decimals);
 

@@ -16,6 +16,10 @@ std::optional<double> BoundedStep(double first, double last, double step, double
     return step;
 }
 
+std::optional<double> FamilyStep(double first, double last, double step, double itemsPerPass) {
+    return BoundedStep(first, last, step, std::min(kMostPassesOfALoop, FamilyPasses(itemsPerPass)));
+}
+
 std::optional<HourLines> HourLines::Of(double first, double last, double F, double unitsPerHour,
                                        double low, double high) {
     if (!std::isfinite(F) || F <= 0) {

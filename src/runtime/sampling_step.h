@@ -9,12 +9,15 @@
 
 namespace merivane {
 
+// The most passes a loop whose step is typed makes.
+inline constexpr double kMostPassesOfALoop = 100000;
+
 // The step of a loop from `first` to `last` (last > first) for the typed
 // `step`: the step itself, or (last - first) / maxPasses where a finer step
 // would make more passes than that. Empty for a step of 0 or less or not
 // finite: the loop makes no pass.
 std::optional<double> BoundedStep(double first, double last, double step,
-                                  double maxPasses = 100000);
+                                  double maxPasses = kMostPassesOfALoop);
 
 // One line or row a minute: the finest division of the hour a drawing or a
 // table makes. A finer hour fraction counts as this one.
@@ -24,6 +27,20 @@ inline constexpr double kFinestHourFraction = 60;
 // the lines an hour fraction asks for share them, each line's own sampling
 // widened where needed, so that the run and its picture stay short.
 inline constexpr double kMostItemsOfAFamily = 200000;
+
+// The passes (the maxPasses of BoundedStep) that the loops of a family may
+// make when each pass stores up to `itemsPerPass` items of it, so that the
+// family stores at most kMostItemsOfAFamily: a loop that widens its step to
+// span / maxPasses makes at most maxPasses + 1 passes.
+inline double FamilyPasses(double itemsPerPass) {
+    return std::max(1.0, kMostItemsOfAFamily / itemsPerPass - 1);
+}
+
+// The step of a loop of a family, as BoundedStep, when each of its passes
+// stores up to `itemsPerPass` items of the family: widened evenly where the
+// typed step would store more than kMostItemsOfAFamily, or make more than
+// kMostPassesOfALoop passes.
+std::optional<double> FamilyStep(double first, double last, double step, double itemsPerPass);
 
 // The hour lines of one family: F lines an hour, F typed in the hour-fraction
 // box, over the counters `first` to `last`, counted in `unitsPerHour` units
@@ -50,7 +67,7 @@ public:
 
     // The passes a line's own sampling may make so that the family stores
     // at most kMostItemsOfAFamily items (the maxPasses of BoundedStep).
-    double passesPerLine() const { return std::max(1.0, kMostItemsOfAFamily / most_ - 1); }
+    double passesPerLine() const { return FamilyPasses(most_); }
 
     // Runs line(counter) for each line, in order.
     template <class Line>

@@ -32,15 +32,29 @@ std::FILE* CreateBeside(const fs::path& target, fs::path& made) {
     return nullptr;
 }
 
-bool WriteAll(std::FILE* file, std::string_view bytes) {
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+// Writes what content makes to file and closes it; false when any of it
+// failed. The file is closed also when content throws.
+bool WriteAll(std::FILE* file, const FileContent& content) {
+    bool written = false;
+    try {
+        written = content([file](std::string_view chunk) {
+                      return std::fwrite(chunk.data(), 1, chunk.size(), file) == chunk.size();
+                  }) &&
+                  std::fflush(file) == 0;
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
     return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
 
 bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+    return ReplaceFileWhole(path, [bytes](const ChunkSink& sink) { return sink(bytes); });
+}
+
+bool ReplaceFileWhole(const std::string& path, const FileContent& content) {
     if (path.empty()) {
         return false;
     }
@@ -63,7 +77,14 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     if (file == nullptr) {
         return false;
     }
-    if (!WriteAll(file, bytes)) {
+    bool written = false;
+    try {
+        written = WriteAll(file, content);
+    } catch (...) {
+        fs::remove(made, error);
+        throw;
+    }
+    if (!written) {
         fs::remove(made, error);
         return false;
     }
@@ -80,8 +101,12 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes) {
 }
 
 void ReportCannotWrite(Platform& platform, const std::string& path) {
-    platform.msgBox("Impossibile scrivere il file " + path, MsgButtons::Ok, MsgIcon::Exclamation,
-                    "");
+    ReportCannotWrite(platform, path, Translator());
+}
+
+void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate) {
+    platform.msgBox(Translated(translate, "Impossibile scrivere il file") + " " + path,
+                    MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
 bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes) {

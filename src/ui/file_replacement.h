@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "ui/file_content.h"
+#include "ui/translator.h"
+
 namespace merivane {
 
 class Platform;
@@ -18,9 +21,17 @@ class Platform;
 // refused. The platforms' replaceFile is built on it.
 bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
 
+// The same with what content writes to the new file, chunk by chunk; false,
+// and path untouched, also when content fails or throws (the exception goes
+// on to the caller).
+bool ReplaceFileWhole(const std::string& path, const FileContent& content);
+
 // Tells the user that the file could not be written: "Impossibile scrivere
 // il file " followed by path.
 void ReportCannotWrite(Platform& platform, const std::string& path);
+// The same in the user's language: "Impossibile scrivere il file" through
+// translate, a blank and path.
+void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate);
 
 // Replaces the file through the platform; a failure is reported once
 // (ReportCannotWrite). Returns whether the file was written.

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/run_time_error.h"
+#include "ui/file_content.h"
 #include "ui/surface.h"
 
 namespace merivane {
@@ -44,6 +46,21 @@ struct ProgramInfo {
 class PrintCancelled : public RunTimeError {
 public:
     PrintCancelled() : RunTimeError(RunTimeErrorKind::Other, "Printing cancelled") {}
+};
+
+// What a printer throws when the file it prints into cannot be replaced (a
+// full disk, a file-size limit, a path that is not a regular file): a failed
+// save, told as every failed save is, with the file's name. The old file is
+// as it was.
+class CannotWriteFile : public RunTimeError {
+public:
+    explicit CannotWriteFile(std::string path)
+        : RunTimeError(RunTimeErrorKind::FileError, "Cannot write " + path),
+          path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 // The printer: a surface of one page (its paper size in twips) plus what
@@ -105,6 +122,9 @@ public:
     // every byte was written. False when the write failed; the old file is
     // then as it was.
     virtual bool replaceFile(const std::string& path, std::string_view bytes) = 0;
+    // The same with the bytes that content writes, chunk by chunk, to the new
+    // file; false, and the old file as it was, also when content fails.
+    virtual bool replaceFileWith(const std::string& path, const FileContent& content) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
 

@@ -137,7 +137,7 @@ void transform(Application& app) {
     app.dati.QuadranteTrasformato = 1;
     app.dati.TrasformatoOrizzontale = 1;
     app.dati.DifferenzaLongitudine = 0.2;
-    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr}) {
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
         box->setEnabled(false);
         box->setValue(CheckBox::kUnticked);
     }
@@ -166,7 +166,8 @@ TEST_F(LeggiDatiTest, ANewDialEndsTheTransformedState) {
         EXPECT_EQ(app2.dati.TrasformatoOrizzontale, 0);
         EXPECT_EQ(app2.dati.DifferenzaLongitudine, 0);
         EXPECT_DOUBLE_EQ(app2.dati.InclinazioneInizialeGradi, app2.dati.InclinazioneGradi);
-        for (CheckBox* box : {&app2.mdiForm1.CkQibla, &app2.mdiForm1.ckAlt, &app2.mdiForm1.ckAsr}) {
+        for (CheckBox* box : {&app2.mdiForm1.CkQibla, &app2.mdiForm1.ckAlt, &app2.mdiForm1.ckAsr,
+                              &app2.mdiForm1.ckAz}) {
             EXPECT_TRUE(box->enabled()) << box->name();
             EXPECT_EQ(box->value(), CheckBox::kUnticked) << box->name();
         }

@@ -156,6 +156,7 @@ TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
     app.services.TrasformaVerticaleEquivalente = writeEquivalentDial;
     f.ckAlt.setValue(CheckBox::kTicked);
     f.ckAsr.setValue(CheckBox::kTicked);
+    f.ckAz.setValue(CheckBox::kTicked);
     ASSERT_EQ(f.CkQibla.value(), CheckBox::kTicked);
     d.Longitudine = 99;
 
@@ -163,7 +164,7 @@ TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
 
     EXPECT_EQ(d.QuadranteTrasformato, 1);
     EXPECT_EQ(d.Longitudine, 4.25);
-    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr}) {
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
         EXPECT_EQ(box->value(), CheckBox::kUnticked) << box->name();
         EXPECT_FALSE(box->enabled()) << box->name();
         box->userClick();
@@ -189,7 +190,7 @@ TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
     EXPECT_EQ(d.QuadranteTrasformato, 0);
     EXPECT_EQ(d.InclinazioneInizialeGradi, 0);
     EXPECT_EQ(d.DifferenzaLongitudine, 0);
-    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr}) {
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
         EXPECT_TRUE(box->enabled()) << box->name();
     }
     f.cmdData.userClick();

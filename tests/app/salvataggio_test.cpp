@@ -430,6 +430,47 @@ TEST_F(DocumentTest, ADocumentCutAtAnyLengthIsRefusedOrOpensWhole) {
               (std::vector<std::size_t>{whole.size() - 2, whole.size() - 1, whole.size()}));
 }
 
+// A double quote put at a line end closes the document's field there and
+// would leave the rest of it unread: a document with more than blanks and
+// line ends after its closing quote is refused whole and changes nothing.
+// Blank lines after the closing quote are no such bytes.
+TEST_F(DocumentTest, ADocumentWithBytesAfterItsClosingQuoteIsRefused) {
+    const std::string whole = ReadFileBytes(Fixture("default_dial.mvd")).value();
+    // The line whose line end becomes a quote, by the tag that ends it: the
+    // first line, one in the middle, the last control's line before the
+    // properties.
+    const char* const lines[] = {"</Option_P>", "</txtLAT>", "</mnuInglese>"};
+    f.txtLAT.setText("10");
+    setSheet(3, 2, 1, 1);
+    app.frmIX.setCaption("");
+    const std::vector<std::string> before = DocumentState(f);
+    for (const std::string line : lines) {
+        SCOPED_TRACE(line);
+        std::string bytes = whole;
+        const std::size_t at = bytes.find(line + "\r\n");
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + line.size()] = '"';
+        platform.writeFile("quoted.mvd", bytes);
+        platform.forgetCalls();
+        log.calls.clear();
+        platform.queueOpenFile(platform.pathOf("quoted.mvd").string());
+        f.mnuApri.click();
+        EXPECT_EQ(platform.callsOf("msgBox"), Calls{"msgBox:File non riconosciuto!"});
+        EXPECT_EQ(DocumentState(f), before);
+        EXPECT_EQ(plot.QuadranteH(), 3);
+        EXPECT_EQ(plot.QuadranteL(), 2);
+        EXPECT_EQ(plot.ShiftX(), 1);
+        EXPECT_EQ(plot.ShiftY(), 1);
+        EXPECT_TRUE(log.calls.empty());  // no "Esegui"
+        EXPECT_EQ(app.frmIX.caption(), "");
+    }
+
+    platform.writeFile("blank lines after.mvd", whole + " \r\n\r\n\t\n");
+    EXPECT_TRUE(ApriQuadrante(app, "blank lines after.mvd"));
+    EXPECT_EQ(plot.QuadranteH(), 3);
+    EXPECT_EQ(plot.ShiftX(), 1.05);
+}
+
 TEST(DocumentElements, ElementsAreFoundFromTheStartWithoutRegardToCase) {
     const std::string text =
         "<mnuAus visible=true enabled=true> 0</mnuAus>\r\n"

@@ -27,8 +27,8 @@ namespace {
 // drawing, the Qibla texts, the declination board's report, direction
 // words and refusal, the analytic engine's solstice and horizon texts, the
 // generators' and the world drawings' status texts, the plot window's
-// question before closing, its DXF prompt and the printer's PDF dialog
-// (blanks included: the lookup is exact).
+// question before closing, its DXF prompt, the printer's PDF dialog and the
+// failed write's and read's (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -115,6 +115,9 @@ const std::vector<std::string> kTranslatedTexts = {
     "La retta sustilare coincide con l'orizzonte",
     "Mappa",
     "Posizione opzionale",
+    // A file that cannot be written or read (its name follows).
+    "Impossibile scrivere il file",
+    "Impossibile leggere il file",
 };
 
 // Names, abbreviations and placeholders that read the same in every language.

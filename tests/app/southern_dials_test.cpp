@@ -14,6 +14,7 @@
 #include "app/salvataggio.h"
 #include "engines/general/general_fixture.h"
 #include "support/crlf_lines.h"
+#include "support/first_difference.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
@@ -32,31 +33,6 @@ const SouthernDial kDials[] = {
     {"-40", "0", "0"}, {"-40", "40", "0"}, {"-40", "-20", "25"},
     {"-60", "0", "0"}, {"-60", "40", "0"}, {"-60", "-20", "25"},
 };
-
-// Where two drawings first differ: the list and the element, or "" when
-// they hold the same records.
-std::string FirstDifference(const DisplayLists& a, const DisplayLists& b) {
-    const auto compare = [](const char* name, const auto& x, const auto& y) -> std::string {
-        for (std::size_t k = 0; k < std::min(x.size(), y.size()); ++k) {
-            if (!(x[k] == y[k])) {
-                return std::string(name) + " " + std::to_string(k);
-            }
-        }
-        return x.size() == y.size() ? ""
-                                    : std::string(name) + " sizes " + std::to_string(x.size()) +
-                                          " and " + std::to_string(y.size());
-    };
-    for (const std::string& found : {compare("order", a.ListaOrdine, b.ListaOrdine),
-                                     compare("lines", a.ListaLinee, b.ListaLinee),
-                                     compare("points", a.ListaPunti, b.ListaPunti),
-                                     compare("figures", a.ListaFigure, b.ListaFigure),
-                                     compare("texts", a.ListaTesti, b.ListaTesti)}) {
-        if (!found.empty()) {
-            return found;
-        }
-    }
-    return a == b ? "" : "elsewhere";
-}
 
 // A LINE entity of a DXF file: millimetres, y upwards.
 struct DxfLine {

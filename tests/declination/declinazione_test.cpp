@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,42 @@ TEST_F(Declinazione, SouthernReportCountsTheAzimuthFromTheNorthAndAddsTheAngle) 
     EXPECT_EQ(lines[11], "mezzodì:  12   44   32");
     EXPECT_EQ(lines[20], "Il Sole sorge:   5  32  12");
     EXPECT_EQ(lines[21], "Il sole tramonta:   19  56  52");
+}
+
+// The wall stands at the measured angle from the sun's azimuth, within half
+// a turn either side of the south (of the north on the equator and south of
+// it), and its word names the side it faces: the sum of the azimuth and the
+// angle may pass a half turn, which is the wall on the other side.
+TEST_F(Declinazione, TheWallsDeclinationIsWithinHalfATurnWithItsWord) {
+    struct Case {
+        const char *latitude, *longitude, *day, *month, *year, *hours, *minutes, *seconds, *zone;
+        const char* angle;
+    };
+    const Case cases[] = {
+        {"68.0333", "85.3517", "12", "6", "1998", "2", "43", "30", "0", "-77.941412"},
+        {"45.5", "-7.5", "10", "7", "2013", "10", "0", "0", "-1", "150"},
+        {"-33.9", "-18.4", "21", "12", "2013", "10", "0", "0", "-2", "-150"},
+        {"45.5", "-7.5", "10", "7", "2013", "10", "0", "0", "-1", "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " angle " + c.angle);
+        setPlace(c.latitude, c.longitude);
+        setInstant(c.day, c.month, c.year, c.hours, c.minutes, c.seconds);
+        board.TxtFuso.setText(c.zone);
+        board.txtAngle.setText(c.angle);
+        const std::string report = run();
+        const double azimuth = Reported(report, "Azimut del Sole:  ");
+        const double side = Val(c.latitude) > 0 ? 1 : -1;
+        const double wall = std::remainder(azimuth - side * Val(c.angle), 360);
+        const std::string label = "Declinazione del quadrante solare: ";
+        const std::string line = SplitCrLf(report)[1];
+        ASSERT_TRUE(line.starts_with(label)) << line;
+        const double printed = Val(line.substr(label.size()));
+        EXPECT_NEAR(printed, wall, 1.5e-4) << line;
+        EXPECT_GT(printed, -180) << line;
+        EXPECT_LE(printed, 180) << line;
+        EXPECT_TRUE(line.ends_with(wall < 0 ? "East" : "West")) << line;
+    }
 }
 
 TEST_F(Declinazione, PolarDayAndNightEndTheReportWithTheirNotice) {

@@ -91,7 +91,9 @@ Expected Physics(double latitude, double declination, double delta, double t, do
     const double S = -std::cos(phi) * std::sin(d) + std::sin(phi) * std::cos(d) * std::cos(h);
     const double uz = S * std::cos(D) + W * std::sin(D);
     const double ux = S * std::sin(D) - W * std::cos(D);
-    if (U <= 0 || uz <= 0) {
+    // A sun within a residue of the wall's plane casts its shadow at
+    // infinity: no figure has a place there.
+    if (U <= 0 || uz <= 1e-9) {
         return {false, 0, 0};
     }
     return {true, -a * ux / uz, -a * U / uz};
@@ -411,6 +413,13 @@ TEST_F(HourNumbersTest, ANegativeArabicHeightExportsNoNegativeRadius) {
     f.txtDelta.setText("23.445");
     f.txtArabi.setText("-0.02");
     f.ckArabi.userClick();
+    // A sheet 2 m square about the foot holds the figures: the file keeps
+    // only what the sheet shows.
+    daZoza& plot = app.frmIX.daZoza1;
+    plot.setQuadranteL(2);
+    plot.setQuadranteH(2);
+    plot.setShiftX(1);
+    plot.setShiftY(1);
     platform.queueInputBox("digits");
     app.frmIX.daZoza1.cmdDxf.userClick();
     const std::vector<double> radii = DxfRadii(platform.readFile("digits.dxf"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,26 @@ TEST_F(WorldOutlineTest, EveryLoadReplacesTheTablesWithTheLongitudeTypedThen) {
         EXPECT_EQ(app.mondo.PuntiMondo[k].y, first[k].y);
     }
     EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc"}));
+}
+
+// A file that cannot be read (here a folder in its place; a pipe is read
+// by no one either) is told once and keeps the outline and the list loaded
+// before: "Plot" still draws them.
+TEST_F(WorldOutlineTest, AFileThatCannotBeReadKeepsWhatWasLoaded) {
+    writeOutline({"Abc1;1;1", "Xyz1;3;3"});
+    load();
+    const std::vector<PuntoMondo> loaded = app.mondo.PuntiMondo;
+    std::filesystem::remove(platform.pathOf("mondo.csv"));
+    std::filesystem::create_directory(platform.pathOf("mondo.csv"));
+    f.cmbStati.setListIndex(2);
+    const std::size_t told = platform.msgBoxes().size();
+    load();
+    ASSERT_EQ(platform.msgBoxes().size(), told + 1);
+    EXPECT_EQ(platform.msgBoxes().back(), (MsgBoxCall{"Impossibile leggere il file mondo.csv",
+                                                      MsgButtons::Ok, MsgIcon::Exclamation, ""}));
+    EXPECT_EQ(app.mondo.PuntiMondo, loaded);
+    EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc", "Xyz"}));
+    EXPECT_EQ(f.cmbStati.text(), "Xyz");
 }
 
 TEST_F(WorldOutlineTest, NamesAreReadInWindows1252) {

@@ -149,6 +149,65 @@ TEST_F(DxfExport, ALineIsCutToTheSheetAsTheScreenShowsIt) {
     EXPECT_NE(file.find("$EXTMIN\r\n 10 \r\n-1000\r\n 20 \r\n-1820\r\n"), std::string::npos);
 }
 
+// Points, circles and arcs are kept where some of them shows on the sheet
+// (a circle or arc then whole) and left out where nothing does, as a line
+// beside the sheet is: a circle placed at infinity never reaches the file.
+TEST_F(DxfExport, PointsCirclesAndArcsOffTheSheetAreLeftOut) {
+    struct Case {
+        const char* name;
+        const char* kind;     // "point", "circle" or "arc"
+        double x, y, radius;  // stored, metres, y downwards
+        bool invertX;
+        bool sheetMovedAfter;  // the origin moved 2 m to the right once it is stored
+        const char* entity;    // the entity written, or nullptr for none
+    };
+    // The sheet runs from x = -1 to 0.97 m and from y = -1 to 1.82 m.
+    const Case kCases[] = {
+        {"a point on the sheet", "point", 0.25, -0.5, 0, false, false, "POINT"},
+        {"a point on its edge", "point", -1, -0.5, 0, false, false, "POINT"},
+        {"a point the sheet no longer holds", "point", 0.25, -0.5, 0, false, true, nullptr},
+        {"a point beside it, inverted onto it", "point", 0.99, -0.5, 0, true, false, "POINT"},
+        {"a circle on the sheet", "circle", 0.1, -0.2, 0.05, false, false, "CIRCLE"},
+        {"a circle across its edge", "circle", 1, -0.2, 0.05, false, false, "CIRCLE"},
+        {"a circle of negative radius on it", "circle", 0.1, -0.2, -0.05, false, false, "CIRCLE"},
+        {"a circle beside it", "circle", 1.1, -0.2, 0.05, false, false, nullptr},
+        {"a circle the sheet no longer holds", "circle", 0.1, -0.2, 0.05, false, true, nullptr},
+        {"a circle round the whole sheet", "circle", 0, 0, 10, false, false, nullptr},
+        {"a circle at infinity", "circle", -4.9e8, 4.3e6, 0.01, false, false, nullptr},
+        {"an arc beside it", "arc", 0.1, -1.2, 0.05, false, false, nullptr},
+        {"an arc across its corner", "arc", -1, -1, 0.05, false, false, "ARC"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        zoza().Clear();
+        if (c.invertX) {
+            static_cast<CommandButton&>(*plot.host.find("cmdInvX")).userClick();
+        }
+        const std::string kind = c.kind;
+        if (kind == "point") {
+            zoza().xPset(c.x, c.y, 255, true, "sun");
+        } else if (kind == "circle") {
+            zoza().xCircle(c.x, c.y, c.radius, 255, -1, 1, 1.0, 0);
+        } else {
+            zoza().xCircle(c.x, c.y, c.radius, 255, -1, 1, HalfPi, Pi, true, "arc");
+        }
+        if (c.sheetMovedAfter) {
+            zoza().setShiftX(3);
+        }
+        const std::vector<std::string> written = entities();
+        zoza().setShiftX(1);
+        if (c.entity == nullptr) {
+            EXPECT_THAT(written, IsEmpty());
+        } else {
+            ASSERT_GE(written.size(), 2u);
+            EXPECT_EQ(written[1], c.entity);
+        }
+        if (c.invertX) {
+            static_cast<CommandButton&>(*plot.host.find("cmdInvX")).userClick();
+        }
+    }
+}
+
 TEST_F(DxfExport, EachKindOfItem) {
     zoza().xPset(0.25, -0.5, 0xFFFFFF, true, "sun");
     zoza().xBox(-0.1, -0.05, 0.2, 0.1, 7, false, true, "Cornice");
@@ -307,6 +366,23 @@ TEST_F(DxfExport, AnInvertedBoxStaysAClosedRectangle) {
     EXPECT_EQ(lines[13], "-200");
 }
 
+// The box refuses an origin so far off that the sheet's corners in
+// millimetres would pass the largest number, and every origin it takes
+// exports: no failed write that was none is told.
+TEST_F(DxfExport, EveryOriginTheBoxTakesIsExported) {
+    for (const char* typed : {"1e306", "-1e306", "1e300"}) {
+        SCOPED_TRACE(typed);
+        zoza().cmdAssi.userClick();
+        zoza().txtX.setText(typed);
+        zoza().txtY.setText(typed);
+        zoza().cmdAssiAgg.userClick();
+        const std::string file = exportAs("origin");
+        EXPECT_THAT(platform().callsOf("msgBox"), IsEmpty());
+        EXPECT_TRUE(file.starts_with(" 999 \r\nDXF creato"));
+        EXPECT_TRUE(file.ends_with("EOF\r\n"));
+    }
+}
+
 TEST(DxfColours, TheConverterTable) {
     const std::pair<std::int32_t, std::int32_t> table[] = {
         {128, 1},     {255, 1},      {32768, 3},     {65280, 7},    {32896, 2},
@@ -336,6 +412,69 @@ TEST_F(DxfExport, LayerNamesAreWrittenInWindows1252) {
     zoza().xLine(0.1, -0.2, 0.3, -0.2, 255, 1, true, "Ora è");
     const std::string bytes = exportAs("accent");
     EXPECT_NE(bytes.find(" 8 \r\nOra \xE8\r\n"), std::string::npos);
+}
+
+// A file of many chunks: each chunk goes to the platform's file as it is
+// made, and together they are the whole export, each layer converted where
+// it is written.
+TEST_F(DxfExport, AFileOfManyChunksIsWrittenWhole) {
+    const std::string empty = fixture("dxf_empty.dxf");
+    const std::string oneLine = fixture("dxf_one_line.dxf");
+    const std::string tail = " 0 \r\nENDSEC\r\n 0 \r\nEOF\r\n";
+    const std::size_t head = empty.size() - tail.size();
+    // The LINE from (0.1, -0.2) to (0.3, -0.2) m in red on the layer "hour".
+    const std::string onHour = oneLine.substr(head, oneLine.size() - empty.size());
+    std::string onAccent = onHour;
+    onAccent.replace(onAccent.find("hour"), 4, "Ora \xE8");
+
+    std::string entities;
+    for (int i = 0; i < 1500; ++i) {
+        const bool accent = i % 3 == 0;
+        zoza().xLine(0.1, -0.2, 0.3, -0.2, 255, 1, true, accent ? "Ora \xC3\xA8" : "hour");
+        entities += accent ? onAccent : onHour;
+    }
+    const std::string file = exportAs("many");
+    ASSERT_GT(file.size(), 2 * DxfWriter::kChunkBytes);
+    EXPECT_EQ(file, empty.substr(0, head) + entities + tail);
+}
+
+// The chunks stay near their size, and once the sink refuses one the export
+// stops: no chunk is offered after it.
+TEST_F(DxfExport, TheChunksStayNearTheirSizeAndARefusedChunkEndsTheExport) {
+    for (int i = 0; i < 3000; ++i) {
+        zoza().xLine(0.1, -0.2, 0.3, -0.2 - i * 1e-4, 255, 1, true, "hour");
+    }
+    const SheetRect sheet{-zoza().ShiftX(), -zoza().ShiftY(), zoza().QuadranteL() - zoza().ShiftX(),
+                          zoza().QuadranteH() - zoza().ShiftY()};
+    const DxfDrawing drawing{zoza().lists(),      zoza().FattoreInvX(), zoza().FattoreInvY(),
+                             zoza().QuadranteL(), zoza().QuadranteH(),  sheet};
+    for (const std::size_t refused : {std::size_t{0}, std::size_t{2}, std::size_t{99}}) {
+        SCOPED_TRACE(refused);
+        std::vector<std::size_t> offered;
+        std::string taken;
+        const bool finished = DxfWriter(drawing).Generate([&](std::string_view chunk) {
+            offered.push_back(chunk.size());
+            if (offered.size() == refused + 1) {
+                return false;
+            }
+            taken += chunk;
+            return true;
+        });
+        const std::string whole = DxfFileBytes(drawing);
+        for (std::size_t i = 0; i + 1 < offered.size(); ++i) {
+            EXPECT_GE(offered[i], DxfWriter::kChunkBytes);
+            EXPECT_LT(offered[i], DxfWriter::kChunkBytes + 256);
+        }
+        if (refused < 99) {
+            EXPECT_FALSE(finished);
+            EXPECT_EQ(offered.size(), refused + 1);
+            EXPECT_EQ(taken, whole.substr(0, taken.size()));
+        } else {
+            EXPECT_TRUE(finished);
+            EXPECT_GT(offered.size(), 4u);
+            EXPECT_EQ(taken, whole);
+        }
+    }
 }
 
 TEST_F(DxfExport, LayerNamesLoseTheCharactersReadersRefuse) {
@@ -424,6 +563,22 @@ TEST(DxfName, TheProposedNameIsWrittenAndShownInTheViewerWhenItIsThere) {
             EXPECT_THAT(platform.programStarts(), IsEmpty());
         }
     }
+}
+
+// A disk that fills while the file is written: the old file stays as it was,
+// and the failure is reported once.
+TEST(DxfName, AFileThatFailsWhileItIsWrittenLeavesTheOldOne) {
+    PlotControl plot;
+    plot.zoza.xLine(0, 0, 0.1, 0, 12);
+    plot.platform.writeFile("dial.dxf", "old drawing");
+    plot.platform.setWritesFail(true);
+    plot.platform.queueInputBox("dial");
+    plot.zoza.cmdDxf.userClick();
+    EXPECT_EQ(plot.platform.readFile("dial.dxf"), "old drawing");
+    EXPECT_THAT(plot.platform.msgBoxes(),
+                ElementsAre(MsgBoxCall{"Impossibile scrivere il file dial.dxf", MsgButtons::Ok,
+                                       MsgIcon::Exclamation, ""}));
+    EXPECT_FALSE(plot.platform.busy());
 }
 
 TEST(DxfName, DotDxfIsAddedEvenWhenTheNameHasIt) {

@@ -230,9 +230,14 @@ TEST_F(Redraw, UpdateMovesTheOriginAndDrawsNewAxes) {
         const char* shownX;
         const char* shownY;
     };
+    // An origin so far off that the sheet's corners in millimetres would
+    // pass the largest number is refused, as a negative sheet size is: the
+    // box shows the origin kept.
     const Case cases[] = {
         {"0.5abc", "", 0.5, 0, " .5", " 0"},
         {"-0.1", "0.2", -0.1, 0.2, "-.1", " .2"},
+        {"1e306", "-1e306", -0.1, 0.2, "-.1", " .2"},
+        {"1e300", "1.8e305", 1e300, 0.2, " 1E+300", " .2"},
     };
     for (const Case& c : cases) {
         zoza().Clear();

@@ -86,6 +86,20 @@ TEST_F(PlatformFiles, ReplaceFileWritesWholeOrLeavesTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(at("")), fs::directory_iterator()), 2);
 }
 
+TEST_F(PlatformFiles, ReplaceFileWithWritesTheChunksOrLeavesTheOldFile) {
+    writeFile(at("dial.dxf"), "old");
+    for (const bool finishes : {false, true}) {
+        SCOPED_TRACE(finishes);
+        const bool replaced =
+            platform_.replaceFileWith(at("dial.dxf"), [finishes](const ChunkSink& sink) {
+                return sink("first ") && sink("second") && finishes;
+            });
+        EXPECT_EQ(replaced, finishes);
+        EXPECT_EQ(readAll(at("dial.dxf")), finishes ? "first second" : "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(at("")), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(PlatformFiles, MakeFolderMakesOneNewFolder) {
     EXPECT_TRUE(platform_.makeFolder(at("MVDXF")));
     EXPECT_TRUE(fs::is_directory(at("MVDXF")));

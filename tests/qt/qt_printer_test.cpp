@@ -177,14 +177,16 @@ TEST_F(PrinterToPdf, ACancelledDialogCancelsTheDrawing) {
     EXPECT_TRUE(fs::exists(file));
 }
 
+// A file that cannot be written is a failed save, named as such.
 TEST_F(PrinterToPdf, UnwritableFileFailsEndDoc) {
     platform_.answers.push_back(pdf("missing-folder/dial.pdf"));
     printer_.printLine("x");
     try {
         printer_.endDoc();
         FAIL() << "no error";
-    } catch (const RunTimeError& error) {
+    } catch (const CannotWriteFile& error) {
         EXPECT_EQ(error.kind(), RunTimeErrorKind::FileError);
+        EXPECT_EQ(error.path(), pdf("missing-folder/dial.pdf"));
     }
     EXPECT_EQ(printer_.page(), 0);
     EXPECT_EQ(printer_.currentY(), 0.0);

@@ -40,7 +40,8 @@ TEST_F(EquivalentDialTest, WorkedCaseIsTheWholeFixtureReport) {
 }
 
 // A south face leaning back beyond the equator's parallel: the wall faces
-// north on the opposite meridian.
+// north on the opposite meridian. The plane's level hour line is the six
+// o'clock line, as on every plane facing due south.
 TEST_F(EquivalentDialTest, WallFacingNorthOnTheOppositeMeridian) {
     dial("45", "0", "60", "1", "-7.5");
     trasforma();
@@ -49,7 +50,7 @@ TEST_F(EquivalentDialTest, WallFacingNorthOnTheOppositeMeridian) {
     EXPECT_THAT(all, Contains("declinazione d1 = 180°  "));
     EXPECT_THAT(
         all, Contains("differenza in longitudine delta lambda per ora vera locale = 180.00000°  "));
-    EXPECT_THAT(all, Contains("ora orizzontale:    12 h"));
+    EXPECT_THAT(all, Contains("ora orizzontale:    6 h"));
     EXPECT_THAT(lineStarting(all, "linea meridiana:"), StartsWith("linea meridiana:    0°  ora"));
 }
 
@@ -76,7 +77,7 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
 // A plane facing south and leaning forward beyond the equator: its wall
 // stands at 15 S facing the pole, written as the northern wall facing north.
 // The solstice lines cut the plane's horizon (a tan -60 degrees) at
-// +-2.938417, and the line x = 0 at 1.25965 (the June sun's line, from
+// +-2.938416, and the line x = 0 at 1.25965 (the June sun's line, from
 // behind the plane) and -6.73538 (the December noon shadow).
 TEST_F(EquivalentDialTest, WallBeyondTheEquatorCutsTheHorizonAndTheMeridianOfThePlane) {
     dial("45", "0", "-60");
@@ -86,7 +87,7 @@ TEST_F(EquivalentDialTest, WallBeyondTheEquatorCutsTheHorizonAndTheMeridianOfThe
     EXPECT_THAT(all, Contains("latitudine f1 = -15.00000°  "));
     EXPECT_THAT(all, Contains("declinazione d1 = 180°  "));
     const std::string horizon = "Ascisse delle intersezioni dei solstizi con l'orizzonte ";
-    EXPECT_EQ(lineStarting(all, horizon), horizon + "              2.938417 m    -2.938417 m");
+    EXPECT_EQ(lineStarting(all, horizon), horizon + "              2.938416 m    -2.938416 m");
     const std::string meridian = "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
     EXPECT_EQ(lineStarting(all, meridian), meridian + "          1.25965 m     -6.73538 m");
 }
@@ -150,7 +151,9 @@ TEST_F(EquivalentDialTest, MillimetresPrintTheTypedLengthsWithTheirUnit) {
     pressDati();
     const std::vector<std::string> all = report();
     EXPECT_THAT(all, Contains("ordinata orizzonte = 72.79404 mm"));
-    EXPECT_THAT(lineStarting(all, "Ascisse"), HasSubstr("-2870.334447 mm"));
+    // The solstice suns rise and set on the plane's horizon a tan 20 degrees,
+    // not on the five decimals the box shows of it.
+    EXPECT_THAT(lineStarting(all, "Ascisse"), HasSubstr("-2870.334585 mm"));
 }
 
 // The twin prints the same lines in black as one document; Form10 keeps the

@@ -55,7 +55,7 @@ const TransformCase kCases[] = {
      "-35.5977442293947", 2, 20.5977442293947, -28.0977442293947},
     // On the equator the second beep is not given.
     {"OnTheEquator", "0", "40", "30", "0", false, " 22.52101", " 44.09531", " .57735",
-     "-35.3605748891872", 1, 20.3605748891872, -20.3605748891872},
+     "-35.3605748891873", 1, 20.3605748891872, -20.3605748891872},
     // The plane holds the polar axis (latitude plus inclination 90 on a south
     // face; with the program's pi it leans back a hair beyond): the wall with
     // the same dial stands at the pole, where every vertical wall holds the
@@ -80,6 +80,13 @@ const TransformCase kCases[] = {
     // -90 is no horizontal plane: tan of -90 degrees with the program's pi.
     {"TurnedFaceDown", "45", "0", "-90", "0", false, "-45", " 180", " 4875588902.82154", "-15", 1,
      0, 0},
+    // A wall typed past half a turn is the wall within it: 200 is -160.
+    {"FacingNorthEast", "45", "-160", "45", "0", false, " 1.72794", "-165.99806", " 1",
+     "-.998057837434803", 2, -14.001942162565172, 14.00194216256517},
+    {"FacingNorthEastTypedPastHalfATurn", "45", "200", "45", "0", false, " 1.72794", "-165.99806",
+     " 1", "-.998057837434803", 2, -14.001942162565172, 14.00194216256517},
+    {"FacingNorthWestTypedPastHalfATurn", "45", "-200", "45", "0", false, " 1.72794", " 165.99806",
+     " 1", "-29.0019421625652", 2, 14.001942162565172, -14.00194216256517},
     // A horizontal plane: the wall at the colatitude facing north, horizon
     // at infinity, longitude and zone time unchanged.
     {"Horizontal", "-30", "0", "90", "12", false, " 60", "180", "infinito", " 12", 1, 0, 12},

@@ -106,7 +106,7 @@ TEST(HourLinePhysics, InclinedPlanesRowsHoldTheirHoursShadows) {
         SCOPED_TRACE(Name(p));
         const double phi = std::fabs(p.latitude) * kDeg, D = p.declination * kDeg,
                      i = p.inclination * kDeg;
-        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1, p.declination);
+        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1);
         ASSERT_TRUE(g.epsilon && g.p && g.centreX && g.centreY && g.wallLatitude &&
                     g.wallDeclination && g.longitudeDifference && g.substyleHourAngle);
         const ShadowPlane plane = InclinedPlane(phi, D, i, 1);
@@ -133,7 +133,7 @@ TEST(HourLinePhysics, InclinedPlanesEquinoctialLineAndSubstyle) {
     for (const Plane& p : planes) {
         SCOPED_TRACE(Name(p));
         const double phi = p.latitude * kDeg, D = p.declination * kDeg, i = p.inclination * kDeg;
-        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1, p.declination);
+        const InclinedHourLines g = InclinedHourLineGeometry(phi, D, i, 1);
         const double sigma = *g.sigma, e = *g.epsilon;
         // P, where the equinoctial line meets the substyle, and the line's
         // slope tan sigma; the substyle runs from the foot through C.

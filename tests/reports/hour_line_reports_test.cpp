@@ -201,9 +201,11 @@ TEST_F(HourLineReportTest, InclinedDecliningPlaneAt45) {
     EXPECT_THAT(Items(rows[0]),
                 ElementsAre("10.00", "-1.5613", "-1", "1", "17.4884", "2.809", "5.2856", "2.4765",
                             "3.6685", ".8594", "1.6171", "23.445"));
-    // The second table prints its differences signed, and no declination.
+    // The second table prints its differences signed, and no declination;
+    // "se-si" is the summer distance less the winter one, though "si" comes
+    // first.
     EXPECT_THAT(Items(rows[1]), ElementsAre("10.00", "-1.5613", "-1", "1", "17.4884", "2.809",
-                                            "5.2856", "-2.4766", "3.6685", "-.8595", "1.6171"));
+                                            "5.2856", "2.4765", "3.6685", "-.8595", "1.6171"));
     EXPECT_THAT(all, Contains("ORA VERA SUSTILARE  13.99293  13  59  34.55415  long.sustilare "
                               "= -44.894 "));
     EXPECT_THAT(all, Contains("longitudine -35.59774 , declinazione sole  23.445 "));

@@ -279,9 +279,10 @@ TEST_F(HourSystemTablesTest, RowsAndSpecialRows) {
         {"Italic whole hours to sunset", System::Italic, {"45", "0", "0", "13", "24", "1"},
          {12, "13.00", "24.00"}, {{"24.00", "0", "inf"}}},
         // Thirds sum to just below 24: the row reads 24.00 and its line is
-        // the horizon but for the rounding of the sum, level on the wall.
+        // the horizon but for the rounding of the sum, level on the wall; the
+        // residue of that rounding prints as the 0 it stands for.
         {"Italic thirds", System::Italic, {"45", "0", "0", "13", "24", "3"},
-         {34, "13.00", "24.00"}, {{"24.00", "-0.0001", "inf"}}},
+         {34, "13.00", "24.00"}, {{"24.00", "0", "inf"}}},
         {"Italic quarters", System::Italic, {"45", "0", "0", "13", "14", "4"},
          {5, "13.00", "14.00"}, {}},
         // Hour 0 is the sunset a day before hour 24: the same horizon line.

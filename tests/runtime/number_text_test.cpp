@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "expect_run_time_error.h"
+#include "runtime/number_reader.h"
 
 namespace merivane {
 namespace {
@@ -43,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{1234567890123456.0, " 1.23456789012346E+15"}, TextCase{-1.5e20, "-1.5E+20"},
         TextCase{0.00001, " 1E-05"}, TextCase{-0.000012345, "-1.2345E-05"},
         TextCase{1e100, " 1E+100"}, TextCase{1e-300, " 1E-300"}));
+
+// Every digit the double needs, so that reading the text gives it back to
+// its last bit, where 15 digits would not.
+TEST(ExactStr, WritesEveryDigitTheNumberNeedsToReadBack) {
+    struct Case {
+        double x;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, " 0"},
+        {0.1, " .1"},
+        {-0.25, "-.25"},
+        {1.0 / 3, " .3333333333333333"},
+        {-14.001942162565172, "-14.001942162565172"},
+        {45 * 3.141592654 / 180, " .7853981635"},
+        {0.1 + 0.2, " .30000000000000004"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExactStr(c.x), c.expected) << c.x;
+    }
+    for (const double x : {1.0 / 3, 0.1 + 0.2, -14.001942162565172, 1e-7 / 3, 6.02e23 / 9}) {
+        EXPECT_EQ(Val(ExactStr(x)), x) << ExactStr(x);
+        EXPECT_NE(Val(Str(x)), x) << Str(x);  // where fifteen digits lose it
+    }
+}
 
 TEST(StrRounded, RoundsHalfToEvenBeforeWriting) {
     struct Case {

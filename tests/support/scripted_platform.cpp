@@ -243,6 +243,15 @@ bool ScriptedPlatform::replaceFile(const std::string& path, std::string_view byt
     return !writesFail_ && ReplaceFileWhole(pathOf(path).string(), bytes);
 }
 
+bool ScriptedPlatform::replaceFileWith(const std::string& path, const FileContent& content) {
+    calls_.push_back("replaceFile:" + path);
+    if (writesFail_) {
+        content([](std::string_view) { return false; });
+        return false;
+    }
+    return ReplaceFileWhole(pathOf(path).string(), content);
+}
+
 std::string ScriptedPlatform::homeFolder() const {
     return (folder_ / "home").string();
 }

@@ -71,7 +71,8 @@ public:
     // Every call in order: "msgBox:<text>", "inputBox:<prompt>",
     // "openFile:<title>", "saveFile:<title>", "busy:on", "busy:off", "beep",
     // "doEvents", "now", "nowUtc", "fileExists:<path>", "copyFile:<from>|<to>",
-    // "deleteFile:<path>", "makeFolder:<path>", "replaceFile:<path>",
+    // "deleteFile:<path>", "makeFolder:<path>", "replaceFile:<path>" (either
+    // form of replacing a file),
     // "startProgram:<program>",
     // "printer:newPage", "printer:endDoc", "printer:abortDoc".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -86,6 +87,9 @@ public:
     const std::vector<ProgramStart>& programStarts() const { return programStarts_; }
 
     RecordingPrinter& recordingPrinter() { return printer_; }
+    // The printer the program prints on: the recording printer unless a
+    // test gives another (a real one that writes PDF files).
+    void usePrinter(Printer& printer) { printerInUse_ = &printer; }
     bool busy() const { return busy_; }
     // Runs at every doEvents, as pending user events would.
     void setDoEventsHook(std::function<void()> hook) { doEventsHook_ = std::move(hook); }
@@ -96,7 +100,8 @@ public:
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
     void setProgramInfo(ProgramInfo info) { programInfo_ = std::move(info); }
     void setStartProgramResult(bool started) { startResult_ = started; }
-    // While set, replaceFile fails as on a full disk: nothing is replaced.
+    // While set, replacing a file fails as on a full disk: nothing is
+    // replaced, and a content writer given has its first chunk refused.
     void setWritesFail(bool fail) { writesFail_ = fail; }
     // Makes the file in the working folder one that cannot be replaced; on a
     // full disk it holds old.
@@ -115,7 +120,7 @@ public:
                                         const std::string& defaultText) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    RecordingPrinter& printer() override { return printer_; }
+    Printer& printer() override { return *printerInUse_; }
     void setBusyPointer(bool busy) override;
     void beep() override;
     void doEvents() override;
@@ -128,6 +133,7 @@ public:
     bool makeFolder(const std::string& path) override;
     // Replaces the file in the working folder, unless writes are set to fail.
     bool replaceFile(const std::string& path, std::string_view bytes) override;
+    bool replaceFileWith(const std::string& path, const FileContent& content) override;
     // A folder "home" inside the working folder.
     std::string homeFolder() const override;
     bool startProgram(const std::string& program,
@@ -148,6 +154,7 @@ private:
     std::vector<FileDialogRequest> saveRequests_;
     std::vector<ProgramStart> programStarts_;
     RecordingPrinter printer_;
+    Printer* printerInUse_ = &printer_;
     bool busy_ = false;
     std::function<void()> doEventsHook_;
     ClockTime now_{2024, 3, 21, 12, 0, 0};

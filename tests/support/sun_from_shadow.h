@@ -85,7 +85,9 @@ struct SunPosition {
     double altitude = 0, declination = 0, azimuth = 0, east = 0;
 };
 
-inline SunPosition SunFromShadow(const DialPlane& plane, PlanePoint p) {
+// The unit vector from p through the tip: towards the sun whose shadow falls
+// at p, a sun in front of the plane.
+inline Vec3 SunSeenFrom(const DialPlane& plane, PlanePoint p) {
     const PlaneAxes axes = AxesOf(plane);
     const Vec3& x = axes.x;
     const Vec3& y = axes.y;
@@ -93,10 +95,12 @@ inline SunPosition SunFromShadow(const DialPlane& plane, PlanePoint p) {
 
     const double vx = -p.X, vy = -p.Y, vn = plane.orthostyle;
     const double length = std::sqrt(vx * vx + vy * vy + vn * vn);
-    const Vec3 s{(vx * x.e + vy * y.e + vn * n.e) / length,
-                 (vx * x.n + vy * y.n + vn * n.n) / length,
-                 (vx * x.u + vy * y.u + vn * n.u) / length};
+    return {(vx * x.e + vy * y.e + vn * n.e) / length, (vx * x.n + vy * y.n + vn * n.n) / length,
+            (vx * x.u + vy * y.u + vn * n.u) / length};
+}
 
+inline SunPosition SunFromShadow(const DialPlane& plane, PlanePoint p) {
+    const Vec3 s = SunSeenFrom(plane, p);
     SunPosition sun;
     sun.altitude = std::asin(s.u);
     sun.declination = std::asin(s.n * std::cos(plane.phi) + s.u * std::sin(plane.phi));

@@ -94,6 +94,54 @@ TEST(ReplaceFileWhole, APathThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
                                        MsgButtons::Ok, MsgIcon::Exclamation, ""}));
 }
 
+// A content writer hands the file over a chunk at a time. The old file is
+// replaced only when the writer finished: one that gives up or throws after
+// some chunks leaves it as it was, and nothing beside it.
+TEST(ReplaceFileWhole, ContentWrittenInChunksReplacesTheFileOnlyWhenItFinished) {
+    struct Case {
+        const char* name;
+        int chunksBeforeTheEnd;  // the chunks written before the writer ends
+        enum class End { Finished, GivesUp, Throws } end;
+    };
+    const Case cases[] = {
+        {"finished", 3, Case::End::Finished},
+        {"gives up", 2, Case::End::GivesUp},
+        {"throws", 2, Case::End::Throws},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform platform;
+        const fs::path folder = platform.workingFolder();
+        platform.writeFile("file.dat", "old");
+        const std::vector<std::string> before = Entries(folder);
+        const FileContent content = [&c](const ChunkSink& sink) {
+            for (int i = 0; i < c.chunksBeforeTheEnd; ++i) {
+                if (!sink(std::string(70000, static_cast<char>('a' + i)))) {
+                    return false;
+                }
+            }
+            if (c.end == Case::End::Throws) {
+                throw RunTimeError(RunTimeErrorKind::Overflow);
+            }
+            return c.end == Case::End::Finished;
+        };
+        bool replaced = false;
+        bool thrown = false;
+        try {
+            replaced = ReplaceFileWhole((folder / "file.dat").string(), content);
+        } catch (const RunTimeError&) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, c.end == Case::End::Throws);
+        EXPECT_EQ(replaced, c.end == Case::End::Finished);
+        EXPECT_EQ(platform.readFile("file.dat"),
+                  c.end == Case::End::Finished
+                      ? std::string(70000, 'a') + std::string(70000, 'b') + std::string(70000, 'c')
+                      : "old");
+        EXPECT_THAT(Entries(folder), UnorderedElementsAreArray(before));
+    }
+}
+
 TEST(WriteFileOrReport, AFailedWriteIsShownOnceWithTheFilesName) {
     ScriptedPlatform platform;
     platform.writeFile("a.txt", "old");

@@ -93,7 +93,7 @@ TEST(ScriptedPlatformFiles, WorkInATemporaryCurrentFolderThatIsRemovedAfterwards
 
 TEST(ScriptedPlatformPrinter, KeepsPagesAndPositionsAndLogsTheDocumentSteps) {
     ScriptedPlatform platform;
-    RecordingPrinter& printer = platform.printer();
+    RecordingPrinter& printer = platform.recordingPrinter();
     EXPECT_EQ(printer.widthTwips(), 11906);
     EXPECT_EQ(printer.heightTwips(), 16838);
     EXPECT_EQ(printer.page(), 0);
@@ -121,7 +121,7 @@ TEST(ScriptedPlatformPrinter, KeepsPagesAndPositionsAndLogsTheDocumentSteps) {
 
 TEST(ScriptedPlatformPrinter, FailsAtTheChosenCallOnceAndRecordsNothingForIt) {
     ScriptedPlatform platform;
-    RecordingPrinter& printer = platform.printer();
+    RecordingPrinter& printer = platform.recordingPrinter();
     printer.failAfter(1);
     printer.printLine("a");
     try {

@@ -46,7 +46,9 @@ std::vector<SampledLine> prepare(const AnalyticWall& wall, std::span<const DayLi
 
 void sampleAlongX(Application& app, const SubstyleFrame& frame,
                   const std::vector<SampledLine>& lines) {
-    ForEachStep(-1, 1, app.dati.Densita, [&](double x) {
+    // Each abscissa gives up to two dots of each line.
+    const double dotsPerAbscissa = 2.0 * static_cast<double>(lines.size());
+    ForEachFamilyStep(-1, 1, app.dati.Densita, dotsPerAbscissa, [&](double x) {
         for (const SampledLine& sampled : lines) {
             if (!sampled.conic) {
                 continue;

@@ -10,9 +10,10 @@ class Application;
 
 // The day line of the declination typed in txtDelta (DeclinazioneSole),
 // palette 9. Away from the equator it writes RettaY0 := c0 and samples x
-// from -1 to 1 m in steps of Densita; at latitude 0 it samples the wall-frame
-// form in steps of 0.0005 m. A declination of 0 draws nothing here (the
-// equinoctial line is a line family of its own).
+// from -1 to 1 m in steps of Densita (widened evenly so that the dots of one
+// call stay within kMostItemsOfAFamily, runtime/sampling_step.h); at latitude 0 it samples the
+// wall-frame form in steps of 0.0005 m. A declination of 0 draws nothing here (the equinoctial line
+// is a line family of its own).
 void DiurnaDeltaAnalitica(Application& app);
 
 // The day lines of 23.45, 20 and 11.5 degrees (palette 15, 14, 13; at

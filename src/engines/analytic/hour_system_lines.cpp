@@ -26,6 +26,12 @@ namespace {
 // wall facing east or west) it would let both tangents hold.
 constexpr double kOnLine = 1e-6;
 
+// The hour points, degrees of hour angle from the substyle's: a line of the
+// system through each.
+constexpr double kLastHourPoint = 90;
+constexpr double kHourPointStep = 15;
+constexpr double kHourPoints = 2 * kLastHourPoint / kHourPointStep + 1;
+
 // The declination of two dates, +-d, on which the sun rises and sets at the
 // first latitude: the solstices where it does, else dates nearer the equinox.
 double DateDeclination(double firstLatitude) {
@@ -72,7 +78,8 @@ bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& p
 }
 
 void DrawTouchingConic(Application& app, const SubstyleFrame& frame, const DayConic& c) {
-    ForEachStep(-0.5, 0.5, app.dati.Densita / 100, [&](double w) {
+    // Two dots at each w, one on the parabola.
+    ForEachFamilyStep(-0.5, 0.5, app.dati.Densita / 100, 2, [&](double w) {
         if (c.L == 0) {  // the parabola: one s for each w
             Attempt([&] { DotOnWall(app, frame.toWall({Div(-c.P - c.R * w * w, c.Q), w}), 5); });
             return;
@@ -111,7 +118,7 @@ void DrawHourSystem(Application& app, HourSystem system) {
 
     const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine,
                               TransformedHorizontalMirror(d)};
-    ForEachStep(-90, 90, 15, [&](double t) {
+    ForEachStep(-kLastHourPoint, kLastHourPoint, kHourPointStep, [&](double t) {
         double k = 0;
         if (!Attempt([&] {
                 const double T =
@@ -125,7 +132,8 @@ void DrawHourSystem(Application& app, HourSystem system) {
         if (!m) {
             return;
         }
-        ForEachStep(-1, 1, d.Densita / 10, [&](double w) {
+        // The lines share the family's dots.
+        ForEachFamilyStep(-1, 1, d.Densita / 10, kHourPoints, [&](double w) {
             DotOnWall(app, frame->toWall({*m * (w - k), w}), 15);
         });
     });

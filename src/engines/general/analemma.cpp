@@ -1,6 +1,7 @@
 #include "engines/general/analemma.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/application.h"
 #include "app/unit_factor.h"
@@ -29,13 +30,12 @@ constexpr double r1 = 0.04306, r2 = -0.00093, r3 = 0.00003;
 // the longitude correction negated.
 struct Twin {
     bool southern;
-    HorizonRule rule;
     int colourOnHorizontalPlane;  // colour on a plane at or past the horizontal
     const char* layer;
 };
 
-constexpr Twin kNorth{false, HorizonRule::FirstCaseOnly, 10, "Analemma"};
-constexpr Twin kSouth{true, HorizonRule::None, 2, "Analemma Sud"};
+constexpr Twin kNorth{false, 10, "Analemma"};
+constexpr Twin kSouth{true, 2, "Analemma Sud"};
 
 void traceAnalemma(Application& app, const Twin& twin) {
     DatiQuadrante& dati = app.dati;
@@ -59,6 +59,11 @@ void traceAnalemma(Application& app, const Twin& twin) {
         return;
     }
     const int colour = dati.InclinazioneRad < HalfPi ? 10 : twin.colourOnHorizontalPlane;
+    // Only the days whose noon sun lights the plane are drawn.
+    const std::optional<LitSide> side = LitSideOfDial(dati);
+    if (!side) {
+        return;
+    }
 
     LineState line;
     // One line over the whole year: 3653 samples, never restarted.
@@ -72,7 +77,7 @@ void traceAnalemma(Application& app, const Twin& twin) {
         const double t =
             twin.southern ? dati.CorrezioneLongitudine + sun.equationOfTime
                           : sun.equationOfTime - dati.SegnoLatitudine * dati.CorrezioneLongitudine;
-        line.TracciaCampione(app, frame, d, t, colour, twin.layer, twin.rule);
+        line.TracciaCampione(app, frame, *side, d, t, colour, twin.layer);
     }
     line.endLine();
 }

@@ -25,16 +25,17 @@ SunOfTheYear AnalemmaSun(double N);
 // into Longitudine, set LongitudineFuso = Longitudine + 15 and
 // CorrezioneLongitudine, then trace the year as one line of 3653 samples
 // (mean longitude -80 to 280 degrees in tenths of a day), each at the sun's
-// declination and at the hour angle of 12:00 zone mean time.
+// declination and at the hour angle of 12:00 zone mean time, a segment
+// joining two days whose noon sun lights the plane (LitSideOfDial).
 //
-// The northern dial: colour 10, layer "Analemma", the first case of the
-// horizon rule only; CorrezioneLongitudine = (15 + Longitudine) in radians.
+// The northern dial: colour 10, layer "Analemma"; CorrezioneLongitudine =
+// (15 + Longitudine) in radians.
 void LemniscataDiretta(Application& app);
 
 // The southern twin for a latitude typed negative (the dial is drawn for the
 // positive latitude and mirrored): every declination negated, colour 10 on a
-// plane short of horizontal and 2 otherwise, layer "Analemma Sud", no
-// horizon rule; CorrezioneLongitudine = -(15 + Longitudine) in radians.
+// plane short of horizontal and 2 otherwise, layer "Analemma Sud";
+// CorrezioneLongitudine = -(15 + Longitudine) in radians.
 void LemniscataSudDiretta(Application& app);
 
 }  // namespace merivane

@@ -9,9 +9,9 @@
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
 #include "engines/geometry/azimuth_geometry.h"
+#include "engines/geometry/lit_side.h"
 #include "engines/geometry/numerics.h"
 #include "engines/geometry/sun_geometry.h"
-#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
@@ -19,11 +19,11 @@
 
 namespace merivane {
 
-void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
-                     const AzimuthShadowSide& side) {
+void DrawAzimuthDots(Application& app, double latitude, const DialFrame& frame,
+                     const AzimuthDot& dot) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
-    const double phi = plane.LatitudineRad;  // radians, not 0
+    const double phi = latitude;  // radians, not 0
     for (double A = -90; A <= 90; A += 15) {
         // The sun stands at azimuth A at the hour angles of its pivot.
         const double B = AzimuthPivot(phi, std::tan(A * Pi / 180));
@@ -34,17 +34,26 @@ void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFra
             if (!t) {
                 continue;
             }
-            PlanePoint p;
-            if (!Attempt([&] { p = ProiezioneSole(plane, delta, *t); })) {
-                continue;  // the sun's rays parallel to the plane
-            }
-            const bool shadow =
-                side.horizontal ? SunAltitudeSine(phi, delta, *t) > 0 : p.Y <= *side.limit;
-            if (shadow && frame.contains(p.X, p.Y)) {
-                plot.xPset(p.X, -p.Y, QBColor(6));
+            const std::optional<PlanePoint> p = dot(delta, *t);
+            if (p && frame.contains(p->X, p->Y)) {
+                plot.xPset(p->X, -p->Y, QBColor(6));
             }
         }
     }
+}
+
+void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
+                     const AzimuthShadowSide& side) {
+    const double phi = plane.LatitudineRad;
+    DrawAzimuthDots(app, phi, frame, [&](double delta, double t) -> std::optional<PlanePoint> {
+        PlanePoint p;
+        if (!Attempt([&] { p = ProiezioneSole(plane, delta, t); })) {
+            return std::nullopt;  // the sun's rays parallel to the plane
+        }
+        const bool shadow =
+            side.horizontal ? SunAltitudeSine(phi, delta, t) > 0 : p.Y <= *side.limit;
+        return shadow ? std::optional<PlanePoint>(p) : std::nullopt;
+    });
 }
 
 DialFrame ReadAzimuthLinePlace(Application& app) {
@@ -66,25 +75,22 @@ void RetteAzimutaliDiretta(Application& app) {
     const DialFrame frame = ReadAzimuthLinePlace(app);
 
     // The points are projected on the plane as entered, also a horizontal
-    // one; the dial state keeps a horizontal plane's equivalent vertical wall
-    // for the routines that read it after the run.
+    // one, where their sun lights it; the dial state keeps a horizontal
+    // plane's equivalent vertical wall for the routines that read it after
+    // the run.
     const DatiQuadrante plane = d;
-    AzimuthShadowSide side;
+    const std::optional<LitSide> side = LitSideOfPlane(plane.InclinazioneRad, plane.Ortostilo);
     if (d.InclinazioneRad == HalfPi) {
-        side.horizontal = true;
         d.DeclinazioneRad = Pi;
         d.LatitudineRad = HalfPi - d.LatitudineRad;
         d.InclinazioneRad = 0;
-    } else {
-        Attempt([&] {
-            side.limit = Checked(std::tan(d.InclinazioneRad) * d.Ortostilo * d.FattoreUnita);
-        });
     }
 
     // At latitude 0 the construction divides by tan(latitude).
-    const bool known = side.horizontal || side.limit.has_value();
-    if (f.ckAz.value() == CheckBox::kTicked && plane.LatitudineRad != 0 && known) {
-        DrawAzimuthDots(app, plane, frame, side);
+    if (f.ckAz.value() == CheckBox::kTicked && plane.LatitudineRad != 0 && side) {
+        DrawAzimuthDots(app, plane.LatitudineRad, frame, [&](double delta, double t) {
+            return LitProiezioneSole(plane, *side, delta, t);
+        });
     }
     f.ckAz.setValue(CheckBox::kUnticked);
 }

@@ -4,9 +4,11 @@
 // azimuth. Called at the end of every run; it draws only for the run in
 // which ckAz was ticked.
 
+#include <functional>
 #include <optional>
 
 #include "engines/general/frame.h"
+#include "engines/geometry/plane_point.h"
 
 namespace merivane {
 
@@ -24,11 +26,11 @@ struct DatiQuadrante;
 // -90 to 90 degrees in steps of 15 (from the south, west positive), one point
 // (palette colour 6, layer "Point") per sun declination from -23.445 to
 // 23.445 degrees in steps of 0.05 at which the sun reaches that azimuth,
-// inside the frame and on the shadow's side of the horizon: below the
-// horizon ordinate tan(i) a on an inclined plane, with the sun above the
-// horizon on a horizontal one, where the points lie on the ray through the
-// foot at the azimuth's angle from the meridian line. DeclinazioneSole is the
-// loop variable. Last it always unticks ckAz.
+// inside the frame, where that sun lights the plane (LitSideOfPlane: above
+// the horizon and in front of the plane, of any inclination; on a horizontal
+// one the points lie on the ray through the foot at the azimuth's angle from
+// the meridian line). DeclinazioneSole is the loop variable. Last it always
+// unticks ckAz.
 void RetteAzimutaliDiretta(Application& app);
 
 // What the azimuth lines of both generators share.
@@ -51,5 +53,11 @@ struct AzimuthShadowSide {
 // dial state is the loop variable.
 void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
                      const AzimuthShadowSide& side);
+
+// The same points where the sun at (delta, t) (radians) gives `dot` a point
+// (metres); none where it gives none.
+using AzimuthDot = std::function<std::optional<PlanePoint>(double delta, double t)>;
+void DrawAzimuthDots(Application& app, double latitude, const DialFrame& frame,
+                     const AzimuthDot& dot);
 
 }  // namespace merivane

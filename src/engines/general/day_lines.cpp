@@ -1,15 +1,13 @@
 #include "engines/general/day_lines.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 
-#include "app/angle_helpers.h"
 #include "app/application.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -48,51 +46,31 @@ constexpr DayLine kIntermediate[] = {
 constexpr int kOptionalColour = 9;
 constexpr const char* kOptionalLayer = "Delta opt";
 
-void traceDayLine(Application& app, const DialFrame& frame, const DayLineReference& reference,
-                  double declination, int colour, const std::string& layer) {
+// Traces one day line over the whole turn of the hour angle where the sun
+// lights the plane by `side`: the 600 samples from -180 up to -120 degrees,
+// 0.1 apart, then the counter from -120 advancing by repeated addition of
+// 0.1 while it is not past 180; 3601 samples, the last just under 180.
+void traceDayLine(Application& app, const DialFrame& frame, const LitSide& side, double declination,
+                  int colour, const std::string& layer) {
     DatiQuadrante& dati = app.dati;
     LineState line;
-    // The counter advances by repeated addition: 2401 samples, the last just
-    // under 120 degrees.
-    for (double c = -120; c <= 120; c += 0.1) {
+    const auto sample = [&](double c) {
         const double t = FoldAngle(c * Pi / 180 + dati.DifferenzaLongitudine);
         dati.DeclinazioneSole = declination;
         const double d = dati.DeclinazioneSole * Pi / 180;
-        line.TracciaCampione(app, frame, d, t, colour, layer, HorizonRule::Full,
-                             [&](const PlanePoint& p) { return reference.keeps(p, declination); });
+        line.TracciaCampione(app, frame, side, d, t, colour, layer);
+    };
+    constexpr int kStepsBefore = 600;  // from -180 to -120
+    for (int k = kStepsBefore; k >= 1; --k) {
+        sample(-120 - k * 0.1);
+    }
+    for (double c = -120; c <= 180; c += 0.1) {
+        sample(c);
     }
     line.endLine();
 }
 
 }  // namespace
-
-bool DayLineReference::keeps(const PlanePoint& p, double declination) const {
-    if (!m) {
-        return true;
-    }
-    const double e = side(p);
-    return (declination < 0 && e > 0) || (declination > 0 && e < 0);
-}
-
-DayLineReference ReferenceLineOf(const DatiQuadrante& dati) {
-    const double phi = dati.LatitudineRad;
-    const double D = dati.DeclinazioneRad;
-    const double i = dati.InclinazioneRad;
-    const double a = dati.Ortostilo;
-    const double U = dati.FattoreUnita;
-
-    DayLineReference line;
-    double sigma = 0;    // substyle angle, radians
-    double epsilon = 0;  // style height, radians
-    Attempt([&] { line.m = SubstyleSlope(phi, D, i); });
-    if (line.m) {
-        sigma = std::atan(*line.m);
-    }
-    Attempt([&] { epsilon = ArcSin(StyleHeightSine(phi, D, i)); });
-    Attempt([&] { line.P = Checked(-a * std::tan(epsilon) * std::sin(sigma) * U); });
-    Attempt([&] { line.Q = Checked(a * std::tan(epsilon) * std::cos(sigma) * U); });
-    return line;
-}
 
 void LineeDiurneDiretta(Application& app) {
     DatiQuadrante& dati = app.dati;
@@ -100,24 +78,33 @@ void LineeDiurneDiretta(Application& app) {
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
     DisegnaCornice(app);
-    const DayLineReference reference = ReferenceLineOf(dati);
+    // Each sample's own sun tells which branch of its curve it lies on: only
+    // the shadows of suns that light the plane are drawn. Without a lit side
+    // nothing is.
+    const std::optional<LitSide> side = LitSideOfDial(dati);
 
     const int hemisphere = dati.SegnoEmisfero;
-    traceDayLine(app, frame, reference, kWinterSolstice.declination, kWinterSolstice.colour,
-                 kWinterSolstice.layerFor(hemisphere));
-    if (f.ckFunzione.value() == CheckBox::kUnticked) {
+    if (side) {
+        traceDayLine(app, frame, *side, kWinterSolstice.declination, kWinterSolstice.colour,
+                     kWinterSolstice.layerFor(hemisphere));
+    }
+    if (side && f.ckFunzione.value() == CheckBox::kUnticked) {
         for (const DayLine& line : kIntermediate) {
-            traceDayLine(app, frame, reference, line.declination, line.colour,
+            traceDayLine(app, frame, *side, line.declination, line.colour,
                          line.layerFor(hemisphere));
         }
     }
     // The optional line, in the hemisphere the latitude was typed in: the
     // summer solstice with the default "23.445". A declination that cannot
     // be read would leave the previous line's: no line is drawn then.
+    // An empty box, or 0, draws no line.
     double optional = 0;  // degrees
     if (Attempt(
             [&] { optional = Checked(Val(f.txtDelta.text()) * dati.SegnoEmisfero * 1.0001); })) {
-        traceDayLine(app, frame, reference, optional, kOptionalColour, kOptionalLayer);
+        dati.DeclinazioneSole = optional;
+        if (side && optional != 0) {
+            traceDayLine(app, frame, *side, optional, kOptionalColour, kOptionalLayer);
+        }
     }
 
     app.platform().setBusyPointer(false);

@@ -1,6 +1,7 @@
 #include "engines/general/driver.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/application.h"
@@ -11,6 +12,7 @@
 #include "engines/general/frame.h"
 #include "engines/general/general_run.h"
 #include "engines/general/hour_lines.h"
+#include "engines/general/line_tracing.h"
 #include "engines/general/qibla.h"
 #include "engines/general/reference_lines.h"
 #include "engines/geometry/plane_geometry.h"
@@ -100,11 +102,9 @@ void drawLineFamilies(Application& app) {
 
 void drawHorizon(Application& app) {
     const DatiQuadrante& d = app.dati;
-    if (!d.horizonKnown) {
-        return;
+    if (const std::optional<double> horizon = HorizonLineOf(d)) {
+        app.frmIX.daZoza1.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
     }
-    app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
-                            QBColor(14));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engines/general/equinoctial_line.h"
 
+#include <optional>
+
 #include "app/application.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -13,13 +15,17 @@ void EquinozialeDiretta(Application& app) {
         return;
     }
     const DialFrame frame = ReadFrame(app);
+    const std::optional<LitSide> side = LitSideOfDial(app.dati);
+    if (!side) {
+        return;
+    }
     LineState line;
     // The counter advances by repeated addition: 2401 samples, the last just
-    // under 120 degrees. At declination 0 every sample, the sun in front of
-    // the plane or behind it, lies on the one straight line.
+    // under 120 degrees. The equinox sun is up only within 90 degrees of noon,
+    // so the samples hold every lit part of the line.
     for (double c = -120; c <= 120; c += 0.1) {
         const double t = FoldAngle(c * Pi / 180 + app.dati.DifferenzaLongitudine);
-        line.TracciaCampione(app, frame, 0, t, 9, "equinox", HorizonRule::Full);
+        line.TracciaCampione(app, frame, *side, 0, t, 9, "equinox");
     }
     line.endLine();
 }

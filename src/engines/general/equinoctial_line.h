@@ -9,8 +9,9 @@ class Application;
 // Does nothing unless ck_Equinoziale has the value 1. Otherwise traces the
 // sun at declination 0 over the hour angle (-120 to 120 degrees in steps of
 // 0.1, plus DifferenzaLongitudine) in palette colour 9 on the layer
-// "equinox", each sample kept by the frame of the chosen lines (read with
-// the unit factor the dial state holds) and the full horizon rule. Sets no
+// "equinox", a segment joining two samples whose sun lights the plane
+// (LitSideOfDial), the newer inside the frame of the chosen lines (read with
+// the unit factor the dial state holds). Sets no
 // unit factor, draws no frame and writes no dial-state field. A run-time
 // error abandons the statement it occurs in and the routine goes on.
 void EquinozialeDiretta(Application& app);

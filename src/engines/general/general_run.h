@@ -23,11 +23,9 @@ struct GeneralRun {
     double s0 = 0;
 
     // The Qibla place (degrees, longitude west positive; empty when its box
-    // cannot be read) and the typed inclination (degrees), read after the
-    // line families.
+    // cannot be read), read after the line families.
     std::optional<double> qiblaLatitude;
     std::optional<double> qiblaLongitude;
-    double typedInclination = 0;
     // The Qibla direction q, the great-circle course from the dial's place,
     // degrees from the south, west positive, in (-180, 180]. Empty when it
     // cannot be computed (the place is the Qibla place itself).

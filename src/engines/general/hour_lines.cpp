@@ -1,5 +1,6 @@
 #include "engines/general/hour_lines.h"
 
+#include <optional>
 #include <string>
 
 #include "app/application.h"
@@ -38,9 +39,11 @@ constexpr HourPass kHours{-90, 90, 15, hourColour, "hour"};
 constexpr HourPass kHalves{-97.5, 97.5, 15, [](double) { return 13; }, "half"};
 constexpr HourPass kQuarters{-97.5, 97.5, 30.0 / 8, [](double) { return 3; }, "quarter"};
 
-// Traces every line of one pass. c (radians) turns the hour angle at the
-// zone meridian into the hour angle at the place.
-void tracePass(Application& app, const DialFrame& frame, const HourPass& pass, double c) {
+// Traces every line of one pass where the sun lights the plane by `side`. c
+// (radians) turns the hour angle at the zone meridian into the hour angle at
+// the place.
+void tracePass(Application& app, const DialFrame& frame, const LitSide& side, const HourPass& pass,
+               double c) {
     DatiQuadrante& d = app.dati;
     LineState line;
     // The loops advance by repeated addition, so each ends where the sums
@@ -50,8 +53,8 @@ void tracePass(Application& app, const DialFrame& frame, const HourPass& pass, d
         const double t = T * Pi / 180 - c;
         for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
              d.DeclinazioneSole += 0.05) {
-            line.TracciaCampione(app, frame, d.DeclinazioneSole * Pi / 180, t, colour, pass.layer,
-                                 HorizonRule::Full);
+            line.TracciaCampione(app, frame, side, d.DeclinazioneSole * Pi / 180, t, colour,
+                                 pass.layer);
         }
         line.endLine();
     }
@@ -67,25 +70,24 @@ void RetteOrarieDiretta(Application& app) {
 
     const double k = d.LatitudineRad < 0 ? -1 : 1;
     double c = 0;  // radians
-    // Without the correction every line would lie at a wrong hour angle: no
-    // line is drawn then.
-    if (Attempt([&] { c = Checked(k * d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
-        tracePass(app, frame, kHours, c);
+    // Without the correction every line would lie at a wrong hour angle, and
+    // without a lit side no shadow can be told: no line is drawn then.
+    const std::optional<LitSide> side = LitSideOfDial(d);
+    if (side && Attempt([&] { c = Checked(k * d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
+        tracePass(app, frame, *side, kHours, c);
         if (d.FrazioneOra > 1) {
-            tracePass(app, frame, kHalves, c);
+            tracePass(app, frame, *side, kHalves, c);
         }
         if (d.FrazioneOra == 4) {
-            tracePass(app, frame, kQuarters, c);
+            tracePass(app, frame, *side, kQuarters, c);
         }
     }
 
-    // Drawn on every call, whether or not the horizon box is ticked, when
-    // this run has a horizon.
-    if (!d.horizonKnown) {
-        return;
+    // Drawn on every call, whether or not the horizon box is ticked, where
+    // the plane has a horizon line.
+    if (const std::optional<double> horizon = HorizonLineOf(d)) {
+        app.frmIX.daZoza1.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
     }
-    app.frmIX.daZoza1.xLine(-d.PlotShiftX, -d.OrdinataOrizzonte, d.PlotShiftX, -d.OrdinataOrizzonte,
-                            QBColor(14));
 }
 
 }  // namespace merivane

@@ -11,9 +11,10 @@ class Application;
 // 18 (layer "hour"), with TxtFraz above 1 the 14 half-hour lines from 5:30
 // to 18:30 ("half"), with TxtFraz 4 the 53 quarter-hour lines ("quarter"),
 // each traced over the sun's declination from -23.445 to 23.445 degrees in
-// steps of 0.05, and last a horizon line at OrdinataOrizzonte across the
-// sheet. Hours are local apparent time, or apparent time of the zone
-// meridian 15 degrees east when ck_Etna is ticked.
+// steps of 0.05 where the sun lights the plane (LitSideOfDial), and last a
+// horizon line at OrdinataOrizzonte across the sheet, unless the plane was
+// entered as horizontal (HorizonLineOf). Hours are local apparent time, or
+// apparent time of the zone meridian 15 degrees east when ck_Etna is ticked.
 //
 // Sets FattoreUnita from ChCentimetro and leaves DeclinazioneSole, its loop
 // variable, at the first value past the last loop's end. A run-time error

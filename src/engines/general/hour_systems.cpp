@@ -39,10 +39,10 @@ constexpr double kDeclinationStep = 0.05;
 
 // The typed hours TxtInizio to TxtFine, or the temporary hours 0 to 12, F
 // lines an hour, F from TxtFraz (0 meaning whole hours; see HourLines).
-// Hours counted from sunrise or sunset have a line only while the hour
-// angle, shifted by the longitude difference, lies between -H0 and H0, which
-// keeps h within the 24 hours from -12 DifferenzaLongitudine / pi. Empty when
-// a box cannot be read: the lines would stand at hours nobody typed.
+// Hours counted from sunrise or sunset have a line only while the sun is up,
+// its hour angle at the place between -H0 and H0, which keeps h within 0 to
+// 24. Empty when a box cannot be read: the lines would stand at hours nobody
+// typed.
 std::optional<HourLines> readHours(const Application& app, const HourSystem& system,
                                    bool typedHours) {
     const MDIForm1& f = app.mdiForm1;
@@ -59,8 +59,8 @@ std::optional<HourLines> readHours(const Application& app, const HourSystem& sys
     }
     double low = first, high = last;
     if (system.whileTheSunIsUp) {
-        low = -12 * app.dati.DifferenzaLongitudine / Pi;
-        high = low + 24;
+        low = 0;
+        high = 24;
     }
     return HourLines::Of(first, last, F, 1, low, high);
 }
@@ -78,6 +78,17 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
     const double step =
         *BoundedStep(kFirstDeclination, kLastDeclination, kDeclinationStep, hours->passesPerLine());
 
+    // The hours are those of the real place, whose sky the plane keeps after
+    // "Trasforma": its sunrise and sunset decide which suns are up, exactly
+    // (hour 0 of the Babylonian and 24 of the Italic hours stand on the
+    // horizon, where the shadow's side of the horizon line is left to
+    // rounding); the plane's lit face decides the rest.
+    std::optional<LitSide> face = LitSideOfDial(dati);
+    if (!face) {
+        return;
+    }
+    face->horizon.reset();
+
     LineState line;
     hours->forEach([&](double h) {
         for (dati.DeclinazioneSole = kFirstDeclination; dati.DeclinazioneSole <= kLastDeclination;
@@ -88,11 +99,12 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
             if (!H0) {
                 continue;  // polar day or polar night
             }
-            const double t = FoldAngle(system.hourAngle(h, *H0) + dati.DifferenzaLongitudine);
-            if (system.whileTheSunIsUp && std::fabs(t) > *H0) {
+            const double atPlace = FoldAngle(system.hourAngle(h, *H0));
+            if (system.whileTheSunIsUp && std::fabs(atPlace) > *H0) {
                 continue;
             }
-            line.TracciaCampione(app, frame, d, t, system.colour, system.layer, HorizonRule::Full);
+            const double t = FoldAngle(atPlace + dati.DifferenzaLongitudine);
+            line.TracciaCampione(app, frame, *face, d, t, system.colour, system.layer);
         }
         line.endLine();
     });

@@ -16,18 +16,21 @@ class Application;
 // segments, at the hour angle of hour h plus DifferenzaLongitudine. The
 // semi-diurnal arc H0 comes from the latitude of the dial as first entered
 // (LatitudineIniziale); declinations at which the sun neither rises nor sets
-// there are skipped. Every sample is kept by the frame of the chosen lines
-// and the full horizon rule. DeclinazioneSole, the loop variable, is left
+// there are skipped. The hour h and the sun's being up (|t| <= H0) are
+// taken on the real place's hour angle t, before DifferenzaLongitudine is
+// added. A segment joins two samples whose suns stand in front of the
+// plane's lit face (LitSideOfDial), the newer inside the frame of the chosen
+// lines. DeclinazioneSole, the loop variable, is left
 // just past 23.445 (untouched when no hour line was traced). A run-time
 // error abandons the statement it occurs in.
 
 // Italic hours, counted from the previous sunset: hours TxtInizio to
-// TxtFine, t = pi h/12 + H0 - 2 pi, only while |t| <= H0; colour 12, layer
+// TxtFine, t = pi h/12 + H0 - 2 pi, only while the sun is up; colour 12, layer
 // "Ita". Hour 24 is sunset.
 void OreItalicheDiretta(Application& app);
 
 // Babylonian hours, counted from sunrise: hours TxtInizio to TxtFine,
-// t = pi h/12 - H0, only while |t| <= H0; colour 11, layer "Bab". Hour 0 is
+// t = pi h/12 - H0, only while the sun is up; colour 11, layer "Bab". Hour 0 is
 // sunrise.
 void OreBabilonicheDiretta(Application& app);
 

@@ -1,5 +1,7 @@
 #include "engines/general/line_tracing.h"
 
+#include <cmath>
+
 #include "app/application.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -31,6 +33,19 @@ std::optional<double> HorizonOf(const DatiQuadrante& dati) {
     return dati.OrdinataOrizzonte;
 }
 
+std::optional<double> HorizonLineOf(const DatiQuadrante& dati) {
+    if (std::fabs(dati.InclinazioneIniziale) == HalfPi) {
+        return std::nullopt;
+    }
+    return HorizonOf(dati);
+}
+
+std::optional<LitSide> LitSideOfDial(const DatiQuadrante& dati) {
+    const double realInclination =
+        dati.QuadranteTrasformato == 1 ? dati.InclinazioneIniziale : dati.InclinazioneRad;
+    return LitSideOfPlane(realInclination, dati.Ortostilo);
+}
+
 Rgb SegmentStyle::colourValue() const {
     return rgb ? *rgb : QBColor(colour);
 }
@@ -45,31 +60,23 @@ bool SegmentRules::pass(const PlanePoint& newer, const PlanePoint& older) const 
 
 std::optional<PlanePoint> LineState::store(const std::optional<PlanePoint>& p) {
     j_ += 1;
-    if (j_ >= static_cast<int>(samples_.size())) {
+    if (j_ > lastIndex_) {
         // Past the end of the lists: nothing is stored or drawn.
         return std::nullopt;
     }
-    Sample& latest = samples_[j_];
-    latest.valid = p.has_value();
-    if (p) {
-        latest.point = *p;
-    }
-    if (j_ == 1 || !latest.valid || !samples_[j_ - 1].valid) {
+    const std::optional<PlanePoint> before = j_ == 1 ? std::nullopt : latest_;
+    latest_ = p;
+    if (!p) {
         return std::nullopt;
     }
-    return samples_[j_ - 1].point;
+    return before;
 }
 
 void LineState::addSample(Application& app, const DialFrame& frame,
-                          const std::optional<PlanePoint>& p, int colour, const std::string& layer,
-                          HorizonRule rule, const SampleRule& alsoRequired) {
+                          const std::optional<PlanePoint>& p, int colour,
+                          const std::string& layer) {
     const std::optional<PlanePoint> previous = store(p);
-    if (!previous) {
-        return;
-    }
-    if (!frame.contains(p->X, p->Y) ||
-        !PassesHorizonRule(rule, p->Y, app.dati.InclinazioneRad, HorizonOf(app.dati)) ||
-        (alsoRequired && !alsoRequired(*p))) {
+    if (!previous || !frame.contains(p->X, p->Y)) {
         return;
     }
     app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, QBColor(colour), 1, true,
@@ -86,12 +93,9 @@ void LineState::addSample(Application& app, const std::optional<PlanePoint>& p,
                             style.width, true, style.layer);
 }
 
-void LineState::TracciaCampione(Application& app, const DialFrame& frame, double d, double t,
-                                int colour, const std::string& layer, HorizonRule rule,
-                                const SampleRule& alsoRequired) {
-    std::optional<PlanePoint> p;
-    Attempt([&] { p = ProiezioneSole(app.dati, d, t); });
-    addSample(app, frame, p, colour, layer, rule, alsoRequired);
+void LineState::TracciaCampione(Application& app, const DialFrame& frame, const LitSide& side,
+                                double d, double t, int colour, const std::string& layer) {
+    addSample(app, frame, LitProiezioneSole(app.dati, side, d, t), colour, layer);
 }
 
 }  // namespace merivane

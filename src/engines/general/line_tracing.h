@@ -1,17 +1,18 @@
 #pragma once
 // How the line routines trace a line: each sample of the sun's position is
 // projected onto the plane and joined to the sample before it by a stored
-// segment when the new sample lies inside the frame of the chosen lines and
-// on the shadow's side of the horizon, and the line's own rules hold.
+// segment when both are shadows of suns that light the plane (above the
+// horizon, in front of the plane) and the new sample lies inside the frame of
+// the chosen lines.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
+#include "engines/geometry/lit_side.h"
 #include "runtime/colour.h"
 
 namespace merivane {
@@ -36,6 +37,19 @@ bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<doubl
 // The horizon ordinate the dial state holds (metres), or none when this run
 // could not compute it.
 std::optional<double> HorizonOf(const DatiQuadrante& dati);
+
+// Where the horizon line is drawn (metres): the horizon ordinate, none on a
+// plane first entered as horizontal (facing up or down), which has no
+// horizon line, and when this run could not compute it.
+std::optional<double> HorizonLineOf(const DatiQuadrante& dati);
+
+// The lit side of the plane the line routines trace on (LitSideOfPlane, the
+// horizon in the typed unit of Ortostilo): the real plane, whose horizon and
+// lit face the equivalent vertical wall of a transformed dial keeps, so the
+// inclination as first entered while the dial is transformed and
+// InclinazioneRad otherwise. Empty where no sun lights the plane or its
+// horizon cannot be computed: nothing is traced then.
+std::optional<LitSide> LitSideOfDial(const DatiQuadrante& dati);
 
 // How a segment goes to the plot control: palette colour, or an explicit RGB
 // value in its place, width (0 keeps the output's own) and layer.
@@ -79,26 +93,18 @@ public:
 
     LineState() = default;
     // A line of at most lastIndex samples.
-    explicit LineState(int lastIndex) : samples_(static_cast<std::size_t>(lastIndex) + 1) {}
-
-    // A further rule of a line's own that the new sample must pass for its
-    // segment to be drawn (the day lines' side rule).
-    using SampleRule = std::function<bool(const PlanePoint&)>;
+    explicit LineState(int lastIndex) : lastIndex_(lastIndex) {}
 
     // Stores p (metres) as the line's next sample and, from the second sample
-    // on, draws the segment from it back to the sample before when it passes
-    // the frame rule, the horizon rule and alsoRequired (the earlier sample
-    // is not tested). The segment goes to the plot control's xLine, new end
-    // first, in palette colour `colour`, width 1, stored on `layer`. The rules
-    // read InclinazioneRad and the horizon from the dial state at every
-    // sample.
+    // on, draws the segment from it back to the sample before when it lies
+    // inside the frame (the earlier sample is not tested). The segment goes to
+    // the plot control's xLine, new end first, in palette colour `colour`,
+    // width 1, stored on `layer`.
     //
-    // A missing sample (empty p: its point could not be computed) is kept as
-    // missing: neither its segment nor the next one, which would end on it,
-    // is drawn.
+    // A missing sample (empty p: no shadow of a lit sun) is kept as missing:
+    // neither its segment nor the next one, which would end on it, is drawn.
     void addSample(Application& app, const DialFrame& frame, const std::optional<PlanePoint>& p,
-                   int colour, const std::string& layer, HorizonRule rule,
-                   const SampleRule& alsoRequired = {});
+                   int colour, const std::string& layer);
 
     // The same with the rules and the style the caller gives: from the
     // second sample on, the segment back to the sample before is drawn in
@@ -106,12 +112,13 @@ public:
     void addSample(Application& app, const std::optional<PlanePoint>& p, const SegmentRules& rules,
                    const SegmentStyle& style);
 
-    // addSample with the tip's shadow of the sun at (d, t) (radians) by
-    // ProiezioneSole; a projection that fails (the sun's rays parallel to the
-    // plane) is a missing sample.
-    void TracciaCampione(Application& app, const DialFrame& frame, double d, double t, int colour,
-                         const std::string& layer, HorizonRule rule,
-                         const SampleRule& alsoRequired = {});
+    // addSample with the tip's shadow of the sun at (d, t) (radians) on the
+    // plane of the dial state (LitProiezioneSole) where that sun lights it by
+    // `side`; a sun that does not, or whose shadow cannot be computed, is a
+    // missing sample. So every stroke joins two lit shadows: a line stops at
+    // its last lit sample before the horizon or the plane's edge.
+    void TracciaCampione(Application& app, const DialFrame& frame, const LitSide& side, double d,
+                         double t, int colour, const std::string& layer);
 
     // Ends the current line: the next sample starts a new one.
     void endLine() { j_ = 0; }
@@ -124,11 +131,10 @@ private:
     // join the two (both projected, p not the line's first).
     std::optional<PlanePoint> store(const std::optional<PlanePoint>& p);
 
-    struct Sample {
-        PlanePoint point;
-        bool valid = false;  // projected in the current line
-    };
-    std::vector<Sample> samples_ = std::vector<Sample>(kLastIndex + 1);
+    // A segment joins a sample only to the one before it, so only the latest
+    // is kept (empty when it was not projected), not the whole line.
+    int lastIndex_ = kLastIndex;
+    std::optional<PlanePoint> latest_;
     int j_ = 0;
 };
 

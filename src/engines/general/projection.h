@@ -3,11 +3,14 @@
 // plane for one position of the sun, for the plane of the dial state. Every
 // line of the general generator is traced through it.
 
+#include <optional>
+
 #include "engines/geometry/plane_point.h"
 
 namespace merivane {
 
 struct DatiQuadrante;
+struct LitSide;
 
 // The tip's shadow of the sun at declination d and hour angle t (radians; d
 // north positive, t 0 on the meridian and positive towards the west), metres:
@@ -19,5 +22,11 @@ struct DatiQuadrante;
 // meets the plane. Throws RunTimeError when the sun's rays run parallel to
 // the plane (the denominator is 0) or a coordinate overflows.
 PlanePoint ProiezioneSole(const DatiQuadrante& dati, double d, double t);
+
+// The same shadow where the sun at (d, t) lights the plane by `side`, whose
+// horizon is in the typed unit of Ortostilo (LitShadowPoint); none where it
+// does not, or where the shadow cannot be computed.
+std::optional<PlanePoint> LitProiezioneSole(const DatiQuadrante& dati, const LitSide& side,
+                                            double d, double t);
 
 }  // namespace merivane

@@ -50,7 +50,6 @@ void ReadQiblaPlace(Application& app, GeneralRun& run) {
     run.qiblaLongitude.reset();
     Attempt([&] { run.qiblaLatitude = Val(f.txtQlat.text()); });
     Attempt([&] { run.qiblaLongitude = Val(f.txtQlon.text()); });
-    Attempt([&] { run.typedInclination = Val(f.txtInc.text()); });
 }
 
 void ComputeQiblaDirection(Application& app, GeneralRun& run) {

@@ -47,8 +47,7 @@ std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace ty
                                            double qiblaLatitude, double qiblaLongitude);
 
 // Reads the Qibla place from txtQlat and txtQlon (degrees, longitude west
-// positive) and the typed inclination from txtInc (degrees) into the run. A
-// box that cannot be read leaves its value empty (the inclination at 0).
+// positive) into the run. A box that cannot be read leaves its value empty.
 void ReadQiblaPlace(Application& app, GeneralRun& run);
 
 // The course q of the Qibla place (degrees from the south, west positive,

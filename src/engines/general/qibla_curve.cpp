@@ -7,7 +7,7 @@
 #include "engines/general/general_run.h"
 #include "engines/general/projection.h"
 #include "engines/geometry/azimuth_geometry.h"
-#include "runtime/checked_math.h"
+#include "engines/geometry/lit_side.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -30,14 +30,9 @@ void QiblaCurve(Application& app, GeneralRun& run) {
     const double phi = d.LatitudineRad;  // radians
     const double f = *run.qiblaAngle;    // radians: tan(f) = sin(latitude) tan(q)
 
-    // A plane typed as horizontal keeps every point inside the frame; any
-    // other keeps those not above its horizon as now typed, metres.
-    const bool typedHorizontal = run.typedInclination == 90;
-    std::optional<double> horizon;
-    if (!typedHorizontal) {
-        Attempt(
-            [&] { horizon = Checked(d.Ortostilo * std::tan(d.InclinazioneRad) * d.FattoreUnita); });
-    }
+    // A point is set where its sun lights the plane as now typed: above the
+    // horizon and in front of the plane.
+    const std::optional<LitSide> side = LitSideOfPlane(d.InclinazioneRad, d.Ortostilo);
 
     bool computed = false;
     for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.005) {
@@ -54,8 +49,7 @@ void QiblaCurve(Application& app, GeneralRun& run) {
         }
         run.lastCurveSample = p;
         computed = true;
-        const bool belowHorizon = typedHorizontal || (horizon && p.Y <= *horizon);
-        if (belowHorizon && run.frame.contains(p.X, p.Y)) {
+        if (side && LitProiezioneSole(d, *side, delta, t) && run.frame.contains(p.X, p.Y)) {
             plot.xPset(p.X, -p.Y, QBColor(10));
         }
     }

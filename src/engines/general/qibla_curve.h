@@ -11,8 +11,8 @@ struct GeneralRun;
 // Draws one point (palette colour 10, layer "Point") per sun declination from
 // -23.445 to 23.445 degrees in steps of 0.005 at which the sun's azimuth lies
 // along the run's Qibla direction, when the point lies inside the run's frame
-// and, unless the typed inclination is 90, not above the horizon ordinate
-// tan(i) a of the plane as typed. Then writes "Qibla" in pure green 0.02 m
+// and its sun lights the plane as typed (LitSideOfPlane: above the horizon and
+// in front of the plane). Then writes "Qibla" in pure green 0.02 m
 // below the last point computed, drawn or not, and leaves the text colour
 // white. Draws nothing without a Qibla direction; no label when no point was
 // computed. Meant for a latitude other than 0 (the dial state as the driver

@@ -40,12 +40,15 @@ void TriangoloStiloDiretta(Application& app) {
         Attempt([&] { sigma = std::atan(SubstyleSlope(phi, D, i)); });
     }
 
-    // A style parallel to the plane puts the centre at infinity.
+    // A style parallel to the plane puts the centre at infinity: nothing
+    // that stands on it is drawn.
     std::optional<PlanePoint> centre;  // metres
-    Attempt([&] {
-        const PlanePoint c = DialCentre(phi, D, i, a);
-        centre = PlanePoint{Checked(U * c.X), Checked(U * c.Y)};
-    });
+    if (!CentreAtInfinity(phi, D, i)) {
+        Attempt([&] {
+            const PlanePoint c = DialCentre(phi, D, i, a);
+            centre = PlanePoint{Checked(U * c.X), Checked(U * c.Y)};
+        });
+    }
     std::optional<PlanePoint> tip;  // metres
     if (sigma) {
         Attempt([&] {

@@ -17,9 +17,9 @@ class Application;
 // Reads LatitudineRad, DeclinazioneRad, InclinazioneRad, DeclinazioneGradi
 // and Ortostilo; writes SegnoLatitudine (1), FattoreUnita (from ChCentimetro)
 // and SegnoDeclinazione (the sign of the declination, 1 when the typed one is
-// 0). A point that cannot be computed (C with the polar style parallel to the
-// plane, T with the substyle angle undefined) is not drawn, nor is any line
-// that ends on it.
+// 0). A point that cannot be computed or lies at infinity (C with the polar
+// style parallel to the plane, T with the substyle angle undefined) is not
+// drawn, nor is any line that ends on it.
 void TriangoloStiloDiretta(Application& app);
 
 }  // namespace merivane

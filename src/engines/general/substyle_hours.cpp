@@ -1,9 +1,12 @@
 #include "engines/general/substyle_hours.h"
 
+#include <optional>
+
 #include "app/application.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/general/projection.h"
 #include "engines/geometry/plane_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -26,8 +29,11 @@ void OreSustilariDiretta(Application& app) {
     // under 50 degrees. Where the sun's rays cross the plane the samples jump
     // from one end of the line to the other.
     for (dati.DeclinazioneSole = -50; dati.DeclinazioneSole <= 50; dati.DeclinazioneSole += 0.05) {
-        line.TracciaCampione(app, frame, dati.DeclinazioneSole * Pi / 180, t0, 9, "substyle hour",
-                             HorizonRule::None);
+        // A construction line through the foot and the dial centre, drawn
+        // whole: its samples are not judged by the sun.
+        std::optional<PlanePoint> p;
+        Attempt([&] { p = ProiezioneSole(dati, dati.DeclinazioneSole * Pi / 180, t0); });
+        line.addSample(app, frame, p, 9, "substyle hour");
     }
     line.endLine();
 }

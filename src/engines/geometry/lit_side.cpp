@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/checked_math.h"
+#include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -41,7 +43,28 @@ std::optional<double> Crossing(double start, double end) {
 
 bool LitSide::lights(const TipShadow& shadow) const {
     const bool inFront = mirror * shadow.denominator * shadow.cosDeclination > 0;
-    return inFront && (!horizon || shadow.point.Y <= *horizon);
+    if (!inFront || !horizon) {
+        return inFront;
+    }
+    return litAboveHorizon ? shadow.point.Y >= *horizon : shadow.point.Y <= *horizon;
+}
+
+std::optional<LitSide> LitSideOfPlane(double inclination, double style) {
+    // The shadow of a sun in front lies below the tip's level exactly while
+    // the sun is up: Y cos i < style sin i. The program's pi/2 has a cosine
+    // of 2e-10, not 0: the horizontal planes are told by their value.
+    if (inclination == HalfPi) {
+        return LitSide{};
+    }
+    if (inclination == -HalfPi) {
+        return std::nullopt;
+    }
+    LitSide side;
+    if (!Attempt([&] { side.horizon = Checked(style * std::tan(inclination)); })) {
+        return std::nullopt;
+    }
+    side.litAboveHorizon = std::cos(inclination) < 0;
+    return side;
 }
 
 std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,

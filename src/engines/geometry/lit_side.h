@@ -15,9 +15,9 @@ namespace merivane {
 // stands for an inclined or horizontal plane.
 struct LitSide {
     // The horizon line's ordinate on the dial, in the unit of the shadow's
-    // point: the shadow of a sun in front of the plane falls at or below it
+    // point: the shadow of a sun in front of the plane falls on its lit side
     // exactly while the sun is not below the horizon. a tan i on a plane of
-    // inclination i short of horizontal, and on the equivalent wall that
+    // inclination i other than horizontal, and on the equivalent wall that
     // stands for it; none where every sun in front of the plane is above the
     // horizon (a horizontal plane).
     std::optional<double> horizon;
@@ -25,12 +25,27 @@ struct LitSide {
     // the opposite declination: the real sun stands in front of the plane
     // exactly while that mirrored sun stands behind the wall.
     int mirror = 1;
+    // The lit side of the horizon line: at or below it while the plane's top
+    // is tipped less than a quarter turn from the vertical, where the plane's
+    // y axis climbs; at or above it on a plane leaning past the horizontal
+    // (or hanging over the viewer past it), where y descends.
+    bool litAboveHorizon = false;
 
     // The real sun whose shadow falls at the shadow's point lights the
     // plane there. `shadow` is that of a sun on the dial's wall: on a
     // mirrored dial it stands for the real sun at the opposite declination.
     bool lights(const TipShadow& shadow) const;
 };
+
+// The lit side of a plane of inclination i (radians: 0 vertical, pi/2
+// horizontal facing up, past it leaning on towards facing down at pi; the
+// top tipped towards the viewer below 0) with its orthostyle `style`: its
+// horizon line style tan i, lit below it or above it as cos i is positive or
+// negative. A horizontal plane facing up (the program's pi/2) has no horizon
+// line: every sun in front of it is up. Empty for one facing the ground
+// (-pi/2), which no sun above the horizon lights, and where the horizon's
+// ordinate overflows.
+std::optional<LitSide> LitSideOfPlane(double inclination, double style);
 
 // The shadow that stands for the real sun at declination d and hour angle t
 // (radians): the tip's shadow on the plane of the sun at side.mirror times d,

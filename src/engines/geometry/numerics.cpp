@@ -29,9 +29,19 @@ bool IsResidue(double x, double scale) {
     return std::fabs(x) <= kResidueFraction * std::fabs(scale);
 }
 
+double WholeWhereResidue(double x, double scale) {
+    const double whole = std::round(x);
+    return IsResidue(x - whole, std::max(std::fabs(x), std::fabs(scale))) ? whole : x;
+}
+
 double CosOrZero(double angle) {
     const double c = std::cos(angle);
     return IsResidue(c, 1) ? 0.0 : c;
+}
+
+double SinOrZero(double angle) {
+    const double s = std::sin(angle);
+    return IsResidue(s, 1) ? 0.0 : s;
 }
 
 double SumOrZero(std::initializer_list<double> terms) {

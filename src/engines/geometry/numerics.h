@@ -21,9 +21,19 @@ inline constexpr double kResidueFraction = 1e-9;
 // |x| <= 1e-9 |scale|.
 bool IsResidue(double x, double scale);
 
+// x, or the whole number nearest to it where x lies a residue away from it
+// beside `scale` (or beside x itself where that is larger): the 0, the -1 or
+// the 16 hours that the rounded pi leaves at -1e-12, -1.0000000002 or
+// 15.9999999998.
+double WholeWhereResidue(double x, double scale = 1);
+
 // The cosine of an angle, exactly 0 where it is a residue of its unit size:
 // at a typed 90 degrees, whose cosine the rounded pi leaves at -2.05e-10.
 double CosOrZero(double angle);
+
+// The sine of an angle, exactly 0 where it is a residue of its unit size: at
+// a typed 180 degrees, whose sine the rounded pi leaves at -4.1e-10.
+double SinOrZero(double angle);
 
 // The terms added in the order given, or exactly 0 where the sum is a
 // residue of the largest of them.

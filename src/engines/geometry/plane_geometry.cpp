@@ -31,6 +31,10 @@ SubstyleLie SubstyleLieOf(const AxisInPlane& axis) {
     return {IsResidue(axis.x, 1), IsResidue(axis.y, 1), IsResidue(std::hypot(axis.x, axis.y), 1)};
 }
 
+bool CentreAtInfinity(double latitude, double declination, double inclination) {
+    return IsResidue(StyleHeightSine(latitude, declination, inclination), 1);
+}
+
 PlanePoint DialCentre(double latitude, double declination, double inclination, double style) {
     const double s = StyleHeightSine(latitude, declination, inclination);
     const double z = HalfPi - inclination;  // zenith distance of the plane's normal

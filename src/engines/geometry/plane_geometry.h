@@ -42,6 +42,12 @@ struct SubstyleLie {
 };
 SubstyleLie SubstyleLieOf(const AxisInPlane& axis);
 
+// The polar style runs parallel to the plane, so that the dial centre lies
+// at infinity: StyleHeightSine is a residue of its unit size, as a typed 90
+// degrees leaves it on a wall facing exactly west (about 1e-10 with the
+// rounded pi, which would put the centre some 1e9 orthostyles away).
+bool CentreAtInfinity(double latitude, double declination, double inclination);
+
 // The dial centre, where the polar style through the tip meets the plane, in
 // the unit of `style`. Throws RunTimeError when the style runs parallel to
 // the plane (the centre is at infinity) or a coordinate overflows.

@@ -17,9 +17,37 @@ ShadowPlane VerticalWall(double latitude, double declination, double style) {
     return {latitude, declination, 1, 0, style};
 }
 
+PlaneTerms TermsOf(const ShadowPlane& plane) {
+    return {std::sin(plane.latitude),
+            std::cos(plane.latitude),
+            std::sin(plane.declination),
+            std::cos(plane.declination),
+            plane.sinZ,
+            plane.cosZ,
+            plane.style};
+}
+
+const PlaneTerms& InclinedPlaneTerms::of(double latitude, double declination, double inclination,
+                                         double style) {
+    if (!taken_ || latitude != latitude_ || declination != declination_ ||
+        inclination != inclination_ || style != style_) {
+        terms_ = TermsOf(InclinedPlane(latitude, declination, inclination, style));
+        latitude_ = latitude;
+        declination_ = declination;
+        inclination_ = inclination;
+        style_ = style;
+        taken_ = true;
+    }
+    return terms_;
+}
+
 TipRay RayOfSun(const ShadowPlane& plane, double d, double t) {
-    const double sinPhi = std::sin(plane.latitude), cosPhi = std::cos(plane.latitude);
-    const double sinD = std::sin(plane.declination), cosD = std::cos(plane.declination);
+    return RayOfSun(TermsOf(plane), d, t);
+}
+
+TipRay RayOfSun(const PlaneTerms& plane, double d, double t) {
+    const double sinPhi = plane.sinPhi, cosPhi = plane.cosPhi;
+    const double sinD = plane.sinD, cosD = plane.cosD;
     const double sinZ = plane.sinZ, cosZ = plane.cosZ;
     const double sinT = std::sin(t), cosT = std::cos(t);
     const double tanDelta = std::tan(d);
@@ -71,6 +99,10 @@ LineOnPlane HourLineOnPlane(const ShadowPlane& plane, double t) {
 }
 
 TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t) {
+    return ShadowOfTip(TermsOf(plane), d, t);
+}
+
+TipShadow ShadowOfTip(const PlaneTerms& plane, double d, double t) {
     const TipRay ray = RayOfSun(plane, d, t);
     const double a = plane.style;
     TipShadow shadow;

@@ -33,6 +33,29 @@ ShadowPlane InclinedPlane(double latitude, double declination, double inclinatio
 // gives a denominator of exactly 0 rather than a huge finite point.
 ShadowPlane VerticalWall(double latitude, double declination, double style);
 
+// The plane's fixed terms as the shadow takes them: the sines and cosines of
+// its latitude, declination and normal's zenith distance. A line projects
+// hundreds of suns onto one plane, so they are taken once, not per sun.
+struct PlaneTerms {
+    double sinPhi = 0, cosPhi = 1;  // of the latitude
+    double sinD = 0, cosD = 1;      // of the declination
+    double sinZ = 1, cosZ = 0;      // of the normal's zenith distance
+    double style = 0;               // the orthostyle, any unit
+};
+PlaneTerms TermsOf(const ShadowPlane& plane);
+
+// The terms of the last plane asked for, kept until another is asked for:
+// the plane of inclination `inclination` (radians) as InclinedPlane forms it.
+class InclinedPlaneTerms {
+public:
+    const PlaneTerms& of(double latitude, double declination, double inclination, double style);
+
+private:
+    double latitude_ = 0, declination_ = 0, inclination_ = 0, style_ = 0;
+    bool taken_ = false;
+    PlaneTerms terms_;
+};
+
 // The sun's ray through the tip in the plane's frame, over the cosine of the
 // sun's declination: (x, y, -across), a vector of length 1 / |cos d|, runs
 // from the tip towards its shadow (a x / across, a y / across).
@@ -49,6 +72,7 @@ struct TipRay {
 // The ray of the sun at declination d and hour angle t (radians; d north
 // positive, t 0 on the meridian and positive towards the west).
 TipRay RayOfSun(const ShadowPlane& plane, double d, double t);
+TipRay RayOfSun(const PlaneTerms& plane, double d, double t);
 
 // The line that the plane through the tip and two rays cuts from the dial
 // plane, and where it lies, each on the zero that makes it so (a residue of
@@ -99,6 +123,7 @@ struct TipShadow {
 // RunTimeError when the rays run parallel to the plane (denominator 0) or a
 // coordinate overflows.
 TipShadow ShadowOfTip(const ShadowPlane& plane, double d, double t);
+TipShadow ShadowOfTip(const PlaneTerms& plane, double d, double t);
 
 // Whether the sun at declination d and hour angle t sends its rays along the
 // plane, so that the tip's shadow lies at infinity (TipRay::alongPlane).

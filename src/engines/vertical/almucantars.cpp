@@ -1,6 +1,5 @@
 #include "engines/vertical/almucantars.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/general/projection.h"
+#include "engines/geometry/lit_side.h"
 #include "engines/geometry/sun_geometry.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
@@ -22,9 +22,6 @@ namespace merivane {
 namespace {
 
 constexpr int kColour = 4;  // dark red
-// At most about this many samples a call, over both passes and all
-// altitudes.
-constexpr double kMaxSamples = 1e6;
 
 // The altitudes (degrees) of the almucantars at latitude L (degrees): 10, 20,
 // ... up to the sun's highest noon altitude, 90 - L + 23.445. At a latitude
@@ -40,22 +37,16 @@ std::vector<double> altitudes(double L) {
     return found;
 }
 
-// What a point must pass: the frame of the chosen lines, the horizon of the
-// plane, and on a plane typed as horizontal a second setting.
+// What a point must pass: the frame of the chosen lines and the plane's lit
+// side (its sun in front of the plane; every almucantar's sun is up).
 struct AlmucantarRules {
     DialFrame frame;
-    std::optional<double> horizon;  // metres; empty when it overflows
-    bool horizontal = false;
+    std::optional<LitSide> side;  // empty where no sun lights the plane
 };
 
 void setPoint(Application& app, const AlmucantarRules& rules, const PlanePoint& p) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const bool inside = rules.frame.contains(p.X, p.Y);
-    if (inside && rules.horizon && p.Y <= *rules.horizon) {
-        plot.xPset(p.X, -p.Y, QBColor(kColour));
-    }
-    if (inside && rules.horizontal) {
-        plot.xPset(p.X, -p.Y, QBColor(kColour));
+    if (rules.frame.contains(p.X, p.Y)) {
+        app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
     }
 }
 
@@ -69,9 +60,12 @@ void drawPass(Application& app, const AlmucantarRules& rules, const std::vector<
             const double delta = d.DeclinazioneSole * Pi / 180;
             const std::optional<double> t =
                 HourAngleAtAltitude(d.LatitudineRad, delta, h * Pi / 180);
-            PlanePoint p;
-            if (t && Attempt([&] { p = ProiezioneSole(d, delta, side * *t); })) {
-                setPoint(app, rules, p);
+            if (!t) {
+                continue;
+            }
+            if (const std::optional<PlanePoint> p =
+                    LitProiezioneSole(d, *rules.side, delta, side * *t)) {
+                setPoint(app, rules, *p);
             }
         }
     }
@@ -97,18 +91,17 @@ void Almucantarat(Application& app) {
     }
     if (std::fabs(inclination) == 90) {
         d.DeclinazioneRad = 0;
-        rules.horizontal = true;
     }
-    Attempt([&] {
-        rules.horizon = Checked(d.Ortostilo * std::tan(d.InclinazioneRad) * d.FattoreUnita);
-    });
+    rules.side = LitSideOfPlane(d.InclinazioneRad, d.Ortostilo);
 
     const std::vector<double> heights = altitudes(L);
-    if (heights.empty()) {
+    if (heights.empty() || !rules.side) {
         return;
     }
-    const double maxPasses = std::min(100000.0, kMaxSamples / (2.0 * heights.size()));
-    const std::optional<double> step = BoundedStep(-23.45, 23.45, 10 * d.Densita, maxPasses);
+    // Each declination stores up to a point for each altitude in each pass.
+    const double pointsPerDeclination = 2.0 * static_cast<double>(heights.size());
+    const std::optional<double> step =
+        FamilyStep(-23.45, 23.45, 10 * d.Densita, pointsPerDeclination);
     if (!step) {
         return;
     }

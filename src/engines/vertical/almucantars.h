@@ -16,9 +16,9 @@ class Application;
 //
 // For each altitude h = 10, 20, ... degrees up to 90 - latitude + 23.445, and
 // each sun declination from -23.45 to 23.45 degrees in steps of 10 Densita
-// (widened so that a call makes at most about a million samples; none for a
-// step of 0 or less), projects the sun at altitude h in the morning, and
-// after every morning point the same in the afternoon, onto the plane
+// (widened evenly so that a call stores at most kMostItemsOfAFamily points,
+// runtime/sampling_step.h; none for a step of 0 or less), projects the sun at altitude h in the
+// morning, and after every morning point the same in the afternoon, onto the plane
 // (ProiezioneSole). A point inside the frame and not above the horizon
 // ordinate a tan(i) U is set in palette colour 4 (layer "Point"); on a plane
 // typed as horizontal every point inside the frame is set once more. A day

@@ -78,12 +78,7 @@ void LemniscataPiana(Application& app) {
         slots[k].reset();
         // Only a sun above the horizon and in front of the plane has a
         // shadow on the curve; another leaves its slot empty.
-        const std::optional<WallSun> onWall = ProjectOnWall(d, delta, t, QuadrantRule::WallSide);
-        const std::optional<TipShadow> shadow =
-            WallShadow(d, d.Ortostilo * d.FattoreUnita, delta, t);
-        if (onWall && shadow && side.lights(*shadow)) {
-            slots[k] = onWall->point;
-        }
+        slots[k] = LitWallPoint(d, side, delta, t, QuadrantRule::WallSide);
         if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, horizon)) {
             app.frmIX.daZoza1.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
                                     QBColor(13), 1, true, "Lemniscata");

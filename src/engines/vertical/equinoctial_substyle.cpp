@@ -70,7 +70,7 @@ void EquinozialePuntiPiana(Application& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
     WriteWallHorizon(app, Sgn(d.LatitudineRad));
-    const std::optional<double> step = BoundedStep(-90, 90, 10 * d.Densita);
+    const std::optional<double> step = FamilyStep(-90, 90, 10 * d.Densita, 1);
     if (!step) {
         return;
     }
@@ -109,7 +109,7 @@ void SustilarePiana(Application& app) {
         return;
     }
     d.DeclinazioneSole = -23.445;
-    const std::optional<double> step = BoundedStep(-23.445, 23.445, 0.999 * d.Densita);
+    const std::optional<double> step = FamilyStep(-23.445, 23.445, 0.999 * d.Densita, 1);
     if (!step) {
         return;
     }

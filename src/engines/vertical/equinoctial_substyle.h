@@ -10,8 +10,9 @@ class Application;
 
 // The equinoctial line of a wall facing due south as dots (light blue, the
 // canvas's point layer): hour angles -90 to 90 degrees in steps of ten times
-// txtDensity (widened so that the loop makes at most 100 000 passes; a step of
-// 0 or less draws nothing), each dot strictly below the horizon and inside
+// txtDensity (widened so that the loop makes at most 100 000 passes, and so
+// stores fewer than kMostItemsOfAFamily dots; a step of 0 or less draws
+// nothing), each dot strictly below the horizon and inside
 // the frame. At latitude 0 the sun stays in the wall's plane and every point
 // falls far outside the frame.
 void EquinozialePuntiPiana(Application& app);

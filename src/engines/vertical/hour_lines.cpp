@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "engines/geometry/numerics.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -36,16 +37,27 @@ constexpr HourPass kHours{-180, 15, hourColour, 1, "Astro"};
 constexpr HourPass kHalves{-172.5, 15, [](double) { return 13; }, 0, "Line"};
 constexpr HourPass kQuarters{-172.5, 3.75, [](double) { return 4; }, 0, "Line"};
 
+// The midnight line: its suns stand behind a wall whose noon sun lights it,
+// and a sun below the horizon behind the wall projects through the tip onto
+// the noon line, where the midnight line would cover it.
+bool isMidnight(double H) {
+    return FoldAngleDegrees(H) == 180;
+}
+
 // Traces every line of one pass. s (1 or -1) shifts the hour angles one
 // hour towards the afternoon or the morning; zone (degrees) moves them to
 // the zone meridian.
 void tracePass(Application& app, const SegmentRules& rules, const HourPass& pass, int s,
                double zone) {
     DatiQuadrante& d = app.dati;
+    const LitSide side = LitSideOfWall(d);
     LineState line;
     // Real loops advance by repeated addition and run while the counter has
     // not passed the bound.
     for (double H = pass.first + 15 * s; H <= 180 + 15 * s; H += pass.step) {
+        if (isMidnight(H)) {
+            continue;
+        }
         const SegmentStyle style{pass.colour(H), pass.width, pass.layer};
         const double t = (H - zone) * Pi / 180;
         // 48 samples: the counter's 48th value, 23.55, is taken as 23.45.
@@ -53,12 +65,11 @@ void tracePass(Application& app, const SegmentRules& rules, const HourPass& pass
             if (d.DeclinazioneSole == 23.55) {
                 d.DeclinazioneSole = 23.45;
             }
-            const double delta = d.DeclinazioneSole * Pi / 180;
-            std::optional<PlanePoint> p;
-            if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::WallSide)) {
-                p = sun->point;
-            }
-            line.addSample(app, p, rules, style);
+            // A sun that does not light the wall breaks the line.
+            line.addSample(
+                app,
+                LitWallPoint(d, side, d.DeclinazioneSole * Pi / 180, t, QuadrantRule::WallSide),
+                rules, style);
         }
         line.endLine();
     }

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
+#include "engines/geometry/plane_geometry.h"
 #include "engines/geometry/plane_point.h"
 #include "engines/geometry/wall_geometry.h"
 #include "engines/vertical/text_blocks.h"
@@ -45,6 +46,11 @@ public:
 
 private:
     double U() const { return app_.dati.FattoreUnita; }
+    // The polar style runs along the wall: the centre, and the long style
+    // through it, lie at infinity.
+    bool centreAtInfinity() const {
+        return CentreAtInfinity(app_.dati.LatitudineRad, app_.dati.DeclinazioneRad, 0);
+    }
     void line(const std::optional<PlanePoint>& from, const std::optional<PlanePoint>& to,
               int colour, const std::string& layer) {
         if (from && to) {
@@ -78,6 +84,9 @@ std::optional<LongTriangle> StyleTriangle::longTriangle(double S, double t) {
         LongTriangle T;
         T.e = ArcSin(-std::cos(d.LatitudineRad) * std::cos(d.DeclinazioneRad));
         d.ElevazioneStilo = T.e;
+        if (centreAtInfinity()) {
+            return;
+        }
         const double distance = Checked(U() * std::fabs(Div(d.Ortostilo, std::tan(T.e))));
         d.DistanzaCG = distance;
         T.L = S + distance;
@@ -98,10 +107,12 @@ void StyleTriangle::shortTriangle() {
     const double aU = d.Ortostilo * U();
     const int sPhi = SignOrOne(phi), sD = SignOrOne(D);
     const double t = WallSubstyleAngle(phi, D);
-    Attempt([&] {
-        points_.C = PlanePoint{Checked(-sPhi * aU * std::tan(D)),
-                               Checked(Div(sPhi * aU * std::tan(phi), std::cos(D)))};
-    });
+    if (!centreAtInfinity()) {
+        Attempt([&] {
+            points_.C = PlanePoint{Checked(-sPhi * aU * std::tan(D)),
+                                   Checked(Div(sPhi * aU * std::tan(phi), std::cos(D)))};
+        });
+    }
     Attempt([&] {
         points_.F = PlanePoint{Checked(-sPhi * sD * aU * std::cos(t)),
                                Checked(-sPhi * sD * aU * std::sin(t))};

@@ -32,8 +32,11 @@ class Application;
 //
 // Where e cannot be taken (a wall facing due south or north on the equator)
 // ElevazioneStilo keeps its value and the long triangle, which needs it, is
-// neither drawn nor written; a point that overflows is not drawn, nor is any
-// line or row that needs it.
+// neither drawn nor written. On a wall that holds the polar style (facing
+// exactly east or west, CentreAtInfinity) the centre and the long triangle
+// lie at infinity: DistanzaCG keeps its value and neither is drawn or
+// written. A point that overflows is not drawn, nor is any line or row that
+// needs it.
 void TriangoloStiloPiana(Application& app);
 
 }  // namespace merivane

@@ -42,6 +42,17 @@ std::optional<TipShadow> WallShadow(const DatiQuadrante& dati, double style, dou
     return shadow;
 }
 
+std::optional<PlanePoint> LitWallPoint(const DatiQuadrante& dati, const LitSide& side, double d,
+                                       double t, QuadrantRule rule) {
+    const std::optional<WallSun> sun = ProjectOnWall(dati, d, t, rule);
+    const std::optional<TipShadow> shadow =
+        WallShadow(dati, dati.Ortostilo * dati.FattoreUnita, d, t);
+    if (!sun || !shadow || !side.lights(*shadow)) {
+        return std::nullopt;
+    }
+    return sun->point;
+}
+
 LitSide LitSideOfWall(const DatiQuadrante& dati) {
     const int mirror = TransformedHorizontalMirror(dati);
     return {mirror == -1 ? std::nullopt : HorizonOf(dati), mirror};

@@ -39,6 +39,14 @@ std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double
 // computed (the rays along the wall, a coordinate not finite).
 std::optional<TipShadow> WallShadow(const DatiQuadrante& dati, double style, double d, double t);
 
+// The sun at (d, t) (radians) projected on the wall of the dial state by
+// `rule` (ProjectOnWall), where it lights the wall: side.lights its
+// WallShadow, of the orthostyle times FattoreUnita. Empty where it does not
+// (the wall-side azimuth puts a sun below the horizon behind the wall where
+// its antipode's shadow falls) or where either cannot be computed.
+std::optional<PlanePoint> LitWallPoint(const DatiQuadrante& dati, const LitSide& side, double d,
+                                       double t, QuadrantRule rule);
+
 // Where a shadow can fall on the wall of the dial state: on the lit side of
 // the horizon ordinate this run wrote (none where it could not), and on the
 // equivalent wall of a horizontal plane, whose horizon lies at infinity,

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "analytic_fixture.h"
@@ -249,7 +251,7 @@ TEST_F(DayLinesAnaliticaTest, AZeroOrEmptyDeclinationDrawsNoOptionalLine) {
     }
 }
 
-TEST_F(DayLinesAnaliticaTest, ADensityOfZeroDrawsNothingAndATinyOneIsBounded) {
+TEST_F(DayLinesAnaliticaTest, ADensityOfZeroDrawsNothing) {
     tick(f.Ck_DayLightCurves);
     for (const char* density : {"0", "", "-0.01"}) {
         SCOPED_TRACE(density);
@@ -259,10 +261,42 @@ TEST_F(DayLinesAnaliticaTest, ADensityOfZeroDrawsNothingAndATinyOneIsBounded) {
         EXPECT_TRUE(dotsIn(15).empty());
         EXPECT_TRUE(dotsIn(9).empty());
     }
-    plot.cmdPulisci_Click();
-    f.txtDensity.setText("1e-12");
-    grafica();
-    EXPECT_EQ(abscissae(dotsIn(15)).size(), 100000u);
+}
+
+// However fine the density, a call stores at most 200 000 dots: the three
+// day lines of the box share them, the typed day line has them alone, and
+// every line is still drawn whole, its abscissae evenly spaced from -1 m.
+TEST_F(DayLinesAnaliticaTest, AFineDensityDrawsEveryDayLineWithinTheFamilysDots) {
+    tick(f.Ck_DayLightCurves);
+    f.txtDelta.setText("-5");
+    struct Family {
+        std::vector<std::pair<int, double>> lines;  // palette colour, declination
+    };
+    const Family families[] = {{{{15, 23.45}, {14, 20}, {13, 11.5}}}, {{{9, 5}}}};
+    for (const char* density : {"0.000000001", "1e-300"}) {
+        SCOPED_TRACE(density);
+        plot.cmdPulisci_Click();
+        f.txtDensity.setText(density);
+        grafica();
+        for (const Family& family : families) {
+            std::size_t dots = 0;
+            for (const auto& [colour, degrees] : family.lines) {
+                SCOPED_TRACE(degrees);
+                const std::vector<PlanePoint> line = dotsIn(colour);
+                dots += line.size();
+                EXPECT_GT(line.size(), 20000u);
+                expectDeclination(line, degrees);
+                const std::set<double> xs = abscissae(line);
+                EXPECT_EQ(*xs.begin(), -1);
+                EXPECT_GT(*xs.rbegin(), 0.9999);
+                const double step = *std::next(xs.begin()) - *xs.begin();
+                for (auto x = xs.begin(); std::next(x) != xs.end(); ++x) {
+                    ASSERT_NEAR(*std::next(x) - *x, step, 1e-9);
+                }
+            }
+            EXPECT_LE(dots, 200000u);
+        }
+    }
 }
 
 }  // namespace

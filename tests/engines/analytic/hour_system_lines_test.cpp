@@ -154,6 +154,31 @@ TEST_F(HourSystemLinesTest, EachLineHoldsItsOwnHoursSolsticeShadows) {
     }
 }
 
+// However fine the density, the touching conic stores at most 200 000 dots,
+// and so do the hour lines together, each hour still holding its line.
+TEST_F(HourSystemLinesTest, AFineDensityKeepsEveryHourWithinTheFamilysDots) {
+    struct System {
+        HourSystem system;
+        CheckBox* box;
+        double first;  // the hour of the hour point of t = -75 degrees
+    };
+    for (const System& s : {System{HourSystem::Italic, &f.ck_Italiche, 13},
+                            System{HourSystem::Babylonian, &f.ck_babiloniche, 1}}) {
+        SCOPED_TRACE(s.first);
+        tick(*s.box);  // and the other system's box unticked
+        plot.cmdPulisci_Click();
+        wall(45, 0, "0.2");
+        f.txtDensity.setText("0.000000001");
+        grafica();
+        EXPECT_GT(pointsIn(5).size(), 20000u);
+        EXPECT_LE(pointsIn(5).size() + pointsIn(10).size(), 200000u);
+        EXPECT_LE(pointsIn(15).size(), 200000u);
+        for (double h = s.first; h <= s.first + 10; ++h) {
+            EXPECT_GT(dotsOnHour(s.system, h), 5000u) << "hour " << h;
+        }
+    }
+}
+
 // On a wall facing due east or west the hour point of t = 0, the equinox's
 // noon, lies at infinity: the two tangents from it run parallel, and each
 // box still draws its own, Italic 18 or Babylonian 6, not the other's.

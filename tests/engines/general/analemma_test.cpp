@@ -10,6 +10,7 @@
 #include "engines/general/projection.h"
 #include "line_family_fixture.h"
 #include "runtime/palette.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
@@ -129,30 +130,39 @@ TEST_F(AnalemmaTest, ATransformedDialUsesTheEquivalentPlanesLongitude) {
     }
 }
 
-TEST_F(AnalemmaTest, TheNorthernCurveIsCutAtTheHorizonOnlyShortOfTheHorizontal) {
-    // On a south wall the rule keeps Y <= the horizon: here the equinox level.
-    admitEverything();
-    dati.OrdinataOrizzonte = -1;
-    LemniscataDiretta(app);
-    const std::vector<RecordLinea> wall = linesOn("Analemma");
-    ASSERT_FALSE(wall.empty());
-    EXPECT_LT(wall.size(), 3652u);
-    for (const RecordLinea& r : wall) {
-        ASSERT_LE(-r.Y1, -1);
+TEST_F(AnalemmaTest, TheCurveIsDrawnWhereItsNoonSunLightsThePlane) {
+    // The noon sun of every day lights a south wall and a horizontal plane
+    // at latitude 45: the whole year is drawn. A roof facing north, tipped
+    // 45 degrees, is lit at noon only while the sun stands higher than 45
+    // degrees, north of the equator: the summer half alone.
+    struct Case {
+        double declination, inclination;
+        bool wholeYear;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0, 90, true}, Case{180, 45, false}}) {
+        SCOPED_TRACE(c.inclination);
+        plane(45, c.declination, c.inclination);
+        admitEverything();
+        const std::size_t from = nextLine();
+        LemniscataDiretta(app);
+        const auto runs = runsOn("Analemma", from);
+        ASSERT_EQ(runs.size(), 1u);
+        if (c.wholeYear) {
+            EXPECT_EQ(runs[0].size(), 3652u);
+            continue;
+        }
+        const testing::DialPlane model{dati.LatitudineRad, dati.DeclinazioneRad,
+                                       dati.InclinazioneRad, 1};
+        for (const Segment& s : runs[0]) {
+            for (const PlanePoint& p : {PlanePoint{s.fromX, s.fromY}, PlanePoint{s.toX, s.toY}}) {
+                ASSERT_GT(testing::SunFromShadow(model, p).declination, 0) << p.X << " " << p.Y;
+            }
+        }
     }
-
-    // On a horizontal plane nothing but the frame cuts it.
-    plane(45, 0, 90);
-    admitEverything();
-    dati.OrdinataOrizzonte = 1e300;
-    const std::size_t from = nextLine();
-    LemniscataDiretta(app);
-    EXPECT_EQ(linesOn("Analemma", from).size(), 3652u);
 }
 
-TEST_F(AnalemmaTest, TheSouthernTwinNegatesEveryDeclinationAndTestsNoHorizon) {
+TEST_F(AnalemmaTest, TheSouthernTwinNegatesEveryDeclination) {
     admitEverything();
-    dati.OrdinataOrizzonte = -1e300;  // would refuse every sample of a wall
     dati.Longitudine = -7.5;
     LemniscataSudDiretta(app);
     EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, -7.5 * Pi / 180);

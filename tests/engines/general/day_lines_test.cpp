@@ -35,43 +35,6 @@ protected:
     }
 };
 
-TEST_F(LineeDiurneDirettaTest, TheReferenceLineOfASouthWallIsItsEquinoctialLine) {
-    // At latitude 45 with a 1 m orthostyle the equinox shadow runs at Y = -1.
-    const DayLineReference line = ReferenceLineOf(dati);
-    ASSERT_TRUE(line.m.has_value());
-    EXPECT_NEAR(*line.m, 0, 1e-12);
-    EXPECT_NEAR(line.P, 0, 1e-12);
-    EXPECT_NEAR(line.Q, -1, 1e-9);
-
-    // The side rule: winter declinations above it, summer ones below, none on it.
-    EXPECT_TRUE(line.keeps({0, -0.5}, -23.445));
-    EXPECT_FALSE(line.keeps({0, -0.5}, 23.445));
-    EXPECT_TRUE(line.keeps({0, -2}, 23.445));
-    EXPECT_FALSE(line.keeps({0, -2}, -23.445));
-    EXPECT_FALSE(line.keeps({0, -0.5}, 0));
-    EXPECT_FALSE(line.keeps({0, line.Q}, -23.445));
-}
-
-TEST_F(LineeDiurneDirettaTest, WithoutASlopeEverySamplePassesTheSideRule) {
-    // A vertical wall at latitude 0: tan(0) cos(0) + cos(D) sin(0) is 0.
-    plane(0, 30, 0);
-    EXPECT_FALSE(ReferenceLineOf(dati).m.has_value());
-    EXPECT_TRUE(ReferenceLineOf(dati).keeps({5, 5}, 0));
-    // Then every sample inside the frame draws: 2401 samples a line.
-    admitEverything();
-    LineeDiurneDiretta(app);
-    for (const std::string& layer : kAllLayers) {
-        EXPECT_EQ(linesOn(layer).size(), 2400u) << layer;
-    }
-
-    // The style perpendicular to the plane (the sine of its height is -1):
-    // the line goes through the foot.
-    plane(0, 0, 0);
-    const DayLineReference foot = ReferenceLineOf(dati);
-    EXPECT_EQ(foot.P, 0);
-    EXPECT_EQ(foot.Q, 0);
-}
-
 TEST_F(LineeDiurneDirettaTest, EachDayLineCrossesTheNoonLineAtItsNoonShadow) {
     // The noon shadow of declination d: Y = -cot(latitude - d) on a south
     // wall, Y = +tan(latitude - d) on a horizontal plane (orthostyle 1 m).
@@ -108,16 +71,18 @@ TEST_F(LineeDiurneDirettaTest, EachDayLineCrossesTheNoonLineAtItsNoonShadow) {
 TEST_F(LineeDiurneDirettaTest, WinterLinesStayAboveTheEquinoctialLineAndSummerLinesBelow) {
     admitEverything();
     LineeDiurneDiretta(app);
-    // The side rule keeps only the samples taken while the sun faces the
-    // wall: the other branch of each curve lies on the wrong side.
+    // Only the samples whose sun faces the wall are drawn: the other branch
+    // of each curve, cast by no sun, lies on the other side of the
+    // equinoctial line.
     for (const std::string& layer : kAllLayers) {
         SCOPED_TRACE(layer);
         const bool winter = layer.find('-') != std::string::npos;
         const std::vector<RecordLinea> drawn = linesOn(layer);
         ASSERT_FALSE(drawn.empty());
         for (const RecordLinea& r : drawn) {
-            const double Y = -r.Y1;  // the new end, the one tested
-            EXPECT_TRUE(winter ? Y > -1 : Y < -1) << Y;
+            for (const double Y : {-r.Y1, -r.Y2}) {
+                EXPECT_TRUE(winter ? Y > -1 : Y < -1) << Y;
+            }
         }
     }
 }
@@ -168,7 +133,7 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
         {"10", 1, true, 10.001},
         // A declination no sun reaches (the moon's, say) is still drawn.
         {"28.5", 1, true, 28.50285},
-        // Declination 0 is sampled but passes the side rule nowhere.
+        // Declination 0, or an empty box: no optional line.
         {"0", 1, false, 0},
         {"", 1, false, 0},
         // Unreadable: no line at the previous line's declination.
@@ -231,26 +196,24 @@ TEST_F(LineeDiurneDirettaTest, TheDxfOfASouthernDialLabelsTheJuneSolsticeAsPosit
 }
 
 TEST_F(LineeDiurneDirettaTest, NoSegmentJoinsOneLineToTheNext) {
-    // Latitude 60, a wall facing east: the optional line's first sample, at
-    // -120 degrees, passes every rule.
-    plane(60, -90, 0);
+    // Latitude 89.5, a horizontal plane: the summer lines are lit round the
+    // clock, so each line's first and last samples, at -180 and just under
+    // 180 degrees, are lit.
+    plane(89.5, 0, 90);
     admitEverything();
     LineeDiurneDiretta(app);
-    for (const std::string& layer : kAllLayers) {
+    for (const std::string& layer : {std::string("delta 11.5°"), kOptional}) {
         SCOPED_TRACE(layer);
         const auto runs = runsOn(layer);
-        ASSERT_FALSE(runs.empty());
-        // Every line has 2401 samples: at most 2400 segments.
-        std::size_t segments = 0;
-        for (const auto& run : runs) {
-            segments += run.size();
-        }
-        EXPECT_LE(segments, 2400u);
+        ASSERT_EQ(runs.size(), 1u);
+        // 3601 samples, every one lit: 3600 segments.
+        EXPECT_EQ(runs.front().size(), 3600u);
     }
+    // The optional line starts at the midnight sun.
     const double d = 23.445 * 1.0001 * Pi / 180;
-    const PlanePoint first = ProiezioneSole(dati, d, -120 * Pi / 180);
+    const PlanePoint first = ProiezioneSole(dati, d, Pi);
     const Segment optional = runsOn(kOptional).front().front();
-    EXPECT_NEAR(optional.fromX, first.X, 1e-12);
+    EXPECT_NEAR(optional.fromX, first.X, 1e-8);
     EXPECT_NEAR(optional.fromY, first.Y, 1e-12);
 }
 

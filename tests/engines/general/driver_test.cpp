@@ -229,16 +229,27 @@ TEST_F(GraficaDirettaTest, TheOriginIsPlacedOnlyWhileBothOffsetsAreZero) {
     EXPECT_EQ(dati.PlotShiftX, 0.3);
 }
 
-TEST_F(GraficaDirettaTest, AHorizontalPlaneHasDeclinationZeroAndOneHorizonLine) {
-    tick(f.ck_Orizzonte);
-    f.txtOriz.setText("0.5");
-    f.txtInc.setText("90");
-    esegui();
-    EXPECT_EQ(f.txtDec.text(), "0");
+// A plane first entered as horizontal, facing up or down, has no horizon on
+// it: neither the hour lines nor the horizon box draw one.
+TEST_F(GraficaDirettaTest, AHorizontalPlaneHasDeclinationZeroAndNoHorizonLine) {
+    for (const char* inclination : {"-90", "90"}) {
+        SCOPED_TRACE(inclination);
+        const std::size_t from = nextLine();
+        tick(f.ck_Orizzonte);
+        tick(f.chkOreAstronomiche);
+        f.txtOriz.setText("0.5");
+        f.txtInc.setText(inclination);
+        f.txtDec.setText("30");
+        esegui();
+        EXPECT_EQ(f.txtDec.text(), "0");
+        for (const RecordLinea& line : linesOn("Line", from)) {
+            EXPECT_NE(line.Color, QBColor(14)) << line.Y1;
+        }
+    }
+    // The plane facing up keeps -1 as its horizon ordinate and leaves the
+    // box as it was.
     EXPECT_EQ(dati.OrdinataOrizzonte, -1);
     EXPECT_EQ(f.txtOriz.text(), "0.5");
-    // The hour lines' horizon and the second horizon line, at canvas +1.
-    EXPECT_EQ(acrossAt(1).size(), 2u);
     EXPECT_TRUE(contains(texts(), "ordinata orizzonte = -950739836.05021 m"));
 }
 

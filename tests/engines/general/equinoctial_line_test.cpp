@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engines/general/day_lines.h"
+#include "engines/general/projection.h"
 #include "line_family_fixture.h"
 #include "runtime/palette.h"
+#include "sky_judge.h"
 
 namespace merivane {
 namespace {
@@ -29,44 +31,45 @@ TEST_F(EquinozialeDirettaTest, OnASouthWallEverySampleLiesAtMinusCotLatitude) {
         const std::size_t from = nextLine();
         EquinozialeDiretta(app);
         const std::vector<RecordLinea> drawn = linesOn("equinox", from);
-        // 2401 samples, every one inside: 2400 segments.
-        EXPECT_EQ(drawn.size(), 2400u);
         const double Y = -1 / std::tan(latitude * Pi / 180);
+        double west = 0, east = 0;
         for (const RecordLinea& r : drawn) {
             ASSERT_NEAR(-r.Y1, Y, 1e-9);
             ASSERT_NEAR(-r.Y2, Y, 1e-9);
             ASSERT_EQ(r.Color, QBColor(9));
+            west = std::min({west, r.X1, r.X2});
+            east = std::max({east, r.X1, r.X2});
         }
+        // The sun rises and sets in the wall's plane: the line runs from the
+        // sample after sunrise to the one before sunset, 0.1 degree of hour
+        // angle from either.
+        EXPECT_LE(west, ProiezioneSole(dati, 0, -89.8 * Pi / 180).X);
+        EXPECT_GE(east, ProiezioneSole(dati, 0, 89.8 * Pi / 180).X);
     }
 }
 
-TEST_F(EquinozialeDirettaTest, LiesOnTheDayLinesReferenceLineOnEveryPlaneOfTheQuadrant) {
-    // Inclinations 0 to 90, wall declinations between -90 and 90.
+TEST_F(EquinozialeDirettaTest, EveryEndIsTheShadowOfALitEquinoxSun) {
+    // Planes leaning back, forward and past the horizontal, facing every way,
+    // in a frame five orthostyles wide each side.
+    type({{&f.txtX0, "-5"}, {&f.txtX1, "5"}, {&f.txtY0, "5"}, {&f.txtY1, "-5"}});
+    std::size_t judged = 0;
     for (double latitude : {10.0, 45.0, 70.0}) {
-        for (double declination : {-80.0, -30.0, 0.0, 45.0, 89.0}) {
-            for (double inclination : {0.0, 25.0, 60.0, 90.0}) {
+        for (double declination : {-80.0, -30.0, 0.0, 45.0, 89.0, 160.0}) {
+            for (double inclination : {0.0, 25.0, 60.0, 90.0, 130.0, -30.0}) {
                 SCOPED_TRACE(::testing::Message()
                              << latitude << " " << declination << " " << inclination);
                 plane(latitude, declination, inclination);
-                admitEverything();
                 const std::size_t from = nextLine();
                 EquinozialeDiretta(app);
-                const DayLineReference reference = ReferenceLineOf(dati);
-                const std::vector<RecordLinea> drawn = linesOn("equinox", from);
-                ASSERT_FALSE(drawn.empty());
-                ASSERT_TRUE(reference.m.has_value());
-                for (const RecordLinea& r : drawn) {
-                    const PlanePoint p{r.X1, -r.Y1};
-                    // The distance from the line, relative to the point's size.
-                    const double scale = (1 + std::fabs(p.X) + std::fabs(p.Y)) *
-                                         std::sqrt(1 + *reference.m * *reference.m);
-                    // The program's pi, cut to ten digits, leaves the cosine
-                    // of a quarter turn at 2e-10, not 0.
-                    ASSERT_NEAR(reference.side(p) / scale, 0, 1e-8) << p.X << " " << p.Y;
-                }
+                const testing::DialPlane model{dati.LatitudineRad, dati.DeclinazioneRad,
+                                               dati.InclinazioneRad, 1};
+                const std::vector<PlanePoint> ends = testing::StrokeEnds(lists(), "equinox", from);
+                EXPECT_EQ(testing::CountUncast(model, testing::DayLineSuns(model.phi, 0), ends), 0);
+                judged += ends.size();
             }
         }
     }
+    EXPECT_GT(judged, 0u);
 }
 
 TEST_F(EquinozialeDirettaTest, DrawsNothingUnlessItsBoxIsTicked) {
@@ -95,19 +98,6 @@ TEST_F(EquinozialeDirettaTest, KeepsTheUnitFactorAndTheDialStateItFinds) {
         EXPECT_GT(r.X1, -0.5);
         EXPECT_LT(r.X1, 0.6);
         EXPECT_NEAR(r.Y1, 1, 1e-9);
-    }
-}
-
-TEST_F(EquinozialeDirettaTest, TheHorizonRuleCutsAHorizontalPlaneBelowItsHorizon) {
-    // On a plane at or past the horizontal the rule keeps Y >= the horizon.
-    plane(45, 30, 90);
-    admitEverything();
-    dati.OrdinataOrizzonte = 1.2;
-    EquinozialeDiretta(app);
-    const std::vector<RecordLinea> drawn = linesOn("equinox");
-    ASSERT_FALSE(drawn.empty());
-    for (const RecordLinea& r : drawn) {
-        EXPECT_GE(-r.Y1, 1.2);
     }
 }
 

@@ -28,29 +28,28 @@ protected:
         dati.PlotShiftX = 0.9;
         tick(f.ChCentimetro, false);
     }
-    // Lets every sample pass: a frame and a horizon beyond any point.
-    void admitEverything() {
+    // A horizontal plane at latitude 45 inside a frame beyond any point:
+    // every line from 5:30 to 18:30 has one lit stretch, the days whose sun
+    // is up at its hour.
+    void horizontalPlaneInAWideFrame() {
+        dati.InclinazioneRad = HalfPi;
         type(
             {{&f.txtX0, "-1e300"}, {&f.txtX1, "1e300"}, {&f.txtY0, "1e300"}, {&f.txtY1, "-1e300"}});
-        dati.OrdinataOrizzonte = 1e300;
     }
-    // How many lines of a layer were drawn from the line numbered `from` on:
-    // the segments of one line follow each other, each starting where the
-    // one before it ended.
-    std::size_t linesDrawn(const std::string& layer, std::size_t from) const {
+    // The lines of a layer drawn from the line numbered `from` on, each the
+    // colours of its segments: the segments of one line follow each other,
+    // each starting where the one before it ended.
+    std::vector<std::vector<Rgb>> linesDrawn(const std::string& layer, std::size_t from) const {
         const std::vector<RecordLinea> segments = linesOn(layer, from);
-        std::vector<std::size_t> lengths;
+        std::vector<std::vector<Rgb>> lines;
         for (std::size_t k = 0; k < segments.size(); ++k) {
             if (k == 0 || segments[k].X2 != segments[k - 1].X1 ||
                 segments[k].Y2 != segments[k - 1].Y1) {
-                lengths.push_back(0);
+                lines.emplace_back();
             }
-            ++lengths.back();
+            lines.back().push_back(segments[k].Color);
         }
-        for (std::size_t n : lengths) {
-            EXPECT_EQ(n, 937u) << layer;  // 938 samples a line, all of them passing
-        }
-        return lengths.size();
+        return lines;
     }
 };
 
@@ -68,15 +67,15 @@ TEST_F(RetteOrarieDirettaTest, OnePassForHoursTwoForHalvesThreeForQuarters) {
         {-2, 13, 0, 0},
         {3, 13, 14, 0},
     };
-    admitEverything();
+    horizontalPlaneInAWideFrame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);
         const std::size_t from = nextLine();
         dati.FrazioneOra = c.fraction;
         RetteOrarieDiretta(app);
-        EXPECT_EQ(linesDrawn("hour", from), c.hours);
-        EXPECT_EQ(linesDrawn("half", from), c.halves);
-        EXPECT_EQ(linesDrawn("quarter", from), c.quarters);
+        EXPECT_EQ(linesDrawn("hour", from).size(), c.hours);
+        EXPECT_EQ(linesDrawn("half", from).size(), c.halves);
+        EXPECT_EQ(linesDrawn("quarter", from).size(), c.quarters);
     }
 }
 
@@ -102,18 +101,19 @@ TEST_F(RetteOrarieDirettaTest, TheNoonLineOfASouthWallIsTheVerticalThroughTheFoo
 }
 
 TEST_F(RetteOrarieDirettaTest, HoursAreColouredNoonRedSixOClockBlueOthersYellow) {
-    admitEverything();
+    horizontalPlaneInAWideFrame();
     dati.FrazioneOra = 4;
     RetteOrarieDiretta(app);
-    std::size_t red = 0, blue = 0, yellow = 0;
-    for (const RecordLinea& line : linesOn("hour")) {
-        red += line.Color == QBColor(12);
-        blue += line.Color == QBColor(9);
-        yellow += line.Color == QBColor(14);
+    // The lines from 6 to 18 in order, each in one colour.
+    const auto hours = linesDrawn("hour", 1);
+    ASSERT_EQ(hours.size(), 13u);
+    for (std::size_t k = 0; k < hours.size(); ++k) {
+        SCOPED_TRACE(6 + k);
+        const int colour = k == 6 ? 12 : k == 0 || k == 12 ? 9 : 14;
+        for (const Rgb c : hours[k]) {
+            ASSERT_EQ(c, QBColor(colour));
+        }
     }
-    EXPECT_EQ(red, 937u);
-    EXPECT_EQ(blue, 2 * 937u);
-    EXPECT_EQ(yellow, 10 * 937u);
     for (const RecordLinea& line : linesOn("half")) {
         EXPECT_EQ(line.Color, QBColor(13));
     }

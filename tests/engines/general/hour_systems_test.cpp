@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engines/general/day_lines.h"
 #include "engines/general/hour_lines.h"
 #include "engines/general/projection.h"
 #include "engines/vertical/wall_sun.h"
@@ -42,13 +41,19 @@ protected:
         system.routine(app);
         return runsOn(system.layer, from);
     }
-    // Where a traced line crosses the equinoctial line of the plane, found
-    // on the day lines' reference line, which is that line for these planes.
+    // Where a traced line crosses the equinoctial line of the plane, the
+    // line through the shadows of two equinox suns.
     std::optional<PlanePoint> equinoxCrossing(const std::vector<Segment>& run) const {
-        const DayLineReference reference = ReferenceLineOf(dati);
+        const testing::DialPlane model{dati.LatitudineRad, dati.DeclinazioneRad,
+                                       dati.InclinazioneRad, dati.Ortostilo};
+        const PlanePoint a = testing::ShadowOfSun(model, 0, -0.5).point;
+        const PlanePoint b = testing::ShadowOfSun(model, 0, 0.5).point;
+        const auto side = [&](const PlanePoint& p) {
+            return (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
+        };
         for (const Segment& s : run) {
-            const double e0 = reference.side({s.fromX, s.fromY});
-            const double e1 = reference.side({s.toX, s.toY});
+            const double e0 = side({s.fromX, s.fromY});
+            const double e1 = side({s.toX, s.toY});
             if (e0 * e1 <= 0 && e0 != e1) {
                 const double k = e0 / (e0 - e1);
                 return PlanePoint{s.fromX + k * (s.toX - s.fromX), s.fromY + k * (s.toY - s.fromY)};
@@ -60,19 +65,21 @@ protected:
 
 TEST_F(HourSystemsTest, ItalicAndBabylonianHoursMeetTheEquinoctialLineAtTheirEqualHour) {
     // At the equinox the sun rises at 6 and sets at 18: Italic hour h is the
-    // equal hour h - 6, Babylonian hour h the equal hour h + 6. Six o'clock
-    // and six in the evening are left out: on a south wall the sun then
-    // grazes the plane.
+    // equal hour h - 6, Babylonian hour h the equal hour h + 6. The line
+    // crosses the equinoctial line where that sun casts its shadow, when it
+    // lights the plane; where it stands behind the plane the line is cut
+    // there. Six o'clock and six in the evening are left out: on a south wall
+    // the sun then grazes the plane.
     struct PlaneCase {
         double latitude, declination, inclination;
     };
     struct HourCase {
         const System* system;
-        const char* first;
-        const char* last;
+        int first, last;
         double toEqualHour;
     };
-    const HourCase hourCases[] = {{&kItalic, "13", "23", -6}, {&kBabylonian, "1", "11", 6}};
+    const HourCase hourCases[] = {{&kItalic, 13, 23, -6}, {&kBabylonian, 1, 11, 6}};
+    int lit = 0, unlit = 0;
     for (const PlaneCase& p :
          {PlaneCase{45, 0, 0}, PlaneCase{40, 20, 30}, PlaneCase{52, -35, 70}}) {
         for (const HourCase& c : hourCases) {
@@ -80,23 +87,35 @@ TEST_F(HourSystemsTest, ItalicAndBabylonianHoursMeetTheEquinoctialLineAtTheirEqu
                                               << p.declination << " " << p.inclination);
             plane(p.latitude, p.declination, p.inclination);
             admitEverything();
-            hours(c.first, c.last, "1");
-            const auto lines = draw(*c.system);
-            ASSERT_EQ(lines.size(), 11u);
-            for (std::size_t k = 0; k < lines.size(); ++k) {
-                const double h = std::stod(c.first) + k;
-                const double equalHour = h + c.toEqualHour;
+            const testing::DialPlane sky{dati.LatitudineRad, dati.DeclinazioneRad,
+                                         dati.InclinazioneRad, dati.Ortostilo};
+            for (int h = c.first; h <= c.last; ++h) {
                 SCOPED_TRACE(h);
-                const std::optional<PlanePoint> crossing = equinoxCrossing(lines[k]);
-                ASSERT_TRUE(crossing.has_value());
-                const PlanePoint expected =
-                    ProiezioneSole(dati, 0, (equalHour - 12) * 15 * Pi / 180);
+                hours(std::to_string(h), std::to_string(h), "1");
+                const double t = (h + c.toEqualHour - 12) * 15 * Pi / 180;
+                const bool lights = testing::ShadowOfSun(sky, 0, t).facing > 0;
+                std::optional<PlanePoint> crossing;
+                for (const auto& line : draw(*c.system)) {
+                    if (const auto found = equinoxCrossing(line)) {
+                        ASSERT_FALSE(crossing.has_value());
+                        crossing = found;
+                    }
+                }
+                ASSERT_EQ(crossing.has_value(), lights);
+                (lights ? lit : unlit) += 1;
+                if (!lights) {
+                    continue;
+                }
+                const PlanePoint expected = ProiezioneSole(dati, 0, t);
                 const double scale = 1 + std::fabs(expected.X) + std::fabs(expected.Y);
                 EXPECT_NEAR(crossing->X, expected.X, 1e-6 * scale);
                 EXPECT_NEAR(crossing->Y, expected.Y, 1e-6 * scale);
             }
         }
     }
+    // Both occur.
+    EXPECT_GT(lit, 0);
+    EXPECT_GT(unlit, 0);
 }
 
 TEST_F(HourSystemsTest, TemporaryHourSixIsTheNoonLine) {
@@ -144,7 +163,7 @@ TEST_F(HourSystemsTest, TheHourRangeAndFractionGiveTheLines) {
         {&kBabylonian, "11", "1", "1", 0},
         // An empty range is hour 0 alone: sunrise.
         {&kBabylonian, "", "", "1", 1},
-        {&kBabylonian, "0", "12", "4", 49},
+        {&kBabylonian, "0", "11", "4", 45},
         // The temporary hours run from 0 to 12 whatever the range; in thirds
         // the repeated addition ends at 11 2/3.
         {&kTemporary, "11", "1", "1", 13},
@@ -200,18 +219,24 @@ TEST_F(HourSystemsTest, SunriseAndSunsetComeFromTheLatitudeFirstEntered) {
         EXPECT_NEAR(babylonian[0][0].fromX, expected.X, 1e-12);
         EXPECT_NEAR(babylonian[0][0].fromY, expected.Y, 1e-12);
     }
-    // The shifted hour 12 (t = 105 degrees) lies past sunset: nothing.
+    // The sun is up or down by its hour angle at the place, before the
+    // shift: hour 12 is sunset there, drawn at 105 degrees on the plane;
+    // hour 13 is past it.
     hours("12", "12", "1");
+    EXPECT_FALSE(draw(kBabylonian).empty());
+    hours("13", "13", "1");
     EXPECT_TRUE(draw(kBabylonian).empty());
 }
 
 TEST_F(HourSystemsTest, BeyondThePolarCirclesLinesEndWhereTheSunStopsRisingOrSetting) {
-    // At 70 degrees the sun neither rises nor sets beyond declination 20.
-    plane(70, 0, 0);
+    // At 70 degrees the sun neither rises nor sets beyond declination 20. On
+    // a horizontal plane every sun that is up lights it; the sun rising and
+    // setting (hours 0 and 12) stands in its plane and casts no shadow on it.
+    plane(70, 0, 90);
     admitEverything();
     hours("", "", "1");
     const auto lines = draw(kTemporary);
-    ASSERT_EQ(lines.size(), 13u);
+    ASSERT_EQ(lines.size(), 11u);
     for (const auto& line : lines) {
         EXPECT_GT(line.size(), 700u);
         EXPECT_LT(line.size(), 801u);  // 40 degrees in steps of 0.05
@@ -280,9 +305,10 @@ TEST_F(HourSystemsTest, AFineFractionDrawsEveryWholeHourOnceWithinTheFamilysSegm
                 const double d = delta * Pi / 180;
                 const double H0 = testing::SunsetHourAngle(sky.phi, d);
                 const double t = (hour - 24) * Pi / 12 + H0;  // hours since sunset
-                const PlanePoint shadow = testing::ShadowOfSun(sky, d, t).point;
-                if (t < -H0 || std::hypot(shadow.X, shadow.Y) > 10) {
-                    continue;  // before sunrise, or the sun nearly in the wall's plane
+                const testing::ShadowModel cast = testing::ShadowOfSun(sky, d, t);
+                const PlanePoint shadow = cast.point;
+                if (t < -H0 || cast.facing <= 0 || std::hypot(shadow.X, shadow.Y) > 10) {
+                    continue;  // before sunrise, behind the wall or nearly in its plane
                 }
                 const auto throughShadow = [&](const std::vector<Segment>& line) {
                     return std::any_of(line.begin(), line.end(), [&](const Segment& s) {

@@ -40,7 +40,9 @@ protected:
     }
     void southWall(double latitude) { plane(latitude, 0, 0); }
 
-    // Lets every sample through the frame and the horizon rule.
+    // Lets every sample through the frame of the chosen lines, and puts the
+    // horizon ordinate the driver leaves beyond every point. The lines traced
+    // from the sun still keep only the shadows of suns that light the plane.
     void admitEverything() {
         type(
             {{&f.txtX0, "-1e300"}, {&f.txtX1, "1e300"}, {&f.txtY0, "1e300"}, {&f.txtY1, "-1e300"}});

@@ -62,9 +62,9 @@ TEST(HorizonRule, KeepsTheShadowSideOfTheHorizon) {
     }
 }
 
-// A vertical wall facing south at latitude 45 with an orthostyle of 1 m:
-// the sun on the meridian at declination d projects to (0, -1 - ...), the
-// equinox to (0, -1).
+// A vertical wall facing south at latitude 45 with an orthostyle of 1 m, its
+// horizon through the foot: the sun on the meridian at declination d
+// projects to (0, -1 - ...), the equinox to (0, -1).
 class TracciaCampioneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,13 +81,14 @@ protected:
     Application app{platform};
     LineState line;
     DialFrame wide{-10, 10, 10, -10};
+    LitSide wall{0.0, 1};
 };
 
 TEST_F(TracciaCampioneTest, JoinsEachNewSampleToThePreviousOneNewEndFirst) {
-    line.TracciaCampione(app, wide, 0, 0, 12, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, wall, 0, 0, 12, "hour");
     EXPECT_EQ(segments(), 0u);  // the first sample draws nothing
-    line.TracciaCampione(app, wide, 0, rad(15), 12, "hour", HorizonRule::Full);
-    line.TracciaCampione(app, wide, rad(23.445), rad(15), 12, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, wall, 0, rad(15), 12, "hour");
+    line.TracciaCampione(app, wide, wall, rad(23.445), rad(15), 12, "hour");
     ASSERT_EQ(segments(), 2u);
     const RecordLinea& first = lines()[1];
     EXPECT_NEAR(first.X1, 0.378937, 5e-7);  // the new sample, y negated
@@ -106,7 +107,7 @@ TEST_F(TracciaCampioneTest, JoinsEachNewSampleToThePreviousOneNewEndFirst) {
 TEST_F(TracciaCampioneTest, OnlyTheNewSampleIsTested) {
     const DialFrame frame{-10, 10, 10, -2};  // y1 = -2: the summer noon (Y -2.53) is out
     const auto trace = [&](double ds) {
-        line.TracciaCampione(app, frame, rad(ds), 0, 14, "hour", HorizonRule::Full);
+        line.TracciaCampione(app, frame, wall, rad(ds), 0, 14, "hour");
     };
     trace(0);       // Y -1
     trace(23.445);  // Y -2.53: out, no segment
@@ -116,38 +117,49 @@ TEST_F(TracciaCampioneTest, OnlyTheNewSampleIsTested) {
     EXPECT_NEAR(lines()[1].Y2, 2.531519, 5e-7);
 }
 
-TEST_F(TracciaCampioneTest, SamplesAboveTheHorizonOfAWallDrawNothing) {
-    app.dati.OrdinataOrizzonte = -1.5;  // between the equinox (-1) and the summer noon
-    line.TracciaCampione(app, wide, rad(23.445), 0, 14, "hour", HorizonRule::Full);
-    line.TracciaCampione(app, wide, 0, 0, 14, "hour", HorizonRule::Full);
-    EXPECT_EQ(segments(), 0u);
-    line.TracciaCampione(app, wide, rad(23.445), 0, 14, "hour", HorizonRule::Full);
-    EXPECT_EQ(segments(), 1u);
-    // Without the horizon rule the sample above it draws too.
-    line.TracciaCampione(app, wide, 0, 0, 14, "hour", HorizonRule::None);
-    EXPECT_EQ(segments(), 2u);
+// A sun below the horizon (in front of the wall, its shadow above the
+// horizon line) or behind the wall (above the horizon) casts no shadow: no
+// segment ends on its sample, the one from it or the one to it.
+TEST_F(TracciaCampioneTest, ASunThatDoesNotLightTheWallBreaksTheLine) {
+    struct Unlit {
+        const char* why;
+        double d, t;  // degrees
+    };
+    for (const Unlit& sun : {Unlit{"below the horizon", -23, 80}, Unlit{"behind", 23.4, 100}}) {
+        SCOPED_TRACE(sun.why);
+        const std::size_t before = segments();
+        line.TracciaCampione(app, wide, wall, 0, 0, 14, "hour");
+        line.TracciaCampione(app, wide, wall, rad(sun.d), rad(sun.t), 14, "hour");
+        line.TracciaCampione(app, wide, wall, 0, 0, 14, "hour");
+        EXPECT_EQ(segments(), before);
+        line.TracciaCampione(app, wide, wall, 0, rad(15), 14, "hour");
+        EXPECT_EQ(segments(), before + 1);
+        line.endLine();
+    }
 }
 
 TEST_F(TracciaCampioneTest, ANewLineStartsAfterFineLinea) {
-    line.TracciaCampione(app, wide, 0, 0, 12, "hour", HorizonRule::Full);
-    line.TracciaCampione(app, wide, rad(10), 0, 12, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, wall, 0, 0, 12, "hour");
+    line.TracciaCampione(app, wide, wall, rad(10), 0, 12, "hour");
     line.endLine();
     EXPECT_EQ(line.j(), 0);
-    line.TracciaCampione(app, wide, 0, rad(15), 12, "hour", HorizonRule::Full);
+    line.TracciaCampione(app, wide, wall, 0, rad(15), 12, "hour");
     EXPECT_EQ(segments(), 1u);  // no segment from the old line to the new
 }
 
 TEST_F(TracciaCampioneTest, NoSegmentEndsOnASampleWhoseProjectionFailed) {
-    // With an orthostyle of 1e308 the sun behind the wall at 100 degrees
-    // projects beyond double range: that sample fails, the others do not.
+    // With an orthostyle of 1e308 the sun in front of the wall at 89.9999
+    // degrees projects beyond double range: that sample fails, the others do
+    // not. No horizon: the failure alone breaks the line.
     app.dati.Ortostilo = 1e308;
     const DialFrame huge{-1.7e308, 1.7e308, 1.7e308, -1.7e308};
+    const LitSide front{std::nullopt, 1};
     const auto trace = [&](double t) {
-        line.TracciaCampione(app, huge, 0, rad(t), 14, "hour", HorizonRule::None);
+        line.TracciaCampione(app, huge, front, 0, rad(t), 14, "hour");
     };
     trace(0);
-    trace(100);  // fails
-    trace(0);    // would end on the failed sample
+    trace(89.9999);  // fails
+    trace(0);        // would end on the failed sample
     EXPECT_EQ(segments(), 0u);
     trace(10);
     ASSERT_EQ(segments(), 1u);
@@ -157,14 +169,14 @@ TEST_F(TracciaCampioneTest, NoSegmentEndsOnASampleWhoseProjectionFailed) {
 
 TEST_F(TracciaCampioneTest, ALineWhoseSamplesAllPassDrawsOneSegmentFewer) {
     for (int n = 0; n < 50; ++n) {
-        line.TracciaCampione(app, wide, rad(-20 + n * 0.5), rad(30), 14, "hour", HorizonRule::Full);
+        line.TracciaCampione(app, wide, wall, rad(-20 + n * 0.5), rad(30), 14, "hour");
     }
     EXPECT_EQ(segments(), 49u);
 }
 
 TEST_F(TracciaCampioneTest, ALineLongerThanTheListsStopsDrawingAtTheirEnd) {
     for (int n = 0; n < LineState::kLastIndex + 5; ++n) {
-        line.TracciaCampione(app, wide, 0, rad(30), 14, "hour", HorizonRule::Full);
+        line.TracciaCampione(app, wide, wall, 0, rad(30), 14, "hour");
     }
     EXPECT_EQ(segments(), static_cast<std::size_t>(LineState::kLastIndex - 1));
 }

@@ -38,31 +38,59 @@ struct ProjectionCase {
     double X, Y;                       // metres
 };
 
+const ProjectionCase kPointsAtLatitude45[] = {
+    {"south wall", 0, 0, 0, 0, 0, -1},
+    {"south wall", 0, 0, 0, 15, 0.378937, -1},
+    {"south wall", 0, 0, 23.445, 0, 0, -2.531519},
+    {"south wall", 0, 0, -23.445, 0, 0, -0.395020},
+    // The sun behind the wall: the point is still given.
+    {"south wall", 0, 0, 0, 100, -8.020404, -1},
+    {"horizontal", 0, 90, 0, 0, 0, 1},
+    {"horizontal", 0, 90, 0, 15, 0.378937, 1},
+    {"horizontal", 0, 90, 23.445, 0, 0, 0.395020},
+    {"horizontal", 0, 90, -23.445, 0, 0, 2.531519},
+    {"horizontal", 0, 90, 10, -30, -0.678376, 0.661675},
+    {"wall declining 30 W", 30, 0, 0, 0, -0.577350, -1.154701},
+    {"wall declining 30 W", 30, 0, 0, 15, -0.162796, -0.947424},
+    {"wall declining 30 W", 30, 0, 23.445, 0, -0.577350, -2.923146},
+    {"wall declining 30 W", 30, 0, -23.445, 0, -0.577350, -0.456130},
+};
+
 TEST(ProiezioneSole, PointsOfThreePlanesAtLatitude45) {
-    const ProjectionCase cases[] = {
-        {"south wall", 0, 0, 0, 0, 0, -1},
-        {"south wall", 0, 0, 0, 15, 0.378937, -1},
-        {"south wall", 0, 0, 23.445, 0, 0, -2.531519},
-        {"south wall", 0, 0, -23.445, 0, 0, -0.395020},
-        // The sun behind the wall: the point is still given.
-        {"south wall", 0, 0, 0, 100, -8.020404, -1},
-        {"horizontal", 0, 90, 0, 0, 0, 1},
-        {"horizontal", 0, 90, 0, 15, 0.378937, 1},
-        {"horizontal", 0, 90, 23.445, 0, 0, 0.395020},
-        {"horizontal", 0, 90, -23.445, 0, 0, 2.531519},
-        {"horizontal", 0, 90, 10, -30, -0.678376, 0.661675},
-        {"wall declining 30 W", 30, 0, 0, 0, -0.577350, -1.154701},
-        {"wall declining 30 W", 30, 0, 0, 15, -0.162796, -0.947424},
-        {"wall declining 30 W", 30, 0, 23.445, 0, -0.577350, -2.923146},
-        {"wall declining 30 W", 30, 0, -23.445, 0, -0.577350, -0.456130},
-    };
-    for (const ProjectionCase& c : cases) {
+    for (const ProjectionCase& c : kPointsAtLatitude45) {
         SCOPED_TRACE(::testing::Message()
                      << c.plane << " d=" << c.sunDeclination << " t=" << c.hourAngle);
         const PlanePoint p = ProiezioneSole(plane(45, c.declination, c.inclination),
                                             rad(c.sunDeclination), rad(c.hourAngle));
         EXPECT_NEAR(p.X, c.X, 5e-7);
         EXPECT_NEAR(p.Y, c.Y, 5e-7);
+    }
+}
+
+// A run projects many suns onto one plane, then changes the plane in the
+// dial state: each projection is onto the plane the state holds at that
+// moment, whatever plane the one before was onto.
+TEST(ProiezioneSole, EachProjectionIsOntoThePlaneTheStateHoldsThen) {
+    DatiQuadrante d = plane(45, 0, 0);
+    for (const ProjectionCase& c : kPointsAtLatitude45) {
+        for (const double style : {1.0, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << c.plane << " d=" << c.sunDeclination
+                                              << " t=" << c.hourAngle << " style " << style);
+            d.DeclinazioneRad = rad(c.declination);
+            d.InclinazioneRad = rad(c.inclination);
+            d.Ortostilo = style;
+            const PlanePoint p = ProiezioneSole(d, rad(c.sunDeclination), rad(c.hourAngle));
+            EXPECT_NEAR(p.X, style * c.X, 1e-6);
+            EXPECT_NEAR(p.Y, style * c.Y, 1e-6);
+        }
+        // Another latitude in between: the equinox's noon shadow on a south
+        // wall at latitude 40 lies 1 / tan(40) orthostyles below the foot.
+        d.LatitudineRad = rad(40);
+        d.DeclinazioneRad = 0;
+        d.InclinazioneRad = 0;
+        d.Ortostilo = 1;
+        EXPECT_NEAR(ProiezioneSole(d, 0, 0).Y, -1 / std::tan(rad(40)), 1e-9);
+        d.LatitudineRad = rad(45);
     }
 }
 

@@ -141,16 +141,18 @@ TEST_F(TriangoloStiloDirettaTest, ACentreThatCannotBeComputedDrawsNothingThatEnd
     EXPECT_NEAR(pillar.X1, 0.927010e308, 1e302);
 }
 
-// Near the pole a vertical wall's polar style runs almost along the plane:
-// the centre lies billions of metres away and the whole triangle is drawn.
-TEST_F(TriangoloStiloDirettaTest, AtTheLatitude90TheCentreIsFarButDrawn) {
+// At the pole every vertical wall holds the polar style: the rounded pi
+// leaves its height a residue, which puts the centre at infinity. Only the
+// folded orthostyle, which does not stand on it, is drawn.
+TEST_F(TriangoloStiloDirettaTest, AtTheLatitude90TheCentreLiesAtInfinity) {
     dial(90, 30, 0, 1);
     const std::size_t from = nextLine();
     TriangoloStiloDiretta(app);
-    const RecordLinea polar = only("polar style", from);
-    EXPECT_GT(std::hypot(polar.X2, polar.Y2), 1e9);
-    // The three sides and the vertical line through the centre.
-    EXPECT_EQ(nextLine() - from, 4u);
+    EXPECT_TRUE(linesOn("polar style", from).empty());
+    EXPECT_TRUE(linesOn("substyle", from).empty());
+    const RecordLinea pillar = only("pillar", from);
+    EXPECT_NEAR(std::hypot(pillar.X1, pillar.Y1), 1, 1e-9);
+    EXPECT_EQ(nextLine() - from, 1u);
 }
 
 TEST_F(TriangoloStiloDirettaTest, EseguiDrawsTheTriangleWhenTicked) {

@@ -28,21 +28,25 @@ std::optional<bool> SunLights(const testing::DialPlane& plane, double d, double 
 
 // On a plane of any inclination the side of its horizon line a tan i, with
 // the side of the plane, tells whether the sun lights it: both hemispheres,
-// walls facing every way, planes leaning back and forward, a horizontal
-// plane (no horizon at a finite distance), suns round the clock.
+// walls facing every way, planes leaning back and forward, past the
+// horizontal and upside down (lit above their horizon line), a horizontal
+// plane (no horizon at a finite distance), one facing the ground (lit by no
+// sun), suns round the clock.
 TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
     const double a = 0.1;
     int compared = 0, lit = 0;
     for (const double latitude : {50.0, 20.0, -35.0}) {
         for (const double wall : {0.0, 90.0, -135.0, 180.0}) {
-            for (const double inclination : {0.0, 30.0, -40.0, 60.0, 90.0}) {
+            for (const double inclination :
+                 {0.0, 30.0, -40.0, 60.0, 90.0, 120.0, 150.0, 180.0, -120.0, -90.0}) {
                 const double phi = latitude * kDegree, D = wall * kDegree,
                              i = inclination * kDegree;
                 const ShadowPlane plane = InclinedPlane(phi, D, i, a);
                 const testing::DialPlane model{phi, D, i, a};
-                LitSide side;
-                if (inclination != 90) {
-                    side.horizon = a * std::tan(i);
+                const std::optional<LitSide> side = LitSideOfPlane(i, a);
+                ASSERT_EQ(side.has_value(), inclination != -90);
+                if (side) {
+                    EXPECT_EQ(side->horizon.has_value(), inclination != 90);
                 }
                 for (double d = -23; d <= 23; d += 23) {
                     for (double t = -165; t <= 165; t += 15) {
@@ -52,7 +56,7 @@ TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
                             continue;
                         }
                         const TipShadow shadow = ShadowOfTip(plane, d * kDegree, t * kDegree);
-                        ASSERT_EQ(side.lights(shadow), *truth)
+                        ASSERT_EQ(side && side->lights(shadow), *truth)
                             << latitude << " " << wall << " " << inclination << " sun " << d << " "
                             << t;
                         ++compared;

@@ -1,5 +1,6 @@
 #include "engines/vertical/almucantars.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace merivane {
 namespace {
 
 using testing::DialPlane;
+using ::testing::IsEmpty;
 using testing::SunFromShadow;
 using testing::SunPosition;
 
@@ -128,11 +130,10 @@ TEST_F(AlmucantaratTest, AtTheEquatorTheAltitudesRunPast90) {
     }
 }
 
-// A plane typed as horizontal: its horizon ordinate a tan(90 degrees) is a
-// huge negative number that no point passes, and the second setting draws
-// each point inside the frame once; typed as -90 the horizon passes every
-// point and each is set twice.
-TEST_F(AlmucantaratTest, AHorizontalPlaneSetsEachPointOnceAndMinus90Twice) {
+// A plane typed as horizontal, facing up, sets each point inside the frame
+// once; typed as -90 it faces the ground, which no sun above the horizon
+// lights: no point.
+TEST_F(AlmucantaratTest, AHorizontalPlaneSetsEachPointOnceAndOneFacingTheGroundNone) {
     tick(f.CkUNI, false);
     for (double inclination : {90.0, -90.0}) {
         SCOPED_TRACE(inclination);
@@ -140,12 +141,16 @@ TEST_F(AlmucantaratTest, AHorizontalPlaneSetsEachPointOnceAndMinus90Twice) {
         typed(45, 30, inclination, 0.2);
         esegui();
         const std::vector<PlanePoint> points = pointsIn(4);
+        if (inclination < 0) {
+            EXPECT_THAT(points, IsEmpty());
+            continue;
+        }
         ASSERT_GT(points.size(), 50u);
         std::size_t doubled = 0;
         for (std::size_t k = 1; k < points.size(); ++k) {
             doubled += points[k] == points[k - 1];
         }
-        EXPECT_EQ(doubled, inclination > 0 ? 0u : points.size() / 2);
+        EXPECT_EQ(doubled, 0u);
     }
 }
 
@@ -170,27 +175,42 @@ TEST_F(AlmucantaratTest, PointsStayInsideTheFrameInEitherUnit) {
     }
 }
 
-// A density of 0 or less draws nothing; a tiny one is widened so that a run
-// stays near a million samples.
+// A density of 0 or less draws nothing; a tiny one is widened evenly, so
+// that a call stores at most 200 000 points and still draws every
+// almucantar, on either generator.
 TEST_F(AlmucantaratTest, TheDensityBoundsTheSampling) {
-    typed(45, 0, 0, 1);
     struct Case {
         const char* density;
+        bool universal;  // drawn by the vertical generator, else the general one
         std::size_t fewest, most;
     };
     const Case cases[] = {
-        {"0", 0, 0},
-        {"-0.005", 0, 0},
-        {"0.000000001", 100000, 1000000},
+        {"0", true, 0, 0},
+        {"-0.005", true, 0, 0},
+        {"0.000000001", true, 20000, 200000},
+        {"0.000000001", false, 20000, 200000},
+        {"1e-300", true, 20000, 200000},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.density);
+        SCOPED_TRACE(::testing::Message() << c.density << (c.universal ? " universal" : ""));
         plot.Clear();
+        tick(f.CkUNI, c.universal);
+        const DialPlane plane = typed(45, 0, 0, 1);
         f.txtDensity.setText(c.density);
         esegui();
-        const std::size_t count = pointsIn(4).size();
-        EXPECT_GE(count, c.fewest);
-        EXPECT_LE(count, c.most);
+        const std::vector<double> found = altitudes(plane);
+        EXPECT_GE(found.size(), c.fewest);
+        EXPECT_LE(found.size(), c.most);
+        if (c.fewest > 0) {
+            std::map<int, std::size_t> perAltitude;
+            for (double h : found) {
+                ++perAltitude[static_cast<int>(std::lround(h))];
+            }
+            EXPECT_EQ(perAltitude.size(), 6u);
+            for (const auto& [h, points] : perAltitude) {
+                EXPECT_GT(points, 1000u) << h;
+            }
+        }
     }
 }
 

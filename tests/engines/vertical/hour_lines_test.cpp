@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "runtime/palette.h"
 #include "vertical_fixture.h"
+#include "wall_sun.h"
 
 namespace merivane {
 namespace {
@@ -17,12 +21,8 @@ protected:
         VerticalDialTest::SetUp();
         wall(45, 0, 1);
     }
-    // Lets every sample through: a frame beyond any point and a horizon
-    // ordinate (tan i0 a) far above the foot.
-    void admitEverything() {
-        frame("-1e300", "1e300", "1e300", "-1e300");
-        dati.InclinazioneIniziale = 1.5707963;  // just short of a right angle
-    }
+    // A frame beyond any point: every lit sample is kept.
+    void admitEverything() { frame("-1e300", "1e300", "1e300", "-1e300"); }
     // The angle of the line from the centre through p, degrees from the
     // downward vertical towards +x, folded into [0, 180).
     double angleFromCentre(const PlanePoint& p) const {
@@ -46,6 +46,159 @@ protected:
     }
 };
 
+// A line of one pass as the routine runs through them: its hour H (degrees,
+// as the line is named and coloured) and the sun's hour angle t (radians).
+struct PassLine {
+    double H, t;
+};
+
+// The lines from first + 15 s to 180 + 15 s by `step` (degrees), moved by
+// the zone correction (degrees).
+std::vector<PassLine> PassLines(double first, double step, int s, double zone) {
+    std::vector<PassLine> lines;
+    for (double H = first + 15 * s; H <= 180 + 15 * s; H += step) {
+        lines.push_back({H, (H - zone) * Pi / 180});
+    }
+    return lines;
+}
+
+double HourColourIndex(double H) {
+    return H == 0 ? 12 : std::fabs(H) == 90 ? 9 : 7;
+}
+
+// Judges the strokes of one pass, taken in drawing order, by the sun model:
+// each end is the shadow of a sun above the horizon and in front of the
+// plane, within the solstices, at the hour angle of its line, the lines
+// coming in the order of the pass; the stroke is in its line's colour. A
+// sun below the horizon behind the wall projects like its antipode, half a
+// turn of hours away, which breaks that order. Returns the hour H of each
+// stroke's line.
+// A drawn segment in dial coordinates (y upwards), the newer end first.
+struct Stroke {
+    PlanePoint newer, older;
+    Rgb colour;
+};
+
+std::vector<double> JudgeStrokes(const testing::DialPlane& plane,
+                                 const std::vector<Stroke>& strokes,
+                                 const std::vector<PassLine>& lines, int (*colour)(double H)) {
+    constexpr double kDegree = Pi / 180;
+    std::vector<double> hours;
+    std::size_t k = 0;
+    for (const Stroke& stroke : strokes) {
+        const testing::SunOnDial sun = testing::SunAtPoint(plane, stroke.newer);
+        while (k < lines.size() &&
+               std::fabs(std::remainder(sun.hourAngle - lines[k].t, 2 * M_PI)) > 1e-6) {
+            ++k;
+        }
+        if (k == lines.size()) {
+            ADD_FAILURE() << "a stroke from the sun at hour angle " << sun.hourAngle / kDegree
+                          << " declination " << sun.declination / kDegree
+                          << " lies on no line after the one before: (" << stroke.newer.X << ", "
+                          << stroke.newer.Y << ")";
+            return hours;
+        }
+        const PassLine& line = lines[k];
+        EXPECT_EQ(stroke.colour, QBColor(colour(line.H))) << line.H;
+        for (const PlanePoint& end : {stroke.newer, stroke.older}) {
+            const testing::SunOnDial at = testing::SunAtPoint(plane, end);
+            EXPECT_NEAR(std::remainder(at.hourAngle - line.t, 2 * M_PI), 0, 1e-6) << line.H;
+            EXPECT_GE(at.altitude, -1e-9) << line.H;
+            EXPECT_LE(std::fabs(at.declination), 23.45 * kDegree + 1e-6) << line.H;
+            const testing::ShadowModel shadow = testing::ShadowOfSun(plane, at.declination, line.t);
+            EXPECT_GE(shadow.facing, -1e-9) << line.H;
+            EXPECT_LT(std::hypot(shadow.point.X - end.X, shadow.point.Y - end.Y), 1e-6)
+                << line.H << " at " << end.X << ", " << end.Y;
+        }
+        hours.push_back(line.H);
+    }
+    return hours;
+}
+
+// Every stroke of the hour, half-hour and quarter-hour lines is cast by the
+// sun of its line's hour, lighting the wall; the midnight line, whose suns
+// below the horizon behind a south wall project onto the noon line, is never
+// drawn, not even where the polar summer's midnight sun lights a north wall.
+class HourLinesFromLitSunsTest : public testing::VerticalCurveTest {
+protected:
+    // The strokes of a layer from the line numbered `from` on, those of
+    // palette colour `colour` only when one is given.
+    std::vector<Stroke> strokesOn(const std::string& layer, std::size_t from,
+                                  std::optional<int> colour = std::nullopt) const {
+        std::vector<Stroke> found;
+        for (const Segment& s : segmentsOn(layer, from)) {
+            if (!colour || s.colour == QBColor(*colour)) {
+                found.push_back({s.newer, s.older, s.colour});
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(HourLinesFromLitSunsTest, EveryStrokeIsTheShadowOfItsHoursSun) {
+    struct Case {
+        const char* name;
+        const char *latitude, *declination, *longitude, *fraction;
+        bool zoneTime;
+        const char* transformedInclination;  // "" for a wall typed as such
+        double zone;  // degrees of hour angle from the line's hour to the sun's
+    };
+    const Case cases[] = {
+        {"south wall, local time", "45", "0", "-10", "1", false, "", 0},
+        // The zone meridian 15 degrees east of Greenwich, 5 degrees east of
+        // the place.
+        {"south wall, zone time", "45", "0", "-10", "1", true, "", 5},
+        {"wall declining east, quarters", "45", "-30", "5", "4", false, "", 0},
+        {"north wall", "45", "180", "0", "2", false, "", 0},
+        {"polar summer on a north-west wall", "70", "150", "0", "2", false, "", 0},
+        // Drawn at the equivalent wall's place, the lines keep the local true
+        // time of the real one.
+        {"equivalent wall of an inclined plane", "50", "30", "0", "2", false, "45", 0},
+        // Typed past half a turn, the plane is the one within it: 200 is -160.
+        {"equivalent wall of a plane typed at 200", "45", "200", "0", "1", false, "45", 0},
+    };
+    frame("-1", "1", "1", "-1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tick(f.ck_Etna, c.zoneTime);
+        f.TxtFraz.setText(c.fraction);
+        testing::DialPlane plane;
+        if (*c.transformedInclination != 0) {
+            transform(c.latitude, c.declination, c.transformedInclination, "0.1", c.longitude);
+            plane = {std::stod(c.latitude) * kDegree, std::stod(c.declination) * kDegree,
+                     std::stod(c.transformedInclination) * kDegree, 0.1};
+        } else {
+            type({{&f.txtLonG, c.longitude}});
+            wall(std::stod(c.latitude), std::stod(c.declination), 0.1);
+            plane = model();
+        }
+        LeggiDatiPiana(app);
+        const std::size_t from = nextLine();
+        RetteOrariePiana(app);
+
+        const int s = dati.DeclinazioneRad < 0 ? -1 : 1;
+        const std::vector<Stroke> hours = strokesOn("Astro", from);
+        ASSERT_FALSE(hours.empty());
+        std::vector<double> drawn = JudgeStrokes(plane, hours, PassLines(-180, 15, s, c.zone),
+                                                 [](double H) { return int(HourColourIndex(H)); });
+        const std::vector<double> halfHours =
+            JudgeStrokes(plane, strokesOn("Line", from, 13), PassLines(-172.5, 15, s, c.zone),
+                         [](double) { return 13; });
+        const std::vector<double> quarterHours =
+            JudgeStrokes(plane, strokesOn("Line", from, 4), PassLines(-172.5, 3.75, s, c.zone),
+                         [](double) { return 4; });
+        EXPECT_EQ(halfHours.empty(), std::string(c.fraction) == "1");
+        EXPECT_EQ(quarterHours.empty(), std::string(c.fraction) != "4");
+        drawn.insert(drawn.end(), quarterHours.begin(), quarterHours.end());
+        for (const double H : drawn) {
+            EXPECT_NE(std::fabs(std::remainder(H, 360)), 180);
+        }
+    }
+}
+
+// A south wall at latitude 45 is lit between the six o'clock lines, which
+// no sun lights: 11 hour lines (-75 to 75), 12 half-hour lines (-82.5 to
+// 82.5) and 47 quarter-hour lines (-86.25 to 86.25).
 TEST_F(RetteOrariePianaTest, HoursHalvesAndQuartersByTheHourFraction) {
     struct Case {
         const char* fraction;
@@ -53,9 +206,9 @@ TEST_F(RetteOrariePianaTest, HoursHalvesAndQuartersByTheHourFraction) {
     };
     const Case cases[] = {
         {"1", 0, 0},
-        {"2", 24, 0},
-        {"3", 24, 0},
-        {"4", 24, 95},
+        {"2", 12, 0},
+        {"3", 12, 0},
+        {"4", 12, 47},
         // No parts of the hour: the hours alone, whatever the step before.
         {"0", 0, 0},
         {"-1", 0, 0},
@@ -71,18 +224,13 @@ TEST_F(RetteOrariePianaTest, HoursHalvesAndQuartersByTheHourFraction) {
         const std::size_t from = nextLine();
         RetteOrariePiana(app);
 
-        // 25 hour lines (the first and last one turn apart), 48 samples each.
-        const std::vector<Segment> hours = segmentsOn("Astro", from);
-        EXPECT_EQ(lineCount(hours), 25u);
-        EXPECT_EQ(hours.size(), 25u * 47);
+        EXPECT_EQ(lineCount(segmentsOn("Astro", from)), 11u);
         std::vector<Segment> halves, quarters;
         for (const Segment& s : segmentsOn("Line", from)) {
             (s.colour == QBColor(13) ? halves : quarters).push_back(s);
         }
         EXPECT_EQ(lineCount(halves), c.halves);
-        EXPECT_EQ(halves.size(), c.halves * 47);
         EXPECT_EQ(lineCount(quarters), c.quarters);
-        EXPECT_EQ(quarters.size(), c.quarters * 47);
         for (const Segment& s : quarters) {
             EXPECT_EQ(s.colour, QBColor(4));
         }
@@ -150,11 +298,13 @@ TEST_F(RetteOrariePianaTest, EveryLineRunsThroughTheCentreAtItsHoursAngle) {
     }
 }
 
-// With the default frame: the new end of every segment strictly inside the
-// frame, both ends on the lit side of the horizon (y = 0 on a wall).
+// The new end of every segment strictly inside the frame, both ends on the
+// lit side of the horizon (y = 0 on a wall). Traced from winter to summer,
+// the morning lines of an east wall enter the frame.
 TEST_F(RetteOrariePianaTest, KeepsTheLitSideAndTheFrame) {
     f.TxtFraz.setText("4");
-    wall(45, -20, 0.195);
+    wall(45, -90, 0.195);
+    frame("-0.2", "0.2", "0.4", "-0.3");
     RetteOrariePiana(app);
     EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     std::vector<Segment> all = segmentsOn("Astro");
@@ -163,37 +313,13 @@ TEST_F(RetteOrariePianaTest, KeepsTheLitSideAndTheFrame) {
     ASSERT_GT(all.size(), 100u);
     bool olderOutside = false;
     for (const Segment& s : all) {
-        EXPECT_TRUE(-0.5 < s.newer.X && s.newer.X < 0.6 && -0.8 < s.newer.Y && s.newer.Y < 0.4);
+        EXPECT_TRUE(-0.2 < s.newer.X && s.newer.X < 0.2 && -0.3 < s.newer.Y && s.newer.Y < 0.4);
         EXPECT_LE(s.newer.Y, 0);
         EXPECT_LE(s.older.Y, 0);
-        olderOutside = olderOutside || s.older.X <= -0.5 || s.older.X >= 0.6 || s.older.Y <= -0.8;
+        olderOutside = olderOutside || s.older.X <= -0.2 || s.older.X >= 0.2 || s.older.Y <= -0.3;
     }
     // Only the new end is tested: segments cross the frame by one step.
     EXPECT_TRUE(olderOutside);
-}
-
-TEST_F(RetteOrariePianaTest, ColoursAndTheShiftTowardsTheWallsSide) {
-    admitEverything();
-    // A wall declining east shifts the hours towards the morning: -195 to
-    // 165. Noon is light red, 6 and 18 o'clock light blue, the rest grey.
-    wall(45, -30, 1);
-    admitEverything();
-    RetteOrariePiana(app);
-    const std::vector<Segment> hours = segmentsOn("Astro");
-    ASSERT_EQ(hours.size(), 25u * 47);
-    std::vector<Rgb> lineColours;
-    for (std::size_t k = 0; k < hours.size(); k += 47) {
-        lineColours.push_back(hours[k].colour);
-    }
-    std::vector<Rgb> expected(25, QBColor(7));
-    expected[13] = QBColor(12);               // -195 + 13 * 15 = 0
-    expected[7] = expected[19] = QBColor(9);  // -90 and 90
-    EXPECT_EQ(lineColours, expected);
-    // The first and the last line are one turn apart: the same line.
-    for (std::size_t k = 0; k < 47; ++k) {
-        EXPECT_NEAR(hours[k].newer.X, hours[24 * 47 + k].newer.X, 1e-6);
-        EXPECT_NEAR(hours[k].newer.Y, hours[24 * 47 + k].newer.Y, 1e-6);
-    }
 }
 
 TEST_F(RetteOrariePianaTest, TheZoneMeridianMovesEveryHour) {
@@ -250,6 +376,34 @@ TEST_F(RetteOrariePianaTest, ASampleThatCannotBeProjectedBreaksTheLine) {
     EXPECT_EQ(noon.size(), 46u);
     for (const Segment& s : noon) {
         EXPECT_FALSE(s.newer == s.older);
+    }
+}
+
+// The hours run from -180 + 15 s to 180 + 15 s, s the side the wall
+// declines to: towards the afternoon on a wall declining west (-165 to 195),
+// towards the morning on one declining east (-195 to 165). Where the sun of
+// the hour at either end lights the wall, as at latitude 70 in summer on a
+// wall facing north-west or north-east, that line is drawn first and again
+// last.
+TEST_F(HourLinesFromLitSunsTest, TheShiftTowardsTheWallsSide) {
+    struct Case {
+        double declination;
+        int s;
+        double first, last;
+    };
+    const Case cases[] = {{150, 1, -165, 195}, {-150, -1, -195, 165}};
+    frame("-1", "1", "1", "-1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declination);
+        wall(70, c.declination, 0.1);
+        const std::size_t from = nextLine();
+        RetteOrariePiana(app);
+        const std::vector<double> hours =
+            JudgeStrokes(model(), strokesOn("Astro", from), PassLines(-180, 15, c.s, 0),
+                         [](double H) { return int(HourColourIndex(H)); });
+        ASSERT_FALSE(hours.empty());
+        EXPECT_EQ(hours.front(), c.first);
+        EXPECT_EQ(hours.back(), c.last);
     }
 }
 

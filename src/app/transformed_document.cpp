@@ -1,0 +1,128 @@
+#include "app/transformed_document.h"
+
+#include <optional>
+
+#include "app/dati_quadrante.h"
+#include "app/salvataggio.h"
+#include "runtime/number_reader.h"
+#include "runtime/number_text.h"
+#include "runtime/statement_guard.h"
+
+namespace merivane {
+
+namespace {
+
+// Present, with the value 1, in the document of a transformed dial.
+constexpr const char* kTransformed = "QuadranteTrasformato";
+constexpr const char* kHorizontal = "TrasformatoOrizzontale";
+
+// A kept value by the name of its property element (no name begins with
+// another's, as the element search takes the first match of a name's
+// start).
+struct KeptValue {
+    const char* name;
+    double& (*of)(DatiQuadrante&);
+};
+
+// clang-format off
+constexpr KeptValue kKept[] = {
+    {"LatitudineInizialeRad", [](DatiQuadrante& d) -> double& { return d.LatitudineIniziale; }},
+    {"DeclinazioneInizialeRad", [](DatiQuadrante& d) -> double& { return d.DeclinazioneIniziale; }},
+    {"InclinazioneInizialeRad", [](DatiQuadrante& d) -> double& { return d.InclinazioneIniziale; }},
+    {"InclinazioneInizialeGradi",
+     [](DatiQuadrante& d) -> double& { return d.InclinazioneInizialeGradi; }},
+    {"LongitudineIniziale", [](DatiQuadrante& d) -> double& { return d.LongitudineIniziale; }},
+    {"DifferenzaLongitudine", [](DatiQuadrante& d) -> double& { return d.DifferenzaLongitudine; }},
+    {"InclinazioneCopia", [](DatiQuadrante& d) -> double& { return d.InclinazioneCopia; }},
+    {"LongitudineEquivalente",
+     [](DatiQuadrante& d) -> double& { return d.LongitudineEquivalente; }},
+    {"ScrittaLatitudine",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.latitude; }},
+    {"ScrittaDeclinazione",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.declination; }},
+    {"ScrittaInclinazione",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.inclination; }},
+    {"ScrittaLongitudine",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.longitude; }},
+    {"LettaLatitudine", [](DatiQuadrante& d) -> double& { return d.TrasformazioneLetta.latitude; }},
+    {"LettaDeclinazione",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneLetta.declination; }},
+    {"LettaInclinazione",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneLetta.inclination; }},
+    {"LettaLongitudine",
+     [](DatiQuadrante& d) -> double& { return d.TrasformazioneLetta.longitude; }},
+};
+// clang-format on
+
+// The equivalent wall exactly as the transformation computed it, where it
+// kept one; the horizon only where the wall has one.
+constexpr const char* kExactLatitude = "EsattaLatitudine";
+constexpr const char* kExactDeclination = "EsattaDeclinazione";
+constexpr const char* kExactHorizon = "EsattaOrizzonte";
+
+void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
+    if (!dati.TrasformazioneEsatta) {
+        return;
+    }
+    const DatiQuadrante::ExactWall& wall = *dati.TrasformazioneEsatta;
+    AggiungiProprieta(testo, kExactLatitude, ExactStr(wall.latitude));
+    AggiungiProprieta(testo, kExactDeclination, ExactStr(wall.declination));
+    if (wall.horizon) {
+        AggiungiProprieta(testo, kExactHorizon, ExactStr(*wall.horizon));
+    }
+}
+
+// A wall whose latitude or declination is missing or unreadable is no exact
+// wall: the snapshots then take the boxes' own values, as before the exact
+// wall was kept.
+std::optional<DatiQuadrante::ExactWall> readExactWall(const std::string& testo) {
+    std::optional<DatiQuadrante::ExactWall> wall;
+    Attempt([&] {
+        const std::string latitude = EstraiElementoProprieta(testo, kExactLatitude);
+        const std::string declination = EstraiElementoProprieta(testo, kExactDeclination);
+        if (latitude.empty() || declination.empty()) {
+            return;
+        }
+        DatiQuadrante::ExactWall read{
+            Val(ValoreElemento(latitude)), Val(ValoreElemento(declination)), {}};
+        const std::string horizon = EstraiElementoProprieta(testo, kExactHorizon);
+        if (!horizon.empty()) {
+            read.horizon = Val(ValoreElemento(horizon));
+        }
+        wall = read;
+    });
+    return wall;
+}
+
+}  // namespace
+
+void AppendTransformedState(std::string& testo, const DatiQuadrante& dati) {
+    if (dati.QuadranteTrasformato != 1) {
+        return;
+    }
+    DatiQuadrante kept = dati;
+    AggiungiProprieta(testo, kTransformed, Str(1));
+    AggiungiProprieta(testo, kHorizontal, Str(dati.TrasformatoOrizzontale));
+    for (const KeptValue& value : kKept) {
+        AggiungiProprieta(testo, value.name, ExactStr(value.of(kept)));
+    }
+    appendExactWall(testo, dati);
+}
+
+bool RestoreTransformedState(const std::string& testo, DatiQuadrante& dati) {
+    double transformed = 0;
+    Attempt([&] { transformed = Val(LeggiProprieta(testo, kTransformed)); });
+    if (transformed != 1) {
+        return false;
+    }
+    for (const KeptValue& value : kKept) {
+        Attempt([&] { value.of(dati) = Val(LeggiProprieta(testo, value.name)); });
+    }
+    Attempt([&] { dati.TrasformatoOrizzontale = Val(LeggiProprieta(testo, kHorizontal)) == 1; });
+    dati.TrasformazioneEsatta = readExactWall(testo);
+    dati.QuadranteTrasformato = 1;
+    dati.Longitudine = dati.LongitudineEquivalente;
+    return true;
+}
+
+}  // namespace merivane

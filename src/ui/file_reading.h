@@ -1,0 +1,47 @@
+#pragma once
+// Files are read only when they are regular files of a sane size. A name
+// that has become a pipe would block the program in its open or its read
+// for ever, and a device (or a link to one) would feed it bytes until its
+// memory runs out; a file larger than any the program writes is no file of
+// its own either. Such a file is refused whole, and the user is told once.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/translator.h"
+
+namespace merivane {
+
+class Platform;
+
+// The largest file read (bytes): far above any document, defaults file,
+// dictionary or world outline (the shipped world is under 3 MB).
+inline constexpr std::uintmax_t kLargestReadFile = 64 * 1024 * 1024;
+
+enum class ReadOutcome {
+    Read,
+    // No such file (nor a link to one): the readers' own case of a file not
+    // yet written.
+    Missing,
+    // A folder, a pipe, a device, a socket, a file larger than the bound,
+    // or one the system refuses to read.
+    Unreadable,
+};
+
+// What a read gave: the outcome and, when read, the whole file.
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    // The whole file when it was read.
+    std::string bytes;
+};
+
+// Reads the file whole when it is a regular file (a link is followed) of at
+// most `largest` bytes; reads nothing otherwise, and never opens what is not
+// a regular file.
+FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest = kLargestReadFile);
+
+// Tells the user that the file cannot be read: "Impossibile leggere il file"
+// through translate, a blank and path.
+void ReportCannotRead(Platform& platform, const std::string& path, const Translator& translate);
+
+}  // namespace merivane

@@ -1,0 +1,180 @@
+// After "Trasforma" the reports take the equivalent wall's exact values, not
+// the five decimals the boxes show, as long as the boxes hold what the
+// transformation wrote: a value at infinity prints "inf". And the wall that
+// stands for a horizontal plane gives each hour the distances of the
+// plane's own sun.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/leggi_dati.h"
+#include "engines/vertical/leggi_dati_piana.h"
+#include "hour_line_fixture.h"
+#include "hour_line_rows.h"
+#include "report_physics.h"
+#include "runtime/number_reader.h"
+
+namespace merivane::testing {
+namespace {
+
+class TransformedDialReports : public HourLineTest {
+protected:
+    void transformed(const Typed& p) {
+        dial(p.latitude, p.declination, p.inclination);
+        chosenLines("0.5", "-0.7", "0.6", "-0.8");
+        hours("0", "24");
+        dayLine("23.445");
+        trasforma();
+    }
+    std::vector<std::string> hourLineReport() {
+        app.form2.unload();
+        chooseHourLines();
+        return lines(app.form2);
+    }
+};
+
+// The hour-line report of the wall a horizontal plane was turned into:
+// every row holds the crossings and the distances of the plane's sun at the
+// row's hour, not those of the sun twelve hours away. A southern plane's
+// wall is its northern twin's.
+TEST_F(TransformedDialReports, ALevelPlanesWallGivesEachHourItsOwnSun) {
+    for (const Typed& p : {Typed{"45", "0", "90"}, Typed{"30", "45", "90"}, Typed{"-30", "0", "90"},
+                           Typed{"60", "0", "90"}}) {
+        SCOPED_TRACE(Name(p));
+        transformed(p);
+        ExpectRowsOfTheSky(TypedPlane(Val(p.latitude), 0, 90), hourLineReport());
+    }
+}
+
+// The rows of the walls of planes facing due east or west, whose noon line
+// runs level on the plane: "inf" where it meets no horizontal line, each
+// other crossing and distance the plane's sun's.
+TEST_F(TransformedDialReports, ValuesAtInfinityPrintInf) {
+    for (const Typed& p :
+         {Typed{"60", "-90", "30"}, Typed{"45", "90", "60"}, Typed{"30", "-90", "40"}}) {
+        SCOPED_TRACE(Name(p));
+        transformed(p);
+        const std::vector<std::string> report = hourLineReport();
+        ExpectRowsOfTheSky(TypedPlane(Val(p.latitude), Val(p.declination), Val(p.inclination)),
+                           report);
+        int noon = 0;
+        for (const std::string& row : FirstTable(report).rows) {
+            if (row.starts_with("12.00") || row.starts_with("24.00")) {
+                EXPECT_EQ(Words(row)[1], "inf") << row;
+                ++noon;
+            }
+        }
+        EXPECT_EQ(noon, 2);
+    }
+
+    // The hour-system tables: where the temporary hour 6 (noon) and the
+    // Babylonian hour 12 cross the chosen lines, from the shadows of the
+    // suns of that hour at two declinations, "inf" where the line runs
+    // parallel to the chosen one.
+    enum class System { Temporary, Babylonian };
+    struct Table {
+        System system;
+        Typed plane;
+        const char* hour;
+    };
+    for (const Table& c : {Table{System::Temporary, {"23.5", "90", "30"}, "06.00"},
+                           Table{System::Temporary, {"40", "-90", "50"}, "06.00"},
+                           Table{System::Babylonian, {"45", "90", "30"}, "12.00"},
+                           Table{System::Babylonian, {"45", "-90", "60"}, "12.00"}}) {
+        SCOPED_TRACE(Name(c.plane));
+        transformed(c.plane);
+        const DialPlane plane =
+            TypedPlane(Val(c.plane.latitude), Val(c.plane.declination), Val(c.plane.inclination));
+        // The hour angle of the hour at declination d.
+        auto hourAngle = [&](double d) {
+            const double halfDay = std::acos(-std::tan(plane.phi) * std::tan(d));
+            return c.system == System::Temporary ? 0 : 12 * 15 * kDegree - halfDay;
+        };
+        const double d = 20 * kDegree;
+        const PlanePoint a = ShadowPoint(plane, d, hourAngle(d));
+        const PlanePoint b = ShadowPoint(plane, -d, hourAngle(-d));
+        ReportWindow* window = nullptr;
+        if (c.system == System::Temporary) {
+            f.OptTEMP.setValue(true);
+            window = &app.form3;
+        } else {
+            f.OptBab.setValue(true);
+            window = &app.form4;
+        }
+        // The tables of the crossings with the chosen lines follow their
+        // heading ("... con rette a piacere").
+        bool crossingTables = false;
+        int checked = 0;
+        for (const std::string& row : lines(*window)) {
+            crossingTables = crossingTables || row.find("piacere") != std::string::npos ||
+                             row.find("PIACERE") != std::string::npos;
+            if (!crossingTables || !row.starts_with(c.hour)) {
+                continue;
+            }
+            const std::vector<std::string> cells = Words(row);
+            ASSERT_EQ(cells.size(), 5u) << row;
+            const double x = Val(cells[1]), y = Val(cells[3]);
+            const std::optional<PlanePoint> atX = Meet(a, b, {x, 0}, {x, 1});
+            const std::optional<PlanePoint> atY = Meet(a, b, {0, y}, {1, y});
+            for (const auto& [text, crossing, value] :
+                 {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
+                  std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
+                if (!crossing) {
+                    EXPECT_EQ(text, "inf") << row;
+                } else {
+                    EXPECT_NEAR(Val(text), value, 2e-5) << row;
+                }
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+// The snapshot takes the wall exactly while each box holds what the
+// transformation wrote, the box's own value once the user types another.
+TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
+    for (const Typed& p :
+         {Typed{"45", "30", "20"}, Typed{"-40", "-70", "35"}, Typed{"50", "120", "60"}}) {
+        SCOPED_TRACE(Name(p));
+        transformed(p);
+        const DialPlane built = BuiltPlane({Val(p.latitude) * kDegree, Val(p.declination) * kDegree,
+                                            Val(p.inclination) * kDegree, 1});
+        const double latitude = std::asin(Dot(AxesOf(built).y, PoleDirection(built.phi)));
+        const double horizon = std::tan(Val(p.inclination) * kDegree);
+
+        LeggiDati(app);
+        // Beside the program's ten-digit pi; the boxes show five decimals.
+        EXPECT_NEAR(dati.LatitudineGradi, latitude / kDegree, 1e-7);
+        EXPECT_NEAR(dati.OrdinataOrizzonte, horizon, 1e-9);
+        EXPECT_NE(dati.LatitudineGradi, Val(f.txtLAT.text()));
+        // The universal vertical generator's own snapshot, which keeps the
+        // latitude's sign, takes it as well.
+        LeggiDatiPiana(app);
+        EXPECT_NEAR(dati.LatitudineRad, latitude, 1e-9);
+
+        // A horizon typed: the box's value counts; typed back as written,
+        // the exact one again.
+        const std::string written = f.txtOriz.text();
+        type({{&f.txtOriz, "0.5"}});
+        LeggiDati(app);
+        EXPECT_EQ(dati.OrdinataOrizzonte, 0.5);
+        EXPECT_EQ(app.dati.QuadranteTrasformato, 1);
+        type({{&f.txtOriz, written}});
+        LeggiDati(app);
+        EXPECT_NEAR(dati.OrdinataOrizzonte, horizon, 1e-9);
+
+        // Another latitude typed is a new dial: its own value.
+        type({{&f.txtLAT, "12.5"}});
+        LeggiDati(app);
+        EXPECT_EQ(dati.LatitudineGradi, 12.5);
+        EXPECT_EQ(app.dati.QuadranteTrasformato, 0);
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing
