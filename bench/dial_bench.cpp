@@ -46,6 +46,22 @@ merivane::PlanePoint __wrap__ZN8merivane14ProiezioneSoleERKNS_13DatiQuadranteEdd
     return __real__ZN8merivane14ProiezioneSoleERKNS_13DatiQuadranteEdd(dati, d, t);
 }
 
+std::optional<merivane::PlanePoint>
+__real__ZN8merivane17LitProiezioneSoleERKNS_13DatiQuadranteERKNS_7LitSideEdd(
+    const merivane::DatiQuadrante&, const merivane::LitSide&, double, double);
+std::optional<merivane::PlanePoint>
+__wrap__ZN8merivane17LitProiezioneSoleERKNS_13DatiQuadranteERKNS_7LitSideEdd(
+    const merivane::DatiQuadrante& dati, const merivane::LitSide& side, double d, double t) {
+    if (logged != nullptr) {
+        logged->litProjections.push_back(
+            {{dati.LatitudineRad, dati.DeclinazioneRad, dati.InclinazioneRad, dati.Ortostilo,
+              dati.FattoreUnita, d, t},
+             side});
+    }
+    return __real__ZN8merivane17LitProiezioneSoleERKNS_13DatiQuadranteERKNS_7LitSideEdd(dati, side,
+                                                                                        d, t);
+}
+
 std::optional<double> __real__ZN8merivane14SemiDiurnalArcEdd(double, double);
 std::optional<double> __wrap__ZN8merivane14SemiDiurnalArcEdd(double phi, double delta) {
     if (logged != nullptr) {

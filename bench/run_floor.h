@@ -6,7 +6,8 @@
 //   - a sun of the general generator: its hour angle where a line finds it
 //     by its hour system, altitude or azimuth (SemiDiurnalArc,
 //     HourAngleAtAltitude, HourAngleAtAzimuth) and its projection onto the
-//     plane the dial state holds (ProiezioneSole);
+//     plane the dial state holds (ProiezioneSole, or LitProiezioneSole where
+//     the line keeps only the suns that light the plane);
 //   - a sun of the universal vertical generator, by its azimuth and altitude
 //     (VerticalProjection, WallPoint);
 //   - a sample of the analytic engine: the ordinates of a day-line conic
@@ -30,6 +31,7 @@
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/projection.h"
 #include "engines/geometry/azimuth_geometry.h"
+#include "engines/geometry/lit_side.h"
 #include "engines/geometry/sun_geometry.h"
 #include "engines/geometry/vertical_projection.h"
 #include "plot/display_lists.h"
@@ -63,6 +65,11 @@ struct SampleLog {
         RootOrder order;
     };
     std::vector<Projection> projections;
+    struct LitProjection {
+        Projection projection;
+        LitSide side;
+    };
+    std::vector<LitProjection> litProjections;
     std::vector<std::pair<double, double>> semiDiurnal;  // phi, delta
     std::vector<AltitudeHour> altitudeHours;
     std::vector<AzimuthHour> azimuthHours;
@@ -72,9 +79,9 @@ struct SampleLog {
     std::vector<PlanePoint> dots;
 
     std::size_t size() const {
-        return projections.size() + semiDiurnal.size() + altitudeHours.size() +
-               azimuthHours.size() + wallSuns.size() + wallPoints.size() + ordinates.size() +
-               dots.size();
+        return projections.size() + litProjections.size() + semiDiurnal.size() +
+               altitudeHours.size() + azimuthHours.size() + wallSuns.size() + wallPoints.size() +
+               ordinates.size() + dots.size();
     }
 };
 
@@ -116,6 +123,15 @@ public:
             dati.Ortostilo = c.style;
             dati.FattoreUnita = c.unit;
             return ProiezioneSole(dati, c.d, c.t);
+        });
+        replay(log_.litProjections, [&](const SampleLog::LitProjection& c) {
+            const SampleLog::Projection& p = c.projection;
+            dati.LatitudineRad = p.latitude;
+            dati.DeclinazioneRad = p.declination;
+            dati.InclinazioneRad = p.inclination;
+            dati.Ortostilo = p.style;
+            dati.FattoreUnita = p.unit;
+            return LitProiezioneSole(dati, c.side, p.d, p.t).value_or(PlanePoint{});
         });
         replay(log_.semiDiurnal, [](const std::pair<double, double>& c) {
             return PlanePoint{SemiDiurnalArc(c.first, c.second).value_or(0), 0};

@@ -17,8 +17,8 @@ PlanePoint ProiezioneSole(const DatiQuadrante& dati, double d, double t) {
 
 std::optional<PlanePoint> LitProiezioneSole(const DatiQuadrante& dati, const LitSide& side,
                                             double d, double t) {
-    const ShadowPlane plane = InclinedPlane(dati.LatitudineRad, dati.DeclinazioneRad,
-                                            dati.InclinazioneRad, dati.Ortostilo);
+    const PlaneTerms& plane = dati.projectionPlane.of(dati.LatitudineRad, dati.DeclinazioneRad,
+                                                      dati.InclinazioneRad, dati.Ortostilo);
     const std::optional<PlanePoint> p = LitShadowPoint(plane, side, d, t);  // typed unit
     std::optional<PlanePoint> metres;
     if (p) {

@@ -69,6 +69,11 @@ std::optional<LitSide> LitSideOfPlane(double inclination, double style) {
 
 std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,
                                          double t) {
+    return LitShadowPoint(TermsOf(plane), side, d, t);
+}
+
+std::optional<PlanePoint> LitShadowPoint(const PlaneTerms& plane, const LitSide& side, double d,
+                                         double t) {
     TipShadow shadow;
     if (!Attempt([&] { shadow = ShadowOfTip(plane, side.mirror * d, t); }) ||
         !side.lights(shadow)) {

@@ -53,6 +53,9 @@ std::optional<LitSide> LitSideOfPlane(double inclination, double style);
 // shadow cannot be computed.
 std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,
                                          double t);
+// The same with the plane's terms taken once (a run projects many suns).
+std::optional<PlanePoint> LitShadowPoint(const PlaneTerms& plane, const LitSide& side, double d,
+                                         double t);
 
 // Where the lit part of an hour line ends, walked from one declination to
 // another.

@@ -429,12 +429,8 @@ TEST_F(LitStrokesTest, AzimuthAlmucantarAndQiblaPointsComeFromSunsThatLightThePl
         const DialPlane plane = Drawn(dial);
         const std::vector<PlanePoint> azimuth = PointsOfColour(lists(), 6, from.point);
         EXPECT_EQ(CountUncast(plane, AzimuthSuns(AzimuthLines()), azimuth), 0);
-        std::vector<double> altitudes;
-        for (double h = 10; h <= 90; h += 10) {
-            altitudes.push_back(h * kDegree);
-        }
         const std::vector<PlanePoint> almucantars = PointsOfColour(lists(), 4, from.point);
-        EXPECT_EQ(CountUncast(plane, AltitudeSuns(altitudes), almucantars), 0);
+        EXPECT_EQ(CountUncast(plane, AltitudeSuns(AlmucantarAltitudes()), almucantars), 0);
         const std::optional<QiblaDirection> qibla =
             QiblaDirectionFrom(plane.phi, 0, 21.42527, -39.81638);
         ASSERT_TRUE(qibla.has_value());
@@ -501,7 +497,7 @@ TEST_P(EveryFamilyTest, NoFamilyDrawsFromASunThatDoesNotLightThePlane) {
             // temporary boxes, then those.
             for (CheckBox* box :
                  {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_babiloniche,
-                  &f.ckTemp, &f.ck_Lemniscate, &f.ckAz, &f.CkQibla, &f.ckAsr}) {
+                  &f.ckTemp, &f.ck_Lemniscate, &f.ckAz, &f.ckAlt, &f.CkQibla, &f.ckAsr}) {
                 tick(*box);
             }
             type({{&f.TxtInizio, "0"}, {&f.TxtFine, "24"}});
@@ -531,6 +527,8 @@ TEST_P(EveryFamilyTest, NoFamilyDrawsFromASunThatDoesNotLightThePlane) {
                   strokes(latitude < 0 ? "Analemma Sud" : "Analemma"));
             judge("azimuth", AzimuthSuns(AzimuthLines()), PointsOfColour(lists(), 6, first.point));
             judge("Asr", AsrSuns(phi), PointsOfColour(lists(), 7, first.point));
+            judge("almucantars", AltitudeSuns(AlmucantarAltitudes()),
+                  PointsOfColour(lists(), 4, first.point));
             // A southern dial's Qibla curve is drawn for the mirror images of
             // both places, so that "Invert X" puts it on the true course.
             const double qiblaLatitude = (latitude < 0 ? -1 : 1) * 21.42527;

@@ -211,6 +211,15 @@ inline SunNamer AltitudeSuns(std::vector<double> altitudes) {
     };
 }
 
+// The almucantars' altitudes (radians): every ten degrees up to the zenith.
+inline std::vector<double> AlmucantarAltitudes() {
+    std::vector<double> altitudes;
+    for (int h = 10; h <= 90; h += 10) {
+        altitudes.push_back(h * kDegree);
+    }
+    return altitudes;
+}
+
 // The afternoon sun at Asr at latitude phi: the shadow of a vertical rod
 // equals the rod plus its noon shadow.
 inline SunNamer AsrSuns(double phi) {
