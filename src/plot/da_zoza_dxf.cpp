@@ -7,7 +7,6 @@
 #include "runtime/statement_guard.h"
 #include "ui/drive_path.h"
 #include "ui/file_replacement.h"
-#include "ui/form.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -34,7 +33,8 @@ std::string daZoza::DXF_Generate() {
         // The clock is read once, so the stamp cannot mix two seconds.
         const std::string proposed = MapDrivePath(platform_, proposedName(platform_.now()));
         const std::optional<std::string> answer = platform_.inputBox(
-            host_.translated("Nome del file DXF"), host_.translated("Esporta in DXF"), proposed);
+            Translated(translate, "Nome del file DXF"), Translated(translate, "Esporta in DXF"),
+            proposed);
         if (!answer || answer->empty()) {
             return "";
         }

@@ -36,9 +36,11 @@ void frmIX::Form_Resize() {
 
 void frmIX::Form_Unload(int& cancel) {
     const std::string document = caption();
+    // The window asks in the language of its control's messages.
+    const std::string question =
+        Translated(daZoza1.translate, "Attenzione! desideri chiudere il file ") + document + "?";
     if (!document.empty() &&
-        platform_.msgBox(translated("Attenzione! desideri chiudere il file ") + document + "?",
-                         MsgButtons::YesNo, MsgIcon::Question, "") == MsgResult::No) {
+        platform_.msgBox(question, MsgButtons::YesNo, MsgIcon::Question, "") == MsgResult::No) {
         cancel = 1;
         return;
     }

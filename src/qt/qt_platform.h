@@ -39,7 +39,7 @@ public:
 
     Printer& printer() override { return printer_; }
     // The interface's translation of the printer's own texts.
-    void setTranslation(std::function<std::string(const std::string&)> translate) {
+    void setTranslation(Translator translate) {
         printer_.translate = std::move(translate);
     }
 

@@ -59,7 +59,7 @@ void QtPrinter::startDocument() {
         pdfFile_.clear();
     } else {
         const std::optional<std::string> name = platform_.saveFileDialog(
-            FileDialogRequest{translate ? translate("Stampa in PDF") : "Stampa in PDF", "PDF|*.pdf",
+            FileDialogRequest{Translated(translate, "Stampa in PDF"), "PDF|*.pdf",
                               "pdf", "", "Merivane.pdf"});
         if (!name || name->empty()) {
             throw PrintCancelled();

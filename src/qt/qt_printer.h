@@ -18,6 +18,7 @@
 
 #include "qt/qt_surface.h"
 #include "ui/platform.h"
+#include "ui/translator.h"
 
 namespace merivane {
 
@@ -29,7 +30,7 @@ public:
 
     // Translates what the printer shows (its PDF dialog's title) into the
     // interface's language; without it the text stays as written.
-    std::function<std::string(const std::string&)> translate;
+    Translator translate;
 
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;

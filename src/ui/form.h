@@ -117,11 +117,6 @@ public:
     // window's load that needs the application around it (translating the
     // window, the main window's start-up steps).
     std::function<void()> onLoad;
-    // Translates a text the window's code shows besides its controls'
-    // captions (a question, a prompt) into the interface's language; without
-    // it the text stays as written.
-    std::function<std::string(const std::string&)> traduci;
-    std::string translated(const std::string& text) const { return traduci ? traduci(text) : text; }
 
 protected:
     virtual void Form_Load() {}
