@@ -241,6 +241,41 @@ TEST_F(OrdinaryDials, TheAnalyticDrawingOfAWallIsAsBefore) {
     expectDrawingUnchanged("analytic_wall");
 }
 
+TEST_F(OrdinaryDials, AHorizontalPlaneWithEveryFamilyIsDrawnAsBefore) {
+    southWallAt45();
+    type({{&f.txtInc, "90"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "-10"}});
+    tickEverything();
+    esegui();
+    expectDrawingUnchanged("horizontal_every_family");
+}
+
+TEST_F(OrdinaryDials, AnInclinedPlaneWithEveryFamilyIsDrawnAsBefore) {
+    southWallAt45();
+    type({{&f.txtDec, "30"}, {&f.txtInc, "45"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "-10"}});
+    tickEverything();
+    esegui();
+    expectDrawingUnchanged("inclined_every_family");
+}
+
+TEST_F(OrdinaryDials, ATransformedDialWithEveryFamilyIsDrawnAsBefore) {
+    transform("50", "30", "45", "0.2", "0");
+    tickEverything();
+    esegui();
+    expectDrawingUnchanged("transformed_every_family");
+}
+
+TEST_F(OrdinaryDials, TheAnalyticDrawingOfASouthernWallIsAsBefore) {
+    southWallAt45();
+    type({{&f.txtLAT, "-35"}, {&f.txtDec, "150"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "-10"}});
+    for (CheckBox* box :
+         {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Sustilare, &f.ck_Equinoziale,
+          &f.ck_Italiche, &f.ck_babiloniche, &f.ckTemp, &f.ck_Lemniscate}) {
+        tick(*box);
+    }
+    f.cmdEqui.click();
+    expectDrawingUnchanged("analytic_southern_wall");
+}
+
 // Every report window's text after each report was asked for once.
 std::string ReportTexts(Application& app) {
     const std::vector<std::pair<const char*, const ReportWindow*>> windows = {
@@ -272,6 +307,16 @@ TEST_F(OrdinaryDials, EveryReportOfAWallReadsAsBefore) {
         choice->setValue(true);
     }
     ExpectSameAsFixture("wall_reports.txt", ReportTexts(app));
+}
+
+TEST_F(OrdinaryDials, EveryReportOfATransformedDialReadsAsBefore) {
+    transform("50", "30", "45", "0.2", "0");
+    f.cmdData.click();
+    for (OptionButton* choice :
+         {&f.optHorae, &f.OptInter, &f.Option1, &f.OptIta, &f.OptBab, &f.OptTEMP}) {
+        choice->setValue(true);
+    }
+    ExpectSameAsFixture("transformed_reports.txt", ReportTexts(app));
 }
 
 }  // namespace
