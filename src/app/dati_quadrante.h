@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "plot/text_place.h"
 
 namespace merivane {

@@ -2,7 +2,7 @@
 // LeggiDati: the input snapshot that copies the main window's inputs into the
 // dial state. Every generator and report takes one before it reads the record.
 
-#include "engines/geometry/hemisphere.h"
+#include "geometry/hemisphere.h"
 
 namespace merivane {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/number_text.h"
 
 namespace merivane {

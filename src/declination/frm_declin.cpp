@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "declination/angle_conversions.h"
 #include "runtime/number_reader.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/sun_geometry.h"
+#include "runtime/angle_helpers.h"
+#include "geometry/numerics.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
 
 namespace merivane {

@@ -21,7 +21,7 @@
 
 #include <functional>
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 #include "glyphs/glyph_frame.h"
 #include "glyphs/glyph_strokes.h"
 

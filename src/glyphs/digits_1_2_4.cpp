@@ -1,7 +1,7 @@
 #include <array>
 #include <vector>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "glyphs/digit_glyphs.h"
 #include "glyphs/glyph_strokes.h"
 #include "runtime/constants.h"

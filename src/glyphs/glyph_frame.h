@@ -14,7 +14,7 @@
 // A new kind of glyph adds a named constructor for its own turning
 // convention beside ArabicDigit and Roman below.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -1,7 +1,7 @@
 #include "glyphs/glyph_scope.h"
 
 #include "app/application.h"
-#include "engines/geometry/hemisphere.h"
+#include "geometry/hemisphere.h"
 
 namespace merivane {
 

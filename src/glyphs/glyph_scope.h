@@ -3,7 +3,7 @@
 // GlyphScope lives are stored as one figure (RecordGlyph), so that "Invert X"
 // can keep a southern dial's figures readable.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 #include "glyphs/glyph_frame.h"
 
 namespace merivane {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/application.h"
-#include "engines/geometry/hemisphere.h"
-#include "glyphs/hour_figure.h"
+#include "geometry/hemisphere.h"
+#include "engines/vertical/hour_figure.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "engines/geometry/hemisphere.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/hemisphere.h"
+#include "geometry/shadow_point.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

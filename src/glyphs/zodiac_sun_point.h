@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engines/geometry/lit_side.h"
-#include "engines/geometry/plane_point.h"
+#include "geometry/lit_side.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -5,8 +5,8 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
-#include "engines/geometry/lit_side.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/lit_side.h"
+#include "geometry/shadow_point.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
-#include "engines/geometry/hemisphere.h"
+#include "geometry/hemisphere.h"
 #include "locations/typed_number.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"

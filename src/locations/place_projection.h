@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engines/geometry/plane_point.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/plane_point.h"
+#include "geometry/shadow_point.h"
 
 namespace merivane {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/application.h"
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 

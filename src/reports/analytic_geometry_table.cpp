@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "reports/day_line_tables.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"

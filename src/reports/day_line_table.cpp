@@ -14,7 +14,7 @@
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "reports/day_line_tables.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"

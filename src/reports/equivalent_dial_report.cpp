@@ -3,16 +3,16 @@
 #include <cmath>
 #include <optional>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "app/first_dial.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "reports/equivalent_wall.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "app/unit_factor.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
 #include "reports/equivalent_wall.h"
 #include "reports/run_value.h"
 #include "runtime/checked_math.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"

@@ -10,15 +10,15 @@
 #include <optional>
 #include <utility>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
-#include "engines/geometry/shadow_point.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/shadow_point.h"
+#include "geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
-#include "engines/geometry/plane_geometry.h"
-#include "engines/geometry/shadow_point.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/shadow_point.h"
+#include "geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
 #include "reports/report_output.h"
 #include "reports/report_rows.h"

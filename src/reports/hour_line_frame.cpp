@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "engines/general/text_forms.h"
 #include "reports/hour_line_geometry.h"

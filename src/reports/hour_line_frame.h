@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/geometry/plane_point.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/plane_point.h"
+#include "geometry/shadow_point.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/hour_line_headers.h"
 #include "reports/report_output.h"

@@ -12,8 +12,8 @@
 // p being the style's length from C to the tip and beta the angle at C
 // between the style and the hour line.
 
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_point.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_point.h"
 #include "reports/run_value.h"
 
 namespace merivane {

@@ -4,9 +4,9 @@
 
 #include "app/application.h"
 #include "app/leggi_dati.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"

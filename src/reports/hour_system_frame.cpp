@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "engines/geometry/plane_point.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/plane_point.h"
+#include "geometry/shadow_point.h"
 
 namespace merivane {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 #include "runtime/number_text.h"
 #include "runtime/print_buffer.h"
 #include "runtime/statement_guard.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
 #include "reports/run_value.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

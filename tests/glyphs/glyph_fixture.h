@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 #include "runtime/palette.h"
 #include "support/scripted_platform.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "glyph_fixture.h"
-#include "glyphs/hour_number_point.h"
+#include "geometry/hour_number_point.h"
 #include "runtime/constants.h"
 #include "support/figure_recorder.h"
 

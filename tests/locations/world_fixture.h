@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engines/general/general_fixture.h"
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 #include "runtime/palette.h"
 #include "support/sun_from_shadow.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dial_data_fixture.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "support/sun_from_shadow.h"

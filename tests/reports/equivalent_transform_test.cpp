@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dial_data_fixture.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 

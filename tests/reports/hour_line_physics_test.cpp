@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "hour_line_fixture.h"
 #include "reports/hour_line_geometry.h"
 #include "runtime/constants.h"

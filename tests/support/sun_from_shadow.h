@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane::testing {
 

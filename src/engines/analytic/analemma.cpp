@@ -12,7 +12,7 @@
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
 #include "engines/general/analemma.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/plane_geometry.h"
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/numerics.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/wall_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 

@@ -20,7 +20,7 @@
 // Landmarks: the substyle w = 0; the foot s = c0; the dial centre
 // s = c0 + a / tan SH; the equinoctial line s = 0.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -3,7 +3,7 @@
 // and the wall as the run's shared state holds it.
 
 #include "engines/analytic/analytic_wall.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 
 namespace merivane {
 

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "engines/analytic/analytic_wall.h"
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 
 namespace merivane {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "app/first_dial.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"

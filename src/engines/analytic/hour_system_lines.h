@@ -11,7 +11,7 @@
 
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 
 namespace merivane {
 

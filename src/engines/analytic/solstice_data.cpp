@@ -7,7 +7,7 @@
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"

@@ -2,7 +2,7 @@
 // OrizzonteAnalitica: the horizon and the style triangle laid flat on the
 // wall of the analytic engine.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

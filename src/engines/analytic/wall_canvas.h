@@ -2,7 +2,7 @@
 // How the analytic engine's routines hand a point of the wall (y up) to the
 // plot control, whose y grows downwards.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -6,7 +6,7 @@
 #include "engines/general/general_run.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engines/general/frame.h"
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -15,7 +15,7 @@
 #include "engines/general/line_tracing.h"
 #include "engines/general/qibla.h"
 #include "engines/general/reference_lines.h"
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 #include "runtime/constants.h"
 
 namespace merivane {

@@ -12,7 +12,7 @@
 
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
-#include "engines/geometry/lit_side.h"
+#include "geometry/lit_side.h"
 #include "runtime/colour.h"
 
 namespace merivane {

@@ -1,8 +1,8 @@
 #include "engines/general/projection.h"
 
 #include "app/dati_quadrante.h"
-#include "engines/geometry/lit_side.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/lit_side.h"
+#include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 

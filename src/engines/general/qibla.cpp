@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/azimuth_geometry.h"
+#include "geometry/azimuth_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"

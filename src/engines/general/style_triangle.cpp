@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/unit_factor.h"
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"

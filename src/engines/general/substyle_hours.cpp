@@ -7,7 +7,7 @@
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 

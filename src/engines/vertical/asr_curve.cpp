@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "engines/general/projection.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/application.h"
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/wall_geometry.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"

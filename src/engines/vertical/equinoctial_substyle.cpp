@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"

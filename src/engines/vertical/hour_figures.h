@@ -2,7 +2,7 @@
 // NumeriOrariPiana: the figures of the full astronomical hours on the
 // universal vertical generator's dial, on the day line of txtDelta.
 
-#include "glyphs/hour_figure.h"
+#include "engines/vertical/hour_figure.h"
 
 namespace merivane {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"

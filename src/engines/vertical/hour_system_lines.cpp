@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/constants.h"

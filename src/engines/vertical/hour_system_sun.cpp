@@ -1,9 +1,9 @@
 #include "engines/vertical/hour_system_sun.h"
 
 #include "app/dati_quadrante.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/sun_geometry.h"
-#include "engines/geometry/vertical_projection.h"
+#include "geometry/numerics.h"
+#include "geometry/sun_geometry.h"
+#include "geometry/vertical_projection.h"
 #include "engines/vertical/wall_lines.h"
 
 namespace merivane {

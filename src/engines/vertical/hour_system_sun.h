@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/first_dial.h"
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"

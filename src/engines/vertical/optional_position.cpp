@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "app/leggi_dati.h"
 #include "app/unit_factor.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"

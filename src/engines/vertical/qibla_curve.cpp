@@ -8,7 +8,7 @@
 #include "engines/general/projection.h"
 #include "engines/general/qibla.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/azimuth_geometry.h"
+#include "geometry/azimuth_geometry.h"
 #include "engines/vertical/text_blocks.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"

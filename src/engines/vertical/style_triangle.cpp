@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "app/application.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
-#include "engines/geometry/plane_geometry.h"
-#include "engines/geometry/plane_point.h"
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/plane_point.h"
+#include "geometry/wall_geometry.h"
 #include "engines/vertical/text_blocks.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

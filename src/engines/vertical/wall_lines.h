@@ -8,9 +8,9 @@
 
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/geometry/lit_side.h"
-#include "engines/geometry/shadow_point.h"
-#include "engines/geometry/vertical_projection.h"
+#include "geometry/lit_side.h"
+#include "geometry/shadow_point.h"
+#include "geometry/vertical_projection.h"
 
 namespace merivane {
 

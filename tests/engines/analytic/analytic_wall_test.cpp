@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/expect_run_time_error.h"
 #include "support/sun_from_shadow.h"

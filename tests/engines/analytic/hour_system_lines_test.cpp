@@ -7,8 +7,8 @@
 
 #include "analytic_fixture.h"
 #include "engines/analytic/hour_line.h"
-#include "engines/geometry/sun_geometry.h"
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/sun_geometry.h"
+#include "geometry/wall_geometry.h"
 
 namespace merivane {
 namespace {

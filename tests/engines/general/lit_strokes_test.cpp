@@ -17,7 +17,7 @@
 
 #include "curve_fixture.h"
 #include "engines/general/analemma.h"
-#include "engines/geometry/azimuth_geometry.h"
+#include "geometry/azimuth_geometry.h"
 #include "runtime/constants.h"
 #include "sky_judge.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engines/general/curve_fixture.h"
-#include "engines/geometry/plane_point.h"
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/plane_point.h"
+#include "geometry/wall_geometry.h"
 #include "engines/vertical/leggi_dati_piana.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "engines/geometry/lit_side.h"
-#include "engines/geometry/plane_point.h"
-#include "engines/geometry/shadow_point.h"
+#include "geometry/lit_side.h"
+#include "geometry/plane_point.h"
+#include "geometry/shadow_point.h"
 
 namespace merivane {
 

@@ -1,11 +1,11 @@
-#include "glyphs/hour_figure.h"
+#include "engines/vertical/hour_figure.h"
 
 #include <optional>
 
 #include "app/application.h"
 #include "app/first_dial.h"
-#include "engines/geometry/shadow_point.h"
-#include "glyphs/hour_number_point.h"
+#include "geometry/shadow_point.h"
+#include "geometry/hour_number_point.h"
 #include "runtime/constants.h"
 
 namespace merivane {

@@ -1,4 +1,4 @@
-#include "engines/geometry/azimuth_geometry.h"
+#include "geometry/azimuth_geometry.h"
 
 #include <gtest/gtest.h>
 

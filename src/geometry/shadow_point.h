@@ -3,7 +3,7 @@
 // the sun's rays meets the dial plane. Every engine, report, numeral, zodiac
 // sign and world place that puts a sun position on a dial goes through it.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

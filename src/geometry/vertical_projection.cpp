@@ -1,10 +1,10 @@
-#include "engines/geometry/vertical_projection.h"
+#include "geometry/vertical_projection.h"
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
-#include "engines/geometry/numerics.h"
-#include "engines/geometry/sun_geometry.h"
+#include "runtime/angle_helpers.h"
+#include "geometry/numerics.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"

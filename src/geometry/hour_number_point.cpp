@@ -1,4 +1,4 @@
-#include "glyphs/hour_number_point.h"
+#include "geometry/hour_number_point.h"
 
 #include <cmath>
 

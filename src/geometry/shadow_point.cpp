@@ -1,8 +1,8 @@
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 
 #include <cmath>
 
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 

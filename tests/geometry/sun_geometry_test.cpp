@@ -1,4 +1,4 @@
-#include "engines/geometry/sun_geometry.h"
+#include "geometry/sun_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engines/geometry/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
-#include "engines/geometry/numerics.h"
+#include "runtime/angle_helpers.h"
+#include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 

@@ -1,4 +1,4 @@
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/wall_geometry.h"
 
 #include <gtest/gtest.h>
 

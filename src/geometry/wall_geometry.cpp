@@ -1,9 +1,9 @@
-#include "engines/geometry/wall_geometry.h"
+#include "geometry/wall_geometry.h"
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
-#include "engines/geometry/plane_geometry.h"
+#include "runtime/angle_helpers.h"
+#include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"

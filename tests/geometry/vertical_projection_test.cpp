@@ -1,10 +1,10 @@
-#include "engines/geometry/vertical_projection.h"
+#include "geometry/vertical_projection.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 #include "runtime/run_time_error.h"
 #include "support/sun_from_shadow.h"

@@ -5,7 +5,7 @@
 // positive, the sun's declination d north positive, its hour angle t 0 on the
 // meridian and positive towards the west.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

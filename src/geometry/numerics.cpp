@@ -1,4 +1,4 @@
-#include "engines/geometry/numerics.h"
+#include "geometry/numerics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // north positive, wall declination from the south, west positive,
 // inclination 0 for a vertical plane and pi/2 for a horizontal one.
 
-#include "engines/geometry/plane_point.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 

@@ -1,4 +1,4 @@
-#include "engines/geometry/hemisphere.h"
+#include "geometry/hemisphere.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engines/geometry/shadow_point.h"
+#include "geometry/shadow_point.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engines/geometry/lit_side.h"
+#include "geometry/lit_side.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "engines/geometry/azimuth_geometry.h"
+#include "geometry/azimuth_geometry.h"
 
 #include <cmath>
 
-#include "app/angle_helpers.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
