@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "engines/general/driver.h"
 #include "engines/vertical/driver.h"
 #include "quiet_platform.h"

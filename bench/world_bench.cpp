@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "quiet_platform.h"
 
 namespace {

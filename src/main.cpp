@@ -6,9 +6,9 @@
 #include <csignal>
 #include <memory>
 
-#include "app/application.h"
 #include "app/data_files.h"
 #include "app/startup.h"
+#include "application.h"
 #include "qt/main_window.h"
 #include "qt/plot_picture.h"
 #include "qt/qt_platform.h"
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     merivane::Application app(platform);
     app.frmIX.daZoza1.setPicture(std::move(picture));
 
-    merivane::MainWindow window(app, screenPicture);
+    merivane::MainWindow window(app, screenPicture, {&app.frmDeclin, &app.frmInfoDec});
     platform.setDialogParent(&window);
     window.openOnScreen();
     merivane::Main(app);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <variant>
 
-#include "app/application.h"
 #include "app/parametri.h"
+#include "app/session.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
@@ -109,7 +109,7 @@ int CheckState(const std::string& text, Loading loading) {
 
 }  // namespace
 
-void CaricaParametri(Application& app) {
+void CaricaParametri(Session& app) {
     Parametri parametri;
     for (const DefaultKey& k : KeysOf(app.mdiForm1)) {
         const std::string value = parametri.Leggi(k.key);
@@ -136,7 +136,7 @@ void CaricaParametri(Application& app) {
     }
 }
 
-void SalvaParametri(Application& app) {
+void SalvaParametri(Session& app) {
     Parametri parametri;
     for (const DefaultKey& k : SavedOrder(KeysOf(app.mdiForm1))) {
         if (const auto* box = std::get_if<TextBox*>(&k.control)) {

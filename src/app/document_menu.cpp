@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
 #include "app/salvataggio.h"
+#include "app/session.h"
 #include "ui/platform.h"
 
 namespace merivane {
 
 namespace {
 
-FileDialogRequest DocumentDialog(const Application& app) {
+FileDialogRequest DocumentDialog(const Session& app) {
     FileDialogRequest request;
     request.defaultExtension = "mvd";
     request.filter = "*.mvd";
@@ -23,7 +23,7 @@ FileDialogRequest DocumentDialog(const Application& app) {
 
 }  // namespace
 
-void mnuApri_Click(Application& app) {
+void mnuApri_Click(Session& app) {
     Platform& platform = app.platform();
     const std::string aperto = app.frmIX.caption();
     if (!aperto.empty() &&
@@ -41,7 +41,7 @@ void mnuApri_Click(Application& app) {
     }
 }
 
-void mnuSalva_Click(Application& app) {
+void mnuSalva_Click(Session& app) {
     const std::optional<std::string> file = app.platform().saveFileDialog(DocumentDialog(app));
     if (file && !file->empty()) {
         SalvaQuadrante(app, *file);

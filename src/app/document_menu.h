@@ -5,17 +5,17 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // With a document open (the plot window's caption), asks first whether to
 // close it; No ends the command. Then the open dialog; Cancel ends it. A
 // document that is applied is drawn ("Esegui") and its file name, without
 // the folder, becomes the plot window's caption; a refused file changes
 // nothing.
-void mnuApri_Click(Application& app);
+void mnuApri_Click(Session& app);
 
 // The save dialog, then the document written to the chosen file (an existing
 // one is replaced without a question). Cancel writes nothing.
-void mnuSalva_Click(Application& app);
+void mnuSalva_Click(Session& app);
 
 }  // namespace merivane

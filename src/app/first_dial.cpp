@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -63,7 +63,7 @@ void TakeExactWall(DatiQuadrante& d) {
     d.OrdinataOrizzonte = TransformedHorizon(d, d.OrdinataOrizzonte);
 }
 
-void endTransformedState(Application& app) {
+void endTransformedState(Session& app) {
     app.dati.QuadranteTrasformato = 0;
     app.dati.TrasformatoOrizzontale = 0;
     OfferRealSkyCurves(app, true);
@@ -71,7 +71,7 @@ void endTransformedState(Application& app) {
 
 }  // namespace
 
-void KeepFirstDial(Application& app) {
+void KeepFirstDial(Session& app) {
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato != 0 && !sameDial(snapshotDial(d), d.TrasformazioneScritta)) {
         endTransformedState(app);
@@ -88,7 +88,7 @@ void KeepFirstDial(Application& app) {
     d.DifferenzaLongitudine = 0;
 }
 
-void EndTransformedStateOnNewDial(Application& app) {
+void EndTransformedStateOnNewDial(Session& app) {
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato == 0) {
         return;
@@ -98,7 +98,7 @@ void EndTransformedStateOnNewDial(Application& app) {
     }
 }
 
-void RememberTransformedDial(Application& app) {
+void RememberTransformedDial(Session& app) {
     auto& written = app.dati.TrasformazioneScritta;
     written = readBoxes(app.mdiForm1, written);
 }
@@ -112,7 +112,7 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
     return ExactWhereWritten(boxValue, exact, Truncate(exact, 5));
 }
 
-void OfferRealSkyCurves(Application& app, bool offered) {
+void OfferRealSkyCurves(Session& app, bool offered) {
     MDIForm1& f = app.mdiForm1;
     for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
         box->setEnabled(offered);

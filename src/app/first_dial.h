@@ -11,7 +11,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct DatiQuadrante;
 
 // Run by every input snapshot once the input fields are read: ends the
@@ -23,7 +23,7 @@ struct DatiQuadrante;
 // declination and horizon for each box that still holds the value the
 // transformation wrote (TrasformazioneEsatta): its own value once the user
 // types another.
-void KeepFirstDial(Application& app);
+void KeepFirstDial(Session& app);
 
 // The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
 // stands for: on a transformed dial the exact ordinate of the plane's
@@ -36,17 +36,17 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 // reads the inputs (the general generator's refusal of a transformed
 // horizontal dial): ends the transformed state when the boxes hold a new
 // dial.
-void EndTransformedStateOnNewDial(Application& app);
+void EndTransformedStateOnNewDial(Session& app);
 
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
-void RememberTransformedDial(Application& app);
+void RememberTransformedDial(Session& app);
 
 // The boxes of the curves drawn in the real place's sky, which the
 // equivalent vertical dial's place does not share: the Qibla curve, the
 // almucantars, the Asr curve and the azimuth lines. Withdrawn (unticked and
 // disabled) by the transformation, offered again when its state ends.
-void OfferRealSkyCurves(Application& app, bool offered);
+void OfferRealSkyCurves(Session& app, bool offered);
 
 // The sign that mirrors the sun's declination on the equivalent vertical
 // dial of a horizontal plane: -1 while the dial is that transformed dial

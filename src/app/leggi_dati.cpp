@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void LeggiDati(Application& app) {
+void LeggiDati(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     auto value = [](const TextBox& box) { return Val(box.text()); };

@@ -6,13 +6,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 class MDIForm1;
 
 // Reads the boxes (each as the leading number of its text) into the input
 // fields of DatiQuadrante and counts the snapshot. A step that fails leaves
 // its field as it was and the snapshot goes on with the next step.
-void LeggiDati(Application& app);
+void LeggiDati(Session& app);
 
 // The latitude in txtLAT (the leading number of its text) and its
 // hemisphere. The box keeps what the user typed; the routines that compute

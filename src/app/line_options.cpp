@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "app/application.h"
 #include "app/reentry_guard.h"
 #include "app/services.h"
+#include "app/session.h"
 #include "runtime/number_reader.h"
 #include "ui/event_entry.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // Writes the hour range and unticks the other boxes of the hour systems,
 // unless another hour-system box is the one being handled.
-void hourSystemClick(Application& app, const char* first, const char* last,
+void hourSystemClick(Session& app, const char* first, const char* last,
                      std::initializer_list<CheckBox*> untick) {
     MDIForm1& f = app.mdiForm1;
     if (f.hourSystemRunning) {
@@ -30,31 +30,31 @@ void hourSystemClick(Application& app, const char* first, const char* last,
 
 }  // namespace
 
-void ck_babiloniche_Click(Application& app) {
+void ck_babiloniche_Click(Session& app) {
     hourSystemClick(app, "0", "12", {&app.mdiForm1.ck_Italiche});
 }
 
-void ck_Italiche_Click(Application& app) {
+void ck_Italiche_Click(Session& app) {
     hourSystemClick(app, "13", "24", {&app.mdiForm1.ck_babiloniche, &app.mdiForm1.ckTemp});
 }
 
-void ckTemp_Click(Application& app) {
+void ckTemp_Click(Session& app) {
     hourSystemClick(app, "0", "12", {});
 }
 
-void ckRomani_Click(Application& app) {
+void ckRomani_Click(Session& app) {
     Run(app, app.services.NumeriRomani);
 }
 
-void ckArabi_Click(Application& app) {
+void ckArabi_Click(Session& app) {
     Run(app, app.services.NumeriArabi);
 }
 
-void CkUNI_Click(Application& app) {
+void CkUNI_Click(Session& app) {
     app.mdiForm1.txtInc.setText("0");
 }
 
-void txtInc_Change(Application& app) {
+void txtInc_Change(Session& app) {
     MDIForm1& f = app.mdiForm1;
     const bool vertical = Val(f.txtInc.text()) == 0;
     f.optHorae.setEnabled(true);
@@ -67,7 +67,7 @@ void txtInc_Change(Application& app) {
     f.ckArabi.setEnabled(vertical);
 }
 
-void ApplyLoadedInclination(Application& app) {
+void ApplyLoadedInclination(Session& app) {
     runEventHandler([&app] { txtInc_Change(app); });
 }
 

@@ -1,10 +1,10 @@
 #include "app/main_window_commands.h"
 
-#include "app/application.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/reentry_guard.h"
 #include "app/services.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
@@ -20,13 +20,13 @@ bool verticalPlane(const MDIForm1& f) {
 
 // A command that draws shows the plot window, which the user may have closed
 // (hidden) meanwhile, with the drawing, sheet and origin it had.
-void ShowPlotWindow(Application& app) {
+void ShowPlotWindow(Session& app) {
     app.frmIX.show();
 }
 
 }  // namespace
 
-bool HemisphereStep(Application& app) {
+bool HemisphereStep(Session& app) {
     const DialLatitude latitude = TypedLatitude(app.mdiForm1);
     app.dati.LatitudineDigitata = latitude.typed;
     app.dati.SegnoEmisfero = latitude.hemisphere;
@@ -38,7 +38,7 @@ bool HemisphereStep(Application& app) {
     return true;
 }
 
-void cmdRun_Click(Application& app) {
+void cmdRun_Click(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     ShowPlotWindow(app);
     if (HemisphereStep(app)) {
@@ -52,7 +52,7 @@ void cmdRun_Click(Application& app) {
     app.frmIX.daZoza1.scrollToOrigin();
 }
 
-void cmdEqui_Click(Application& app) {
+void cmdEqui_Click(Session& app) {
     ShowPlotWindow(app);
     // The origin at half the sheet width and the sheet height / 3.33333.
     app.dati.DivisoreOrigineY = 3.33333;
@@ -64,7 +64,7 @@ void cmdEqui_Click(Application& app) {
     app.frmIX.daZoza1.scrollToOrigin();
 }
 
-void cmdData_Click(Application& app) {
+void cmdData_Click(Session& app) {
     if (app.dati.QuadranteTrasformato == 1) {
         Run(app, app.services.DatiQuadranteEquivalente);
     } else {
@@ -72,7 +72,7 @@ void cmdData_Click(Application& app) {
     }
 }
 
-void cmdTrasforma_Click(Application& app) {
+void cmdTrasforma_Click(Session& app) {
     MDIForm1& f = app.mdiForm1;
     DatiQuadrante& d = app.dati;
     Run(app, app.services.TrasformaVerticaleEquivalente);
@@ -84,11 +84,11 @@ void cmdTrasforma_Click(Application& app) {
     OfferRealSkyCurves(app, false);
 }
 
-void cmdSave_Click(Application& app) {
+void cmdSave_Click(Session& app) {
     Run(app, app.services.SalvaParametri);
 }
 
-void cmdStati_Click(Application& app) {
+void cmdStati_Click(Session& app) {
     ShowPlotWindow(app);
     // The list and "Plot" are offered whether or not the file could be read:
     // the list then offers the whole world alone.
@@ -97,12 +97,12 @@ void cmdStati_Click(Application& app) {
     app.mdiForm1.cmdPlot.setEnabled(true);
 }
 
-void cmdPlot_Click(Application& app) {
+void cmdPlot_Click(Session& app) {
     ShowPlotWindow(app);
     Run(app, app.services.DisegnaMondo);
 }
 
-void punto_Click(Application& app) {
+void punto_Click(Session& app) {
     MDIForm1& f = app.mdiForm1;
     if (f.puntoRunning) {
         return;
@@ -116,15 +116,15 @@ void punto_Click(Application& app) {
     }
 }
 
-void M_about_Click(Application& app) {
+void M_about_Click(Session& app) {
     Run(app, app.services.showAbout);
 }
 
-void mnuAusiliaria_Click(Application& app) {
+void mnuAusiliaria_Click(Session& app) {
     Run(app, app.services.showDeclinationBoard);
 }
 
-void mnuAvviso_Click(Application& app) {
+void mnuAvviso_Click(Session& app) {
     Run(app, app.services.showNotice);
 }
 

@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
 // latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0)
@@ -14,39 +14,39 @@ class Application;
 // the generators draw the northern dial of the same |latitude|. txtLAT keeps
 // what was typed, so a second run draws the same dial. Returns true when the
 // latitude is southern.
-bool HemisphereStep(Application& app);
+bool HemisphereStep(Session& app);
 
 // "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)
 // latitude, a vertical plane and CkUNI ticked; GraficaDiretta otherwise.
 // Last, the plot picture scrolls to show the origin.
-void cmdRun_Click(Application& app);
+void cmdRun_Click(Session& app);
 // "Grafica analitica": DivisoreOrigineY := 3.33333, the plot origin moved,
 // the hemisphere step, then GraficaAnalitica for a vertical plane; last, the
 // plot picture scrolls to show the origin.
-void cmdEqui_Click(Application& app);
+void cmdEqui_Click(Session& app);
 // "Dati": the equivalent-dial report once the dial was transformed, else the
 // fundamental data.
-void cmdData_Click(Application& app);
+void cmdData_Click(Session& app);
 // The transform button: the equivalent vertical dial replaces the inclined
 // one in the boxes; the Qibla, almucantar and Asr boxes are unticked and
 // disabled while the dial stays the transformed one.
-void cmdTrasforma_Click(Application& app);
+void cmdTrasforma_Click(Session& app);
 // "!": the current inputs become the keyed defaults.
-void cmdSave_Click(Application& app);
+void cmdSave_Click(Session& app);
 // "Load..": loads the world outlines, then enables the country list and
 // "Plot" whether or not the file could be read.
-void cmdStati_Click(Application& app);
+void cmdStati_Click(Session& app);
 // "Plot": draws the chosen country.
-void cmdPlot_Click(Application& app);
+void cmdPlot_Click(Session& app);
 // "P", on every change of punto: the cities with "F" ticked, else the
 // optional sun or moon position. The routine unticks punto when it has
 // drawn; that change does not run the routine a second time.
-void punto_Click(Application& app);
+void punto_Click(Session& app);
 // "su Merivane": the About box, modal.
-void M_about_Click(Application& app);
+void M_about_Click(Session& app);
 // "Converti": the wall-declination board, modal.
-void mnuAusiliaria_Click(Application& app);
+void mnuAusiliaria_Click(Session& app);
 // "Avviso": the notice window, modeless.
-void mnuAvviso_Click(Application& app);
+void mnuAvviso_Click(Session& app);
 
 }  // namespace merivane

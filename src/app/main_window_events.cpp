@@ -1,20 +1,18 @@
 #include "app/main_window_events.h"
 
-#include "app/application.h"
 #include "app/carica_parametri.h"
 #include "app/document_menu.h"
 #include "app/language_menu.h"
 #include "app/line_options.h"
 #include "app/main_window_commands.h"
 #include "app/report_choices.h"
+#include "app/session.h"
 
 namespace merivane {
 
-void ConnectMainWindow(Application& app) {
+void ConnectMainWindow(Session& app) {
     MDIForm1& f = app.mdiForm1;
-    auto handler = [&app](void (*routine)(Application&)) {
-        return [&app, routine] { routine(app); };
-    };
+    auto handler = [&app](void (*routine)(Session&)) { return [&app, routine] { routine(app); }; };
 
     f.cmdRun.onClick = handler(cmdRun_Click);
     f.cmdEqui.onClick = handler(cmdEqui_Click);
@@ -50,11 +48,11 @@ void ConnectMainWindow(Application& app) {
     f.mnuInglese.onClick = [&app] { mnuInglese_Click(app.platform(), app.mdiForm1.mnuLang); };
 }
 
-void ConnectShellServices(Application& app) {
+void ConnectShellServices(Session& app) {
     Services& s = app.services;
-    s.Traduci = [](Application& a, const std::string& text) { return a.dizionario.Traduci(text); };
-    s.showAbout = [](Application& a) { a.about.show(true); };
-    s.showNotice = [](Application& a) { a.form5.show(); };
+    s.Traduci = [](Session& a, const std::string& text) { return a.dizionario.Traduci(text); };
+    s.showAbout = [](Session& a) { a.about.show(true); };
+    s.showNotice = [](Session& a) { a.form5.show(); };
     s.CaricaParametri = CaricaParametri;
     s.SalvaParametri = SalvaParametri;
 }

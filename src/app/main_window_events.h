@@ -6,12 +6,12 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectMainWindow(Application& app);
+void ConnectMainWindow(Session& app);
 
 // Connects the services the shell itself provides: the dictionary lookup,
 // the About box, the notice window and the defaults file.
-void ConnectShellServices(Application& app);
+void ConnectShellServices(Session& app);
 
 }  // namespace merivane

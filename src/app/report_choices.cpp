@@ -1,24 +1,24 @@
 #include "app/report_choices.h"
 
-#include "app/application.h"
 #include "app/services.h"
+#include "app/session.h"
 #include "runtime/number_reader.h"
 
 namespace merivane {
 
 namespace {
 
-double latitude(const Application& app) {
+double latitude(const Session& app) {
     return Val(app.mdiForm1.txtLAT.text());
 }
 
-double inclination(const Application& app) {
+double inclination(const Session& app) {
     return Val(app.mdiForm1.txtInc.text());
 }
 
 // The Italic, Babylonian and temporary tables refuse latitude 0 as well as a
 // southern one.
-void northernTable(Application& app, OptionButton& choice, const Services::Routine& table) {
+void northernTable(Session& app, OptionButton& choice, const Services::Routine& table) {
     if (latitude(app) > 0) {
         Run(app, table);
     } else {
@@ -35,7 +35,7 @@ HourLineTable HourLineTableOf(const MDIForm1& f) {
     return Val(f.txtLAT.text()) == 0 ? HourLineTable::LatitudeZero : HourLineTable::Vertical;
 }
 
-void optHorae_Click(Application& app) {
+void optHorae_Click(Session& app) {
     if (latitude(app) < 0) {
         app.mdiForm1.optHorae.setValue(false);
         return;
@@ -53,7 +53,7 @@ void optHorae_Click(Application& app) {
     }
 }
 
-void OptInter_Click(Application& app) {
+void OptInter_Click(Session& app) {
     MDIForm1& f = app.mdiForm1;
     if (latitude(app) < 0) {
         f.OptInter.setValue(false);
@@ -64,21 +64,21 @@ void OptInter_Click(Application& app) {
     }
 }
 
-void Option1_Click(Application& app) {
+void Option1_Click(Session& app) {
     if (inclination(app) == 0) {
         Run(app, app.services.CoordinateLineeDiurne);
     }
 }
 
-void OptIta_Click(Application& app) {
+void OptIta_Click(Session& app) {
     northernTable(app, app.mdiForm1.OptIta, app.services.CoordinateItaliche);
 }
 
-void OptBab_Click(Application& app) {
+void OptBab_Click(Session& app) {
     northernTable(app, app.mdiForm1.OptBab, app.services.CoordinateBabiloniche);
 }
 
-void OptTEMP_Click(Application& app) {
+void OptTEMP_Click(Session& app) {
     northernTable(app, app.mdiForm1.OptTEMP, app.services.CoordinateTemporarie);
 }
 

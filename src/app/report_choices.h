@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 class MDIForm1;
 
 // The hour-line table that suits the boxes as they stand: the inclined
@@ -17,17 +17,17 @@ HourLineTable HourLineTableOf(const MDIForm1& f);
 
 // Hour-line table: refused (deselected) south of the equator, else the
 // table that suits the boxes.
-void optHorae_Click(Application& app);
+void optHorae_Click(Session& app);
 // Intercept tables, refused south of the equator: the analytic-geometry table
 // for a vertical plane while "F" is not ticked, else the
 // spherical-trigonometry table.
-void OptInter_Click(Application& app);
+void OptInter_Click(Session& app);
 // Day-line table, for a vertical plane only (otherwise the choice stays
 // selected and nothing happens).
-void Option1_Click(Application& app);
+void Option1_Click(Session& app);
 // Italic, Babylonian and temporary hour tables, north of the equator only.
-void OptIta_Click(Application& app);
-void OptBab_Click(Application& app);
-void OptTEMP_Click(Application& app);
+void OptIta_Click(Session& app);
+void OptBab_Click(Session& app);
+void OptTEMP_Click(Session& app);
 
 }  // namespace merivane

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/application.h"
 #include "app/language_menu.h"
 #include "app/sequential_file.h"
+#include "app/session.h"
 #include "app/transformed_document.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -232,7 +232,7 @@ std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
     return testo;
 }
 
-void SalvaQuadrante(Application& app, const std::string& fileName) {
+void SalvaQuadrante(Session& app, const std::string& fileName) {
     const daZoza& plot = app.frmIX.daZoza1;
     std::string testo = ControlliToTesto(app.mdiForm1);
     const double valori[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
@@ -243,7 +243,7 @@ void SalvaQuadrante(Application& app, const std::string& fileName) {
     WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)));
 }
 
-bool ApriQuadrante(Application& app, const std::string& fileName) {
+bool ApriQuadrante(Session& app, const std::string& fileName) {
     std::string testo;
     if (const std::optional<std::string> bytes = ReadFileBytes(fileName)) {
         testo = Windows1252ToUtf8(WholeField(*bytes).value_or(""));

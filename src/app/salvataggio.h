@@ -16,7 +16,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 class MDIForm1;
 
 // The control elements of the window, in its control order, each ending its
@@ -33,7 +33,7 @@ std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
 // all: a file that cannot be written keeps its old content, and the failure
 // is shown once. A transformed dial's document also keeps the transformed
 // state (transformed_document.h).
-void SalvaQuadrante(Application& app, const std::string& fileName);
+void SalvaQuadrante(Session& app, const std::string& fileName);
 
 // Reads the document and applies it: the sheet size and origin to the plot
 // control, then the elements to the controls (TestoToControlli). A file that
@@ -44,7 +44,7 @@ void SalvaQuadrante(Application& app, const std::string& fileName);
 // non riconosciuto!" and changes nothing; returns whether the document was
 // applied. The transformed state a document keeps is restored after the
 // controls.
-bool ApriQuadrante(Application& app, const std::string& fileName);
+bool ApriQuadrante(Session& app, const std::string& fileName);
 
 // Applies each control's element in the window's order: visibility and
 // availability when the open tag names them, then the value, which runs the

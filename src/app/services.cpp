@@ -1,20 +1,20 @@
 #include "app/services.h"
 
-#include "app/application.h"
+#include "app/session.h"
 
 namespace merivane {
 
-void Run(Application& app, const Services::Routine& routine) {
+void Run(Session& app, const Services::Routine& routine) {
     if (routine) {
         routine(app);
     }
 }
 
-std::string Translate(Application& app, const std::string& text) {
+std::string Translate(Session& app, const std::string& text) {
     return app.services.Traduci ? app.services.Traduci(app, text) : text;
 }
 
-Translator TranslatorOf(Application& app) {
+Translator TranslatorOf(Session& app) {
     return [&app](const std::string& text) { return Translate(app, text); };
 }
 

@@ -13,13 +13,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct GeneralRun;
 
 struct Services {
-    using Routine = std::function<void(Application&)>;
+    using Routine = std::function<void(Session&)>;
     // A step of the general generator that shares the run's working data.
-    using RunStep = std::function<void(Application&, GeneralRun&)>;
+    using RunStep = std::function<void(Session&, GeneralRun&)>;
 
     // --- Drawings on the plot control ---
     Routine GraficaDiretta;      // general generator: any declining and inclining plane
@@ -33,7 +33,7 @@ struct Services {
     // A figure at the dial point (x, y) (metres, y up): the angle, the
     // number n and a fifth whole number k.
     using FigureRoutine =
-        std::function<void(Application&, double x, double y, double angle, double n, int k)>;
+        std::function<void(Session&, double x, double y, double angle, double n, int k)>;
     // A Roman figure 0 to 12, angle in radians (pi/2 upright), turned a
     // further (1 - k) quarter turns.
     FigureRoutine NumeroRomano;
@@ -107,7 +107,7 @@ struct Services {
     // The five-pointed star about the dial point (x, y) (metres, y up), of
     // outer radius r (metres), in palette colour 0..15: the optional sun
     // position's mark.
-    std::function<void(Application&, double x, double y, double r, int colour)> Stella;
+    std::function<void(Session&, double x, double y, double r, int colour)> Stella;
 
     // --- Windows ---
     Routine showAbout;             // frmAbout, modal
@@ -119,17 +119,17 @@ struct Services {
     Routine SalvaParametri;   // the current inputs become the keyed defaults
 
     // --- Dictionary ---
-    std::function<std::string(Application&, const std::string&)> Traduci;
+    std::function<std::string(Session&, const std::string&)> Traduci;
 };
 
 // Runs routine when it is connected; an unconnected routine does nothing.
-void Run(Application& app, const Services::Routine& routine);
+void Run(Session& app, const Services::Routine& routine);
 
 // The dictionary's translation of text, or text itself while no dictionary is
 // connected.
-std::string Translate(Application& app, const std::string& text);
+std::string Translate(Session& app, const std::string& text);
 // Translate as a Translator, for the parts that show texts but do not know
 // the application.
-Translator TranslatorOf(Application& app);
+Translator TranslatorOf(Session& app);
 
 }  // namespace merivane

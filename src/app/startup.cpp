@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/application.h"
 #include "app/language_menu.h"
 #include "app/line_options.h"
+#include "app/session.h"
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
@@ -26,7 +26,7 @@ constexpr int kInputListTop = 690;
 // to the middle of the view: the sheet starts at the first scale of the list
 // at which the frame of the chosen lines, as the defaults typed them, fits
 // the view around the origin. None fits: the scale stays.
-void ShowTheFrameAtTheFirstRun(Application& app) {
+void ShowTheFrameAtTheFirstRun(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
     const double unit = f.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
@@ -57,7 +57,7 @@ void ShowTheFrameAtTheFirstRun(Application& app) {
     }
 }
 
-void writeSheetBack(Application& app) {
+void writeSheetBack(Session& app) {
     daZoza& plot = app.frmIX.daZoza1;
     plot.setQuadranteH(app.dati.AltezzaFoglio);
     plot.setQuadranteL(app.dati.LarghezzaFoglio);
@@ -65,7 +65,7 @@ void writeSheetBack(Application& app) {
 
 }  // namespace
 
-void Main(Application& app) {
+void Main(Session& app) {
     Platform& platform = app.platform();
     platform.doEvents();
     app.dizionario.NomeDizionario = Dizionario::kNomeAvvio;
@@ -101,7 +101,7 @@ void Main(Application& app) {
     plot.scrollToOrigin();
 }
 
-void MDIForm_Load(Application& app) {
+void MDIForm_Load(Session& app) {
     app.frmIX.load();
     daZoza& plot = app.frmIX.daZoza1;
     app.dati.AltezzaFoglio = plot.QuadranteH() * 10;
@@ -117,7 +117,7 @@ void MDIForm_Load(Application& app) {
     ApplyLoadedInclination(app);
 }
 
-bool CloseMainWindow(Application& app) {
+bool CloseMainWindow(Session& app) {
     if (!app.mdiForm1.userInputEnabled() || !app.frmIX.userInputEnabled()) {
         return false;
     }
@@ -126,7 +126,7 @@ bool CloseMainWindow(Application& app) {
     return app.frmIX.unload();
 }
 
-void PlacePlotOrigin(Application& app) {
+void PlacePlotOrigin(Session& app) {
     daZoza& plot = app.frmIX.daZoza1;
     plot.setShiftX(plot.QuadranteL() / 2);
     plot.setShiftY(plot.QuadranteH() / app.dati.DivisoreOrigineY);

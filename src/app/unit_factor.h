@@ -4,10 +4,10 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Sets FattoreUnita from ChCentimetro (0.001 when lengths are typed in
 // millimetres, else 1) and returns it.
-double SetUnitFactor(Application& app);
+double SetUnitFactor(Session& app);
 
 }  // namespace merivane

@@ -1,13 +1,14 @@
 #include "declination/connect.h"
 
-#include "app/application.h"
+#include "app/session.h"
+#include "declination/frm_declin.h"
 
 namespace merivane {
 
-void ConnectDeclinationBoard(Application& app) {
-    app.services.showDeclinationBoard = [](Application& a) {
-        a.frmDeclin.load();
-        a.frmDeclin.show(true);
+void ConnectDeclinationBoard(Session& app, frmDeclin& board) {
+    app.services.showDeclinationBoard = [&board](Session&) {
+        board.load();
+        board.show(true);
     };
 }
 

@@ -4,8 +4,9 @@
 
 namespace merivane {
 
-class Application;
+class Session;
+class frmDeclin;
 
-void ConnectDeclinationBoard(Application& app);
+void ConnectDeclinationBoard(Session& app, frmDeclin& board);
 
 }  // namespace merivane

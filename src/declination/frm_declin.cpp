@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
+#include "app/session.h"
 #include "declination/angle_conversions.h"
+#include "declination/frm_info_dec.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
@@ -31,8 +32,10 @@ std::string PlainNumber(double x) {
 
 }  // namespace
 
-frmDeclin::frmDeclin(Application& app)
-    : Form("frmDeclin", "Utility board - Outils - Strumenti - Herramientas"), app_(app) {
+frmDeclin::frmDeclin(Session& app, frmInfoDec& instructions)
+    : Form("frmDeclin", "Utility board - Outils - Strumenti - Herramientas"),
+      app_(app),
+      instructions_(instructions) {
     setBorder(FormBorder::FixedDialog);
     setPlacement(FormPlacement::CentreScreen);
     setClientSize(6915, 6570);
@@ -152,7 +155,7 @@ void frmDeclin::cmdTrans_Click() {
 }
 
 void frmDeclin::cmdInfo_Click() {
-    app_.frmInfoDec.show(true);
+    instructions_.show(true);
 }
 
 void frmDeclin::cmdCalcola_Click() {

@@ -22,11 +22,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
+class frmInfoDec;
 
 class frmDeclin : public Form {
 public:
-    explicit frmDeclin(Application& app);
+    // `instructions` is the window "Info" shows.
+    frmDeclin(Session& app, frmInfoDec& instructions);
 
     Frame Frame2{*this, "Frame2"};
     OptionButton optModoDec{*this, "optModoDec"};
@@ -122,7 +124,8 @@ private:
     void setDecimalMode(bool decimal);
     void fillDateAndTime();
 
-    Application& app_;
+    Session& app_;
+    frmInfoDec& instructions_;
 };
 
 }  // namespace merivane

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "declination/board_date_time.h"
 #include "declination/frm_declin.h"
 #include "declination/sun_report.h"

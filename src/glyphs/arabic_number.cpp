@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "glyphs/digit_3.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/digit_routines.h"
@@ -21,7 +21,7 @@ constexpr double kDivisor = 2;
 // the writer's half-height.
 constexpr double kDigitOffset = 110.0 / 150;
 
-void drawDigit(Application& app, const DigitRoutine& routine, double d, double a) {
+void drawDigit(Session& app, const DigitRoutine& routine, double d, double a) {
     if (routine) {
         routine(app, app.dati.RettaX1, app.dati.RettaY1, a, d, kDivisor);
     }
@@ -48,11 +48,11 @@ DigitSlot FirstDigitRoutine(double d) {
     return d == 8 ? &DigitRoutines::Cifra8 : &DigitRoutines::Cifre5679;
 }
 
-void NumeroArabo(Application& app, double x, double y, double angle, double N, int k) {
+void NumeroArabo(Session& app, double x, double y, double angle, double N, int k) {
     WriteArabicNumber(app, x, y, angle, N, k, ProgramDigitRoutines());
 }
 
-void WriteArabicNumber(Application& app, double x, double y, double angle, double N, int k,
+void WriteArabicNumber(Session& app, double x, double y, double angle, double N, int k,
                        const DigitRoutines& routines) {
     const double a = angle * Pi / 180;
     const std::string text = Str(N);  // a blank before a number that is not negative

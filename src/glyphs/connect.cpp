@@ -1,6 +1,6 @@
 #include "glyphs/connect.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "glyphs/arabic_number.h"
 #include "glyphs/hour_numbers.h"
 #include "glyphs/roman_figures.h"
@@ -9,15 +9,15 @@
 
 namespace merivane {
 
-void ConnectHourNumerals(Application& app) {
+void ConnectHourNumerals(Session& app) {
     app.services.NumeriRomani = NumeriRomani;
     app.services.NumeriArabi = NumeriArabi;
     app.services.NumeroRomano = NumeroRomano;
     app.services.NumeroArabo = NumeroArabo;
 }
 
-void ConnectZodiac(Application& app) {
-    app.services.ZodiacoDiretta = [](Application& a) { ZodiacoDiretta(a); };
+void ConnectZodiac(Session& app) {
+    app.services.ZodiacoDiretta = [](Session& a) { ZodiacoDiretta(a); };
     app.services.SegniLemniscataDecMeno20 = SegniLemniscataDecMeno20;
 }
 

@@ -5,13 +5,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectHourNumerals(Application& app);
+void ConnectHourNumerals(Session& app);
 
 // Connects the zodiac on the analemma: the general generator's
 // ZodiacoDiretta and the sign-boundary chain the vertical generator's
 // analemma starts.
-void ConnectZodiac(Application& app);
+void ConnectZodiac(Session& app);
 
 }  // namespace merivane

@@ -43,7 +43,7 @@ void Draw3(GlyphPen& pen) {
 
 }  // namespace
 
-void Cifra3(Application& app, double x, double y, double a, double, double kd) {
+void Cifra3(Session& app, double x, double y, double a, double, double kd) {
     DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), Draw3);
 }
 

@@ -1,23 +1,22 @@
 #include "glyphs/digit_frame.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "glyphs/glyph_canvas.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 
 namespace merivane {
 
-double ArabicDigitHeight(const Application& app) {
+double ArabicDigitHeight(const Session& app) {
     return Val(app.mdiForm1.txtArabi.text()) * app.dati.FattoreUnita;
 }
 
-GlyphFrame DigitFrameAt(const Application& app, PlanePoint anchor, double a, double kd) {
+GlyphFrame DigitFrameAt(const Session& app, PlanePoint anchor, double a, double kd) {
     const double halfHeight = Div(ArabicDigitHeight(app), kd);
     return GlyphFrame::ArabicDigit(anchor, halfHeight / kDigitHalfHeightUnits, a);
 }
 
-void DrawDigit(Application& app, const GlyphFrame& frame,
-               const std::function<void(GlyphPen&)>& draw) {
+void DrawDigit(Session& app, const GlyphFrame& frame, const std::function<void(GlyphPen&)>& draw) {
     if (!frame.draws()) {
         return;
     }

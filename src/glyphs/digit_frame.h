@@ -2,14 +2,14 @@
 // What every Arabic digit routine shares: its arguments, its height and its
 // frame. A digit routine draws one digit at an anchor of the dial plane:
 //
-//   void Cifra3(Application& app, double x, double y, double a, double d, double kd);
+//   void Cifra3(Session& app, double x, double y, double a, double d, double kd);
 //
 // (x, y) the anchor (metres, y up), a the writing angle in radians (pi/2
 // upright), d the digit, kd the divisor of the height (the number writer
 // passes 2). The routine reads its height afresh at every call, builds its
 // frame with DigitFrameAt, and draws with DrawDigit:
 //
-//   void Cifra3(Application& app, double x, double y, double a, double, double kd) {
+//   void Cifra3(Session& app, double x, double y, double a, double, double kd) {
 //       DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), Draw3);
 //   }
 //
@@ -27,7 +27,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The glyph units of a digit's half-height.
 inline constexpr double kDigitHalfHeightUnits = 150;
@@ -35,16 +35,15 @@ inline constexpr double kDigitHalfHeightUnits = 150;
 // The height of every Arabic digit and of the spacing of a number's digits
 // (metres): the number txtArabi starts with times FattoreUnita. Throws
 // RunTimeError when the text holds a number beyond double range.
-double ArabicDigitHeight(const Application& app);
+double ArabicDigitHeight(const Session& app);
 
 // The frame of a digit at the anchor, written at the angle a (radians), its
 // half-height the digit height over kd: one glyph unit is that over 150.
 // Throws RunTimeError for a divisor of 0.
-GlyphFrame DigitFrameAt(const Application& app, PlanePoint anchor, double a, double kd);
+GlyphFrame DigitFrameAt(const Session& app, PlanePoint anchor, double a, double kd);
 
 // Draws the strokes `draw` puts into a pen of the frame on the plot control,
 // or nothing when the frame's height is 0.
-void DrawDigit(Application& app, const GlyphFrame& frame,
-               const std::function<void(GlyphPen&)>& draw);
+void DrawDigit(Session& app, const GlyphFrame& frame, const std::function<void(GlyphPen&)>& draw);
 
 }  // namespace merivane

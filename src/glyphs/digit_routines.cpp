@@ -28,11 +28,11 @@ DigitGlyph GlyphOf0124(double d) {
 
 }  // namespace
 
-void Cifre0124(Application& app, double x, double y, double a, double d, double kd) {
+void Cifre0124(Session& app, double x, double y, double a, double d, double kd) {
     DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), GlyphOf0124(d));
 }
 
-void Cifre5679(Application& app, double x, double y, double a, double d, double kd) {
+void Cifre5679(Session& app, double x, double y, double a, double d, double kd) {
     if (d == 9) {
         DrawDigit(app, DigitFrameAt(app, {x, y}, a + Pi, kd), DrawDigit9);
         return;
@@ -41,7 +41,7 @@ void Cifre5679(Application& app, double x, double y, double a, double d, double 
     DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), glyph);
 }
 
-void Cifra8(Application& app, double x, double y, double a, double, double kd) {
+void Cifra8(Session& app, double x, double y, double a, double, double kd) {
     DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), DrawDigit8);
 }
 

@@ -1,11 +1,11 @@
 #include "glyphs/glyph_scope.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "geometry/hemisphere.h"
 
 namespace merivane {
 
-GlyphScope::GlyphScope(Application& app, PlanePoint anchor, double upright) : app_(app) {
+GlyphScope::GlyphScope(Session& app, PlanePoint anchor, double upright) : app_(app) {
     const bool southern = HemisphereOf(app.dati.SegnoEmisfero) == -1;
     // The canvas's y grows downwards.
     app.frmIX.daZoza1.beginGlyph(anchor.X, -anchor.Y, upright, southern);

@@ -7,7 +7,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 class GlyphScope {
 public:
@@ -15,13 +15,13 @@ public:
     // `upright` (radians, counter-clockwise from +x). It keeps reading on a
     // mirrored drawing when the last run drew a southern dial
     // (SegnoEmisfero -1), which the user mirrors with "Invert X".
-    GlyphScope(Application& app, PlanePoint anchor, double upright);
+    GlyphScope(Session& app, PlanePoint anchor, double upright);
     ~GlyphScope();
     GlyphScope(const GlyphScope&) = delete;
     GlyphScope& operator=(const GlyphScope&) = delete;
 
 private:
-    Application& app_;
+    Session& app_;
 };
 
 }  // namespace merivane

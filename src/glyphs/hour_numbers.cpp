@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
-#include "geometry/hemisphere.h"
+#include "app/session.h"
 #include "engines/vertical/hour_figure.h"
+#include "geometry/hemisphere.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
@@ -23,14 +23,14 @@ std::optional<double> Read(const TextBox& box) {
 }
 
 // Roman while ckRomani is ticked, for the Roman box's routine.
-HourFigure figureOf(const Application& app, Figures figures) {
+HourFigure figureOf(const Session& app, Figures figures) {
     return figures == Figures::RomanWhileTicked &&
                    app.mdiForm1.ckRomani.value() == CheckBox::kTicked
                ? HourFigure::Roman
                : HourFigure::Arabic;
 }
 
-void PlaceHourNumbers(Application& app, Figures figures) {
+void PlaceHourNumbers(Session& app, Figures figures) {
     MDIForm1& f = app.mdiForm1;
     DatiQuadrante& dati = app.dati;
     const std::optional<double> inclination = Read(f.txtInc);
@@ -67,11 +67,11 @@ void PlaceHourNumbers(Application& app, Figures figures) {
 
 }  // namespace
 
-void NumeriRomani(Application& app) {
+void NumeriRomani(Session& app) {
     PlaceHourNumbers(app, Figures::RomanWhileTicked);
 }
 
-void NumeriArabi(Application& app) {
+void NumeriArabi(Session& app) {
     PlaceHourNumbers(app, Figures::Arabic);
 }
 

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // For each full hour from 6 in the morning to 6 in the evening (hour angles
 // -90 to 90 degrees, less 15 + longitude when ck_Etna is ticked) puts the
@@ -23,9 +23,9 @@ class Application;
 // DeclinazioneDigitata, Longitudine, CorrezioneLongitudine (|longitude|) and
 // CorrezioneFuso (15 + longitude), both in degrees, and DeclinazioneSole.
 // No run-time error leaves it: an hour whose figure fails goes on to the next.
-void NumeriRomani(Application& app);
+void NumeriRomani(Session& app);
 
 // The same with Arabic numbers only.
-void NumeriArabi(Application& app);
+void NumeriArabi(Session& app);
 
 }  // namespace merivane

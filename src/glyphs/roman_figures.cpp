@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
 #include "glyphs/glyph_strokes.h"
@@ -130,7 +130,7 @@ std::optional<int> FigureNumber(double n) {
 
 }  // namespace
 
-void NumeroRomano(Application& app, double x, double y, double angle, double n, int k) {
+void NumeroRomano(Session& app, double x, double y, double angle, double n, int k) {
     const std::optional<int> number = FigureNumber(n);
     if (!number) {
         return;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/frame.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/zodiac_placement.h"
@@ -28,7 +28,7 @@ constexpr int kMarkColour = 14;  // yellow
 constexpr int kChords = 4;
 
 // One boundary of the chain as four chords.
-void DrawBoundaryChords(Application& app, const SignBoundary& boundary) {
+void DrawBoundaryChords(Session& app, const SignBoundary& boundary) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = ReadFrame(app);
     std::optional<double> style;  // metres
@@ -64,7 +64,7 @@ void DrawBoundaryChords(Application& app, const SignBoundary& boundary) {
 }
 
 // The chain from the boundary numbered `from` to the end.
-void DrawBoundaryChain(Application& app, std::size_t from) {
+void DrawBoundaryChain(Session& app, std::size_t from) {
     for (std::size_t k = from; k < std::size(kSignBoundaries); ++k) {
         DrawBoundaryChords(app, kSignBoundaries[k]);
     }
@@ -75,7 +75,7 @@ void DrawBoundaryChain(Application& app, std::size_t from) {
 }
 
 // One boundary of the general generator as dots.
-void DrawBoundaryDots(Application& app, const SignBoundary& boundary, double correction) {
+void DrawBoundaryDots(Session& app, const SignBoundary& boundary, double correction) {
     DatiQuadrante& d = app.dati;
     const double style = d.Ortostilo * d.FattoreUnita;
     const LitSide side = GeneralZodiacSide(d, style);
@@ -100,27 +100,27 @@ void DrawBoundaryDots(Application& app, const SignBoundary& boundary, double cor
 
 }  // namespace
 
-void SegniLemniscataDecMeno20(Application& app) {
+void SegniLemniscataDecMeno20(Session& app) {
     DrawBoundaryChain(app, 0);
 }
 
-void SegniLemniscataDecMeno11(Application& app) {
+void SegniLemniscataDecMeno11(Session& app) {
     DrawBoundaryChain(app, 1);
 }
 
-void SegniLemniscataDec0(Application& app) {
+void SegniLemniscataDec0(Session& app) {
     DrawBoundaryChain(app, 2);
 }
 
-void SegniLemniscataDecPiu11(Application& app) {
+void SegniLemniscataDecPiu11(Session& app) {
     DrawBoundaryChain(app, 3);
 }
 
-void SegniLemniscataDecPiu20(Application& app) {
+void SegniLemniscataDecPiu20(Session& app) {
     DrawBoundaryChain(app, 4);
 }
 
-void SegniLemniscataPunti(Application& app) {
+void SegniLemniscataPunti(Session& app) {
     // Without the zone correction every dot would stand at another place's
     // hour angle.
     if (const std::optional<double> correction = TakeZoneCorrection(app.dati)) {

@@ -7,7 +7,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // One boundary: the sun's declination (degrees) and the two ends in minutes
 // of time after the zone's mean noon (the first negative, the second
@@ -34,11 +34,11 @@ extern const SignBoundary kSignBoundaries[5];
 // left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
 // the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
 // zone's noon line (MezzogiornoFuso), whose failure ends only itself.
-void SegniLemniscataDecMeno20(Application& app);
-void SegniLemniscataDecMeno11(Application& app);
-void SegniLemniscataDec0(Application& app);
-void SegniLemniscataDecPiu11(Application& app);
-void SegniLemniscataDecPiu20(Application& app);
+void SegniLemniscataDecMeno20(Session& app);
+void SegniLemniscataDecMeno11(Session& app);
+void SegniLemniscataDec0(Session& app);
+void SegniLemniscataDecPiu11(Session& app);
+void SegniLemniscataDecPiu20(Session& app);
 
 // The general generator's marks, after its zodiac signs: each boundary as a
 // row of yellow dots from its first end while the hour angle stays within
@@ -48,6 +48,6 @@ void SegniLemniscataDecPiu20(Application& app);
 // wall at or below the plane's horizon (GeneralZodiacSide) are drawn; there
 // is no frame test. DeclinazioneSole holds
 // the last row's declination.
-void SegniLemniscataPunti(Application& app);
+void SegniLemniscataPunti(Session& app);
 
 }  // namespace merivane

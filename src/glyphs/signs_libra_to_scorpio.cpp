@@ -179,32 +179,32 @@ SignDescription Scorpio() {
 
 }  // namespace
 
-void SegnoBilancia(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoBilancia(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Libra();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoGemelli(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoGemelli(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Gemini();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoToro(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoToro(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Taurus();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoAcquario(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoAcquario(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Aquarius();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoSagittario(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoSagittario(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Sagittarius();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoScorpione(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoScorpione(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Scorpio();
     DrawZodiacSign(app, x, y, direction, sign);
 }

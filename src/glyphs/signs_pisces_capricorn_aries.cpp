@@ -103,17 +103,17 @@ SignDescription Aries() {
 
 }  // namespace
 
-void SegnoPesci(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoPesci(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Pisces();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoCapricorno(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoCapricorno(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Capricorn();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoAriete(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoAriete(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Aries();
     DrawZodiacSign(app, x, y, direction, sign);
 }

@@ -124,17 +124,17 @@ SignDescription Cancer() {
 
 }  // namespace
 
-void SegnoVergine(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoVergine(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Virgo();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoLeone(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoLeone(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Leo();
     DrawZodiacSign(app, x, y, direction, sign);
 }
 
-void SegnoCancro(Application& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoCancro(Session& app, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Cancer();
     DrawZodiacSign(app, x, y, direction, sign);
 }

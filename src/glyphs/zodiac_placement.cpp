@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -19,7 +19,7 @@ constexpr SignOffset kMinutes = SignOffset::Minutes;
 
 // The sign's routine draws it as it stands; a routine that ends on an error
 // keeps what it drew and the placer goes on with the next sign.
-void DrawSign(Application& app, ZodiacSignRoutine draw, double x, double y, double direction,
+void DrawSign(Session& app, ZodiacSignRoutine draw, double x, double y, double direction,
               double fourth) {
     draw(app, x, y, direction, fourth);
 }
@@ -40,8 +40,8 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
 // Hands the sign of `row` at the sun of declination (degrees, stored in
 // DeclinazioneSole first) and hour angle t to handOff, where that sun lights
 // the plane (`side`: above the horizon, in front of the plane).
-void PlaceSign(Application& app, const ZodiacPlacement& row, double declination, double t,
-               double style, const LitSide& side, const SignHandOff& handOff) {
+void PlaceSign(Session& app, const ZodiacPlacement& row, double declination, double t, double style,
+               const LitSide& side, const SignHandOff& handOff) {
     DatiQuadrante& d = app.dati;
     d.DeclinazioneSole = declination;
     const std::optional<PlanePoint> point =
@@ -68,11 +68,11 @@ const ZodiacPlacement kZodiacPlacement[12] = {
     {"Cancer", SegnoCancro, 25, -27, 26, SignOffset::CancerRule, 0, false},
 };
 
-void ZodiacoDiretta(Application& app) {
+void ZodiacoDiretta(Session& app) {
     ZodiacoDiretta(app, DrawSign);
 }
 
-void ZodiacoDiretta(Application& app, const SignHandOff& handOff) {
+void ZodiacoDiretta(Session& app, const SignHandOff& handOff) {
     DatiQuadrante& d = app.dati;
     LeggiDati(app);
     // Without the zone correction every sign would stand at another place's
@@ -91,11 +91,11 @@ void ZodiacoDiretta(Application& app, const SignHandOff& handOff) {
     SegniLemniscataPunti(app);
 }
 
-void ZodiacoPiana(Application& app) {
+void ZodiacoPiana(Session& app) {
     ZodiacoPiana(app, DrawSign);
 }
 
-void ZodiacoPiana(Application& app, const SignHandOff& handOff) {
+void ZodiacoPiana(Session& app, const SignHandOff& handOff) {
     DatiQuadrante& d = app.dati;
     WriteWallHorizon(app, TransformedHorizontalMirror(d));
     // At or below the horizon this run wrote (a run that could not compute

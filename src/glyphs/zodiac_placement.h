@@ -11,11 +11,11 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // How a placer hands one sign to its routine: the routine, the anchor (dial
 // metres, y up), the direction (degrees) and the fourth argument.
-using SignHandOff = std::function<void(Application&, ZodiacSignRoutine, double x, double y,
+using SignHandOff = std::function<void(Session&, ZodiacSignRoutine, double x, double y,
                                        double direction, double fourth)>;
 
 // How a sign's hour angle is found: `minutes` of mean time after the zone's
@@ -50,8 +50,8 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 // horizon (GeneralZodiacSide), as the dots are; one whose routine fails does
 // not stop the others. Ends with the
 // dotted sign-boundary marks (SegniLemniscataPunti).
-void ZodiacoDiretta(Application& app);
-void ZodiacoDiretta(Application& app, const SignHandOff& handOff);
+void ZodiacoDiretta(Session& app);
+void ZodiacoDiretta(Session& app, const SignHandOff& handOff);
 
 // The vertical generator's zodiac, run at the end of the sign-boundary chain
 // with ckZodiac ticked, on the dial state as that generator and its analemma
@@ -62,7 +62,7 @@ void ZodiacoDiretta(Application& app, const SignHandOff& handOff);
 // (LitSideOfWall). Cancer stands at the zone's mean noon on a wall
 // declining east or facing south, and 2 degrees of hour angle after it on a
 // wall declining west.
-void ZodiacoPiana(Application& app);
-void ZodiacoPiana(Application& app, const SignHandOff& handOff);
+void ZodiacoPiana(Session& app);
+void ZodiacoPiana(Session& app, const SignHandOff& handOff);
 
 }  // namespace merivane

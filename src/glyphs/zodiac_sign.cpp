@@ -1,6 +1,6 @@
 #include "glyphs/zodiac_sign.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
 #include "runtime/number_reader.h"
@@ -40,11 +40,11 @@ void Run(SignErrors errors, Statement&& statement) {
 
 }  // namespace
 
-double ZodiacSignHeight(const Application& app) {
+double ZodiacSignHeight(const Session& app) {
     return Val(app.mdiForm1.txtZodiacsize.text()) * app.dati.FattoreUnita;
 }
 
-void DrawZodiacSign(Application& app, double x, double y, double direction,
+void DrawZodiacSign(Session& app, double x, double y, double direction,
                     const SignDescription& sign) {
     DatiQuadrante& d = app.dati;
     d.RettaX0 = x;

@@ -25,7 +25,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The glyph units of half a sign's height.
 inline constexpr double kSignHalfHeightUnits = 28;
@@ -98,14 +98,14 @@ struct SignDescription {
 // The sign height (metres): the number txtZodiacsize starts with times
 // FattoreUnita. Throws RunTimeError when the text holds a number beyond
 // double range.
-double ZodiacSignHeight(const Application& app);
+double ZodiacSignHeight(const Session& app);
 
 // Draws a sign at the dial point (x, y) (metres, y up) turned to `direction`
 // (degrees; 90 stands it upright): RettaX0 := x, RettaY0 := y, then the
 // strokes of the table about that point, at ZodiacSignHeight. A negative
 // height turns the whole sign by half a turn about the point, circles and
 // arcs keeping a positive radius.
-void DrawZodiacSign(Application& app, double x, double y, double direction,
+void DrawZodiacSign(Session& app, double x, double y, double direction,
                     const SignDescription& sign);
 
 }  // namespace merivane

@@ -2,7 +2,7 @@
 // The twelve zodiac sign routines. Each draws one sign, in outline, about an
 // anchor beside the analemma:
 //
-//   void SegnoX(Application& app, double x, double y, double direction, double fourth);
+//   void SegnoX(Session& app, double x, double y, double direction, double fourth);
 //
 // (x, y) the anchor on the dial plane (metres, y up, not negated), direction
 // in degrees (90 stands the sign upright; the placers pass 90), and a fourth
@@ -26,29 +26,29 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The routine type shared by the twelve.
-using ZodiacSignRoutine = void (*)(Application& app, double x, double y, double direction,
+using ZodiacSignRoutine = void (*)(Session& app, double x, double y, double direction,
                                    double fourth);
 
 // Drawn with lines and true arcs of the canvas.
-void SegnoBilancia(Application& app, double x, double y, double direction, double fourth);
-void SegnoGemelli(Application& app, double x, double y, double direction, double fourth);
-void SegnoToro(Application& app, double x, double y, double direction, double fourth);
-void SegnoAcquario(Application& app, double x, double y, double direction, double fourth);
-void SegnoSagittario(Application& app, double x, double y, double direction, double fourth);
-void SegnoScorpione(Application& app, double x, double y, double direction, double fourth);
+void SegnoBilancia(Session& app, double x, double y, double direction, double fourth);
+void SegnoGemelli(Session& app, double x, double y, double direction, double fourth);
+void SegnoToro(Session& app, double x, double y, double direction, double fourth);
+void SegnoAcquario(Session& app, double x, double y, double direction, double fourth);
+void SegnoSagittario(Session& app, double x, double y, double direction, double fourth);
+void SegnoScorpione(Session& app, double x, double y, double direction, double fourth);
 
 // Their arcs drawn as chains of six chords.
-void SegnoPesci(Application& app, double x, double y, double direction, double fourth);
-void SegnoCapricorno(Application& app, double x, double y, double direction, double fourth);
-void SegnoAriete(Application& app, double x, double y, double direction, double fourth);
+void SegnoPesci(Session& app, double x, double y, double direction, double fourth);
+void SegnoCapricorno(Session& app, double x, double y, double direction, double fourth);
+void SegnoAriete(Session& app, double x, double y, double direction, double fourth);
 
 // Outlines of chains of chords, with true arcs (Virgo) and circles (Leo,
 // Cancer).
-void SegnoVergine(Application& app, double x, double y, double direction, double fourth);
-void SegnoLeone(Application& app, double x, double y, double direction, double fourth);
-void SegnoCancro(Application& app, double x, double y, double direction, double fourth);
+void SegnoVergine(Session& app, double x, double y, double direction, double fourth);
+void SegnoLeone(Session& app, double x, double y, double direction, double fourth);
+void SegnoCancro(Session& app, double x, double y, double direction, double fourth);
 
 }  // namespace merivane

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
+#include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
 #include "geometry/shadow_point.h"
-#include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -40,7 +40,7 @@ double PastTheSheet(const daZoza& plot, const PlanePoint& from) {
 // The summer side's end of the line: the summer point where its sun casts a
 // shadow; otherwise where the noon shadows of the year end on the way from
 // the winter one, on the horizon or at the edge of the sheet.
-PlanePoint SummerSideEnd(Application& app, double style, double t, const TipShadow& winter,
+PlanePoint SummerSideEnd(Session& app, double style, double t, const TipShadow& winter,
                          const TipShadow& summer, const LitSide& side) {
     if (side.lights(summer)) {
         return summer.point;
@@ -58,7 +58,7 @@ PlanePoint SummerSideEnd(Application& app, double style, double t, const TipShad
 
 }  // namespace
 
-void MezzogiornoFuso(Application& app) {
+void MezzogiornoFuso(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     const double a = Checked(Val(f.TxtStilo.text()) * d.FattoreUnita);  // metres

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
 #include "app/services.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "locations/built_in_places.h"
 #include "locations/place_projection.h"
@@ -34,7 +34,7 @@ double FirstCount(double first) {
     return first < lowestCount ? first + std::ceil(lowestCount - first) : first;
 }
 
-void MarkPlace(Application& app, const BuiltInPlace& place, PlanePoint p) {
+void MarkPlace(Session& app, const BuiltInPlace& place, PlanePoint p) {
     daZoza& plot = app.frmIX.daZoza1;
     plot.xCircle(p.X, -p.Y, kMarkRadius, QBColor(kMarkOutline),
                  static_cast<std::int32_t>(QBColor(kMarkFill)), 1, -TwoPi, 0);
@@ -43,7 +43,7 @@ void MarkPlace(Application& app, const BuiltInPlace& place, PlanePoint p) {
 
 }  // namespace
 
-void CittaSulQuadrante(Application& app) {
+void CittaSulQuadrante(Session& app) {
     MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
     app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));

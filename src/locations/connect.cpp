@@ -1,6 +1,6 @@
 #include "locations/connect.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "locations/citta_sul_quadrante.h"
 #include "locations/disegna_mondo.h"
 #include "locations/stella.h"
@@ -8,9 +8,9 @@
 
 namespace merivane {
 
-void ConnectWorldLocations(Application& app) {
-    app.services.CaricaMondo = CaricaMondo;
-    app.services.DisegnaMondo = DisegnaMondo;
+void ConnectWorldLocations(Session& app, WorldOutline& outline) {
+    app.services.CaricaMondo = [&outline](Session& a) { CaricaMondo(a, outline); };
+    app.services.DisegnaMondo = [&outline](Session& a) { DisegnaMondo(a, outline); };
     app.services.CittaSulQuadrante = CittaSulQuadrante;
     app.services.Stella = Stella;
 }

@@ -6,8 +6,10 @@
 
 namespace merivane {
 
-class Application;
+class Session;
+struct WorldOutline;
 
-void ConnectWorldLocations(Application& app);
+// The outline loaded is kept in `outline`, which outlives the session.
+void ConnectWorldLocations(Session& app, WorldOutline& outline);
 
 }  // namespace merivane

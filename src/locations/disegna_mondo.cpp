@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
 #include "app/services.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "locations/place_projection.h"
@@ -40,14 +40,14 @@ bool Joined(const OutlineRun& run, PlanePoint newer, PlanePoint older) {
     return !run.wholeWorld || run.frame.contains(newer.X, newer.Y);
 }
 
-void DrawOutlines(Application& app, const OutlineRun& run) {
+void DrawOutlines(Session& app, const WorldOutline& outline, const OutlineRun& run) {
     daZoza& plot = app.frmIX.daZoza1;
     const Rgb colour = QBColor(run.wholeWorld ? kWorldColour : kCountryColour);
     std::string polygon;
     // The point before in this polygon; empty at its start and after a point
     // where no shadow falls, which breaks the outline there.
     std::optional<PlanePoint> previous;
-    for (const PuntoMondo& p : app.mondo.PuntiMondo) {
+    for (const PuntoMondo& p : outline.PuntiMondo) {
         if (!run.wholeWorld && p.stato != run.country) {
             continue;
         }
@@ -66,7 +66,7 @@ void DrawOutlines(Application& app, const OutlineRun& run) {
 
 }  // namespace
 
-void DisegnaMondo(Application& app) {
+void DisegnaMondo(Session& app, WorldOutline& outline) {
     MDIForm1& f = app.mdiForm1;
     BusyPointer hourglass(app.platform());
 
@@ -76,15 +76,15 @@ void DisegnaMondo(Application& app) {
     run.frame = ReadFrame(app);
     run.filter = TypedNumber(f.Filtertxt);
     app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
-    if (app.mondo.PuntiMondo.empty()) {
-        CaricaMondo(app);
+    if (outline.PuntiMondo.empty()) {
+        CaricaMondo(app, outline);
     }
     run.dial = ReadPlaceDial(app);
-    run.longitudeShift = app.mondo.loadLongitude - TypedNumber(f.txtLonG);
+    run.longitudeShift = outline.loadLongitude - TypedNumber(f.txtLonG);
     run.wholeWorld = f.cmbStati.text() == kWholeWorld;
     run.country = f.cmbStati.text();
 
-    DrawOutlines(app, run);
+    DrawOutlines(app, outline, run);
     f.punto.setValue(CheckBox::kUnticked);
 }
 

@@ -4,15 +4,16 @@
 
 namespace merivane {
 
-class Application;
+class Session;
+struct WorldOutline;
 
-// Draws the country chosen in cmbStati in light red, or with " World" every
+// Draws, from `outline`, the country chosen in cmbStati in light red, or with " World" every
 // country in light cyan, loading the outline first when none is loaded.
 // Consecutive points of a polygon are joined when both are lit and they lie
 // closer than Filtertxt (metres on the drawing); in the whole world a segment
 // is drawn only when its newer end lies inside the frame of the chosen lines.
 // Sets the unit factor from ChCentimetro, leaves the dial state as
 // ReadPlaceDial does, and unticks punto at its end.
-void DisegnaMondo(Application& app);
+void DisegnaMondo(Session& app, WorldOutline& outline);
 
 }  // namespace merivane

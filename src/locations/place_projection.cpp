@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "geometry/hemisphere.h"
 #include "locations/typed_number.h"
 #include "runtime/constants.h"
@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-PlaceDial ReadPlaceDial(Application& app) {
+PlaceDial ReadPlaceDial(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     DatiQuadrante& d = app.dati;
 

@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The dial plane as the world drawings take it from the main window.
 struct PlaceDial {
@@ -31,7 +31,7 @@ struct PlaceDial {
 // routines read of this drawing: LatitudineGradi (as typed), LatitudineRad
 // (radians, the twin's: |latitude|), DeclinazioneGradi, DeclinazioneRad
 // (radians, 0 on a horizontal plane) and Ortostilo (metres).
-PlaceDial ReadPlaceDial(Application& app);
+PlaceDial ReadPlaceDial(Session& app);
 
 // The dial point of the sun at hour angle `hourAngle` (degrees, west
 // positive: the place's longitude less the dial's, both west positive) and at

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "geometry/plane_point.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -24,7 +24,7 @@ PlanePoint OnCircle(double x, double y, double radius, double degrees) {
 
 }  // namespace
 
-void Stella(Application& app, double x, double y, double r, int colour) {
+void Stella(Session& app, double x, double y, double r, int colour) {
     const Rgb c = QBColor(colour);
     // Points P0..P4 at 0, 72, ... degrees; inner corners Q0..Q4 at 36, 108, ...
     std::array<PlanePoint, 5> outer, inner;

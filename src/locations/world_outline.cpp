@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
 #include "app/services.h"
+#include "app/session.h"
 #include "locations/typed_number.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
@@ -89,7 +89,7 @@ std::string TogliCifre(std::string_view text) {
     return kept;
 }
 
-void CaricaMondo(Application& app) {
+void CaricaMondo(Session& app, WorldOutline& outline) {
     MDIForm1& f = app.mdiForm1;
     app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
     FileRead file = ReadRegularFile(kWorldOutlineFile);
@@ -99,7 +99,6 @@ void CaricaMondo(Application& app) {
         return;
     }
 
-    WorldOutline& outline = app.mondo;
     outline = WorldOutline{};
     outline.PuntiMondo.reserve(100000);  // the shipped world holds about that many
     outline.loadLongitude = TypedNumber(f.txtLonG);

@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // One point of an outline.
 struct PuntoMondo {
@@ -45,12 +45,12 @@ inline constexpr const char* kWholeWorld = " World";
 // The text with every digit 0-9 removed ("12a3b" gives "ab").
 std::string TogliCifre(std::string_view text);
 
-// Reads kWorldOutlineFile from the working folder into app.mondo, then fills
+// Reads kWorldOutlineFile from the working folder into `outline`, then fills
 // cmbStati with " World" and the country names, selects " World" and shows
 // the filter box and its label. A missing file leaves both tables empty; an
 // empty line, a line with fewer than two ";" and a line whose numbers do not
 // fit a double add no point. A file that exists but cannot be read (a pipe,
 // a device, far too large) is told once and changes nothing.
-void CaricaMondo(Application& app);
+void CaricaMondo(Session& app, WorldOutline& outline);
 
 }  // namespace merivane

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "qt/control_widgets.h"
 #include "qt/plot_canvas.h"
@@ -67,7 +67,7 @@ void showDialPicture(QWidget& pictureBox) {
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app, QtPicture& picture)
+MainWindow::MainWindow(Session& app, QtPicture& picture, const std::vector<Form*>& moreWindows)
     : app_(app), view_(app.mdiForm1), mdiArea_(&view_.clientArea()) {
     setWindowTitle(QString::fromStdString(app.mdiForm1.caption()));
     setCentralWidget(&view_);
@@ -101,8 +101,9 @@ MainWindow::MainWindow(Application& app, QtPicture& picture)
     if (QWidget* picture = about->view().widgetFor(app.about.Picture1)) {
         showDialPicture(*picture);
     }
-    otherWindows_.push_back(std::make_unique<FormWindow>(app.frmDeclin));
-    otherWindows_.push_back(std::make_unique<FormWindow>(app.frmInfoDec));
+    for (Form* window : moreWindows) {
+        otherWindows_.push_back(std::make_unique<FormWindow>(*window));
+    }
     // A window placed at its owner's centre opens on this one.
     for (const auto& window : otherWindows_) {
         window->setOwner(this);

@@ -17,7 +17,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 class QtPicture;
 
 // The application font the windows are laid out for: an 8-point sans-serif
@@ -30,8 +30,11 @@ public:
     static constexpr int kDesignWidthPixels = 14010 / 15;
     static constexpr int kDesignHeightPixels = 10710 / 15;
 
-    // picture: the plot control's screen picture, which the plot window shows.
-    MainWindow(Application& app, QtPicture& picture);
+    // picture: the plot control's screen picture, which the plot window shows;
+    // moreWindows: the windows the application adds to the session's (the
+    // wall-declination board and its instructions), shown as top-level
+    // windows the same way.
+    MainWindow(Session& app, QtPicture& picture, const std::vector<Form*>& moreWindows);
     ~MainWindow() override;
 
     // Shows the window maximised over the screen's free area and, once the
@@ -57,7 +60,7 @@ private:
     // with it, so its scroll bars stay in view.
     void keepPlotWindowInArea();
 
-    Application& app_;
+    Session& app_;
     FormView view_;
     QMdiArea mdiArea_;
     std::unique_ptr<FormWindow> plotWindow_;

@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
@@ -21,6 +20,7 @@
 #include "reports/report_rows.h"
 #include "reports/table_heading.h"
 #include "reports/table_wall.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -220,7 +220,7 @@ void WriteHeading(ReportOutput& out) {
     });
 }
 
-void WriteAnalyticGeometryTable(Application& app, ReportOutput& out) {
+void WriteAnalyticGeometryTable(Session& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     LeggiDati(app);
@@ -251,11 +251,11 @@ void WriteAnalyticGeometryTable(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaGeometriaAnalitica(Application& app) {
+void TabellaGeometriaAnalitica(Session& app) {
     RunScreenWriter(app, app.form7, WriteAnalyticGeometryTable);
 }
 
-void StampaGeometriaAnalitica(Application& app) {
+void StampaGeometriaAnalitica(Session& app) {
     RunPrinterTwin(app, TwinPolicy{}, WriteAnalyticGeometryTable);
 }
 

@@ -1,13 +1,13 @@
 #include "reports/connect.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "reports/equivalent_dial_report.h"
 #include "reports/equivalent_transform.h"
 #include "reports/fundamental_data.h"
 
 namespace merivane {
 
-void ConnectDialDataReports(Application& app) {
+void ConnectDialDataReports(Session& app) {
     Services& s = app.services;
     s.TrasformaVerticaleEquivalente = TrasformaVerticaleEquivalente;
     s.DatiFondamentali = DatiFondamentali;

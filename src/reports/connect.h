@@ -6,13 +6,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectDialDataReports(Application& app);
+void ConnectDialDataReports(Session& app);
 
 // Connects the hour-line reports (Form2) and the spherical-trigonometry
 // table (Form6): the main window's choices reach them through the services,
 // the print menus through the windows' twin hooks.
-void ConnectHourLineReports(Application& app);
+void ConnectHourLineReports(Session& app);
 
 }  // namespace merivane

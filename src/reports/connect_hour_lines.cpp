@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "app/session.h"
 #include "reports/connect.h"
 #include "reports/hour_lines_inclined.h"
 #include "reports/hour_lines_lat_zero.h"
@@ -7,7 +7,7 @@
 
 namespace merivane {
 
-void ConnectHourLineReports(Application& app) {
+void ConnectHourLineReports(Session& app) {
     Services& s = app.services;
     s.TabellaOrarieInclinato = TabellaOrarieInclinato;
     s.TabellaOrarieVerticale = TabellaOrarieVerticale;

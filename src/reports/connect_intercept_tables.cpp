@@ -1,12 +1,12 @@
 #include "reports/connect_intercept_tables.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "reports/day_line_tables.h"
 #include "reports/hour_system_tables.h"
 
 namespace merivane {
 
-void ConnectInterceptTables(Application& app) {
+void ConnectInterceptTables(Session& app) {
     Services& s = app.services;
     s.CoordinateItaliche = CoordinateItaliche;
     s.CoordinateBabiloniche = CoordinateBabiloniche;

@@ -6,8 +6,8 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectInterceptTables(Application& app);
+void ConnectInterceptTables(Session& app);
 
 }  // namespace merivane

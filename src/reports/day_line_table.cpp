@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
@@ -168,7 +168,7 @@ void WriteHeader(ReportOutput& out, double typedDeclination) {
     }
 }
 
-void WriteDayLineTable(Application& app, ReportOutput& out) {
+void WriteDayLineTable(Session& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     LeggiDati(app);
     const double unit = SetUnitFactor(app);
@@ -202,11 +202,11 @@ void WriteDayLineTable(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void CoordinateLineeDiurne(Application& app) {
+void CoordinateLineeDiurne(Session& app) {
     RunScreenWriter(app, app.form8, WriteDayLineTable);
 }
 
-void StampaCoordinateLineeDiurne(Application& app) {
+void StampaCoordinateLineeDiurne(Session& app) {
     RunPrinterTwin(app, TwinPolicy{&app.form8}, WriteDayLineTable);
 }
 

@@ -10,17 +10,17 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Day lines of +-23.445, +-20, +-11.5 degrees and of txtDelta, every 5 cm
 // from txtMinus to txtMax; deselects Option1. The twin shows Form8.
-void CoordinateLineeDiurne(Application& app);
-void StampaCoordinateLineeDiurne(Application& app);
+void CoordinateLineeDiurne(Session& app);
+void StampaCoordinateLineeDiurne(Session& app);
 
 // Hour lines from TxtFine down to TxtInizio cut with the day lines of
 // txtDelta, 20, 11.5 and 0 degrees; deselects OptInter. The twin touches no
 // window.
-void TabellaGeometriaAnalitica(Application& app);
-void StampaGeometriaAnalitica(Application& app);
+void TabellaGeometriaAnalitica(Session& app);
+void StampaGeometriaAnalitica(Session& app);
 
 }  // namespace merivane

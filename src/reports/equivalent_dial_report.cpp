@@ -3,9 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
@@ -17,6 +16,7 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/substyle_angles.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -47,7 +47,7 @@ struct EquivalentRun {
 // The report's text forms: T the dictionary, N a number joined to a text,
 // T5 a number cut to five decimals and joined.
 struct Texts {
-    Application& app;
+    Session& app;
     std::string T(const char* italian) const { return Translate(app, italian); }
     std::string N(double x) const { return Plain(app, x); }
     std::string T5(double x) const { return N(Cut(x, 5)); }
@@ -55,7 +55,7 @@ struct Texts {
 
 // The prologue: the unit, the longitude, the latitude's sign, and the dial
 // as first entered put back into the dial state.
-EquivalentRun StartRun(Application& app) {
+EquivalentRun StartRun(Session& app) {
     DatiQuadrante& d = app.dati;
     EquivalentRun run;
     run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
@@ -88,7 +88,7 @@ void WriteHeading(ReportOutput& out, const Texts& t) {
 
 // A horizontal plane: the wall at the colatitude facing north, horizon at
 // infinity.
-void WriteHorizontalLayout(Application& app, ReportOutput& out, const Texts& t,
+void WriteHorizontalLayout(Session& app, ReportOutput& out, const Texts& t,
                            const EquivalentRun& run) {
     const DatiQuadrante& d = app.dati;
     auto line = [&out](auto&& items) { PrintStatement(out, items); };
@@ -120,8 +120,8 @@ void WriteHorizontalLayout(Application& app, ReportOutput& out, const Texts& t,
 // The solstice lines of the equivalent wall cut with the inclined plane's
 // horizon and with x = 0. delta1 is the wall's signed declination, phi1 its
 // latitude (radians).
-void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
-                       const EquivalentRun& run, double phi1, double delta1) {
+void WriteSolsticeCuts(Session& app, ReportOutput& out, const Texts& t, const EquivalentRun& run,
+                       double phi1, double delta1) {
     DatiQuadrante& d = app.dati;
     RunValue h;  // the horizon ordinate the transformation wrote
     Compute(h, [&] { return TransformedHorizon(d, Val(app.mdiForm1.txtOriz.text())); });
@@ -168,8 +168,7 @@ void WriteSolsticeCuts(Application& app, ReportOutput& out, const Texts& t,
     printCuts(x, OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst));
 }
 
-void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
-                        const EquivalentRun& run) {
+void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const EquivalentRun& run) {
     DatiQuadrante& d = app.dati;
     auto line = [&out](auto&& items) { PrintStatement(out, items); };
     const double phi = run.phi, D = run.D, i = run.i;
@@ -298,7 +297,7 @@ void WriteGeneralLayout(Application& app, ReportOutput& out, const Texts& t,
     });
 }
 
-void WriteEquivalentDialReport(Application& app, ReportOutput& out) {
+void WriteEquivalentDialReport(Session& app, ReportOutput& out) {
     const Texts t{app};
     const EquivalentRun run = StartRun(app);
     WriteHeading(out, t);
@@ -311,11 +310,11 @@ void WriteEquivalentDialReport(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void DatiQuadranteEquivalente(Application& app) {
+void DatiQuadranteEquivalente(Session& app) {
     RunScreenWriter(app, app.form10, WriteEquivalentDialReport);
 }
 
-void StampaDatiQuadranteEquivalente(Application& app) {
+void StampaDatiQuadranteEquivalente(Session& app) {
     RunPrinterTwin(app, TwinPolicy{&app.form10, TwinPolicy::Colours::Black},
                    WriteEquivalentDialReport);
 }

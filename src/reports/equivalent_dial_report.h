@@ -12,13 +12,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The screen writer: reloads Form10 empty and prints the report into it.
-void DatiQuadranteEquivalente(Application& app);
+void DatiQuadranteEquivalente(Session& app);
 
 // The printer twin: computes the report again, prints it in black as one
 // document, and shows Form10 with its text kept.
-void StampaDatiQuadranteEquivalente(Application& app);
+void StampaDatiQuadranteEquivalente(Session& app);
 
 }  // namespace merivane

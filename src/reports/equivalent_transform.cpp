@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "reports/equivalent_wall.h"
 #include "reports/run_value.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -53,7 +53,7 @@ void TakeDeclinationWithinHalfATurn(DatiQuadrante& d) {
 
 }  // namespace
 
-void TrasformaVerticaleEquivalente(Application& app) {
+void TrasformaVerticaleEquivalente(Session& app) {
     DatiQuadrante& d = app.dati;
     MDIForm1& f = app.mdiForm1;
 

@@ -10,9 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
 #include "geometry/numerics.h"
@@ -23,6 +22,7 @@
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/substyle_angles.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -86,7 +86,7 @@ void FindFarPoints(const FundamentalRun& run, Derived& q) {
 }
 
 // Steps 2 and 3: the unit and the boxes, into the run and the dial state.
-void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
+void ReadInputs(Session& app, FundamentalRun& run, Derived& q) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
@@ -135,7 +135,7 @@ void ReadInputs(Application& app, FundamentalRun& run, Derived& q) {
 }
 
 // Steps 4 to 9: the style, the substyle, the centre and the distances.
-void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
+void DeriveDial(Session& app, FundamentalRun& run, Derived& q) {
     DatiQuadrante& d = app.dati;
     RunValue X;
     Compute(X, [&] { return StyleHeightSine(run.planeLatitude(), Need(run.D), Need(run.i)); });
@@ -191,7 +191,7 @@ void DeriveDial(Application& app, FundamentalRun& run, Derived& q) {
 
 }  // namespace
 
-FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
+FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
     const DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     auto T = [&app](const char* italian) { return Translate(app, italian); };
@@ -396,18 +396,18 @@ FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out) {
 
 namespace {
 
-void WriteFundamentalDataReport(Application& app, ReportOutput& out) {
+void WriteFundamentalDataReport(Session& app, ReportOutput& out) {
     const FundamentalRun run = WriteDialFundamentals(app, out);
     WriteDayLineCutsAndHourTable(app, out, run);
 }
 
 }  // namespace
 
-void DatiFondamentali(Application& app) {
+void DatiFondamentali(Session& app) {
     RunScreenWriter(app, app.form1, WriteFundamentalDataReport);
 }
 
-void StampaDatiFondamentali(Application& app) {
+void StampaDatiFondamentali(Session& app) {
     RunPrinterTwin(app, TwinPolicy{&app.form1, TwinPolicy::Colours::Black},
                    WriteFundamentalDataReport);
 }

@@ -12,13 +12,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The screen writer: reloads Form1 empty and prints the report into it.
-void DatiFondamentali(Application& app);
+void DatiFondamentali(Session& app);
 
 // The printer twin: computes the report again from the boxes as they stand,
 // prints it in black as one document, and shows Form1 with its text kept.
-void StampaDatiFondamentali(Application& app);
+void StampaDatiFondamentali(Session& app);
 
 }  // namespace merivane

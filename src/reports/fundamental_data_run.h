@@ -9,7 +9,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 class ReportOutput;
 
 struct FundamentalRun {
@@ -30,10 +30,10 @@ struct FundamentalRun {
 
 // The fundamental data from the place to the maker's line; returns what the
 // second half needs.
-FundamentalRun WriteDialFundamentals(Application& app, ReportOutput& out);
+FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out);
 
 // The second half: the day-line cuts of a vertical wall, the equinoctial
 // hour table and the maker's line.
-void WriteDayLineCutsAndHourTable(Application& app, ReportOutput& out, const FundamentalRun& run);
+void WriteDayLineCutsAndHourTable(Session& app, ReportOutput& out, const FundamentalRun& run);
 
 }  // namespace merivane

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "geometry/plane_geometry.h"
@@ -15,6 +14,7 @@
 #include "reports/report_output.h"
 #include "reports/report_rows.h"
 #include "reports/table_heading.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -37,7 +37,7 @@ using print::Zone;
 // equator facing south or north the day lines are circles about the foot.
 // `chosen` picks the labels and spacing of the chosen day line's pair of
 // lines.
-void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun& run,
+void PrintDayLineCuts(Session& app, ReportOutput& out, const FundamentalRun& run,
                       const AnalyticWall& wall, double delta, bool chosen, bool horizonCut) {
     auto T = [&app](const char* italian) { return Translate(app, italian); };
     const double K = KOfDeclination(delta * Pi / 180);
@@ -73,7 +73,7 @@ void PrintDayLineCuts(Application& app, ReportOutput& out, const FundamentalRun&
 
 // Only for a vertical wall: the solstice lines, then the day line of
 // txtDelta, cut with the horizon and with x = 0.
-void WriteWallCuts(Application& app, ReportOutput& out, const FundamentalRun& run) {
+void WriteWallCuts(Session& app, ReportOutput& out, const FundamentalRun& run) {
     DatiQuadrante& d = app.dati;
     RunValue chosenDelta;  // degrees
     Compute(chosenDelta, [&] { return Val(app.mdiForm1.txtDelta.text()); });
@@ -101,7 +101,7 @@ void WriteWallCuts(Application& app, ReportOutput& out, const FundamentalRun& ru
 
 // For every plane: the abscissa of each hour's point on the equinoctial
 // line, from P, where it meets the substyle.
-void WriteEquinoctialHours(Application& app, ReportOutput& out, const FundamentalRun& run) {
+void WriteEquinoctialHours(Session& app, ReportOutput& out, const FundamentalRun& run) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     auto T = [&app](const char* italian) { return Translate(app, italian); };
@@ -157,7 +157,7 @@ void WriteEquinoctialHours(Application& app, ReportOutput& out, const Fundamenta
 
 }  // namespace
 
-void WriteDayLineCutsAndHourTable(Application& app, ReportOutput& out, const FundamentalRun& run) {
+void WriteDayLineCutsAndHourTable(Session& app, ReportOutput& out, const FundamentalRun& run) {
     out.ForeColor(9);
     if (run.i == 0.0) {
         WriteWallCuts(app, out, run);

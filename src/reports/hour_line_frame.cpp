@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/text_forms.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_rows.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -50,7 +50,7 @@ PrintItem NumberOrInfinity(double value) {
     return Number(value);
 }
 
-TableRange ReadTableRange(const Application& app) {
+TableRange ReadTableRange(const Session& app) {
     const MDIForm1& f = app.mdiForm1;
     TableRange range;
     Attempt([&] { range.tLast = 180 - 15 * ReportHour(Val(f.TxtInizio.text())); });
@@ -89,7 +89,7 @@ PrintItem CutCell(const std::function<double()>& value) {
     return text;
 }
 
-std::string CutText(Application& app, const std::function<double()>& value,
+std::string CutText(Session& app, const std::function<double()>& value,
                     const std::string& atInfinity) {
     std::string text;
     Attempt([&] {
@@ -204,7 +204,7 @@ HourLineCrossings ThroughShadows(const LineOnPlane& line, double style) {
             [=](double xL) { return LineOrdinateAt(line, style, xL); }};
 }
 
-Items CentreHourRow(Application& app, double t, double xL, double yL, bool meridian,
+Items CentreHourRow(Session& app, double t, double xL, double yL, bool meridian,
                     const HourLineCrossings& crossings, const std::vector<PrintItem>& cells,
                     const LineOnPlane& line) {
     const bool level = line.level || line.atInfinity;
@@ -237,7 +237,7 @@ void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts) {
     }
 }
 
-void PrintBlockLine(Application& app, ReportOutput& out, const char* chosenLabel, double chosen,
+void PrintBlockLine(Session& app, ReportOutput& out, const char* chosenLabel, double chosen,
                     const char* crossingLabel, const std::function<PrintItem()>& crossing) {
     PrintParts(out, {
                         [&] {
@@ -298,7 +298,7 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
                     });
 }
 
-void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues& v,
+void PrintAnglesAndCentre(Session& app, ReportOutput& out, const FrameValues& v,
                           std::optional<int> centreColour) {
     PrintStatement(out, [&] {
         const double sigma = Need(v.sigma);
@@ -338,7 +338,7 @@ void PrintAnglesAndCentre(Application& app, ReportOutput& out, const FrameValues
     });
 }
 
-void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hours,
+void PrintSubstyleTime(Session& app, ReportOutput& out, const RunValue& hours,
                        const RunValue& longitude, bool zoneAfterHours) {
     auto time = [&hours] { return TimeAtWholeSecond(Need(hours)); };
     PrintParts(out,
@@ -361,7 +361,7 @@ void PrintSubstyleTime(Application& app, ReportOutput& out, const RunValue& hour
                });
 }
 
-void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v) {
+void PrintInputSummary(Session& app, ReportOutput& out, const FrameValues& v) {
     const DatiQuadrante& d = app.dati;
     auto T = [&app](const char* italian) { return Translate(app, italian); };
     PrintParts(out, {
@@ -396,7 +396,7 @@ void PrintInputSummary(Application& app, ReportOutput& out, const FrameValues& v
                     });
 }
 
-void PrintLegendAndFooter(Application& app, ReportOutput& out, int dateColour) {
+void PrintLegendAndFooter(Session& app, ReportOutput& out, int dateColour) {
     auto T = [&app](const char* italian) { return Translate(app, italian); };
     out.Print({T("Legenda : G piede e origine coordinate, "),
                T("C centro, P incontro sustilare equinoziale, ")});

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
@@ -62,7 +62,7 @@ int StyleSideOf(const DatiQuadrante& d, const InclinedRun& run) {
 
 // Run steps 1 to 7: the snapshot, the plane's geometry into the dial state
 // and the time correction.
-InclinedRun StartRun(Application& app) {
+InclinedRun StartRun(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     LeggiDati(app);
@@ -126,8 +126,8 @@ InclinedRun StartRun(Application& app) {
 
 // One table: its header, then a row for every part of an hour from the
 // end hour back to the start hour.
-void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
-                const TableRange& range, int table) {
+void WriteTable(Session& app, ReportOutput& out, const InclinedRun& run, const TableRange& range,
+                int table) {
     const DatiQuadrante& d = app.dati;
     const InclinedHourLines& g = run.g;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
@@ -178,7 +178,7 @@ void WriteTable(Application& app, ReportOutput& out, const InclinedRun& run,
 }
 
 // Where the equinoctial line and the substyle cross the chosen lines.
-void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
+void WriteBlocks(Session& app, ReportOutput& out, const InclinedRun& run) {
     DatiQuadrante& d = app.dati;
     const InclinedHourLines& g = run.g;
     const double a = d.Ortostilo;
@@ -246,7 +246,7 @@ void WriteBlocks(Application& app, ReportOutput& out, const InclinedRun& run) {
         });
 }
 
-void WriteInclinedHourLines(Application& app, ReportOutput& out) {
+void WriteInclinedHourLines(Session& app, ReportOutput& out) {
     const TableRange range = ReadTableRange(app);
     const InclinedRun run = StartRun(app);
     const InclinedHourLines& g = run.g;
@@ -290,11 +290,11 @@ void WriteInclinedHourLines(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaOrarieInclinato(Application& app) {
+void TabellaOrarieInclinato(Session& app) {
     RunScreenWriter(app, app.form2, WriteInclinedHourLines);
 }
 
-void StampaOrarieInclinato(Application& app) {
+void StampaOrarieInclinato(Session& app) {
     RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
 }
 

@@ -11,12 +11,12 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieInclinato(Application& app);
+void TabellaOrarieInclinato(Session& app);
 
 // The printer twin: computes the report afresh and prints it in black.
-void StampaOrarieInclinato(Application& app);
+void StampaOrarieInclinato(Session& app);
 
 }  // namespace merivane

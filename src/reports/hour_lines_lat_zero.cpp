@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
@@ -49,7 +49,7 @@ struct EquatorRun {
 };
 
 // The geometry at latitude 0, into the dial state.
-void ComputeGeometry(Application& app, EquatorRun& run) {
+void ComputeGeometry(Session& app, EquatorRun& run) {
     DatiQuadrante& d = app.dati;
     const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(run.D);
     d.SegnoDeclinazione = side;
@@ -83,14 +83,14 @@ double WallHour(const DatiQuadrante& d, double t) {
 
 // A row's ordinate text on x = xL: "inf" on the upright hour line through
 // the centre.
-std::string OrdinateText(Application& app, const DatiQuadrante& d, double t,
+std::string OrdinateText(Session& app, const DatiQuadrante& d, double t,
                          const std::function<double()>& y) {
     return IsMeridianHourAngle(WallHour(d, t)) ? std::string("inf") : CutText(app, y);
 }
 
 // The wall in the plane of the equator: hour lines through the foot, day
 // lines circles about it.
-void WriteEquatorialTable(Application& app, ReportOutput& out, const EquatorRun& run,
+void WriteEquatorialTable(Session& app, ReportOutput& out, const EquatorRun& run,
                           const TableRange& range, int table) {
     const DatiQuadrante& d = app.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
@@ -121,7 +121,7 @@ void WriteEquatorialTable(Application& app, ReportOutput& out, const EquatorRun&
 }
 
 // Any other wall: the substyle on the horizon, the equinoctial line upright.
-void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& run,
+void WriteDecliningTable(Session& app, ReportOutput& out, const EquatorRun& run,
                          const TableRange& range, int table) {
     const DatiQuadrante& d = app.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
@@ -191,7 +191,7 @@ void WriteDecliningTable(Application& app, ReportOutput& out, const EquatorRun& 
     });
 }
 
-void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
+void WriteLatitudeZeroHourLines(Session& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     const TableRange range = ReadTableRange(app);
@@ -286,11 +286,11 @@ void WriteLatitudeZeroHourLines(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaOrarieLatZero(Application& app) {
+void TabellaOrarieLatZero(Session& app) {
     RunScreenWriter(app, app.form2, WriteLatitudeZeroHourLines);
 }
 
-void StampaOrarieLatZero(Application& app) {
+void StampaOrarieLatZero(Session& app) {
     RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept},
                    WriteLatitudeZeroHourLines);
 }

@@ -8,13 +8,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieLatZero(Application& app);
+void TabellaOrarieLatZero(Session& app);
 
 // The printer twin: computes the report afresh and prints it in the
 // window's colours.
-void StampaOrarieLatZero(Application& app);
+void StampaOrarieLatZero(Session& app);
 
 }  // namespace merivane

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/application.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "engines/general/text_forms.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
@@ -30,7 +30,7 @@ constexpr int kBlue = 9;
 
 // The small tables' titles, each word translated and set among its blanks,
 // and their column lines (the window's, and paper's).
-std::string Title(Application& app, int before, const char* word, int after) {
+std::string Title(Session& app, int before, const char* word, int after) {
     return std::string(static_cast<std::size_t>(before), ' ') + Translate(app, word) +
            std::string(static_cast<std::size_t>(after), ' ');
 }
@@ -118,7 +118,7 @@ void TakeChosenCrossings(const DatiQuadrante& d, WallRun& run) {
 
 // Run steps 1 to 5: the snapshot, the time correction and the wall's
 // geometry into the dial state.
-WallRun StartRun(Application& app) {
+WallRun StartRun(Session& app) {
     DatiQuadrante& d = app.dati;
     LeggiDati(app);
     WallRun run;
@@ -156,7 +156,7 @@ WallRun StartRun(Application& app) {
     return run;
 }
 
-void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const TableRange& range,
+void WriteTable(Session& app, ReportOutput& out, const WallRun& run, const TableRange& range,
                 int table) {
     const DatiQuadrante& d = app.dati;
     const WallHourLines& g = run.g;
@@ -213,7 +213,7 @@ void WriteTable(Application& app, ReportOutput& out, const WallRun& run, const T
 
 // The two small tables: where the equinoctial line and the substyle cross
 // the chosen lines, numbers joined as in a text.
-void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
+void WriteSmallTables(Session& app, ReportOutput& out, const WallRun& run) {
     DatiQuadrante& d = app.dati;
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
@@ -276,7 +276,7 @@ void WriteSmallTables(Application& app, ReportOutput& out, const WallRun& run) {
 // equinoctial line is level at M's height (at P's, where the centre and M
 // lie at infinity), so it meets x = x2 there and y = y2 nowhere, and the
 // upright substyle never meets x = x3.
-void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
+void WriteBlocks(Session& app, ReportOutput& out, const WallRun& run) {
     const DatiQuadrante& d = app.dati;
     const WallHourLines& g = run.g;
     auto rounded = [](const RunValue& value) { return Number(RoundHalfEven(Need(value), 5)); };
@@ -300,7 +300,7 @@ void WriteBlocks(Application& app, ReportOutput& out, const WallRun& run) {
         [&] { return Number(RoundHalfEven(Checked(-d.Y3Sustilare * Need(run.tanSigma)), 5)); });
 }
 
-void WriteVerticalHourLines(Application& app, ReportOutput& out) {
+void WriteVerticalHourLines(Session& app, ReportOutput& out) {
     const TableRange range = ReadTableRange(app);
     const WallRun run = StartRun(app);
     const WallHourLines& g = run.g;
@@ -341,11 +341,11 @@ void WriteVerticalHourLines(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaOrarieVerticale(Application& app) {
+void TabellaOrarieVerticale(Session& app) {
     RunScreenWriter(app, app.form2, WriteVerticalHourLines);
 }
 
-void StampaOrarieVerticale(Application& app) {
+void StampaOrarieVerticale(Session& app) {
     RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
 }
 

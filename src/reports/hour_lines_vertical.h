@@ -7,13 +7,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieVerticale(Application& app);
+void TabellaOrarieVerticale(Session& app);
 
 // The printer twin: computes the report afresh and prints it in the
 // window's colours.
-void StampaOrarieVerticale(Application& app);
+void StampaOrarieVerticale(Session& app);
 
 }  // namespace merivane

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/text_forms.h"
 #include "geometry/sun_geometry.h"
 #include "reports/report_output.h"
@@ -49,7 +49,7 @@ void OnDayLine(const HourSystemRun& run, HourSystem system, double h, double dec
 }
 
 // The text of one intercept; "" when it cannot be computed or written.
-std::string InterceptText(Application& app, bool parallel, double from, double offset, double rise,
+std::string InterceptText(Session& app, bool parallel, double from, double offset, double rise,
                           double run, int decimals) {
     if (parallel) {
         return kInfinityText;
@@ -95,7 +95,7 @@ SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSyst
     return points;
 }
 
-InterceptTexts InterceptsOf(Application& app, const SolsticePoints& points, double xc, double yc,
+InterceptTexts InterceptsOf(Session& app, const SolsticePoints& points, double xc, double yc,
                             int decimals) {
     if (!points.winterRay || !points.summerRay) {
         return {};
@@ -119,7 +119,7 @@ bool LiesOnHorizon(HourSystem system, double h) {
     return h == 0 || h == 24;
 }
 
-InterceptTexts HorizonIntercepts(Application& app, const HourSystemRun& run, int decimals) {
+InterceptTexts HorizonIntercepts(Session& app, const HourSystemRun& run, int decimals) {
     if (run.horizontal) {
         return {"inf", "inf"};
     }
@@ -131,7 +131,7 @@ InterceptTexts HorizonIntercepts(Application& app, const HourSystemRun& run, int
     return {ordinate, "inf"};
 }
 
-std::string TruncatedText(Application& app, double value, int decimals) {
+std::string TruncatedText(Session& app, double value, int decimals) {
     return Plain(app, Cut(value, decimals));
 }
 

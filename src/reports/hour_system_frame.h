@@ -16,7 +16,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 class ReportOutput;
 struct DatiQuadrante;
 
@@ -72,7 +72,7 @@ struct InterceptTexts {
     std::string yAtX;
     std::string xAtY;
 };
-InterceptTexts InterceptsOf(Application& app, const SolsticePoints& points, double xc, double yc,
+InterceptTexts InterceptsOf(Session& app, const SolsticePoints& points, double xc, double yc,
                             int decimals);
 
 // Whether hour h of the system puts both of its points at sunrise or at
@@ -87,12 +87,12 @@ bool LiesOnHorizon(HourSystem system, double h);
 // horizon it is, also when the dial is now its equivalent vertical wall),
 // cut to `decimals` decimals; "inf" on a horizontal plane, whose horizon is
 // at infinity.
-InterceptTexts HorizonIntercepts(Application& app, const HourSystemRun& run, int decimals);
+InterceptTexts HorizonIntercepts(Session& app, const HourSystemRun& run, int decimals);
 
 // A value cut to `decimals` decimals downwards and written by the general
 // conversion of a number, as the intercepts print. Throws RunTimeError for a
 // value that cannot be written.
-std::string TruncatedText(Application& app, double value, int decimals);
+std::string TruncatedText(Session& app, double value, int decimals);
 
 // One row of a table of chosen lines: the hour text, the chosen abscissa,
 // the ordinate where the hour line crosses it, the chosen ordinate and the

@@ -10,19 +10,19 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Italic hours on Form9; deselects OptIta and OptBab.
-void CoordinateItaliche(Application& app);
-void StampaCoordinateItaliche(Application& app);
+void CoordinateItaliche(Session& app);
+void StampaCoordinateItaliche(Session& app);
 
 // Babylonian hours on Form4; deselects OptIta and OptBab.
-void CoordinateBabiloniche(Application& app);
-void StampaCoordinateBabiloniche(Application& app);
+void CoordinateBabiloniche(Session& app);
+void StampaCoordinateBabiloniche(Session& app);
 
 // Temporary hours on Form3, hours 0 to 12 whatever the hour boxes hold;
 // deselects OptTEMP.
-void CoordinateTemporarie(Application& app);
-void StampaCoordinateTemporarie(Application& app);
+void CoordinateTemporarie(Session& app);
+void StampaCoordinateTemporarie(Session& app);
 
 }  // namespace merivane

@@ -1,7 +1,7 @@
 #include "reports/report_pair.h"
 
-#include "app/application.h"
 #include "app/report_window.h"
+#include "app/session.h"
 #include "reports/printed_document.h"
 #include "reports/report_output.h"
 #include "runtime/palette.h"
@@ -40,13 +40,13 @@ private:
 
 }  // namespace
 
-void RunScreenWriter(Application& app, ReportWindow& window, const ReportWriter& writer) {
+void RunScreenWriter(Session& app, ReportWindow& window, const ReportWriter& writer) {
     window.beginReport();
     WindowOutput out(window);
     writer(app, out);
 }
 
-void RunPrinterTwin(Application& app, const TwinPolicy& policy, const ReportWriter& writer) {
+void RunPrinterTwin(Session& app, const TwinPolicy& policy, const ReportWriter& writer) {
     if (policy.window != nullptr) {
         policy.window->show();
     }

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "reports/hour_system_frame.h"
 #include "reports/hour_system_tables.h"
 #include "reports/report_output.h"
@@ -143,7 +143,7 @@ void PrintPointRow(ReportOutput& out, const SolsticeTable& table, const HourSyst
 }
 
 // Tables 2 and 3: the hour line cut with x = xc and y = yc.
-void PrintChosenLinesTable(Application& app, ReportOutput& out, const SolsticeTable& table,
+void PrintChosenLinesTable(Session& app, ReportOutput& out, const SolsticeTable& table,
                            const HourSystemRun& run, const HourRange& hours, double xc, double yc) {
     ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
         const InterceptTexts texts =
@@ -155,7 +155,7 @@ void PrintChosenLinesTable(Application& app, ReportOutput& out, const SolsticeTa
 }
 
 // The hours typed in the boxes, by the parts of an hour of the snapshot.
-HourRange TypedHours(Application& app) {
+HourRange TypedHours(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     HourRange hours;
     Attempt([&] { hours.first = ReportHour(Val(f.TxtInizio.text())); });
@@ -179,7 +179,7 @@ void ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange
     ApplyTransformedHorizontal(d);
 }
 
-void WriteSolsticeTable(Application& app, ReportOutput& out, const SolsticeTable& table) {
+void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& table) {
     DatiQuadrante& d = app.dati;
     LeggiDati(app);
     app.mdiForm1.OptIta.setValue(false);
@@ -220,26 +220,24 @@ void WriteSolsticeTable(Application& app, ReportOutput& out, const SolsticeTable
 
 }  // namespace
 
-void CoordinateItaliche(Application& app) {
+void CoordinateItaliche(Session& app) {
     RunScreenWriter(app, app.form9,
-                    [](Application& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
+                    [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
 }
 
-void StampaCoordinateItaliche(Application& app) {
+void StampaCoordinateItaliche(Session& app) {
     RunPrinterTwin(app, TwinPolicy{},
-                   [](Application& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
+                   [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
 }
 
-void CoordinateBabiloniche(Application& app) {
-    RunScreenWriter(app, app.form4, [](Application& a, ReportOutput& out) {
-        WriteSolsticeTable(a, out, kBabylonian);
-    });
+void CoordinateBabiloniche(Session& app) {
+    RunScreenWriter(app, app.form4,
+                    [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kBabylonian); });
 }
 
-void StampaCoordinateBabiloniche(Application& app) {
-    RunPrinterTwin(app, TwinPolicy{}, [](Application& a, ReportOutput& out) {
-        WriteSolsticeTable(a, out, kBabylonian);
-    });
+void StampaCoordinateBabiloniche(Session& app) {
+    RunPrinterTwin(app, TwinPolicy{},
+                   [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kBabylonian); });
 }
 
 }  // namespace merivane

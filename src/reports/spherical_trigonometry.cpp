@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "geometry/shadow_point.h"
 #include "geometry/sun_geometry.h"
@@ -57,7 +57,7 @@ PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::
 
 // The rows of one block: the winter and summer points of declination
 // -delta and +delta (degrees) at every hour.
-void WriteBlock(Application& app, ReportOutput& out, const TableRun& run, double delta) {
+void WriteBlock(Session& app, ReportOutput& out, const TableRun& run, double delta) {
     DatiQuadrante& d = app.dati;
     ForEachRow(run.tFirst, run.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double H = (t - run.zoneOffset) * Pi / 180;
@@ -81,7 +81,7 @@ void WriteBlock(Application& app, ReportOutput& out, const TableRun& run, double
     });
 }
 
-void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
+void WriteSphericalTrigonometry(Session& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     TableRun run;
@@ -133,14 +133,14 @@ void WriteSphericalTrigonometry(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaTrigonometriaSferica(Application& app) {
-    RunScreenWriter(app, app.form6, [](Application& a, ReportOutput& out) {
+void TabellaTrigonometriaSferica(Session& app) {
+    RunScreenWriter(app, app.form6, [](Session& a, ReportOutput& out) {
         WriteSphericalTrigonometry(a, out);
         a.mdiForm1.OptInter.setValue(false);
     });
 }
 
-void StampaTrigonometriaSferica(Application& app) {
+void StampaTrigonometriaSferica(Session& app) {
     RunPrinterTwin(app, TwinPolicy{nullptr, TwinPolicy::Colours::Black},
                    WriteSphericalTrigonometry);
 }

@@ -7,13 +7,13 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The screen writer: reloads Form6 empty and prints the table into it.
-void TabellaTrigonometriaSferica(Application& app);
+void TabellaTrigonometriaSferica(Session& app);
 
 // The printer twin: computes the table afresh and prints it, touching no
 // window.
-void StampaTrigonometriaSferica(Application& app);
+void StampaTrigonometriaSferica(Session& app);
 
 }  // namespace merivane

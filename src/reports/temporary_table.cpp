@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "reports/hour_system_frame.h"
 #include "reports/hour_system_tables.h"
 #include "reports/report_output.h"
@@ -66,8 +66,7 @@ struct TemporaryRun {
 };
 
 // The two intercept texts of hour h, cut to five decimals.
-InterceptTexts TextsOfHour(Application& app, const TemporaryRun& run, double h, double xc,
-                           double yc) {
+InterceptTexts TextsOfHour(Session& app, const TemporaryRun& run, double h, double xc, double yc) {
     InterceptTexts texts =
         LiesOnHorizon(HourSystem::Temporary, h)
             ? HorizonIntercepts(app, run.plane, 5)
@@ -79,8 +78,7 @@ InterceptTexts TextsOfHour(Application& app, const TemporaryRun& run, double h, 
     return texts;
 }
 
-void PrintTable(Application& app, ReportOutput& out, const TemporaryRun& run, double xc,
-                double yc) {
+void PrintTable(Session& app, ReportOutput& out, const TemporaryRun& run, double xc, double yc) {
     // The window shows a horizontal dial's whole hours 1 to 11 as "01".."11".
     const bool wholeHours = run.horizontalLayout && !out.toPrinter();
     double first = 0, last = 12;  // sunrise to sunset
@@ -102,7 +100,7 @@ void PrintTable(Application& app, ReportOutput& out, const TemporaryRun& run, do
     });
 }
 
-void WriteTemporaryTable(Application& app, ReportOutput& out) {
+void WriteTemporaryTable(Session& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     LeggiDati(app);
     app.mdiForm1.OptTEMP.setValue(false);
@@ -146,11 +144,11 @@ void WriteTemporaryTable(Application& app, ReportOutput& out) {
 
 }  // namespace
 
-void CoordinateTemporarie(Application& app) {
+void CoordinateTemporarie(Session& app) {
     RunScreenWriter(app, app.form3, WriteTemporaryTable);
 }
 
-void StampaCoordinateTemporarie(Application& app) {
+void StampaCoordinateTemporarie(Session& app) {
     RunPrinterTwin(app, TwinPolicy{}, WriteTemporaryTable);
 }
 

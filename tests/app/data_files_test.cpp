@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "document_state.h"
 #include "support/scripted_platform.h"
 

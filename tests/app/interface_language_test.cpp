@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {

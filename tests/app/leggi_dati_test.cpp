@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "application.h"
 #include "support/scripted_platform.h"
 
 namespace merivane {

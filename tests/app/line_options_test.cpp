@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
+#include "application.h"
 #include "recording_services.h"
 #include "support/scripted_platform.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
 #include "app/startup.h"
+#include "application.h"
 #include "recording_services.h"
 #include "runtime/run_time_error.h"
 #include "support/scripted_platform.h"
@@ -69,7 +69,7 @@ TEST_F(CommandTest, HemisphereStepOfEsegui) {
 }
 
 TEST_F(CommandTest, TheSouthernNoticePassesThroughTheDictionary) {
-    app.services.Traduci = [](Application&, const std::string& text) { return "[en] " + text; };
+    app.services.Traduci = [](Session&, const std::string& text) { return "[en] " + text; };
     f.txtLAT.setText("-10");
     f.cmdRun.userClick();
     ASSERT_EQ(platform.msgBoxes().size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     daZoza& plot = app.frmIX.daZoza1;
     f.txtLAT.setText("-30");
     f.txtInc.setText("0");
-    app.services.GraficaAnalitica = [&](Application&) {
+    app.services.GraficaAnalitica = [&](Session&) {
         log.log("GraficaAnalitica");
         EXPECT_EQ(f.txtLAT.text(), "-30");  // the box keeps what was typed
         EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
@@ -139,7 +139,7 @@ TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
 
 // A stand-in for the transformation: its snapshot first, then the
 // equivalent vertical dial written into the boxes.
-void writeEquivalentDial(Application& app) {
+void writeEquivalentDial(Session& app) {
     LeggiDati(app);
     MDIForm1& f = app.mdiForm1;
     f.txtLAT.setText(" 38.12345");
@@ -283,7 +283,7 @@ TEST(PlotWindowAfterClose, TheUniversalDialIsDrawnIntoTheShownWindowBesideTheFir
 // Both routines of "P" untick punto when they have drawn.
 TEST_F(CommandTest, PRunsItsRoutineOncePerClick) {
     for (auto member : {&Services::PosizioneOpzionale, &Services::CittaSulQuadrante}) {
-        app.services.*member = [this](Application&) {
+        app.services.*member = [this](Session&) {
             log.log("drawn");
             f.punto.setValue(CheckBox::kUnticked);
         };
@@ -304,7 +304,7 @@ TEST_F(CommandTest, PRunsItsRoutineOncePerClick) {
 // The optional position has no error handler: an error stops it before it
 // unticks punto, and the program goes on.
 TEST_F(CommandTest, AnErrorInsidePLeavesItTickedAndTheNextClickRunsAgain) {
-    app.services.PosizioneOpzionale = [this](Application&) {
+    app.services.PosizioneOpzionale = [this](Session&) {
         log.log("PosizioneOpzionale");
         throw RunTimeError(RunTimeErrorKind::DivisionByZero);
     };
@@ -316,12 +316,8 @@ TEST_F(CommandTest, AnErrorInsidePLeavesItTickedAndTheNextClickRunsAgain) {
 }
 
 TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
-    app.services.GraficaDiretta = [](Application&) {
-        throw RunTimeError(RunTimeErrorKind::Overflow);
-    };
-    app.services.CaricaMondo = [](Application&) {
-        throw RunTimeError(RunTimeErrorKind::FileError);
-    };
+    app.services.GraficaDiretta = [](Session&) { throw RunTimeError(RunTimeErrorKind::Overflow); };
+    app.services.CaricaMondo = [](Session&) { throw RunTimeError(RunTimeErrorKind::FileError); };
     f.txtLAT.setText("-20");
     EXPECT_NO_THROW(f.cmdRun.userClick());
     EXPECT_EQ(d.SegnoEmisfero, -1);  // what ran before the error stays done

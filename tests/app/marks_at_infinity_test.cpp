@@ -97,8 +97,7 @@ TEST_F(MarksAtInfinityTest, AnHourNumberWhoseSunLiesInTheWallIsNotPlaced) {
         Services::FigureRoutine& routine =
             c.roman ? app.services.NumeroRomano : app.services.NumeroArabo;
         const Services::FigureRoutine draw = routine;
-        routine = [&placed, draw](Application& a, double x, double y, double angle, double n,
-                                  int k) {
+        routine = [&placed, draw](Session& a, double x, double y, double angle, double n, int k) {
             placed.push_back({x, y, n});
             draw(a, x, y, angle, n, k);
         };

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/carica_parametri.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "recording_services.h"
 #include "support/scripted_platform.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
 #include "app/services.h"
+#include "application.h"
 
 namespace merivane::testing {
 
@@ -52,7 +52,7 @@ public:
     void record(Application& app) {
         for (const NamedRoutine& routine : kEveryRoutine) {
             const std::string name = routine.name;
-            app.services.*routine.member = [this, name](Application&) { calls.push_back(name); };
+            app.services.*routine.member = [this, name](Session&) { calls.push_back(name); };
         }
     }
     void log(std::string name) { calls.push_back(std::move(name)); }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "document_state.h"
 #include "recording_services.h"
 #include "support/scripted_platform.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
+#include "application.h"
 #include "dictionary_fixture.h"
 #include "support/scripted_platform.h"
 

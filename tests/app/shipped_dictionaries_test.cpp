@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/dizionario.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "runtime/windows1252.h"
 #include "support/crlf_lines.h"
 #include "support/scripted_platform.h"

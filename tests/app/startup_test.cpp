@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
+#include "application.h"
 #include "dictionary_fixture.h"
 #include "document_state.h"
 #include "runtime/run_time_error.h"
@@ -99,13 +99,13 @@ TEST(FirstRun, TheFirstEseguiShowsTheWholeFrame) {
 
 TEST_F(StartupTest, DefaultsAreLoadedTwiceTheSecondTimeWithTheMainWindowShown) {
     std::vector<bool> shown;
-    app.services.CaricaParametri = [&](Application& a) { shown.push_back(a.mdiForm1.visible()); };
+    app.services.CaricaParametri = [&](Session& a) { shown.push_back(a.mdiForm1.visible()); };
     Main(app);
     EXPECT_EQ(shown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(StartupTest, SouthernDialInTheDefaultsGetsASheetHalfAsTallAgain) {
-    app.services.CaricaParametri = [](Application& a) { a.mdiForm1.txtLAT.setText("-33.9"); };
+    app.services.CaricaParametri = [](Session& a) { a.mdiForm1.txtLAT.setText("-33.9"); };
     Main(app);
     EXPECT_NEAR(plot.QuadranteH(), 2.819665 * 1.5, 1e-6);
     EXPECT_NEAR(plot.QuadranteL(), 1.969824, 5e-7);
@@ -117,13 +117,13 @@ TEST_F(StartupTest, TheSheetNeverGrowsPastFifteenMetres) {
     platform.recordingPrinter().setPageSize(11906, 160000);
     ScriptedPlatform& p = platform;
     Application tall(p);
-    tall.services.CaricaParametri = [](Application& a) { a.mdiForm1.txtLAT.setText("-10"); };
+    tall.services.CaricaParametri = [](Session& a) { a.mdiForm1.txtLAT.setText("-10"); };
     Main(tall);
     EXPECT_EQ(tall.frmIX.daZoza1.QuadranteH(), 15);
 }
 
 TEST_F(StartupTest, TheLoadedInclinationSetsTheWindowStates) {
-    app.services.CaricaParametri = [](Application& a) { a.mdiForm1.txtInc.setText("0"); };
+    app.services.CaricaParametri = [](Session& a) { a.mdiForm1.txtInc.setText("0"); };
     Main(app);
     EXPECT_TRUE(app.mdiForm1.cmdEqui.visible());
     EXPECT_FALSE(app.mdiForm1.cmdTrasforma.visible());
@@ -138,9 +138,8 @@ TEST(StartupSteps, AFailingStepSkipsOnlyItself) {
     };
     const Case cases[] = {
         {"a latitude beyond range",
-         [](Application& a) { a.mdiForm1.txtLAT.setText("1" + std::string(400, '0')); }},
-        {"a loader that fails",
-         [](Application&) { throw RunTimeError(RunTimeErrorKind::Overflow); }},
+         [](Session& a) { a.mdiForm1.txtLAT.setText("1" + std::string(400, '0')); }},
+        {"a loader that fails", [](Session&) { throw RunTimeError(RunTimeErrorKind::Overflow); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "document_state.h"
 #include "support/bounded_run.h"
 #include "support/scripted_platform.h"
@@ -76,14 +76,12 @@ TEST(UnreadableFiles, AreAnsweredAtOnceToldOnceAndChangeNothing) {
         std::function<void(Application&, ScriptedPlatform&)> action;
         std::vector<std::string> told;
     };
-    const auto startUp = [](Application& app, ScriptedPlatform&) { Main(app); };
-    const auto openDocument = [](Application& app, ScriptedPlatform& platform) {
+    const auto startUp = [](Session& app, ScriptedPlatform&) { Main(app); };
+    const auto openDocument = [](Session& app, ScriptedPlatform& platform) {
         platform.queueOpenFile(platform.pathOf("dial.mvd").string());
         app.mdiForm1.mnuApri.click();
     };
-    const auto saveDefaults = [](Application& app, ScriptedPlatform&) {
-        app.mdiForm1.cmdSave.click();
-    };
+    const auto saveDefaults = [](Session& app, ScriptedPlatform&) { app.mdiForm1.cmdSave.click(); };
     const Case cases[] = {
         {"Apri documento of a pipe",
          "dial.mvd",
@@ -132,13 +130,13 @@ TEST(UnreadableFiles, AreAnsweredAtOnceToldOnceAndChangeNothing) {
          "mondo.csv",
          Made::Pipe,
          When::AfterStartUp,
-         [](Application& app, ScriptedPlatform&) { app.mdiForm1.cmdStati.click(); },
+         [](Session& app, ScriptedPlatform&) { app.mdiForm1.cmdStati.click(); },
          {"Impossibile leggere il file mondo.csv"}},
         {"Inglese when its dictionary is a pipe",
          "DBIngleseC2008.txt",
          Made::Pipe,
          When::AfterStartUp,
-         [](Application& app, ScriptedPlatform&) { app.mdiForm1.mnuInglese.click(); },
+         [](Session& app, ScriptedPlatform&) { app.mdiForm1.mnuInglese.click(); },
          {"Impossibile leggere il file DBIngleseC2008.txt"}},
     };
     for (const Case& c : cases) {

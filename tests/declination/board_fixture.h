@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/application.h"
+#include "application.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {

@@ -238,7 +238,7 @@ TEST_F(Declinazione, SummerTimeMovesOnlyThePrintedHoursOfNoonSunriseAndSunset) {
 }
 
 TEST_F(Declinazione, LabelsAndDirectionWordsPassThroughTheDictionary) {
-    app.services.Traduci = [](Application&, const std::string& text) { return "[" + text + "]"; };
+    app.services.Traduci = [](Session&, const std::string& text) { return "[" + text + "]"; };
     setPlace("45.5", "-7.5");
     setInstant("10", "7", "2013", "10", "0", "0");
     board.txtAngle.setText("20");
@@ -306,7 +306,7 @@ TEST_F(Declinazione, ADateOrTimeThatDoesNotReadIsRefusedWithOneMessage) {
 }
 
 TEST_F(Declinazione, TheRefusalPassesThroughTheDictionary) {
-    app.services.Traduci = [](Application&, const std::string& text) { return "[" + text + "]"; };
+    app.services.Traduci = [](Session&, const std::string& text) { return "[" + text + "]"; };
     board.txtSS.setText("");
     run();
     ASSERT_EQ(platform.msgBoxes().size(), 1u);

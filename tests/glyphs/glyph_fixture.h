@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
+#include "application.h"
 #include "geometry/plane_point.h"
 #include "runtime/palette.h"
 #include "support/scripted_platform.h"

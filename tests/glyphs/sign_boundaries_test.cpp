@@ -23,7 +23,7 @@ using testing::VerticalDialTest;
 // Each boundary: its routine, the sun's declination (degrees) and its ends
 // in minutes of time after the zone's mean noon.
 struct Boundary {
-    void (*routine)(Application&);
+    void (*routine)(Session&);
     double declination;
     double first, second;
 };

@@ -69,7 +69,7 @@ protected:
     }
 
     SignHandOff recorder() {
-        return [this](Application& a, ZodiacSignRoutine draw, double x, double y, double direction,
+        return [this](Session& a, ZodiacSignRoutine draw, double x, double y, double direction,
                       double fourth) {
             handed.push_back({draw, {x, y}, direction, fourth, a.dati.DeclinazioneSole});
         };

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "plot_control.h"
 
 namespace merivane::testing {

@@ -18,7 +18,7 @@
 #include <set>
 #include <vector>
 
-#include "app/application.h"
+#include "application.h"
 #include "qt/form_view_window.h"
 #include "support/scripted_platform.h"
 

@@ -23,9 +23,9 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "qt/control_widgets_font.h"
 #include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsWithThePanelOnTheLeftAndThePlotWindowInTheMdiArea) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Merivane");
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, StartsWithThePanelOnTheLeftAndThePlotWindowInTheMdiArea) 
 // window filling the area beside the input list, and the first "Esegui"
 // on the defaults with the whole frame of the chosen lines in view.
 TEST_F(MainWindowTest, OpensOnTheWholeScreenWithThePlotWindowBesideTheInputList) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     window.openOnScreen();
     Main(app);
     QCoreApplication::processEvents();
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, OpensOnTheWholeScreenWithThePlotWindowBesideTheInputList)
 // last window, ends the event loop (the program) instead of leaving it
 // running with nothing on the screen.
 TEST_F(MainWindowTest, TheLastWindowClosingEndsTheEventLoop) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     app.mdiForm1.mnuAvviso.click();
@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, TheLastWindowClosingEndsTheEventLoop) {
 // The plot window's close box hides it; the next command that draws shows
 // it again where it was, with its drawing, sheet and origin.
 TEST_F(MainWindowTest, ThePlotWindowClosedByTheUserComesBackAsItWas) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     app.mdiForm1.cmdRun.userClick();
@@ -182,7 +182,7 @@ void turnWheel(QWidget& target, int notches, bool sideways = false,
 // picture scrolls them; sideways, or with Shift, the picture scrolls left
 // and right.
 TEST_F(MainWindowTest, TheWheelScrollsTheInputListAndThePlotPicture) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     QCoreApplication::processEvents();
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, TheWheelScrollsTheInputListAndThePlotPicture) {
 }
 
 TEST_F(MainWindowTest, AReportWindowShowsWhatItsWriterPrints) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     app.form3.beginReport();
     app.form3.Print({"Ora", print::Zone, "x"});
@@ -240,7 +240,7 @@ QRect besideTheInputList(MainWindow& window, const MDIForm1& form) {
 // enough for its lines as far as that room allows (a longer line widens
 // it), Form10 at the screen's centre unless that covers the input list.
 TEST_F(MainWindowTest, EveryReportWindowOpensWholeBesideTheInputListAndWideEnoughForItsLines) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     QCoreApplication::processEvents();
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, EveryReportWindowOpensWholeBesideTheInputListAndWideEnoug
 // the main window's buttons stay in reach and no report hides another's
 // title.
 TEST_F(MainWindowTest, ReportWindowsOpenCascadedOverThePlotArea) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     QCoreApplication::processEvents();
@@ -340,7 +340,7 @@ protected:
 // a show sent together can reach the window manager out of order and leave
 // the window unmapped).
 TEST_F(MainWindowTest, AReportWindowAskedForIsShownInFrontEveryTime) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     QCoreApplication::processEvents();
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, ThePlotWindowAndItsScrollBarsStartOnTheScreen) {
         auto owned = std::make_unique<QtPicture>();
         QtPicture& screenPicture = *owned;
         screenApp.frmIX.daZoza1.setPicture(std::move(owned));
-        MainWindow window(screenApp, screenPicture);
+        MainWindow window(screenApp, screenPicture, {});
         window.openOnScreen(screen);
         Main(screenApp);
         QCoreApplication::processEvents();
@@ -452,7 +452,7 @@ void chooseScale(daZoza& plot, const std::string& entry) {
 // every text in white) stand one text line apart, each in a band of its own
 // no taller than a line.
 TEST_F(MainWindowTest, TheBitmapsTextBlockKeepsItsLinesApartAfterAScaleChange) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     daZoza& plot = app.frmIX.daZoza1;
     plot.setQuadranteH(2);
@@ -498,7 +498,7 @@ TEST_F(MainWindowTest, TheBitmapsTextBlockKeepsItsLinesApartAfterAScaleChange) {
 }
 
 TEST_F(MainWindowTest, WhatTheControlDrawsReachesTheScreenPicture) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     daZoza& plot = app.frmIX.daZoza1;
     plot.xLine(-0.1, 0, 0.1, 0, 0x0000FF, 1, true, "Line");
@@ -606,7 +606,7 @@ TEST_F(MainWindowTest, TheInputPanelShowsEveryCaptionWhole) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     {
-        MainWindow window(app, *picture);
+        MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
         Main(app);
         window.show();
         MDIForm1& form = app.mdiForm1;
@@ -676,7 +676,7 @@ TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWholeInEachLanguag
         auto owned = std::make_unique<QtPicture>();
         QtPicture& languagePicture = *owned;
         languageApp.frmIX.daZoza1.setPicture(std::move(owned));
-        MainWindow window(languageApp, languagePicture);
+        MainWindow window(languageApp, languagePicture, {});
         Main(languageApp);
         window.show();
         QCoreApplication::processEvents();
@@ -720,7 +720,7 @@ TEST_F(MainWindowTest, OnAScreen1000PixelsHighTheWholeInputListShows) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     constexpr int kTitleBar = 30;
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     window.openOnScreen(QRect(0, kTitleBar, 1600, 1000 - kTitleBar));
     Main(app);
     QCoreApplication::processEvents();
@@ -738,7 +738,7 @@ TEST_F(MainWindowTest, OnAScreen1000PixelsHighTheWholeInputListShows) {
 // A number longer than its box (the horizon ordinate a run writes) can be
 // read whole in the box's tool tip.
 TEST_F(MainWindowTest, ATextLongerThanItsBoxShowsWholeInTheToolTip) {
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     app.mdiForm1.cmdRun.userClick();
@@ -759,7 +759,7 @@ TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {
         GTEST_SKIP() << "the layout font is not installed";
     }
     platform.setProgramInfo(ProgramInfo{"Merivane", "Sundials", 1, 0, 0});
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     QCoreApplication::processEvents();
@@ -827,7 +827,7 @@ TEST(PlotWindowView, MaximisingThePlotWindowGivesTheControlTheWholeArea) {
     QtPicture* picture = owned.get();
     Application app(platform);
     app.frmIX.daZoza1.setPicture(std::move(owned));
-    MainWindow window(app, *picture);
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
     window.show();
     QCoreApplication::processEvents();

@@ -29,9 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
+#include "application.h"
 #include "qt/qt_printer.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
@@ -304,7 +304,7 @@ TEST_F(PrintToFile, TheFailureIsToldInTheChosenLanguage) {
         {"DBIngleseC2008.txt", "Cannot write the file "},
         {"DBFranceseC2008.txt", "Impossible d'écrire le fichier "},
     };
-    const ReportWriter report = [](Application&, ReportOutput& out) { out.Print({"Dati"}); };
+    const ReportWriter report = [](Session&, ReportOutput& out) { out.Print({"Dati"}); };
     const std::string path = (folder / "taken.pdf").string();
     fs::create_directory(path);
     for (const Case& c : cases) {

@@ -103,7 +103,7 @@ protected:
     // `labels` from now on.
     void recordTranslatedLabels(std::set<std::string>& labels) {
         auto translate = app.services.Traduci;
-        app.services.Traduci = [&labels, translate](Application& a, const std::string& text) {
+        app.services.Traduci = [&labels, translate](Session& a, const std::string& text) {
             labels.insert(text);
             return translate(a, text);
         };

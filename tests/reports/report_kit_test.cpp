@@ -117,7 +117,7 @@ TEST(PrintStatement, AStatementThatCannotBeComputedPrintsNothing) {
 // mark in the dial state.
 class ReportPairTest : public DialDataTest {
 protected:
-    ReportWriter writer = [](Application& a, ReportOutput& out) {
+    ReportWriter writer = [](Session& a, ReportOutput& out) {
         a.dati.CentroX = 42;
         out.Print({out.toPrinter() ? "printer" : "window"});
         out.ForeColor(12);

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
@@ -117,7 +117,7 @@ std::optional<PlanePoint> EquatorialDot(double a, double correction, double rhoE
     return dot;
 }
 
-void SampleTheYear(Application& app, int colour,
+void SampleTheYear(Session& app, int colour,
                    const std::function<std::optional<PlanePoint>(const SunOfTheYear&)>& dotOf) {
     ForEachStep(-80, 360, kTwoDays, [&](double N) {
         if (const std::optional<PlanePoint> dot = dotOf(AnalemmaSun(N))) {
@@ -128,7 +128,7 @@ void SampleTheYear(Application& app, int colour,
 
 }  // namespace
 
-void LemniscataAnalitica(Application& app) {
+void LemniscataAnalitica(Session& app) {
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato == 1) {
         d.Longitudine = d.LongitudineEquivalente;

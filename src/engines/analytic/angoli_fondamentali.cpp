@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-bool AngoliFondamentali(Application& app) {
+bool AngoliFondamentali(Session& app) {
     LeggiDati(app);
     DatiQuadrante& d = app.dati;
     return Attempt([&] {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/sampling.h"
@@ -44,8 +44,7 @@ std::vector<SampledLine> prepare(const AnalyticWall& wall, std::span<const DayLi
     return prepared;
 }
 
-void sampleAlongX(Application& app, const SubstyleFrame& frame,
-                  const std::vector<SampledLine>& lines) {
+void sampleAlongX(Session& app, const SubstyleFrame& frame, const std::vector<SampledLine>& lines) {
     // Each abscissa gives up to two dots of each line.
     const double dotsPerAbscissa = 2.0 * static_cast<double>(lines.size());
     ForEachFamilyStep(-1, 1, app.dati.Densita, dotsPerAbscissa, [&](double x) {
@@ -62,7 +61,7 @@ void sampleAlongX(Application& app, const SubstyleFrame& frame,
 }
 
 // At the equator, the wall-frame form, the upper dot of each pair first.
-void sampleAtEquator(Application& app, const std::vector<SampledLine>& lines) {
+void sampleAtEquator(Session& app, const std::vector<SampledLine>& lines) {
     const DatiQuadrante& d = app.dati;
     ForEachStep(-1, 1, 0.0005, [&](double u) {
         const double x = -u;  // the form is sampled in a mirrored abscissa
@@ -82,7 +81,7 @@ void sampleAtEquator(Application& app, const std::vector<SampledLine>& lines) {
 
 enum class OffsetWrite { AwayFromEquatorOnly, Always };
 
-void drawDayLines(Application& app, std::span<const DayLine> lines, OffsetWrite offsetWrite) {
+void drawDayLines(Session& app, std::span<const DayLine> lines, OffsetWrite offsetWrite) {
     DatiQuadrante& d = app.dati;
     const AnalyticWall wall = WallOfRun(d);
     const std::vector<SampledLine> prepared = prepare(wall, lines);
@@ -102,12 +101,12 @@ void drawDayLines(Application& app, std::span<const DayLine> lines, OffsetWrite 
 
 }  // namespace
 
-void DiurnaDeltaAnalitica(Application& app) {
+void DiurnaDeltaAnalitica(Session& app) {
     const DayLine typed[] = {{app.dati.DeclinazioneSole, 9, 9}};
     drawDayLines(app, typed, OffsetWrite::AwayFromEquatorOnly);
 }
 
-void LineeDiurneAnalitica(Application& app) {
+void LineeDiurneAnalitica(Session& app) {
     static constexpr DayLine kFixed[] = {{23.45, 15, 2}, {20, 14, 3}, {11.5, 13, 4}};
     drawDayLines(app, kFixed, OffsetWrite::Always);
 }

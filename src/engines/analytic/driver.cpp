@@ -1,6 +1,6 @@
 #include "engines/analytic/driver.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analemma.h"
 #include "engines/analytic/angoli_fondamentali.h"
@@ -20,18 +20,18 @@ namespace merivane {
 
 namespace {
 
-using Routine = void (*)(Application&);
+using Routine = void (*)(Session&);
 
 bool ticked(const CheckBox& box) {
     return box.value() == CheckBox::kTicked;
 }
 
 // A line family contains its own errors; one that escapes ends that family.
-void draw(Application& app, Routine routine) {
+void draw(Session& app, Routine routine) {
     Attempt([&] { routine(app); });
 }
 
-void drawWhenTicked(Application& app, const CheckBox& box, Routine routine) {
+void drawWhenTicked(Session& app, const CheckBox& box, Routine routine) {
     if (ticked(box)) {
         draw(app, routine);
     }
@@ -40,7 +40,7 @@ void drawWhenTicked(Application& app, const CheckBox& box, Routine routine) {
 // Everything between the snapshot and the frame, in its fixed order: the
 // routines pass values on through the dial state (c0 in RettaY0, the centre
 // in CentroX and CentroY, the angles formed again by the solstice data).
-void drawTheDial(Application& app) {
+void drawTheDial(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     drawWhenTicked(app, f.chkOreAstronomiche, OreAstronomicheAnalitica);
     draw(app, MeridianaAnalitica);
@@ -57,7 +57,7 @@ void drawTheDial(Application& app) {
 
 }  // namespace
 
-void GraficaAnalitica(Application& app) {
+void GraficaAnalitica(Session& app) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     plot.Messaggio(
@@ -78,8 +78,8 @@ void GraficaAnalitica(Application& app) {
     DisegnaCornice(app);
 }
 
-void ConnectAnalyticEngine(Application& app) {
-    app.services.GraficaAnalitica = [](Application& a) { GraficaAnalitica(a); };
+void ConnectAnalyticEngine(Session& app) {
+    app.services.GraficaAnalitica = [](Session& a) { GraficaAnalitica(a); };
 }
 
 }  // namespace merivane

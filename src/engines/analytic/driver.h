@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Shows its status text, then draws the dial of |txtLAT| (a southern dial as
 // its northern twin, the hemisphere in SegnoEmisfero), under the hourglass:
@@ -19,10 +19,10 @@ class Application;
 // Nothing is cleared first. Where the fundamental angles cannot be formed
 // no line of the dial is drawn, only the axes and the frame. A run-time
 // error inside a line family ends that family only.
-void GraficaAnalitica(Application& app);
+void GraficaAnalitica(Session& app);
 
 // Connects the engine to "Grafica analitica" through the application's
 // services.
-void ConnectAnalyticEngine(Application& app);
+void ConnectAnalyticEngine(Session& app);
 
 }  // namespace merivane

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/general/frame.h"
@@ -26,7 +26,7 @@ constexpr double kDegreesAnHour = 15;  // of hour angle
 // carries at the equator: its style is parallel to the wall and to the
 // horizon, so its hour lines are parallel to the substyle. Each runs from the
 // summer to the winter solstice line; H and -H give the same segment.
-void drawPolarSegments(Application& app, const DialFrame& frame, double a, double F) {
+void drawPolarSegments(Session& app, const DialFrame& frame, double a, double F) {
     const std::optional<HourLines> hours = HourLines::Of(-75, 75, F, kDegreesAnHour);
     if (!hours) {
         return;
@@ -51,7 +51,7 @@ void drawPolarSegments(Application& app, const DialFrame& frame, double a, doubl
 
 }  // namespace
 
-void OreAstronomicheAnalitica(Application& app) {
+void OreAstronomicheAnalitica(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = ReadFrame(app);
     LeggiDati(app);

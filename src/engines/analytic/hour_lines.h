@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Reads the frame (txtX0, txtX1, txtY0, txtY1 times the unit factor the
 // driver set), takes the input snapshot again and brings Ortostilo into
@@ -20,6 +20,6 @@ class Application;
 // adds, for H from -75 to 75 degrees, the hour segment between the two
 // solstice lines (23.45 degrees), at ordinate -a |tan H|, in palette 14,
 // where it overlaps the frame.
-void OreAstronomicheAnalitica(Application& app);
+void OreAstronomicheAnalitica(Session& app);
 
 }  // namespace merivane

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
 #include "geometry/sun_geometry.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -77,7 +77,7 @@ bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& p
     return true;
 }
 
-void DrawTouchingConic(Application& app, const SubstyleFrame& frame, const DayConic& c) {
+void DrawTouchingConic(Session& app, const SubstyleFrame& frame, const DayConic& c) {
     // Two dots at each w, one on the parabola.
     ForEachFamilyStep(-0.5, 0.5, app.dati.Densita / 100, 2, [&](double w) {
         if (c.L == 0) {  // the parabola: one s for each w
@@ -93,7 +93,7 @@ void DrawTouchingConic(Application& app, const SubstyleFrame& frame, const DayCo
     });
 }
 
-void DrawHourSystem(Application& app, HourSystem system) {
+void DrawHourSystem(Session& app, HourSystem system) {
     DatiQuadrante& d = app.dati;
     if (d.LatitudineIniziale == 0) {
         return;
@@ -171,11 +171,11 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
     return !Holds(*usual, k, a, shadows) && Holds(*other, k, a, shadows) ? other : usual;
 }
 
-void OreItalicheAnalitica(Application& app) {
+void OreItalicheAnalitica(Session& app) {
     DrawHourSystem(app, HourSystem::Italic);
 }
 
-void OreBabilonicheAnalitica(Application& app) {
+void OreBabilonicheAnalitica(Session& app) {
     DrawHourSystem(app, HourSystem::Babylonian);
 }
 

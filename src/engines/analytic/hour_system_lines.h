@@ -15,7 +15,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The two tangents s = m (w - k) from the hour point (s = 0, w = k) to a
 // conic: m = (-2 R Q k -+ 2 S) / (Q^2 - 4 L P - 4 L R k^2), with
@@ -64,7 +64,7 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
 // bounded by FamilyStep (runtime/sampling_step.h): a finer step is widened
 // evenly, every line keeping its share. Hour angles take DifferenzaLongitudine; on the equivalent
 // wall of a horizontal plane the tangent is picked by the real sun's shadows (mirror).
-void OreItalicheAnalitica(Application& app);     // Italic hours 12 to 24
-void OreBabilonicheAnalitica(Application& app);  // Babylonian hours 0 to 12
+void OreItalicheAnalitica(Session& app);     // Italic hours 12 to 24
+void OreBabilonicheAnalitica(Session& app);  // Babylonian hours 0 to 12
 
 }  // namespace merivane

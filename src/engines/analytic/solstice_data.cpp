@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
@@ -59,7 +59,7 @@ Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
     return crossings;
 }
 
-void writeAbscissae(Application& app, const Roots& crossings) {
+void writeAbscissae(Session& app, const Roots& crossings) {
     daZoza& plot = app.frmIX.daZoza1;
     const double U = app.dati.FattoreUnita;
     if (crossings.count == 0) {
@@ -80,7 +80,7 @@ void writeLabelled(daZoza& plot, const char* label, double y, double value) {
 
 }  // namespace
 
-void IntersezioniSolstiziOrizzonte(Application& app) {
+void IntersezioniSolstiziOrizzonte(Session& app) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     double h = 0;  // metres

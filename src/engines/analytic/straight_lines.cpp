@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
@@ -13,7 +13,7 @@
 
 namespace merivane {
 
-void MeridianaAnalitica(Application& app) {
+void MeridianaAnalitica(Session& app) {
     DatiQuadrante& d = app.dati;
     // A wall facing due north: its substyle is the vertical through the foot.
     if (d.DeclinazioneGradi == 180) {
@@ -34,7 +34,7 @@ void MeridianaAnalitica(Application& app) {
     });
 }
 
-void SustilareAnalitica(Application& app) {
+void SustilareAnalitica(Session& app) {
     const double sd = app.dati.AngoloSustilare;
     if (sd == 0) {
         return;
@@ -44,7 +44,7 @@ void SustilareAnalitica(Application& app) {
     });
 }
 
-void EquinozialeAnalitica(Application& app) {
+void EquinozialeAnalitica(Session& app) {
     const DatiQuadrante& d = app.dati;
     std::optional<SubstyleFrame> frame;
     if (!Attempt([&] { frame.emplace(WallOfRun(d)); })) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -25,7 +25,7 @@ PlanePoint TurnedDownTip(PlanePoint C, PlanePoint G, double SD, double SH, doubl
     return tip;
 }
 
-void OrizzonteAnalitica(Application& app) {
+void OrizzonteAnalitica(Session& app) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     d.PiedeX = 0;

@@ -1,11 +1,11 @@
 #include "engines/analytic/wall_canvas.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/palette.h"
 
 namespace merivane {
 
-void DotOnWall(Application& app, PlanePoint p, int colour) {
+void DotOnWall(Session& app, PlanePoint p, int colour) {
     app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(colour));
 }
 

@@ -6,10 +6,10 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // A stored dot at (x, -y) in palette colour `colour`, with the canvas's
 // default store flag and layer; the canvas drops it off the sheet.
-void DotOnWall(Application& app, PlanePoint p, int colour);
+void DotOnWall(Session& app, PlanePoint p, int colour);
 
 }  // namespace merivane

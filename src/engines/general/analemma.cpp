@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -37,7 +37,7 @@ struct Twin {
 constexpr Twin kNorth{false, 10, "Analemma"};
 constexpr Twin kSouth{true, 2, "Analemma Sud"};
 
-void traceAnalemma(Application& app, const Twin& twin) {
+void traceAnalemma(Session& app, const Twin& twin) {
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
@@ -103,11 +103,11 @@ SunOfTheYear AnalemmaSun(double N) {
     return sun;
 }
 
-void LemniscataDiretta(Application& app) {
+void LemniscataDiretta(Session& app) {
     traceAnalemma(app, kNorth);
 }
 
-void LemniscataSudDiretta(Application& app) {
+void LemniscataSudDiretta(Session& app) {
     traceAnalemma(app, kSouth);
 }
 

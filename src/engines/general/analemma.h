@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The sun's declination (north positive) and the equation of time (apparent
 // minus mean; times 720/pi gives minutes of time), radians.
@@ -30,12 +30,12 @@ SunOfTheYear AnalemmaSun(double N);
 //
 // The northern dial: colour 10, layer "Analemma"; CorrezioneLongitudine =
 // (15 + Longitudine) in radians.
-void LemniscataDiretta(Application& app);
+void LemniscataDiretta(Session& app);
 
 // The southern twin for a latitude typed negative (the dial is drawn for the
 // positive latitude and mirrored): every declination negated, colour 10 on a
 // plane short of horizontal and 2 otherwise, layer "Analemma Sud";
 // CorrezioneLongitudine = -(15 + Longitudine) in radians.
-void LemniscataSudDiretta(Application& app);
+void LemniscataSudDiretta(Session& app);
 
 }  // namespace merivane

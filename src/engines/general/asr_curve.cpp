@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/general_run.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
@@ -13,7 +13,7 @@
 
 namespace merivane {
 
-void AsrCurve(Application& app, GeneralRun& run) {
+void AsrCurve(Session& app, GeneralRun& run) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double phi = d.LatitudineRad;  // radians

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct GeneralRun;
 
 // Draws one point (palette colour 7, layer "Point") per sun declination from
@@ -17,6 +17,6 @@ struct GeneralRun;
 // altitude, or whose projection fails, gives no point. Reads the dial state
 // as the line families left it; DeclinazioneSole is the loop variable and
 // the run's last curve sample the last point computed.
-void AsrCurve(Application& app, GeneralRun& run);
+void AsrCurve(Session& app, GeneralRun& run);
 
 }  // namespace merivane

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
@@ -19,8 +19,7 @@
 
 namespace merivane {
 
-void DrawAzimuthDots(Application& app, double latitude, const DialFrame& frame,
-                     const AzimuthDot& dot) {
+void DrawAzimuthDots(Session& app, double latitude, const DialFrame& frame, const AzimuthDot& dot) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double phi = latitude;  // radians, not 0
@@ -42,7 +41,7 @@ void DrawAzimuthDots(Application& app, double latitude, const DialFrame& frame,
     }
 }
 
-void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
+void DrawAzimuthDots(Session& app, const DatiQuadrante& plane, const DialFrame& frame,
                      const AzimuthShadowSide& side) {
     const double phi = plane.LatitudineRad;
     DrawAzimuthDots(app, phi, frame, [&](double delta, double t) -> std::optional<PlanePoint> {
@@ -56,7 +55,7 @@ void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFra
     });
 }
 
-DialFrame ReadAzimuthLinePlace(Application& app) {
+DialFrame ReadAzimuthLinePlace(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
@@ -69,7 +68,7 @@ DialFrame ReadAzimuthLinePlace(Application& app) {
     return frame;
 }
 
-void RetteAzimutaliDiretta(Application& app) {
+void RetteAzimutaliDiretta(Session& app) {
     DatiQuadrante& d = app.dati;
     MDIForm1& f = app.mdiForm1;
     const DialFrame frame = ReadAzimuthLinePlace(app);

@@ -12,7 +12,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct DatiQuadrante;
 
 // Reads the place and plane again from the main window into the dial state:
@@ -31,13 +31,13 @@ struct DatiQuadrante;
 // one the points lie on the ray through the foot at the azimuth's angle from
 // the meridian line). DeclinazioneSole is the loop variable. Last it always
 // unticks ckAz.
-void RetteAzimutaliDiretta(Application& app);
+void RetteAzimutaliDiretta(Session& app);
 
 // What the azimuth lines of both generators share.
 
 // Reads the place and the plane as RetteAzimutaliDiretta does, up to the
 // orthostyle, and returns the frame of the chosen lines (metres).
-DialFrame ReadAzimuthLinePlace(Application& app);
+DialFrame ReadAzimuthLinePlace(Session& app);
 
 // Which side of the horizon a point must lie on to be a shadow of the tip.
 struct AzimuthShadowSide {
@@ -51,13 +51,12 @@ struct AzimuthShadowSide {
 // -23.445 to 23.445 degrees in steps of 0.05 at which the sun stands along
 // it, inside the frame and on the shadow's side. DeclinazioneSole of the
 // dial state is the loop variable.
-void DrawAzimuthDots(Application& app, const DatiQuadrante& plane, const DialFrame& frame,
+void DrawAzimuthDots(Session& app, const DatiQuadrante& plane, const DialFrame& frame,
                      const AzimuthShadowSide& side);
 
 // The same points where the sun at (delta, t) (radians) gives `dot` a point
 // (metres); none where it gives none.
 using AzimuthDot = std::function<std::optional<PlanePoint>(double delta, double t)>;
-void DrawAzimuthDots(Application& app, double latitude, const DialFrame& frame,
-                     const AzimuthDot& dot);
+void DrawAzimuthDots(Session& app, double latitude, const DialFrame& frame, const AzimuthDot& dot);
 
 }  // namespace merivane

@@ -1,6 +1,6 @@
 #include "engines/general/connect.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/asr_curve.h"
 #include "engines/general/azimuth_lines.h"
 #include "engines/general/driver.h"
@@ -10,8 +10,8 @@
 
 namespace merivane {
 
-void ConnectGeneralGenerator(Application& app) {
-    app.services.GraficaDiretta = [](Application& a) { GraficaDiretta(a); };
+void ConnectGeneralGenerator(Session& app) {
+    app.services.GraficaDiretta = [](Session& a) { GraficaDiretta(a); };
     app.services.TriangoloStiloDiretta = TriangoloStiloDiretta;
     app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
     app.services.AsrCurve = AsrCurve;

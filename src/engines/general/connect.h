@@ -4,8 +4,8 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectGeneralGenerator(Application& app);
+void ConnectGeneralGenerator(Session& app);
 
 }  // namespace merivane

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
 #include "geometry/plane_geometry.h"
@@ -16,7 +16,7 @@
 
 namespace merivane {
 
-void ComputeDialCentre(Application& app, GeneralRun& run) {
+void ComputeDialCentre(Session& app, GeneralRun& run) {
     const DatiQuadrante& d = app.dati;
     run.centre.reset();
     if (StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad) == 0) {
@@ -28,13 +28,13 @@ void ComputeDialCentre(Application& app, GeneralRun& run) {
     });
 }
 
-void ComputeNoonAltitudes(Application& app, GeneralRun& run) {
+void ComputeNoonAltitudes(Session& app, GeneralRun& run) {
     const double phi = app.dati.LatitudineRad;
     Attempt([&] { run.noonSummer = SolsticeNoonAltitude(phi, Solstice::Summer); });
     Attempt([&] { run.noonWinter = SolsticeNoonAltitude(phi, Solstice::Winter); });
 }
 
-void WriteDialData(Application& app, const GeneralRun& run) {
+void WriteDialData(Session& app, const GeneralRun& run) {
     const DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double a = d.Ortostilo;

@@ -5,24 +5,24 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct GeneralRun;
 
 // The dial centre, where the polar style meets the plane (typed unit), from
 // LatitudineRad, DeclinazioneRad, InclinazioneRad and Ortostilo as the dial
 // state holds them; (0, 0) when the style runs parallel to the plane.
-void ComputeDialCentre(Application& app, GeneralRun& run);
+void ComputeDialCentre(Session& app, GeneralRun& run);
 
 // The sun's noon altitude at the summer and the winter solstice (degrees) at
 // LatitudineRad. The sine takes the solstice at 23.445 degrees and the cosine
 // at 23.45, so at latitude 45 they read 68.44117 and 21.55348.
-void ComputeNoonAltitudes(Application& app, GeneralRun& run);
+void ComputeNoonAltitudes(Session& app, GeneralRun& run);
 
 // Writes an empty line, then the 14 rows of the data block under one another
 // in the present text colour: each the translated label, the value cut to
 // five decimals (the longitude rounded, the orthostyle and the time constant
 // as they are) and its unit. A row whose value cannot be computed is not
 // written and the rows below move up.
-void WriteDialData(Application& app, const GeneralRun& run);
+void WriteDialData(Session& app, const GeneralRun& run);
 
 }  // namespace merivane

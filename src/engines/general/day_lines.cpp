@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -50,7 +50,7 @@ constexpr const char* kOptionalLayer = "Delta opt";
 // lights the plane by `side`: the 600 samples from -180 up to -120 degrees,
 // 0.1 apart, then the counter from -120 advancing by repeated addition of
 // 0.1 while it is not past 180; 3601 samples, the last just under 180.
-void traceDayLine(Application& app, const DialFrame& frame, const LitSide& side, double declination,
+void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, double declination,
                   int colour, const std::string& layer) {
     DatiQuadrante& dati = app.dati;
     LineState line;
@@ -72,7 +72,7 @@ void traceDayLine(Application& app, const DialFrame& frame, const LitSide& side,
 
 }  // namespace
 
-void LineeDiurneDiretta(Application& app) {
+void LineeDiurneDiretta(Session& app) {
     DatiQuadrante& dati = app.dati;
     const MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);

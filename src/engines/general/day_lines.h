@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Sets FattoreUnita from ChCentimetro, draws the frame of the chosen lines,
 // then traces over the whole turn of the hour angle (-180 to 180 degrees in
@@ -20,6 +20,6 @@ class Application;
 // casts. Leaves DeclinazioneSole at the optional line's declination and ends
 // the hourglass pointer. A run-time error abandons the statement it occurs
 // in and the routine goes on.
-void LineeDiurneDiretta(Application& app);
+void LineeDiurneDiretta(Session& app);
 
 }  // namespace merivane

@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/application.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/data_text.h"
 #include "engines/general/frame.h"
@@ -34,11 +34,11 @@ bool ticked(const CheckBox& box) {
 
 // A routine of another subsystem; it contains its own errors, and whatever
 // escapes it stops that routine only.
-void runHook(Application& app, const Services::Routine& routine) {
+void runHook(Session& app, const Services::Routine& routine) {
     Attempt([&] { Run(app, routine); });
 }
 
-void runStep(Application& app, const Services::RunStep& step, GeneralRun& run) {
+void runStep(Session& app, const Services::RunStep& step, GeneralRun& run) {
     if (step) {
         Attempt([&] { step(app, run); });
     }
@@ -46,7 +46,7 @@ void runStep(Application& app, const Services::RunStep& step, GeneralRun& run) {
 
 // The zodiac takes an input snapshot of its own; the driver's horizon (in
 // metres), latitude, declination, inclination and orthostyle must survive it.
-void runZodiac(Application& app) {
+void runZodiac(Session& app) {
     DatiQuadrante& d = app.dati;
     const double horizon = d.OrdinataOrizzonte;
     const bool horizonKnown = d.horizonKnown;
@@ -65,7 +65,7 @@ void runZodiac(Application& app) {
 
 // The line families in the order they are drawn, each when its box is ticked
 // at the moment it is reached.
-void drawLineFamilies(Application& app) {
+void drawLineFamilies(Session& app) {
     MDIForm1& f = app.mdiForm1;
     Services& s = app.services;
     if (ticked(f.chkOreAstronomiche)) {
@@ -100,7 +100,7 @@ void drawLineFamilies(Application& app) {
     }
 }
 
-void drawHorizon(Application& app) {
+void drawHorizon(Session& app) {
     const DatiQuadrante& d = app.dati;
     if (const std::optional<double> horizon = HorizonLineOf(d)) {
         app.frmIX.daZoza1.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
@@ -109,7 +109,7 @@ void drawHorizon(Application& app) {
 
 }  // namespace
 
-void GraficaDiretta(Application& app) {
+void GraficaDiretta(Session& app) {
     DatiQuadrante& d = app.dati;
     MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Refuses a dial first entered as horizontal and then transformed
 // ("Funzione disabilitata"). Otherwise draws the dial of |txtLAT| (a southern
@@ -18,6 +18,6 @@ class Application;
 //
 // From the snapshot on a run-time error abandons the statement it occurs in
 // and the run goes on; no line is drawn to a point that failed.
-void GraficaDiretta(Application& app);
+void GraficaDiretta(Session& app);
 
 }  // namespace merivane

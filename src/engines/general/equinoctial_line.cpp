@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "geometry/numerics.h"
@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-void EquinozialeDiretta(Application& app) {
+void EquinozialeDiretta(Session& app) {
     if (app.mdiForm1.ck_Equinoziale.value() != CheckBox::kTicked) {
         return;
     }

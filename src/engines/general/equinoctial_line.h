@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Does nothing unless ck_Equinoziale has the value 1. Otherwise traces the
 // sun at declination 0 over the hour angle (-120 to 120 degrees in steps of
@@ -14,6 +14,6 @@ class Application;
 // the unit factor the dial state holds). Sets no
 // unit factor, draws no frame and writes no dial-state field. A run-time
 // error abandons the statement it occurs in and the routine goes on.
-void EquinozialeDiretta(Application& app);
+void EquinozialeDiretta(Session& app);
 
 }  // namespace merivane

@@ -1,13 +1,13 @@
 #include "engines/general/frame.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-DialFrame ReadFrame(Application& app) {
+DialFrame ReadFrame(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     const double U = app.dati.FattoreUnita;
     DialFrame frame;
@@ -18,7 +18,7 @@ DialFrame ReadFrame(Application& app) {
     return frame;
 }
 
-void DisegnaCornice(Application& app) {
+void DisegnaCornice(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     double x1 = 0, y1 = 0;  // metres

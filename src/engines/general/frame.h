@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The four chosen lines in metres in the dial plane (y upwards). x0 and x1
 // are the left and right bounds, y1 and y0 the lower and upper ones; nothing
@@ -20,12 +20,12 @@ struct DialFrame {
 // Reads txtX0, txtX1, txtY0 and txtY1 (each the leading number of its text)
 // times the unit factor the dial state holds. A box that cannot be read
 // leaves its bound at 0.
-DialFrame ReadFrame(Application& app);
+DialFrame ReadFrame(Session& app);
 
 // Draws the frame rectangle on the layer "Cornice" (stored, white, outlined),
 // with the ordinates negated like every item of the dial. It uses the unit
 // factor its caller left in the dial state and writes RettaX1 and RettaY1
 // (x0 and y0 in metres), which callers take as the frame's first corner.
-void DisegnaCornice(Application& app);
+void DisegnaCornice(Session& app);
 
 }  // namespace merivane

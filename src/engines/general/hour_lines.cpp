@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -42,7 +42,7 @@ constexpr HourPass kQuarters{-97.5, 97.5, 30.0 / 8, [](double) { return 3; }, "q
 // Traces every line of one pass where the sun lights the plane by `side`. c
 // (radians) turns the hour angle at the zone meridian into the hour angle at
 // the place.
-void tracePass(Application& app, const DialFrame& frame, const LitSide& side, const HourPass& pass,
+void tracePass(Session& app, const DialFrame& frame, const LitSide& side, const HourPass& pass,
                double c) {
     DatiQuadrante& d = app.dati;
     LineState line;
@@ -62,7 +62,7 @@ void tracePass(Application& app, const DialFrame& frame, const LitSide& side, co
 
 }  // namespace
 
-void RetteOrarieDiretta(Application& app) {
+void RetteOrarieDiretta(Session& app) {
     DatiQuadrante& d = app.dati;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);

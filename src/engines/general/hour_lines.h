@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Draws the frame of the chosen lines, then the 13 full-hour lines from 6 to
 // 18 (layer "hour"), with TxtFraz above 1 the 14 half-hour lines from 5:30
@@ -19,6 +19,6 @@ class Application;
 // Sets FattoreUnita from ChCentimetro and leaves DeclinazioneSole, its loop
 // variable, at the first value past the last loop's end. A run-time error
 // abandons the statement it occurs in and the routine goes on.
-void RetteOrarieDiretta(Application& app);
+void RetteOrarieDiretta(Session& app);
 
 }  // namespace merivane

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -43,8 +43,7 @@ constexpr double kDeclinationStep = 0.05;
 // its hour angle at the place between -H0 and H0, which keeps h within 0 to
 // 24. Empty when a box cannot be read: the lines would stand at hours nobody
 // typed.
-std::optional<HourLines> readHours(const Application& app, const HourSystem& system,
-                                   bool typedHours) {
+std::optional<HourLines> readHours(const Session& app, const HourSystem& system, bool typedHours) {
     const MDIForm1& f = app.mdiForm1;
     double first = 0, last = 12, F = 0;
     if (!Attempt([&] { F = Val(f.TxtFraz.text()); })) {
@@ -65,7 +64,7 @@ std::optional<HourLines> readHours(const Application& app, const HourSystem& sys
     return HourLines::Of(first, last, F, 1, low, high);
 }
 
-void traceHourLines(Application& app, const HourSystem& system, bool typedHours) {
+void traceHourLines(Session& app, const HourSystem& system, bool typedHours) {
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);
@@ -112,15 +111,15 @@ void traceHourLines(Application& app, const HourSystem& system, bool typedHours)
 
 }  // namespace
 
-void OreItalicheDiretta(Application& app) {
+void OreItalicheDiretta(Session& app) {
     traceHourLines(app, kItalic, true);
 }
 
-void OreBabilonicheDiretta(Application& app) {
+void OreBabilonicheDiretta(Session& app) {
     traceHourLines(app, kBabylonian, true);
 }
 
-void OreTemporarieDiretta(Application& app) {
+void OreTemporarieDiretta(Session& app) {
     traceHourLines(app, kTemporary, false);
 }
 

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
 // the first to the last, F lines an hour (F the leading number of TxtFraz,
@@ -27,15 +27,15 @@ class Application;
 // Italic hours, counted from the previous sunset: hours TxtInizio to
 // TxtFine, t = pi h/12 + H0 - 2 pi, only while the sun is up; colour 12, layer
 // "Ita". Hour 24 is sunset.
-void OreItalicheDiretta(Application& app);
+void OreItalicheDiretta(Session& app);
 
 // Babylonian hours, counted from sunrise: hours TxtInizio to TxtFine,
 // t = pi h/12 - H0, only while the sun is up; colour 11, layer "Bab". Hour 0 is
 // sunrise.
-void OreBabilonicheDiretta(Application& app);
+void OreBabilonicheDiretta(Session& app);
 
 // Temporary hours, the day from sunrise to sunset in twelve: hours 0 to 12,
 // t = (h/6 - 1) H0; colour 3, layer "Temp". Hour 6 is noon.
-void OreTemporarieDiretta(Application& app);
+void OreTemporarieDiretta(Session& app);
 
 }  // namespace merivane

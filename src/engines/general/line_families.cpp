@@ -1,6 +1,6 @@
 #include "engines/general/line_families.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/analemma.h"
 #include "engines/general/day_lines.h"
 #include "engines/general/equinoctial_line.h"
@@ -9,7 +9,7 @@
 
 namespace merivane {
 
-void ConnectLineFamilies(Application& app) {
+void ConnectLineFamilies(Session& app) {
     Services& s = app.services;
     s.LineeDiurneDiretta = LineeDiurneDiretta;
     s.EquinozialeDiretta = EquinozialeDiretta;

@@ -5,8 +5,8 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectLineFamilies(Application& app);
+void ConnectLineFamilies(Session& app);
 
 }  // namespace merivane

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -72,9 +72,8 @@ std::optional<PlanePoint> LineState::store(const std::optional<PlanePoint>& p) {
     return before;
 }
 
-void LineState::addSample(Application& app, const DialFrame& frame,
-                          const std::optional<PlanePoint>& p, int colour,
-                          const std::string& layer) {
+void LineState::addSample(Session& app, const DialFrame& frame, const std::optional<PlanePoint>& p,
+                          int colour, const std::string& layer) {
     const std::optional<PlanePoint> previous = store(p);
     if (!previous || !frame.contains(p->X, p->Y)) {
         return;
@@ -83,7 +82,7 @@ void LineState::addSample(Application& app, const DialFrame& frame,
                             layer);
 }
 
-void LineState::addSample(Application& app, const std::optional<PlanePoint>& p,
+void LineState::addSample(Session& app, const std::optional<PlanePoint>& p,
                           const SegmentRules& rules, const SegmentStyle& style) {
     const std::optional<PlanePoint> previous = store(p);
     if (!previous || !rules.pass(*p, *previous)) {
@@ -93,8 +92,8 @@ void LineState::addSample(Application& app, const std::optional<PlanePoint>& p,
                             style.width, true, style.layer);
 }
 
-void LineState::TracciaCampione(Application& app, const DialFrame& frame, const LitSide& side,
-                                double d, double t, int colour, const std::string& layer) {
+void LineState::TracciaCampione(Session& app, const DialFrame& frame, const LitSide& side, double d,
+                                double t, int colour, const std::string& layer) {
     addSample(app, frame, LitProiezioneSole(app.dati, side, d, t), colour, layer);
 }
 

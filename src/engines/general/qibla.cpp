@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
 #include "geometry/azimuth_geometry.h"
@@ -44,7 +44,7 @@ std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace ty
                            qiblaLongitude);
 }
 
-void ReadQiblaPlace(Application& app, GeneralRun& run) {
+void ReadQiblaPlace(Session& app, GeneralRun& run) {
     const MDIForm1& f = app.mdiForm1;
     run.qiblaLatitude.reset();
     run.qiblaLongitude.reset();
@@ -52,7 +52,7 @@ void ReadQiblaPlace(Application& app, GeneralRun& run) {
     Attempt([&] { run.qiblaLongitude = Val(f.txtQlon.text()); });
 }
 
-void ComputeQiblaDirection(Application& app, GeneralRun& run) {
+void ComputeQiblaDirection(Session& app, GeneralRun& run) {
     run.qibla.reset();
     run.qiblaAngle.reset();
     if (!run.qiblaLatitude || !run.qiblaLongitude) {
@@ -80,7 +80,7 @@ void ComputeQiblaDirection(Application& app, GeneralRun& run) {
     }
 }
 
-void WriteQiblaTexts(Application& app, const GeneralRun& run) {
+void WriteQiblaTexts(Session& app, const GeneralRun& run) {
     daZoza& plot = app.frmIX.daZoza1;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
         Attempt([&] { plot.Dati(Translate(app, label) + Plain(app, T5(value)) + ending); });

@@ -9,7 +9,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct DatiQuadrante;
 struct GeneralRun;
 
@@ -48,7 +48,7 @@ std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace ty
 
 // Reads the Qibla place from txtQlat and txtQlon (degrees, longitude west
 // positive) into the run. A box that cannot be read leaves its value empty.
-void ReadQiblaPlace(Application& app, GeneralRun& run);
+void ReadQiblaPlace(Session& app, GeneralRun& run);
 
 // The course q of the Qibla place (degrees from the south, west positive,
 // its quadrant resolved) from the place of the dial (PlaceOfTheDial: the
@@ -59,12 +59,12 @@ void ReadQiblaPlace(Application& app, GeneralRun& run);
 // -1), drawn as its northern mirror, that of the mirrored direction, so that
 // the curve lies along the true course once X is inverted. Each stays empty
 // when the Qibla place is unknown or its value undefined.
-void ComputeQiblaDirection(Application& app, GeneralRun& run);
+void ComputeQiblaDirection(Session& app, GeneralRun& run);
 
 // Writes, from the left edge of the sheet 0.75 m below the origin, in pure
 // green: the Qibla place's latitude and longitude, then q read from the south
 // and from the north (for latitude 0 the north reading first). A value that
 // is empty has no line. Leaves the text colour white.
-void WriteQiblaTexts(Application& app, const GeneralRun& run);
+void WriteQiblaTexts(Session& app, const GeneralRun& run);
 
 }  // namespace merivane

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/general_run.h"
 #include "engines/general/projection.h"
 #include "geometry/azimuth_geometry.h"
@@ -21,7 +21,7 @@ constexpr Rgb kWhite = 16777215;   // 0xFFFFFF
 
 }  // namespace
 
-void QiblaCurve(Application& app, GeneralRun& run) {
+void QiblaCurve(Session& app, GeneralRun& run) {
     if (!run.qiblaAngle) {
         return;
     }

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct GeneralRun;
 
 // Draws one point (palette colour 10, layer "Point") per sun declination from
@@ -17,6 +17,6 @@ struct GeneralRun;
 // white. Draws nothing without a Qibla direction; no label when no point was
 // computed. Meant for a latitude other than 0 (the dial state as the driver
 // read it again); DeclinazioneSole is the loop variable.
-void QiblaCurve(Application& app, GeneralRun& run);
+void QiblaCurve(Session& app, GeneralRun& run);
 
 }  // namespace merivane

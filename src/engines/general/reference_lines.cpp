@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/palette.h"
@@ -12,7 +12,7 @@ namespace merivane {
 
 namespace {
 
-std::optional<double> metres(Application& app, const TextBox& box) {
+std::optional<double> metres(Session& app, const TextBox& box) {
     std::optional<double> v;
     Attempt([&] { v = Val(box.text()) * app.dati.FattoreUnita; });
     return v;
@@ -20,7 +20,7 @@ std::optional<double> metres(Application& app, const TextBox& box) {
 
 }  // namespace
 
-void DrawAxes(Application& app) {
+void DrawAxes(Session& app) {
     const DatiQuadrante& d = app.dati;
     if (app.mdiForm1.ckAssi.value() != CheckBox::kTicked) {
         return;
@@ -30,7 +30,7 @@ void DrawAxes(Application& app) {
     plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
 }
 
-ReferenceLines DrawReferenceLines(Application& app) {
+ReferenceLines DrawReferenceLines(Session& app) {
     const MDIForm1& f = app.mdiForm1;
     const DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
@@ -56,7 +56,7 @@ ReferenceLines DrawReferenceLines(Application& app) {
     return lines;
 }
 
-void LabelReferenceLines(Application& app, const ReferenceLines& lines) {
+void LabelReferenceLines(Session& app, const ReferenceLines& lines) {
     daZoza& plot = app.frmIX.daZoza1;
     const double U = app.dati.FattoreUnita;
     auto label = [&](const std::optional<double>& v, bool vertical) {

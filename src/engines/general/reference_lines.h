@@ -7,11 +7,11 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Draws the axes in white when ckAssi is ticked: y = 0 across the sheet's
 // width about the origin and x = 0 from -2 PlotShiftY to 2 PlotShiftY.
-void DrawAxes(Application& app);
+void DrawAxes(Session& app);
 
 // The chosen lines in metres as the reference lines read them; a box that
 // cannot be read has no line and no label.
@@ -23,11 +23,11 @@ struct ReferenceLines {
 // about the origin and x = x0 (bright red), x = x1 (dark red) from
 // -PlotShiftY to 2 PlotShiftY on the canvas, in that order, each box read
 // just before its line, times the unit factor of the dial state.
-ReferenceLines DrawReferenceLines(Application& app);
+ReferenceLines DrawReferenceLines(Session& app);
 
 // Writes each line's typed number (the number-to-text rule: " .5", "-.8")
 // where the line meets the other axis, in the present text colour, stored;
 // "Invert X" and "Invert Y" move each label with its line.
-void LabelReferenceLines(Application& app, const ReferenceLines& lines);
+void LabelReferenceLines(Session& app, const ReferenceLines& lines);
 
 }  // namespace merivane

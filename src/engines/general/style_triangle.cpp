@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
@@ -13,7 +13,7 @@
 
 namespace merivane {
 
-void TriangoloStiloDiretta(Application& app) {
+void TriangoloStiloDiretta(Session& app) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
 

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Draws the dial centre C (where the polar style meets the plane) and the tip
 // T of the orthostyle folded into the plane as red points, then the polar
@@ -20,6 +20,6 @@ class Application;
 // 0). A point that cannot be computed or lies at infinity (C with the polar
 // style parallel to the plane, T with the substyle angle undefined) is not
 // drawn, nor is any line that ends on it.
-void TriangoloStiloDiretta(Application& app);
+void TriangoloStiloDiretta(Session& app);
 
 }  // namespace merivane

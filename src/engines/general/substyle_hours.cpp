@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -17,7 +17,7 @@ double SubstyleHourAngle(const DatiQuadrante& dati) {
     return SubstyleHourAngle(dati.LatitudineRad, dati.DeclinazioneRad, dati.InclinazioneRad);
 }
 
-void OreSustilariDiretta(Application& app) {
+void OreSustilariDiretta(Session& app) {
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
     const DialFrame frame = ReadFrame(app);

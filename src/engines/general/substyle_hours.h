@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct DatiQuadrante;
 
 // The hour angle of the substyle (radians, in [0, 2 pi)) of the plane the
@@ -21,6 +21,6 @@ double SubstyleHourAngle(const DatiQuadrante& dati);
 // the line is not cut at the horizon. When the hour angle cannot be taken the
 // meridian (hour angle 0) is traced. DeclinazioneSole, the loop variable, is
 // left just under 50.05.
-void OreSustilariDiretta(Application& app);
+void OreSustilariDiretta(Session& app);
 
 }  // namespace merivane

@@ -1,6 +1,6 @@
 #include "engines/general/text_forms.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/number_text.h"
 #include "runtime/statement_guard.h"
 #include "ui/platform.h"
@@ -11,15 +11,15 @@ double T5(double x) {
     return Truncate(x, 5);
 }
 
-std::string Plain(Application& app, double x) {
+std::string Plain(Session& app, double x) {
     return JoinedNumber(x, app.platform().decimalSeparator());
 }
 
-std::string CutText(Application& app, double x, const std::string& ending) {
+std::string CutText(Session& app, double x, const std::string& ending) {
     return Plain(app, T5(x)) + ending;
 }
 
-void WriteDataRow(Application& app, const std::string& label,
+void WriteDataRow(Session& app, const std::string& label,
                   const std::function<std::string()>& value) {
     // One statement: the value is computed, then the row is written.
     Attempt([&] { app.frmIX.daZoza1.Dati(Translate(app, label) + value()); });

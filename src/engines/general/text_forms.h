@@ -7,7 +7,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // x cut to five decimals toward minus infinity (-1.2345678 gives -1.23457).
 double T5(double x);
@@ -15,15 +15,15 @@ double T5(double x);
 // A number joined to a text: the shortest form of up to 15 significant
 // digits, a 0 before the separator, the system's decimal separator. Throws
 // RunTimeError for an infinity or NaN.
-std::string Plain(Application& app, double x);
+std::string Plain(Session& app, double x);
 
 // x cut to five decimals (T5) as a number joined to a text, then `ending`.
-std::string CutText(Application& app, double x, const std::string& ending);
+std::string CutText(Session& app, double x, const std::string& ending);
 
 // One row of a data block, written at the canvas's current text position in
 // the present text colour and stored: the translated label, then value(). A
 // value that cannot be computed writes no row, and the rows below move up.
-void WriteDataRow(Application& app, const std::string& label,
+void WriteDataRow(Session& app, const std::string& label,
                   const std::function<std::string()>& value);
 
 }  // namespace merivane

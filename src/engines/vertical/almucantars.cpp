@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "engines/general/projection.h"
+#include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
 #include "geometry/sun_geometry.h"
-#include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -44,7 +44,7 @@ struct AlmucantarRules {
     std::optional<LitSide> side;  // empty where no sun lights the plane
 };
 
-void setPoint(Application& app, const AlmucantarRules& rules, const PlanePoint& p) {
+void setPoint(Session& app, const AlmucantarRules& rules, const PlanePoint& p) {
     if (rules.frame.contains(p.X, p.Y)) {
         app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
     }
@@ -52,7 +52,7 @@ void setPoint(Application& app, const AlmucantarRules& rules, const PlanePoint& 
 
 // One pass over every altitude and day: the morning (side -1) or the
 // afternoon (side 1) hour angle.
-void drawPass(Application& app, const AlmucantarRules& rules, const std::vector<double>& heights,
+void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<double>& heights,
               double step, double side) {
     DatiQuadrante& d = app.dati;
     for (double h : heights) {
@@ -73,7 +73,7 @@ void drawPass(Application& app, const AlmucantarRules& rules, const std::vector<
 
 }  // namespace
 
-void Almucantarat(Application& app) {
+void Almucantarat(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     AlmucantarRules rules;

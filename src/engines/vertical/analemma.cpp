@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "engines/general/analemma.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
@@ -27,7 +27,7 @@ constexpr int kLastSlot = 440;
 // The longitude the curve stands at, and the fields derived from it. False
 // when the longitude cannot be read or its correction computed: every sample
 // would stand at another place's hour angle.
-bool takeLongitude(Application& app) {
+bool takeLongitude(Session& app) {
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato == 0) {
         if (!Attempt([&] { d.Longitudine = Val(app.mdiForm1.txtLonG.text()); })) {
@@ -58,7 +58,7 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
 
 }  // namespace
 
-void LemniscataPiana(Application& app) {
+void LemniscataPiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
     const int s = TransformedHorizontalMirror(d);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/projection.h"
-#include "geometry/sun_geometry.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -15,7 +15,7 @@
 
 namespace merivane {
 
-void CurvaAsr(Application& app) {
+void CurvaAsr(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = StartWallLine(app);

@@ -1,11 +1,11 @@
 #include "engines/vertical/azimuth_lines.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/azimuth_lines.h"
 
 namespace merivane {
 
-void RetteAzimutaliPiana(Application& app) {
+void RetteAzimutaliPiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = ReadAzimuthLinePlace(app);
     d.InclinazioneRad = 0;

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Reads the place and the wall from the main window into the dial state as
 // the general generator's azimuth lines do (FattoreUnita, LatitudineRad,
@@ -19,6 +19,6 @@ class Application;
 // sun stands along it, inside the frame and not above the horizontal through
 // the foot. On the wall the points of azimuth A lie on the vertical X = a U
 // tan(A - D). ckAz stays as it is.
-void RetteAzimutaliPiana(Application& app);
+void RetteAzimutaliPiana(Session& app);
 
 }  // namespace merivane

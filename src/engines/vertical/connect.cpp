@@ -1,6 +1,6 @@
 #include "engines/vertical/connect.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/vertical/almucantars.h"
 #include "engines/vertical/analemma.h"
 #include "engines/vertical/asr_curve.h"
@@ -15,11 +15,11 @@
 
 namespace merivane {
 
-void ConnectVerticalGenerator(Application& app) {
+void ConnectVerticalGenerator(Session& app) {
     Services& s = app.services;
-    s.Piana_Esegui = [](Application& a) { Piana_Esegui(a); };
-    s.NumeriOrariRomaniPiana = [](Application& a) { NumeriOrariPiana(a, HourFigure::Roman); };
-    s.NumeriOrariArabiPiana = [](Application& a) { NumeriOrariPiana(a, HourFigure::Arabic); };
+    s.Piana_Esegui = [](Session& a) { Piana_Esegui(a); };
+    s.NumeriOrariRomaniPiana = [](Session& a) { NumeriOrariPiana(a, HourFigure::Roman); };
+    s.NumeriOrariArabiPiana = [](Session& a) { NumeriOrariPiana(a, HourFigure::Arabic); };
     s.OreItalichePiana = OreItalichePiana;
     s.NumeriItalici = NumeriItalici;
     s.OreBabilonichePiana = OreBabilonichePiana;
@@ -28,11 +28,11 @@ void ConnectVerticalGenerator(Application& app) {
     s.NumeriTemporari = NumeriTemporari;
     s.LemniscataPiana = LemniscataPiana;
     s.TriangoloStiloPiana = TriangoloStiloPiana;
-    s.Almucantarat = [](Application& a) { Almucantarat(a); };
-    s.CurvaQibla = [](Application& a) { CurvaQibla(a); };
-    s.RetteAzimutaliPiana = [](Application& a) { RetteAzimutaliPiana(a); };
-    s.CurvaAsr = [](Application& a) { CurvaAsr(a); };
-    s.PosizioneOpzionale = [](Application& a) { PosizioneOpzionale(a); };
+    s.Almucantarat = [](Session& a) { Almucantarat(a); };
+    s.CurvaQibla = [](Session& a) { CurvaQibla(a); };
+    s.RetteAzimutaliPiana = [](Session& a) { RetteAzimutaliPiana(a); };
+    s.CurvaAsr = [](Session& a) { CurvaAsr(a); };
+    s.PosizioneOpzionale = [](Session& a) { PosizioneOpzionale(a); };
 }
 
 }  // namespace merivane

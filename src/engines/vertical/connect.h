@@ -6,8 +6,8 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
-void ConnectVerticalGenerator(Application& app);
+void ConnectVerticalGenerator(Session& app);
 
 }  // namespace merivane

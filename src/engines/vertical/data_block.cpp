@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/text_forms.h"
 #include "engines/vertical/text_blocks.h"
 #include "engines/vertical/vertical_run.h"
@@ -12,7 +12,7 @@
 
 namespace merivane {
 
-void WriteWallDialData(Application& app, const VerticalRun& run) {
+void WriteWallDialData(Session& app, const VerticalRun& run) {
     const DatiQuadrante& d = app.dati;
     const double a = d.Ortostilo;
     const std::string& unit = run.unitText;

@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 struct VerticalRun;
 
 // Writes, where the run's next text block starts (text_blocks.h), an empty
@@ -16,6 +16,6 @@ struct VerticalRun;
 // a tan(i0) and the noon altitudes at the solstices, each cut to five
 // decimals unless said, with its unit. Labels pass through the dictionary. A
 // row whose value cannot be computed is not written.
-void WriteWallDialData(Application& app, const VerticalRun& run);
+void WriteWallDialData(Session& app, const VerticalRun& run);
 
 }  // namespace merivane

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/application.h"
-#include "geometry/wall_geometry.h"
+#include "app/session.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/wall_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/sign.h"
@@ -60,7 +60,7 @@ std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
 }
 
 // Two full turns of the hour angle in whole degrees.
-void traceDayLine(Application& app, const DialFrame& frame, const DayLine& member,
+void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
                   const DayWindow& window) {
     DatiQuadrante& d = app.dati;
     const double delta = d.DeclinazioneSole * Pi / 180;
@@ -85,7 +85,7 @@ void traceDayLine(Application& app, const DialFrame& frame, const DayLine& membe
 // One day line: its settings into the dial state, then the line. A
 // declination that cannot be read would be the previous line's: no line is
 // drawn then.
-void drawDayLine(Application& app, const DayLine& member) {
+void drawDayLine(Session& app, const DayLine& member) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     if (member.guard == Guard::Funzione && !unticked(f.ckFunzione)) {
@@ -110,13 +110,13 @@ void drawDayLine(Application& app, const DayLine& member) {
 
 }  // namespace
 
-void SolstizioDicembre(Application& app) {
+void SolstizioDicembre(Session& app) {
     for (const DayLine& member : kChain) {
         Attempt([&] { drawDayLine(app, member); });
     }
 }
 
-void DiurnaOpzionale(Application& app) {
+void DiurnaOpzionale(Session& app) {
     Attempt([&] { drawDayLine(app, kOptional); });
 }
 

@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // The chain of the six fixed day lines, in this order: the winter solstice
 // (-23.445 degrees, light red, "Solstizio dicembre"), 20 November or 20
@@ -16,7 +16,7 @@ class Application;
 // V or 20 VII") and the summer solstice (23.45, light red, "Solstizio
 // giugno"). With ckFunzione ticked the four lines between the solstices are
 // left out and write nothing.
-void SolstizioDicembre(Application& app);
+void SolstizioDicembre(Session& app);
 
 // The optional day line at the leading number of txtDelta (yellow, "Diurna
 // opzionale"): its settings are written in any case, the line is drawn only
@@ -32,6 +32,6 @@ void SolstizioDicembre(Application& app);
 // stands in front of the wall and inside the frame. A run-time error
 // abandons the statement it occurs in; a line whose declination or window
 // cannot be computed is not drawn.
-void DiurnaOpzionale(Application& app);
+void DiurnaOpzionale(Session& app);
 
 }  // namespace merivane

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void CentroQuadrante(Application& app) {
+void CentroQuadrante(Session& app) {
     DatiQuadrante& d = app.dati;
     const double phi = d.LatitudineRad, D = d.DeclinazioneRad;
     const double a = d.Ortostilo, U = d.FattoreUnita;

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/reference_lines.h"
-#include "geometry/sun_geometry.h"
-#include "geometry/wall_geometry.h"
 #include "engines/vertical/data_block.h"
 #include "engines/vertical/day_lines.h"
 #include "engines/vertical/dial_centre.h"
@@ -17,6 +15,8 @@
 #include "engines/vertical/leggi_dati_piana.h"
 #include "engines/vertical/text_blocks.h"
 #include "engines/vertical/vertical_run.h"
+#include "geometry/sun_geometry.h"
+#include "geometry/wall_geometry.h"
 #include "plot/busy_pointer.h"
 #include "runtime/statement_guard.h"
 
@@ -33,15 +33,15 @@ bool unticked(const CheckBox& box) {
 
 // A routine of another family, connected through the services (an empty
 // slot does nothing); whatever error escapes it stops that routine only.
-void runSlot(Application& app, const Services::Routine& routine) {
+void runSlot(Session& app, const Services::Routine& routine) {
     Attempt([&] { Run(app, routine); });
 }
-void runOwn(Application& app, void (*routine)(Application&)) {
+void runOwn(Session& app, void (*routine)(Session&)) {
     Attempt([&] { routine(app); });
 }
 
 // The rows of the dispatch, each run when its box is ticked.
-void astronomicalHours(Application& app, VerticalRun&) {
+void astronomicalHours(Session& app, VerticalRun&) {
     const MDIForm1& f = app.mdiForm1;
     runOwn(app, RetteOrariePiana);
     if (ticked(f.ckRomani)) {
@@ -51,38 +51,38 @@ void astronomicalHours(Application& app, VerticalRun&) {
         runSlot(app, app.services.NumeriOrariArabiPiana);
     }
 }
-void dayLines(Application& app, VerticalRun&) {
+void dayLines(Session& app, VerticalRun&) {
     runOwn(app, SolstizioDicembre);
     runOwn(app, DiurnaOpzionale);
 }
-void italicHours(Application& app, VerticalRun& run) {
+void italicHours(Session& app, VerticalRun& run) {
     runSlot(app, app.services.OreItalichePiana);
     run.sunsetOrSunriseDrawn = true;
     if (unticked(app.mdiForm1.ckRomani)) {
         runSlot(app, app.services.NumeriItalici);
     }
 }
-void babylonianHours(Application& app, VerticalRun& run) {
+void babylonianHours(Session& app, VerticalRun& run) {
     runSlot(app, app.services.OreBabilonichePiana);
     run.sunsetOrSunriseDrawn = true;
     if (unticked(app.mdiForm1.ckRomani)) {
         runSlot(app, app.services.NumeriBabilonici);
     }
 }
-void temporaryHours(Application& app, VerticalRun& run) {
+void temporaryHours(Session& app, VerticalRun& run) {
     runSlot(app, app.services.OreTemporariePiana);
     if (!run.sunsetOrSunriseDrawn && unticked(app.mdiForm1.ckRomani)) {
         runSlot(app, app.services.NumeriTemporari);
     }
 }
-void equinoctialLine(Application& app, VerticalRun&) {
+void equinoctialLine(Session& app, VerticalRun&) {
     // A wall facing due south has it by dots, any other by segments.
     runOwn(app, app.dati.DeclinazioneDecimale == 0 ? EquinozialePuntiPiana : EquinozialePiana);
 }
 
 struct FamilyRow {
     CheckBox MDIForm1::*box;
-    void (*run)(Application&, VerticalRun&);
+    void (*run)(Session&, VerticalRun&);
 };
 
 // The line families in the order they are drawn. Rows of other families call
@@ -94,23 +94,21 @@ const FamilyRow kFamilies[] = {
     {&MDIForm1::ck_babiloniche, babylonianHours},
     {&MDIForm1::ckTemp, temporaryHours},
     {&MDIForm1::ck_Equinoziale, equinoctialLine},
-    {&MDIForm1::ck_Orizzonte, [](Application& app, VerticalRun&) { runOwn(app, OrizzontePiana); }},
+    {&MDIForm1::ck_Orizzonte, [](Session& app, VerticalRun&) { runOwn(app, OrizzontePiana); }},
     {&MDIForm1::ck_Lemniscate,
-     [](Application& app, VerticalRun&) { runSlot(app, app.services.LemniscataPiana); }},
-    {&MDIForm1::ck_Sustilare, [](Application& app, VerticalRun&) { runOwn(app, SustilarePiana); }},
+     [](Session& app, VerticalRun&) { runSlot(app, app.services.LemniscataPiana); }},
+    {&MDIForm1::ck_Sustilare, [](Session& app, VerticalRun&) { runOwn(app, SustilarePiana); }},
     {&MDIForm1::ck_Triangolo,
-     [](Application& app, VerticalRun&) { runSlot(app, app.services.TriangoloStiloPiana); }},
-    {&MDIForm1::CkQibla,
-     [](Application& app, VerticalRun&) { runSlot(app, app.services.CurvaQibla); }},
-    {&MDIForm1::ckAlt,
-     [](Application& app, VerticalRun&) { runSlot(app, app.services.Almucantarat); }},
+     [](Session& app, VerticalRun&) { runSlot(app, app.services.TriangoloStiloPiana); }},
+    {&MDIForm1::CkQibla, [](Session& app, VerticalRun&) { runSlot(app, app.services.CurvaQibla); }},
+    {&MDIForm1::ckAlt, [](Session& app, VerticalRun&) { runSlot(app, app.services.Almucantarat); }},
     {&MDIForm1::ckAz,
-     [](Application& app, VerticalRun&) { runSlot(app, app.services.RetteAzimutaliPiana); }},
+     [](Session& app, VerticalRun&) { runSlot(app, app.services.RetteAzimutaliPiana); }},
 };
 
 // From the status text to the labels of the reference lines, under the
 // hourglass.
-void drawWall(Application& app, VerticalRun& run) {
+void drawWall(Session& app, VerticalRun& run) {
     DatiQuadrante& d = app.dati;
     MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
@@ -144,7 +142,7 @@ void drawWall(Application& app, VerticalRun& run) {
 
 }  // namespace
 
-void Piana_Esegui(Application& app) {
+void Piana_Esegui(Session& app) {
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato == 0) {
         d.DifferenzaLongitudine = 0;

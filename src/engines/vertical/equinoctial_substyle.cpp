@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
-#include "geometry/sun_geometry.h"
+#include "app/session.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/sun_geometry.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/sampling_step.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kColour = 9;  // light blue
 
-void dot(Application& app, const DialFrame& frame, const PlanePoint& p) {
+void dot(Session& app, const DialFrame& frame, const PlanePoint& p) {
     if (frame.contains(p.X, p.Y)) {
         app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
     }
@@ -66,7 +66,7 @@ std::optional<PlanePoint> equinoctialSample(const DatiQuadrante& d, double t) {
 
 }  // namespace
 
-void EquinozialePuntiPiana(Application& app) {
+void EquinozialePuntiPiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
     WriteWallHorizon(app, Sgn(d.LatitudineRad));
@@ -83,7 +83,7 @@ void EquinozialePuntiPiana(Application& app) {
     }
 }
 
-void EquinozialePiana(Application& app) {
+void EquinozialePiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
     WriteWallHorizon(app, Sgn(d.LatitudineRad));
@@ -100,7 +100,7 @@ void EquinozialePiana(Application& app) {
     }
 }
 
-void SustilarePiana(Application& app) {
+void SustilarePiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
     const double phi = d.LatitudineRad;

@@ -1,6 +1,6 @@
 #include "engines/vertical/horizon.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-void ShowWallHorizon(Application& app, double shiftX, int colour) {
+void ShowWallHorizon(Session& app, double shiftX, int colour) {
     const DatiQuadrante& d = app.dati;
     if (!d.horizonKnown) {
         return;
@@ -20,7 +20,7 @@ void ShowWallHorizon(Application& app, double shiftX, int colour) {
     Attempt([&] { app.mdiForm1.txtOriz.setText(Str(d.OrdinataOrizzonte)); });
 }
 
-void OrizzontePiana(Application& app) {
+void OrizzontePiana(Session& app) {
     DatiQuadrante& d = app.dati;
     if (d.InclinazioneIniziale < HalfPi) {
         WriteWallHorizon(app, Sgn(d.LatitudineRad));

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
-#include "geometry/shadow_point.h"
+#include "app/session.h"
 #include "geometry/hour_number_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -39,7 +39,7 @@ void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegr
     }
 }
 
-void DrawHourFigure(Application& app, HourFigure figure, PlanePoint p, int n) {
+void DrawHourFigure(Session& app, HourFigure figure, PlanePoint p, int n) {
     const Services& services = app.services;
     if (figure == HourFigure::Roman) {
         if (services.NumeroRomano) {

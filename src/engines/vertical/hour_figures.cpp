@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/frame.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-void NumeriOrariPiana(Application& app, HourFigure figure) {
+void NumeriOrariPiana(Session& app, HourFigure figure) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = ReadFrame(app);

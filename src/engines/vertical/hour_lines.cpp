@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/application.h"
-#include "geometry/numerics.h"
+#include "app/session.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/numerics.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/sign.h"
@@ -47,8 +47,7 @@ bool isMidnight(double H) {
 // Traces every line of one pass. s (1 or -1) shifts the hour angles one
 // hour towards the afternoon or the morning; zone (degrees) moves them to
 // the zone meridian.
-void tracePass(Application& app, const SegmentRules& rules, const HourPass& pass, int s,
-               double zone) {
+void tracePass(Session& app, const SegmentRules& rules, const HourPass& pass, int s, double zone) {
     DatiQuadrante& d = app.dati;
     const LitSide side = LitSideOfWall(d);
     LineState line;
@@ -77,7 +76,7 @@ void tracePass(Application& app, const SegmentRules& rules, const HourPass& pass
 
 }  // namespace
 
-void RetteOrariePiana(Application& app) {
+void RetteOrariePiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = StartWallLine(app);

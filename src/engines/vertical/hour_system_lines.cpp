@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/application.h"
 #include "app/first_dial.h"
-#include "geometry/sun_geometry.h"
+#include "app/session.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
@@ -71,7 +71,7 @@ SegmentRules rulesOfTheLines(const DatiQuadrante& d, const DialFrame& frame) {
     return rules;
 }
 
-void traceLines(Application& app, const HourSystemLines& member) {
+void traceLines(Session& app, const HourSystemLines& member) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = StartWallLine(app);
@@ -121,15 +121,15 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
     return steps;
 }
 
-void OreItalichePiana(Application& app) {
+void OreItalichePiana(Session& app) {
     traceLines(app, kItalic);
 }
 
-void OreBabilonichePiana(Application& app) {
+void OreBabilonichePiana(Session& app) {
     traceLines(app, kBabylonian);
 }
 
-void OreTemporariePiana(Application& app) {
+void OreTemporariePiana(Session& app) {
     traceLines(app, kTemporary);
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "geometry/sun_geometry.h"
+#include "app/session.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 
@@ -63,7 +63,7 @@ const HourSystemNumbers& italic() {
 }
 
 // Each number at its hour on the solstice day, where the tip's shadow falls.
-void placeNumbers(Application& app, const HourSystemNumbers& member, const DialFrame& frame) {
+void placeNumbers(Session& app, const HourSystemNumbers& member, const DialFrame& frame) {
     DatiQuadrante& d = app.dati;
     if (member.forVerticalDialOnly) {
         WriteWallHorizon(app, d.InclinazioneIniziale < HalfPi ? 1 : -1);
@@ -82,7 +82,7 @@ void placeNumbers(Application& app, const HourSystemNumbers& member, const DialF
     }
 }
 
-void writeNumbers(Application& app, const HourSystemNumbers& member) {
+void writeNumbers(Session& app, const HourSystemNumbers& member) {
     daZoza& plot = app.frmIX.daZoza1;
     const DialFrame frame = StartWallLine(app);
     plot.setForeColor(member.colour);
@@ -94,15 +94,15 @@ void writeNumbers(Application& app, const HourSystemNumbers& member) {
 
 }  // namespace
 
-void NumeriBabilonici(Application& app) {
+void NumeriBabilonici(Session& app) {
     writeNumbers(app, babylonian());
 }
 
-void NumeriTemporari(Application& app) {
+void NumeriTemporari(Session& app) {
     writeNumbers(app, temporary());
 }
 
-void NumeriItalici(Application& app) {
+void NumeriItalici(Session& app) {
     writeNumbers(app, italic());
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -13,7 +13,7 @@
 
 namespace merivane {
 
-void LeggiDatiPiana(Application& app) {
+void LeggiDatiPiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     auto value = [](const TextBox& box) { return Val(box.text()); };

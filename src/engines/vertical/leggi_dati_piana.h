@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Reads, in this order: the latitude (degrees, then radians with its sign),
 // the wall declination, the inclination, the latitude's sign (1 for 0), the
@@ -17,6 +17,6 @@ class Application;
 // then keeps the dial as first entered. Each box is read as the leading
 // number of its text; a step that fails (TxtFraz 0) leaves its field as it
 // was and the snapshot goes on.
-void LeggiDatiPiana(Application& app);
+void LeggiDatiPiana(Session& app);
 
 }  // namespace merivane

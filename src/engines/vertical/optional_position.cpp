@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/application.h"
 #include "app/leggi_dati.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
@@ -23,7 +23,7 @@ double radians(double degrees) {
 
 }  // namespace
 
-void PosizioneOpzionale(Application& app) {
+void PosizioneOpzionale(Session& app) {
     DatiQuadrante& d = app.dati;
     MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "app/application.h"
+#include "app/session.h"
 #include "engines/general/projection.h"
 #include "engines/general/qibla.h"
 #include "engines/general/text_forms.h"
-#include "geometry/azimuth_geometry.h"
 #include "engines/vertical/text_blocks.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/azimuth_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -55,7 +55,7 @@ std::optional<PlanePoint> sample(const DatiQuadrante& d, const QiblaDirection& d
 }
 
 // Draws the curve and returns the last point computed.
-std::optional<PlanePoint> drawCurve(Application& app, const DialFrame& frame,
+std::optional<PlanePoint> drawCurve(Session& app, const DialFrame& frame,
                                     const QiblaDirection& direction) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
@@ -82,7 +82,7 @@ std::optional<PlanePoint> drawCurve(Application& app, const DialFrame& frame,
     return last;
 }
 
-void writeTexts(Application& app, const QiblaPlace& place, const std::optional<double>& course) {
+void writeTexts(Session& app, const QiblaPlace& place, const std::optional<double>& course) {
     daZoza& plot = app.frmIX.daZoza1;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
         Attempt([&] { plot.Dati(Translate(app, label) + CutText(app, value, ending)); });
@@ -108,7 +108,7 @@ void writeTexts(Application& app, const QiblaPlace& place, const std::optional<d
 
 }  // namespace
 
-void CurvaQibla(Application& app) {
+void CurvaQibla(Session& app) {
     DatiQuadrante& d = app.dati;
     const MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "runtime/angle_helpers.h"
-#include "app/application.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
+#include "engines/vertical/text_blocks.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/plane_point.h"
 #include "geometry/wall_geometry.h"
-#include "engines/vertical/text_blocks.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
@@ -40,7 +40,7 @@ struct TrianglePoints {
 
 class StyleTriangle {
 public:
-    explicit StyleTriangle(Application& app) : app_(app), plot_(app.frmIX.daZoza1) {}
+    explicit StyleTriangle(Session& app) : app_(app), plot_(app.frmIX.daZoza1) {}
 
     void draw();
 
@@ -72,7 +72,7 @@ private:
     void shortTriangle();
     void writeText(const std::string& unit);
 
-    Application& app_;
+    Session& app_;
     daZoza& plot_;
     TrianglePoints points_;
 };
@@ -165,7 +165,7 @@ void StyleTriangle::draw() {
 }
 
 void StyleTriangle::writeText(const std::string& unit) {
-    Application& app = app_;
+    Session& app = app_;
     const double U = this->U();
     // Cut to five decimals in metres, then written in the typed unit.
     auto length = [&app, U, unit](double x) { return Plain(app, std::fabs(T5(x)) / U) + unit; };
@@ -194,7 +194,7 @@ void StyleTriangle::writeText(const std::string& unit) {
 
 }  // namespace
 
-void TriangoloStiloPiana(Application& app) {
+void TriangoloStiloPiana(Session& app) {
     StyleTriangle(app).draw();
 }
 

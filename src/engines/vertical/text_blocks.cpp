@@ -1,6 +1,6 @@
 #include "engines/vertical/text_blocks.h"
 
-#include "app/application.h"
+#include "app/session.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -13,11 +13,11 @@ constexpr double kFirstBlockDepth = 0.75;
 
 }  // namespace
 
-void StartTextBlocks(Application& app) {
+void StartTextBlocks(Session& app) {
     app.dati.ProssimoBloccoTesto.reset();
 }
 
-void BeginTextBlock(Application& app) {
+void BeginTextBlock(Session& app) {
     daZoza& plot = app.frmIX.daZoza1;
     const std::optional<TextPen>& next = app.dati.ProssimoBloccoTesto;
     Attempt([&] {
@@ -29,7 +29,7 @@ void BeginTextBlock(Application& app) {
     });
 }
 
-void EndTextBlock(Application& app) {
+void EndTextBlock(Session& app) {
     app.dati.ProssimoBloccoTesto = app.frmIX.daZoza1.textPen();
 }
 

@@ -9,15 +9,15 @@
 
 namespace merivane {
 
-class Application;
+class Session;
 
 // Forgets the blocks of the previous run: the next block is the first.
-void StartTextBlocks(Application& app);
+void StartTextBlocks(Session& app);
 // Puts the pen where the next block starts and writes the block's leading
 // empty line there.
-void BeginTextBlock(Application& app);
+void BeginTextBlock(Session& app);
 // Remembers where the pen stands after the block's last line, in the
 // blocks' run.
-void EndTextBlock(Application& app);
+void EndTextBlock(Session& app);
 
 }  // namespace merivane

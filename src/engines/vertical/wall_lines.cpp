@@ -3,20 +3,20 @@
 #include <cmath>
 #include <utility>
 
-#include "app/application.h"
 #include "app/first_dial.h"
+#include "app/session.h"
 #include "app/unit_factor.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-DialFrame StartWallLine(Application& app) {
+DialFrame StartWallLine(Session& app) {
     SetUnitFactor(app);
     return ReadFrame(app);
 }
 
-void WriteWallHorizon(Application& app, double sign) {
+void WriteWallHorizon(Session& app, double sign) {
     DatiQuadrante& d = app.dati;
     d.horizonKnown = Attempt([&] {
         d.OrdinataOrizzonte =
@@ -58,7 +58,7 @@ LitSide LitSideOfWall(const DatiQuadrante& dati) {
     return {mirror == -1 ? std::nullopt : HorizonOf(dati), mirror};
 }
 
-SegmentRules WallSegmentRules(const Application& app, const DialFrame& frame,
+SegmentRules WallSegmentRules(const Session& app, const DialFrame& frame,
                               SegmentRules::EndsRule alsoRequired) {
     SegmentRules rules;
     rules.frame = frame;

@@ -384,10 +384,10 @@ protected:
             {"RetteAzimutaliDiretta", &s.RetteAzimutaliDiretta},
         };
         for (const auto& [name, routine] : routines) {
-            *routine = [this, name = std::string(name)](Application&) { calls.push_back(name); };
+            *routine = [this, name = std::string(name)](Session&) { calls.push_back(name); };
         }
-        s.AsrCurve = [this](Application&, GeneralRun&) { calls.push_back("AsrCurve"); };
-        s.QiblaCurve = [this](Application&, GeneralRun& run) {
+        s.AsrCurve = [this](Session&, GeneralRun&) { calls.push_back("AsrCurve"); };
+        s.QiblaCurve = [this](Session&, GeneralRun& run) {
             calls.push_back("QiblaCurve");
             qiblaAngleKnown = run.qiblaAngle.has_value();
         };
@@ -416,7 +416,7 @@ TEST_F(GeneralHooksTest, TickedFamiliesRunInTheirFixedOrderAfterTheHourLines) {
     tickEveryFamily();
     f.txtInc.setText("0");  // a vertical wall, where the zodiac is placed
     std::size_t hourSegmentsBeforeDayLines = 0;
-    app.services.LineeDiurneDiretta = [&](Application&) {
+    app.services.LineeDiurneDiretta = [&](Session&) {
         calls.push_back("LineeDiurneDiretta");
         hourSegmentsBeforeDayLines = linesOn("hour").size();
     };
@@ -472,7 +472,7 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
     type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
-    app.services.ZodiacoDiretta = [](Application& a) {
+    app.services.ZodiacoDiretta = [](Session& a) {
         LeggiDati(a);
         a.dati.OrdinataOrizzonte = 4;
         a.dati.horizonKnown = false;
@@ -482,7 +482,7 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
         a.dati.Ortostilo = 4;
     };
     DatiQuadrante seen;
-    app.services.AsrCurve = [&](Application& a, GeneralRun&) { seen = a.dati; };
+    app.services.AsrCurve = [&](Session& a, GeneralRun&) { seen = a.dati; };
     esegui();
     EXPECT_EQ(seen.OrdinataOrizzonte, 0);  // a vertical wall's horizon, metres
     EXPECT_TRUE(seen.horizonKnown);

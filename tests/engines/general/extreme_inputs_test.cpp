@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "support/recording_picture.h"
 #include "support/scripted_platform.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {

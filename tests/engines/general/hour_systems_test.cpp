@@ -22,7 +22,7 @@ namespace {
 
 struct System {
     const char* name;
-    void (*routine)(Application&);
+    void (*routine)(Session&);
     const char* layer;
     int colour;
 };

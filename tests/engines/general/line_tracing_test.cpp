@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/application.h"
+#include "application.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "support/scripted_platform.h"

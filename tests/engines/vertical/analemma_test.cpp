@@ -275,10 +275,10 @@ TEST_F(WallAnalemmaTest, TheFunctionBoxAddsTheSignMarksAfterTheCurve) {
         double correction, unitFactor;
     };
     std::vector<Seen> seen;
-    app.services.SegniLemniscataDecMeno20 = [&](Application& a) {
+    app.services.SegniLemniscataDecMeno20 = [&](Session& a) {
         seen.push_back({curve().size(), a.dati.CorrezioneLongitudine, a.dati.FattoreUnita});
     };
-    app.services.TriangoloStiloPiana = [&](Application&) { seen.push_back({0, -1, -1}); };
+    app.services.TriangoloStiloPiana = [&](Session&) { seen.push_back({0, -1, -1}); };
     tick(f.ck_Lemniscate);
     tick(f.ck_Triangolo);
     type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.TxtStilo, "0.1"}, {&f.txtLonG, "-15"}});

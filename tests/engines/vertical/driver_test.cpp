@@ -78,7 +78,7 @@ TEST_F(PianaEseguiTest, TheDataBlock) {
         {"30", false, "sottostilo = 1.29099 m", "ascissa centro = -0.57736 m",
          "ordinata centro = 1.1547 m", "assostilo = 1.63299 m"},
     };
-    app.services.TriangoloStiloPiana = [](Application& a) {
+    app.services.TriangoloStiloPiana = [](Session& a) {
         a.dati.ElevazioneStilo = -a.dati.ElevazioneStilo;
     };
     southWallAt45();
@@ -276,7 +276,7 @@ protected:
             {"CurvaAsr", &Services::CurvaAsr},
         };
         for (const auto& [name, member] : slots) {
-            s.*member = [this, name = std::string(name)](Application&) {
+            s.*member = [this, name = std::string(name)](Session&) {
                 calls.push_back(name);
                 if (onCall) {
                     onCall(name);

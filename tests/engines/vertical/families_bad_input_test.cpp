@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
 #include "app/startup.h"
+#include "application.h"
 #include "engines/general/frame.h"
 #include "support/scripted_platform.h"
 

@@ -33,7 +33,7 @@ protected:
     }
     // Puts a recording stand-in in the star marker's place.
     void recordStars() {
-        app.services.Stella = [this](Application&, double x, double y, double r, int colour) {
+        app.services.Stella = [this](Session&, double x, double y, double r, int colour) {
             stars.push_back({x, y, r, colour});
         };
     }

@@ -1,8 +1,10 @@
 #pragma once
-// The application object: owns the run's state (the forms, the dial state,
-// the services of the other subsystems) and reaches the machine through the
-// Platform. The program's routines take it by reference, so tests can run as
-// many independent applications as they like.
+// The session: the models one run of the program works on (the main window,
+// the plot window, the report windows, the dial state, the dictionary, the
+// services the subsystems hand each other) and the Platform that reaches the
+// machine. The program's routines take it by reference, so tests can run as
+// many independent sessions as they like; the Application on top adds what
+// lives above this folder and wires the subsystems into it.
 
 #include <string>
 
@@ -13,20 +15,17 @@
 #include "app/notice_window.h"
 #include "app/report_forms.h"
 #include "app/services.h"
-#include "declination/frm_declin.h"
-#include "declination/frm_info_dec.h"
-#include "locations/world_outline.h"
 #include "plot/frm_ix.h"
 
 namespace merivane {
 
 class Platform;
 
-class Application {
+class Session {
 public:
-    explicit Application(Platform& platform);
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+    explicit Session(Platform& platform);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     Platform& platform() { return platform_; }
 
@@ -44,8 +43,6 @@ public:
     // Declared before every window: each translates itself on load.
     Dizionario dizionario;
     Services services;
-    // The world outline that "Load.." read, for "Plot".
-    WorldOutline mondo;
     MDIForm1 mdiForm1;
     // The plot window with the plot control daZoza1.
     merivane::frmIX frmIX;
@@ -61,9 +58,6 @@ public:
     Form9 form9{dizionario};
     Form10 form10{dizionario, dati};
     frmAbout about{dizionario, platform_};
-    // The wall-declination board and its instructions.
-    merivane::frmDeclin frmDeclin{*this};
-    merivane::frmInfoDec frmInfoDec{dizionario};
 };
 
 }  // namespace merivane

@@ -1,33 +1,14 @@
-#include "app/application.h"
+#include "app/session.h"
 
 #include "app/main_window_events.h"
 #include "app/startup.h"
-#include "declination/connect.h"
-#include "engines/analytic/driver.h"
-#include "engines/general/connect.h"
-#include "engines/vertical/connect.h"
-#include "glyphs/connect.h"
-#include "locations/connect.h"
-#include "reports/connect.h"
-#include "reports/connect_intercept_tables.h"
 #include "ui/file_reading.h"
 
 namespace merivane {
 
-Application::Application(Platform& platform)
-    : platform_(platform), mdiForm1(platform), frmIX(platform) {
+Session::Session(Platform& platform) : platform_(platform), mdiForm1(platform), frmIX(platform) {
     ConnectMainWindow(*this);
     ConnectShellServices(*this);
-    ConnectGeneralGenerator(*this);
-    ConnectVerticalGenerator(*this);
-    ConnectDeclinationBoard(*this);
-    ConnectHourNumerals(*this);
-    ConnectZodiac(*this);
-    ConnectAnalyticEngine(*this);
-    ConnectDialDataReports(*this);
-    ConnectInterceptTables(*this);
-    ConnectHourLineReports(*this);
-    ConnectWorldLocations(*this);
     mdiForm1.onLoad = [this] { MDIForm_Load(*this); };
     // While page cells print, the main window takes no input either.
     frmIX.daZoza1.onPrintBusy = [this](bool busy) { mdiForm1.setUserInputEnabled(!busy); };
