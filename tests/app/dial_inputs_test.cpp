@@ -1,0 +1,141 @@
+// The record of the main window's boxes: each number read as a typed number
+// is, a failed reading kept for the statement that uses it, three states of a
+// check box, and every box in its own field.
+
+#include "app/dial_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/mdi_form1.h"
+#include "runtime/run_time_error.h"
+#include "support/scripted_platform.h"
+
+namespace merivane::testing {
+namespace {
+
+TEST(BoxNumber, ReadsTheLeadingNumberAndKeepsAFailedReading) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c : std::vector<Case>{{"45,5", 45}, {" -34.5 ", -34.5}, {"", 0},
+                                           {"abc", 0}, {"1e3x", 1000}}) {
+        const BoxNumber number{c.text};
+        EXPECT_TRUE(number.readable()) << c.text;
+        EXPECT_EQ(number.value(), c.value) << c.text;
+        EXPECT_EQ(number.text(), c.text);
+    }
+    for (const char* beyond : {"1e999", "-1e999"}) {
+        const BoxNumber number{beyond};
+        EXPECT_FALSE(number.readable()) << beyond;
+        try {
+            number.value();
+            ADD_FAILURE() << beyond << " read as a number";
+        } catch (const RunTimeError& failure) {
+            EXPECT_EQ(failure.kind(), RunTimeErrorKind::Overflow) << beyond;
+        }
+    }
+}
+
+TEST(BoxState, AGreyedBoxIsNeitherTickedNorUnticked) {
+    struct Case {
+        int state;
+        bool ticked, unticked, greyed;
+    };
+    for (const Case& c : std::vector<Case>{{CheckBox::kTicked, true, false, false},
+                                           {CheckBox::kUnticked, false, true, false},
+                                           {CheckBox::kGreyed, false, false, true}}) {
+        const BoxState box{c.state};
+        EXPECT_EQ(box.ticked(), c.ticked) << c.state;
+        EXPECT_EQ(box.unticked(), c.unticked) << c.state;
+        EXPECT_EQ(box.greyed(), c.greyed) << c.state;
+    }
+}
+
+class DialInputsTest : public ::testing::Test {
+protected:
+    ScriptedPlatform platform;
+    MDIForm1 f{platform};
+};
+
+TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
+    const std::vector<std::pair<TextBox*, BoxNumber DialInputs::*>> numbers = {
+        {&f.txtLAT, &DialInputs::latitude},
+        {&f.txtLonG, &DialInputs::longitude},
+        {&f.txtDec, &DialInputs::declination},
+        {&f.txtInc, &DialInputs::inclination},
+        {&f.TxtStilo, &DialInputs::orthostyle},
+        {&f.txtOriz, &DialInputs::horizon},
+        {&f.txtSUBSTYLE, &DialInputs::substyle},
+        {&f.txtDelta, &DialInputs::sunDeclination},
+        {&f.txtAO, &DialInputs::hourAngle},
+        {&f.TxtFraz, &DialInputs::hourFraction},
+        {&f.TxtInizio, &DialInputs::firstHour},
+        {&f.TxtFine, &DialInputs::lastHour},
+        {&f.txtX0, &DialInputs::frameX0},
+        {&f.txtY0, &DialInputs::frameY0},
+        {&f.txtX1, &DialInputs::frameX1},
+        {&f.txtY1, &DialInputs::frameY1},
+        {&f.txtDensity, &DialInputs::dotSpacing},
+        {&f.txtNumbersize, &DialInputs::romanSize},
+        {&f.txtArabi, &DialInputs::arabicSize},
+        {&f.txtZodiacsize, &DialInputs::zodiacSize},
+        {&f.txtQlat, &DialInputs::qiblaLatitude},
+        {&f.txtQlon, &DialInputs::qiblaLongitude},
+    };
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        numbers[k].first->setText(std::to_string(k + 1) + ".25");
+    }
+    const std::vector<std::pair<CheckBox*, BoxState DialInputs::*>> states = {
+        {&f.chkOreAstronomiche, &DialInputs::hourLines},
+        {&f.Ck_DayLightCurves, &DialInputs::dayLines},
+        {&f.ck_Italiche, &DialInputs::italicHours},
+        {&f.ck_babiloniche, &DialInputs::babylonianHours},
+        {&f.ckTemp, &DialInputs::temporaryHours},
+        {&f.ck_Equinoziale, &DialInputs::equinoctial},
+        {&f.ck_Orizzonte, &DialInputs::horizonLine},
+        {&f.ck_Lemniscate, &DialInputs::analemma},
+        {&f.ck_Sustilare, &DialInputs::substyleLine},
+        {&f.ck_Triangolo, &DialInputs::styleTriangle},
+        {&f.ck_Etna, &DialInputs::zoneTime},
+        {&f.CkQibla, &DialInputs::qibla},
+        {&f.ckAlt, &DialInputs::almucantars},
+        {&f.ckAz, &DialInputs::azimuths},
+        {&f.ckAsr, &DialInputs::asr},
+        {&f.ckRomani, &DialInputs::romanNumerals},
+        {&f.ckArabi, &DialInputs::arabicNumerals},
+        {&f.ckZodiac, &DialInputs::zodiac},
+        {&f.ckAssi, &DialInputs::axes},
+        {&f.ckFunzione, &DialInputs::alternative},
+        {&f.punto, &DialInputs::optionalPosition},
+    };
+    // One box a time ticked, the rest unticked: only its field reads ticked.
+    for (const auto& [ticked, field] : states) {
+        for (const auto& [box, unused] : states) {
+            box->setValue(box == ticked ? CheckBox::kTicked : CheckBox::kUnticked);
+        }
+        const DialInputs in = ReadDialInputs(f);
+        for (const auto& [box, other] : states) {
+            EXPECT_EQ((in.*other).ticked(), box == ticked) << ticked->name() << " " << box->name();
+        }
+    }
+    const DialInputs in = ReadDialInputs(f);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        EXPECT_EQ((in.*numbers[k].second).value(), k + 1.25) << numbers[k].first->name();
+    }
+}
+
+TEST_F(DialInputsTest, TheDrawnLatitudeIsTheTypedOneWithoutItsSign) {
+    f.txtLAT.setText("-34.5");
+    const DialInputs in = ReadDialInputs(f);
+    EXPECT_EQ(in.latitude.value(), -34.5);
+    EXPECT_EQ(in.drawnLatitude(), 34.5);
+    f.txtLAT.setText("1e999");
+    EXPECT_THROW(ReadDialInputs(f).drawnLatitude(), RunTimeError);
+}
+
+}  // namespace
+}  // namespace merivane::testing
