@@ -1,6 +1,5 @@
 #include "app/dial_inputs.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/mdi_form1.h"
@@ -23,8 +22,8 @@ double BoxNumber::value() const {
     return value_;
 }
 
-double DialInputs::drawnLatitude() const {
-    return std::fabs(latitude.value());
+DialLatitude DialInputs::dialLatitude() const {
+    return DialLatitudeOf(latitude.value());
 }
 
 DialInputs ReadDialInputs(const MDIForm1& f) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "geometry/hemisphere.h"
 #include "runtime/run_time_error.h"
 #include "ui/check_box.h"
 
@@ -112,9 +113,10 @@ struct DialInputs {
     BoxState alternative;      // ckFunzione ("F"): the other function of some lines and of "P"
     BoxState optionalPosition; // punto ("P")
 
-    // The latitude the dials are drawn for: |latitude|, a southern dial being
-    // drawn as its northern twin and mirrored. Throws as latitude does.
-    double drawnLatitude() const;
+    // The typed latitude with its hemisphere; its drawn() is the |latitude|
+    // the dials are computed for, a southern dial being drawn as its northern
+    // twin and mirrored. Throws as reading latitude does.
+    DialLatitude dialLatitude() const;
 };
 
 // The record of the main window's boxes as they stand now.
