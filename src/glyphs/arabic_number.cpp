@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "glyphs/digit_3.h"
 #include "glyphs/digit_frame.h"
@@ -54,9 +55,10 @@ void NumeroArabo(Session& app, double x, double y, double angle, double N, int k
 
 void WriteArabicNumber(Session& app, double x, double y, double angle, double N, int k,
                        const DigitRoutines& routines) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     const double a = angle * Pi / 180;
     const std::string text = Str(N);  // a blank before a number that is not negative
-    const double halfHeight = ArabicDigitHeight(app) / 2;
+    const double halfHeight = ArabicDigitHeight(in, app.dati.FattoreUnita) / 2;
     const double dx = (k - 1) * std::sin(a) * kDigitOffset * halfHeight;
     const double dy = (k - 1) * std::cos(a) * kDigitOffset * halfHeight;
 

@@ -39,7 +39,8 @@ void NumeroArabo(Session& app, double x, double y, double angle, double N, int k
 
 // The writer with the given routines. The first digit is the one the text of
 // N (" 12", " 7") starts with; with k = 2 the last digit of N follows it. The
-// two anchors lie 110/150 of the half-height of txtArabi on either side of
+// two anchors lie 110/150 of the half-height of the Arabic size
+// (DialInputs::arabicSize, txtArabi) on either side of
 // the point along the line of writing, the first on the left (k = 1: the
 // point itself). RettaX1 and RettaY1 receive each anchor before its digit is
 // drawn, so they hold the last digit's afterwards. An error in a digit

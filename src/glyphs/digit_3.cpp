@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/dial_inputs.h"
+#include "app/session.h"
 #include "glyphs/digit_frame.h"
 #include "runtime/constants.h"
 
@@ -44,7 +46,8 @@ void Draw3(GlyphPen& pen) {
 }  // namespace
 
 void Cifra3(Session& app, double x, double y, double a, double, double kd) {
-    DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), Draw3);
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), Draw3);
 }
 
 }  // namespace merivane

@@ -1,18 +1,19 @@
 #include "glyphs/digit_frame.h"
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "glyphs/glyph_canvas.h"
 #include "runtime/checked_math.h"
-#include "runtime/number_reader.h"
 
 namespace merivane {
 
-double ArabicDigitHeight(const Session& app) {
-    return Val(app.mdiForm1.txtArabi.text()) * app.dati.FattoreUnita;
+double ArabicDigitHeight(const DialInputs& in, double unitFactor) {
+    return in.arabicSize.value() * unitFactor;
 }
 
-GlyphFrame DigitFrameAt(const Session& app, PlanePoint anchor, double a, double kd) {
-    const double halfHeight = Div(ArabicDigitHeight(app), kd);
+GlyphFrame DigitFrameAt(const DialInputs& in, double unitFactor, PlanePoint anchor, double a,
+                        double kd) {
+    const double halfHeight = Div(ArabicDigitHeight(in, unitFactor), kd);
     return GlyphFrame::ArabicDigit(anchor, halfHeight / kDigitHalfHeightUnits, a);
 }
 

@@ -6,11 +6,13 @@
 //
 // (x, y) the anchor (metres, y up), a the writing angle in radians (pi/2
 // upright), d the digit, kd the divisor of the height (the number writer
-// passes 2). The routine reads its height afresh at every call, builds its
-// frame with DigitFrameAt, and draws with DrawDigit:
+// passes 2). The routine takes its height afresh at every call, from the
+// record of the main window's boxes, builds its frame with DigitFrameAt, and
+// draws with DrawDigit:
 //
 //   void Cifra3(Session& app, double x, double y, double a, double, double kd) {
-//       DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), Draw3);
+//       const DialInputs in = ReadDialInputs(app.mdiForm1);
+//       DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), Draw3);
 //   }
 //
 // where Draw3 puts the digit's strokes, in glyph units (u, v from -150 to
@@ -28,19 +30,22 @@
 namespace merivane {
 
 class Session;
+struct DialInputs;
 
 // The glyph units of a digit's half-height.
 inline constexpr double kDigitHalfHeightUnits = 150;
 
 // The height of every Arabic digit and of the spacing of a number's digits
-// (metres): the number txtArabi starts with times FattoreUnita. Throws
-// RunTimeError when the text holds a number beyond double range.
-double ArabicDigitHeight(const Session& app);
+// (metres): the Arabic size (DialInputs::arabicSize, the unit typed) times
+// the unit factor. Throws RunTimeError when its box holds a number beyond
+// double range.
+double ArabicDigitHeight(const DialInputs& in, double unitFactor);
 
 // The frame of a digit at the anchor, written at the angle a (radians), its
 // half-height the digit height over kd: one glyph unit is that over 150.
 // Throws RunTimeError for a divisor of 0.
-GlyphFrame DigitFrameAt(const Session& app, PlanePoint anchor, double a, double kd);
+GlyphFrame DigitFrameAt(const DialInputs& in, double unitFactor, PlanePoint anchor, double a,
+                        double kd);
 
 // Draws the strokes `draw` puts into a pen of the frame on the plot control,
 // or nothing when the frame's height is 0.

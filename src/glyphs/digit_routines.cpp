@@ -1,5 +1,7 @@
 #include "glyphs/digit_routines.h"
 
+#include "app/dial_inputs.h"
+#include "app/session.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/digit_glyphs.h"
 #include "runtime/constants.h"
@@ -29,20 +31,24 @@ DigitGlyph GlyphOf0124(double d) {
 }  // namespace
 
 void Cifre0124(Session& app, double x, double y, double a, double d, double kd) {
-    DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), GlyphOf0124(d));
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), GlyphOf0124(d));
 }
 
 void Cifre5679(Session& app, double x, double y, double a, double d, double kd) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    const double U = app.dati.FattoreUnita;
     if (d == 9) {
-        DrawDigit(app, DigitFrameAt(app, {x, y}, a + Pi, kd), DrawDigit9);
+        DrawDigit(app, DigitFrameAt(in, U, {x, y}, a + Pi, kd), DrawDigit9);
         return;
     }
     const DigitGlyph glyph = d == 6 ? DrawDigit6 : d == 7 ? DrawDigit7 : DrawDigit5;
-    DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), glyph);
+    DrawDigit(app, DigitFrameAt(in, U, {x, y}, a, kd), glyph);
 }
 
 void Cifra8(Session& app, double x, double y, double a, double, double kd) {
-    DrawDigit(app, DigitFrameAt(app, {x, y}, a, kd), DrawDigit8);
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), DrawDigit8);
 }
 
 }  // namespace merivane

@@ -2,7 +2,8 @@
 // The digit routines of the Arabic digits other than the 3 (digit_3.h), with
 // the arguments digit_frame.h describes: each chooses its glyph by the digit
 // d (compared for equality) and draws it at the anchor (x, y), written at
-// the angle a (radians, pi/2 upright), half as high as txtArabi over kd.
+// the angle a (radians, pi/2 upright), half as high as the Arabic size
+// (DialInputs::arabicSize, txtArabi) over kd.
 
 namespace merivane {
 

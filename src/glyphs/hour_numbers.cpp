@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/vertical/hour_figure.h"
 #include "geometry/hemisphere.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -15,39 +15,38 @@ namespace {
 
 enum class Figures { RomanWhileTicked, Arabic };
 
-// The number a box starts with, or nothing when it cannot be read.
-std::optional<double> Read(const TextBox& box) {
+// A box's number, or nothing when it cannot be read.
+std::optional<double> Read(const BoxNumber& box) {
     std::optional<double> value;
-    Attempt([&] { value = Val(box.text()); });
+    Attempt([&] { value = box.value(); });
     return value;
 }
 
 // Roman while ckRomani is ticked, for the Roman box's routine.
-HourFigure figureOf(const Session& app, Figures figures) {
-    return figures == Figures::RomanWhileTicked &&
-                   app.mdiForm1.ckRomani.value() == CheckBox::kTicked
-               ? HourFigure::Roman
-               : HourFigure::Arabic;
+HourFigure figureOf(const DialInputs& in, Figures figures) {
+    return figures == Figures::RomanWhileTicked && in.romanNumerals.ticked() ? HourFigure::Roman
+                                                                             : HourFigure::Arabic;
 }
 
-void PlaceHourNumbers(Session& app, Figures figures) {
-    MDIForm1& f = app.mdiForm1;
+// The figure routines write no box: the record taken at the start holds
+// every box as it stands at each hour.
+void PlaceHourNumbers(Session& app, const DialInputs& in, Figures figures) {
     DatiQuadrante& dati = app.dati;
-    const std::optional<double> inclination = Read(f.txtInc);
+    const std::optional<double> inclination = Read(in.inclination);
     if (!inclination || *inclination != 0) {
         return;
     }
-    const int e = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
-    if (const std::optional<double> declination = Read(f.txtDec)) {
+    const int e = in.zoneTime.ticked() ? 1 : 0;
+    if (const std::optional<double> declination = Read(in.declination)) {
         dati.DeclinazioneDigitata = *declination;
     }
-    const std::optional<double> longitude = Read(f.txtLonG);
+    const std::optional<double> longitude = Read(in.longitude);
     if (longitude) {
         dati.CorrezioneLongitudine = std::fabs(*longitude);
         // The zone meridian lies 15 degrees east; the longitude is west positive.
         dati.CorrezioneFuso = 15 + *longitude;
     }
-    const std::optional<double> delta = Read(f.txtDelta);
+    const std::optional<double> delta = Read(in.sunDeclination);
     if (longitude) {
         dati.Longitudine = *longitude;
     }
@@ -61,18 +60,20 @@ void PlaceHourNumbers(Session& app, Figures figures) {
     // northern twin, whose day line of that sun has the other sign.
     const double twinDelta = *delta * HemisphereOf(dati.SegnoEmisfero);
     ForEachHourFigure(dati, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
-        Attempt([&] { DrawHourFigure(app, figureOf(app, figures), p, n); });
+        Attempt([&] { DrawHourFigure(app, figureOf(in, figures), p, n); });
     });
 }
 
 }  // namespace
 
 void NumeriRomani(Session& app) {
-    PlaceHourNumbers(app, Figures::RomanWhileTicked);
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    PlaceHourNumbers(app, in, Figures::RomanWhileTicked);
 }
 
 void NumeriArabi(Session& app) {
-    PlaceHourNumbers(app, Figures::Arabic);
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    PlaceHourNumbers(app, in, Figures::Arabic);
 }
 
 }  // namespace merivane

@@ -19,7 +19,8 @@ class Session;
 //
 // Acts only when txtInc holds 0. The wall is the one the last drawing left
 // in the dial state (latitude, wall declination, orthostyle, unit factor);
-// txtDec, txtLonG, txtDelta and ck_Etna are read afresh. Writes
+// txtDec, txtLonG, txtDelta and ck_Etna are taken afresh, in the record of
+// the main window's boxes (DialInputs) as they stand at the call. Writes
 // DeclinazioneDigitata, Longitudine, CorrezioneLongitudine (|longitude|) and
 // CorrezioneFuso (15 + longitude), both in degrees, and DeclinazioneSole.
 // No run-time error leaves it: an hour whose figure fails goes on to the next.

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
 #include "glyphs/glyph_strokes.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -131,12 +131,13 @@ std::optional<int> FigureNumber(double n) {
 }  // namespace
 
 void NumeroRomano(Session& app, double x, double y, double angle, double n, int k) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     const std::optional<int> number = FigureNumber(n);
     if (!number) {
         return;
     }
     Attempt([&] {
-        const double h = Val(app.mdiForm1.txtNumbersize.text()) * app.dati.FattoreUnita / 2;
+        const double h = in.romanSize.value() * app.dati.FattoreUnita / 2;
         const double a = angle + (1 - k) * Pi / 2;
         const RomanFigure figure = FigureOf(*number);
         // The figure's centre goes onto the point.

@@ -13,7 +13,8 @@ namespace merivane {
 class Session;
 
 // Draws the figure of n at the dial point (x, y) (metres, y up), at the
-// height of txtNumbersize times FattoreUnita, turned counter-clockwise by
+// height of the Roman size (DialInputs::romanSize, txtNumbersize) times
+// FattoreUnita, turned counter-clockwise by
 // pi/2 - a with a = angle + (1 - k) pi/2 (radians): angle pi/2 and k 1 stand
 // it upright. The figure's box is centred on the point, except IV's, which is
 // centred between the outer stroke of its I and the V's right corner.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/frame.h"
 #include "engines/vertical/wall_lines.h"
@@ -11,7 +12,6 @@
 #include "glyphs/zone_noon_line.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
@@ -28,11 +28,11 @@ constexpr int kMarkColour = 14;  // yellow
 constexpr int kChords = 4;
 
 // One boundary of the chain as four chords.
-void DrawBoundaryChords(Session& app, const SignBoundary& boundary) {
+void DrawBoundaryChords(Session& app, const DialInputs& in, const SignBoundary& boundary) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = ReadFrame(app);
     std::optional<double> style;  // metres
-    Attempt([&] { style = Checked(Val(app.mdiForm1.TxtStilo.text()) * d.FattoreUnita); });
+    Attempt([&] { style = Checked(in.orthostyle.value() * d.FattoreUnita); });
     const double first = ZoneHourAngle(boundary.firstMinutes, d.CorrezioneLongitudine);
     const double second = ZoneHourAngle(boundary.secondMinutes, d.CorrezioneLongitudine);
 
@@ -63,12 +63,14 @@ void DrawBoundaryChords(Session& app, const SignBoundary& boundary) {
     }
 }
 
-// The chain from the boundary numbered `from` to the end.
-void DrawBoundaryChain(Session& app, std::size_t from) {
+// The chain from the boundary numbered `from` to the end. The chords write
+// no box, so the record the routine took at its start holds ckZodiac as it
+// stands after them; the signs and the noon line take their own.
+void DrawBoundaryChain(Session& app, const DialInputs& in, std::size_t from) {
     for (std::size_t k = from; k < std::size(kSignBoundaries); ++k) {
-        DrawBoundaryChords(app, kSignBoundaries[k]);
+        DrawBoundaryChords(app, in, kSignBoundaries[k]);
     }
-    if (app.mdiForm1.ckZodiac.value() == CheckBox::kTicked) {
+    if (in.zodiac.ticked()) {
         Attempt([&] { ZodiacoPiana(app); });
     }
     Attempt([&] { MezzogiornoFuso(app); });
@@ -101,23 +103,23 @@ void DrawBoundaryDots(Session& app, const SignBoundary& boundary, double correct
 }  // namespace
 
 void SegniLemniscataDecMeno20(Session& app) {
-    DrawBoundaryChain(app, 0);
+    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 0);
 }
 
 void SegniLemniscataDecMeno11(Session& app) {
-    DrawBoundaryChain(app, 1);
+    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 1);
 }
 
 void SegniLemniscataDec0(Session& app) {
-    DrawBoundaryChain(app, 2);
+    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 2);
 }
 
 void SegniLemniscataDecPiu11(Session& app) {
-    DrawBoundaryChain(app, 3);
+    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 3);
 }
 
 void SegniLemniscataDecPiu20(Session& app) {
-    DrawBoundaryChain(app, 4);
+    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 4);
 }
 
 void SegniLemniscataPunti(Session& app) {

@@ -1,9 +1,9 @@
 #include "glyphs/zodiac_sign.h"
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -40,17 +40,18 @@ void Run(SignErrors errors, Statement&& statement) {
 
 }  // namespace
 
-double ZodiacSignHeight(const Session& app) {
-    return Val(app.mdiForm1.txtZodiacsize.text()) * app.dati.FattoreUnita;
+double ZodiacSignHeight(const DialInputs& in, double unitFactor) {
+    return in.zodiacSize.value() * unitFactor;
 }
 
 void DrawZodiacSign(Session& app, double x, double y, double direction,
                     const SignDescription& sign) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     d.RettaX0 = x;
     d.RettaY0 = y;
     double size = 0;
-    Run(sign.errors, [&] { size = ZodiacSignHeight(app); });
+    Run(sign.errors, [&] { size = ZodiacSignHeight(in, d.FattoreUnita); });
     const double a = direction * Pi / 180;
     const double half = size / 2;
     GlyphPen pen(GlyphFrame::ZodiacSign({d.RettaX0, d.RettaY0}, half / kSignHalfHeightUnits,

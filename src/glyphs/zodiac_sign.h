@@ -26,6 +26,7 @@
 namespace merivane {
 
 class Session;
+struct DialInputs;
 
 // The glyph units of half a sign's height.
 inline constexpr double kSignHalfHeightUnits = 28;
@@ -95,14 +96,15 @@ struct SignDescription {
     std::vector<SignStroke> strokes;
 };
 
-// The sign height (metres): the number txtZodiacsize starts with times
-// FattoreUnita. Throws RunTimeError when the text holds a number beyond
-// double range.
-double ZodiacSignHeight(const Session& app);
+// The sign height (metres): the zodiac size (DialInputs::zodiacSize, the
+// unit typed) times the unit factor. Throws RunTimeError when its box holds
+// a number beyond double range.
+double ZodiacSignHeight(const DialInputs& in, double unitFactor);
 
 // Draws a sign at the dial point (x, y) (metres, y up) turned to `direction`
 // (degrees; 90 stands it upright): RettaX0 := x, RettaY0 := y, then the
-// strokes of the table about that point, at ZodiacSignHeight. A negative
+// strokes of the table about that point, at the ZodiacSignHeight of the
+// main window's boxes as they stand at the call. A negative
 // height turns the whole sign by half a turn about the point, circles and
 // arcs keeping a positive radius.
 void DrawZodiacSign(Session& app, double x, double y, double direction,

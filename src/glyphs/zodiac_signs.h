@@ -8,8 +8,9 @@
 // in degrees (90 stands the sign upright; the placers pass 90), and a fourth
 // argument that no sign reads. On entry a sign stores x in RettaX0 and y in
 // RettaY0 (they keep the last sign's anchor afterwards); it writes nothing
-// else and keeps nothing between calls. Its height is the number
-// txtZodiacsize starts with times FattoreUnita, read afresh at every call:
+// else and keeps nothing between calls. Its height is the zodiac size
+// (DialInputs::zodiacSize, txtZodiacsize) times FattoreUnita, taken afresh
+// at every call:
 // 28 glyph units of the sign's design are half that height. At any direction
 // the sign is its upright drawing turned about the anchor by direction - 90
 // degrees; a negative height turns it by half a turn more, circles and arcs

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/session.h"
 #include "engines/vertical/wall_lines.h"
@@ -10,7 +11,6 @@
 #include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/run_time_error.h"
 
@@ -59,10 +59,10 @@ PlanePoint SummerSideEnd(Session& app, double style, double t, const TipShadow& 
 }  // namespace
 
 void MezzogiornoFuso(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    const double a = Checked(Val(f.TxtStilo.text()) * d.FattoreUnita);  // metres
-    const int e = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
+    const double a = Checked(in.orthostyle.value() * d.FattoreUnita);  // metres
+    const int e = in.zoneTime.ticked() ? 1 : 0;
     const int s = TransformedHorizontalMirror(d);
     try {
         d.OrdinataOrizzonte = Checked(a * std::tan(d.InclinazioneIniziale) * s);
@@ -72,7 +72,7 @@ void MezzogiornoFuso(Session& app) {
         d.horizonKnown = false;
         throw;
     }
-    d.Longitudine = Val(f.txtLonG.text());
+    d.Longitudine = in.longitude.value();
 
     // The hour angle of 12:00 of the zone, or local noon.
     const double t = (0 - e * (d.CorrezioneFuso * 180 / Pi)) * Pi / 180;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dial_inputs.h"
 #include "glyph_fixture.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/glyph_canvas.h"
@@ -38,14 +39,15 @@ TEST_F(GlyphFrameTest, DigitFrameScalesByTheArabicHeightAndTurnsClockwiseFromUpr
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a);
-        const GlyphFrame frame = DigitFrameAt(app, {0, 0}, c.a, 2);
+        const GlyphFrame frame = DigitFrameAt(ReadDialInputs(f), dati.FattoreUnita, {0, 0}, c.a, 2);
         EXPECT_NEAR(frame.unit(), 0.001, 1e-15);
         ExpectNear(frame.place({-18, 73.5}), c.dial, 1e-9);
     }
     // The unit factor of the last drawing scales the typed height.
     dati.FattoreUnita = 0.001;
     f.txtArabi.setText("300");
-    EXPECT_NEAR(DigitFrameAt(app, {0, 0}, kUpright, 2).unit(), 0.001, 1e-15);
+    EXPECT_NEAR(DigitFrameAt(ReadDialInputs(f), dati.FattoreUnita, {0, 0}, kUpright, 2).unit(),
+                0.001, 1e-15);
 }
 
 TEST_F(GlyphFrameTest, RomanFrameTurnsTheOtherWay) {

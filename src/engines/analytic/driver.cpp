@@ -1,5 +1,6 @@
 #include "engines/analytic/driver.h"
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analemma.h"
@@ -22,17 +23,13 @@ namespace {
 
 using Routine = void (*)(Session&);
 
-bool ticked(const CheckBox& box) {
-    return box.value() == CheckBox::kTicked;
-}
-
 // A line family contains its own errors; one that escapes ends that family.
 void draw(Session& app, Routine routine) {
     Attempt([&] { routine(app); });
 }
 
-void drawWhenTicked(Session& app, const CheckBox& box, Routine routine) {
-    if (ticked(box)) {
+void drawWhenTicked(Session& app, const BoxState& box, Routine routine) {
+    if (box.ticked()) {
         draw(app, routine);
     }
 }
@@ -40,24 +37,26 @@ void drawWhenTicked(Session& app, const CheckBox& box, Routine routine) {
 // Everything between the snapshot and the frame, in its fixed order: the
 // routines pass values on through the dial state (c0 in RettaY0, the centre
 // in CentroX and CentroY, the angles formed again by the solstice data).
-void drawTheDial(Session& app) {
-    const MDIForm1& f = app.mdiForm1;
-    drawWhenTicked(app, f.chkOreAstronomiche, OreAstronomicheAnalitica);
+// No routine of the run writes a box, so the families' boxes are those of the
+// record the run took at its start.
+void drawTheDial(Session& app, const DialInputs& in) {
+    drawWhenTicked(app, in.hourLines, OreAstronomicheAnalitica);
     draw(app, MeridianaAnalitica);
     draw(app, DiurnaDeltaAnalitica);
-    drawWhenTicked(app, f.Ck_DayLightCurves, LineeDiurneAnalitica);
-    drawWhenTicked(app, f.ck_Sustilare, SustilareAnalitica);
-    drawWhenTicked(app, f.ck_Equinoziale, EquinozialeAnalitica);
+    drawWhenTicked(app, in.dayLines, LineeDiurneAnalitica);
+    drawWhenTicked(app, in.substyleLine, SustilareAnalitica);
+    drawWhenTicked(app, in.equinoctial, EquinozialeAnalitica);
     draw(app, OrizzonteAnalitica);
     draw(app, IntersezioniSolstiziOrizzonte);
-    drawWhenTicked(app, f.ck_Italiche, OreItalicheAnalitica);
-    drawWhenTicked(app, f.ck_babiloniche, OreBabilonicheAnalitica);
-    drawWhenTicked(app, f.ck_Lemniscate, LemniscataAnalitica);
+    drawWhenTicked(app, in.italicHours, OreItalicheAnalitica);
+    drawWhenTicked(app, in.babylonianHours, OreBabilonicheAnalitica);
+    drawWhenTicked(app, in.analemma, LemniscataAnalitica);
 }
 
 }  // namespace
 
 void GraficaAnalitica(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     plot.Messaggio(
@@ -65,7 +64,7 @@ void GraficaAnalitica(Session& app) {
     const BusyPointer busy(app.platform());
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
-    if (ticked(app.mdiForm1.ckAssi)) {
+    if (in.axes.ticked()) {
         plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
         plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
     }
@@ -73,7 +72,7 @@ void GraficaAnalitica(Session& app) {
     if (AngoliFondamentali(app)) {
         // Every routine of the run sees the orthostyle in metres.
         Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
-        drawTheDial(app);
+        drawTheDial(app, in);
     }
     DisegnaCornice(app);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
@@ -10,7 +11,6 @@
 #include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/sign.h"
 #include "runtime/statement_guard.h"
@@ -81,10 +81,11 @@ void writeLabelled(daZoza& plot, const char* label, double y, double value) {
 }  // namespace
 
 void IntersezioniSolstiziOrizzonte(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     double h = 0;  // metres
-    Attempt([&] { h = Checked(Val(app.mdiForm1.txtOriz.text()) * d.FattoreUnita); });
+    Attempt([&] { h = Checked(in.horizon.value() * d.FattoreUnita); });
     d.SegnoDeclinazione = SignOrOne(d.DeclinazioneRad);
     formAnglesAgain(d);
     writeAbscissae(app, solsticesAtHorizon(d, h));

@@ -12,7 +12,7 @@ class Session;
 // c0 (not at latitude 0 on a wall facing due south). Then, 0.05 m apart from
 // 0.5 m above the drawing origin, the texts (canvas coordinates, stored):
 // - where the solstice conic (23.445 degrees) meets the horizon y = h (h the
-//   number in txtOriz times the unit factor): the translated heading
+//   horizon ordinate DialInputs::horizon, txtOriz, times the unit factor): the translated heading
 //   "Ascisse delle intersezioni dei solstizi con l'orizzonte " and the
 //   abscissae x1, x2 in the unit typed, "0.000000" (the +sqrt root first);
 //   one abscissa where the horizon meets the conic once, and neither heading
