@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -37,10 +38,10 @@ struct Twin {
 constexpr Twin kNorth{false, 10, "Analemma"};
 constexpr Twin kSouth{true, 2, "Analemma Sud"};
 
-void traceAnalemma(Session& app, const Twin& twin) {
+void traceAnalemma(Session& app, const DialInputs& in, const Twin& twin) {
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
-    const DialFrame frame = ReadFrame(app);
+    const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
     // A transformed dial stands at the equivalent plane's longitude, unless
     // it was horizontal.
     if (dati.TrasformatoOrizzontale != 1 && dati.QuadranteTrasformato == 1) {
@@ -104,11 +105,11 @@ SunOfTheYear AnalemmaSun(double N) {
 }
 
 void LemniscataDiretta(Session& app) {
-    traceAnalemma(app, kNorth);
+    traceAnalemma(app, ReadDialInputs(app.mdiForm1), kNorth);
 }
 
 void LemniscataSudDiretta(Session& app) {
-    traceAnalemma(app, kSouth);
+    traceAnalemma(app, ReadDialInputs(app.mdiForm1), kSouth);
 }
 
 }  // namespace merivane

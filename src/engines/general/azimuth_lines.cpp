@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/leggi_dati.h"
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -13,7 +13,6 @@
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
@@ -55,23 +54,26 @@ void DrawAzimuthDots(Session& app, const DatiQuadrante& plane, const DialFrame& 
     });
 }
 
-DialFrame ReadAzimuthLinePlace(Session& app) {
+DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in) {
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
-    const DialFrame frame = ReadFrame(app);
-    Attempt([&] { d.LatitudineRad = TypedLatitude(f).drawn() * Pi / 180; });
-    Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(Val(f.txtDec.text())); });
+    const DialFrame frame = ReadFrame(in, d.FattoreUnita);
+    Attempt([&] { d.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
+    Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(in.declination.value()); });
     d.DeclinazioneDecimale = d.DeclinazioneDigitata;
     d.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
-    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
     return frame;
 }
 
+DialFrame ReadAzimuthLinePlace(Session& app) {
+    return ReadAzimuthLinePlace(app, ReadDialInputs(app.mdiForm1));
+}
+
 void RetteAzimutaliDiretta(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    MDIForm1& f = app.mdiForm1;
-    const DialFrame frame = ReadAzimuthLinePlace(app);
+    const DialFrame frame = ReadAzimuthLinePlace(app, in);
 
     // The points are projected on the plane as entered, also a horizontal
     // one, where their sun lights it; the dial state keeps a horizontal
@@ -86,12 +88,12 @@ void RetteAzimutaliDiretta(Session& app) {
     }
 
     // At latitude 0 the construction divides by tan(latitude).
-    if (f.ckAz.value() == CheckBox::kTicked && plane.LatitudineRad != 0 && side) {
+    if (in.azimuths.ticked() && plane.LatitudineRad != 0 && side) {
         DrawAzimuthDots(app, plane.LatitudineRad, frame, [&](double delta, double t) {
             return LitProiezioneSole(plane, *side, delta, t);
         });
     }
-    f.ckAz.setValue(CheckBox::kUnticked);
+    app.mdiForm1.ckAz.setValue(CheckBox::kUnticked);
 }
 
 }  // namespace merivane

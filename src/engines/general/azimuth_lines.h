@@ -2,7 +2,7 @@
 // RetteAzimutaliDiretta: the azimuth lines of the general generator, the
 // trails of the tip's shadow over the year while the sun stands at one
 // azimuth. Called at the end of every run; it draws only for the run in
-// which ckAz was ticked.
+// which the azimuth box (ckAz) was ticked.
 
 #include <functional>
 #include <optional>
@@ -14,15 +14,17 @@ namespace merivane {
 
 class Session;
 struct DatiQuadrante;
+struct DialInputs;
 
 // Reads the place and plane again from the main window into the dial state:
-// FattoreUnita, LatitudineRad (|txtLAT|), DeclinazioneDigitata,
-// DeclinazioneDecimale and DeclinazioneRad (txtDec, brought within
-// [-180, 180]), Ortostilo (TxtStilo). A horizontal plane (InclinazioneRad =
-// pi/2) then leaves its equivalent vertical wall in the dial state (latitude
-// pi/2 minus the latitude, declination pi, inclination 0) for later readers.
+// FattoreUnita, LatitudineRad (the drawn |latitude|), DeclinazioneDigitata,
+// DeclinazioneDecimale and DeclinazioneRad (the declination, brought within
+// [-180, 180]), Ortostilo (the orthostyle). A horizontal plane
+// (InclinazioneRad = pi/2) then leaves its equivalent vertical wall in the
+// dial state (latitude pi/2 minus the latitude, declination pi, inclination
+// 0) for later readers.
 //
-// With ckAz ticked and a latitude other than 0, draws, for each azimuth from
+// With the azimuth box ticked and a latitude other than 0, draws, for each azimuth from
 // -90 to 90 degrees in steps of 15 (from the south, west positive), one point
 // (palette colour 6, layer "Point") per sun declination from -23.445 to
 // 23.445 degrees in steps of 0.05 at which the sun reaches that azimuth,
@@ -35,8 +37,11 @@ void RetteAzimutaliDiretta(Session& app);
 
 // What the azimuth lines of both generators share.
 
-// Reads the place and the plane as RetteAzimutaliDiretta does, up to the
-// orthostyle, and returns the frame of the chosen lines (metres).
+// Reads the place and the plane of the record as RetteAzimutaliDiretta does,
+// up to the orthostyle, and returns the frame of the chosen lines (metres).
+DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in);
+
+// The same from the boxes as they stand.
 DialFrame ReadAzimuthLinePlace(Session& app);
 
 // Which side of the horizon a point must lie on to be a shadow of the tip.

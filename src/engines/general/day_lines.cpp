@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -10,7 +11,6 @@
 #include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 #include "ui/platform.h"
 
@@ -36,7 +36,7 @@ struct DayLine {
 };
 
 constexpr DayLine kWinterSolstice{-23.445, 14, "delta -23.445°", "delta 23.445°"};
-// Drawn while ckFunzione has the value 0.
+// Drawn while the "F" box (ckFunzione) is unticked.
 constexpr DayLine kIntermediate[] = {
     {-20.001, 13, "delta -20°", "delta 20°"},
     {20.001, 13, "delta 20°", "delta -20°"},
@@ -73,11 +73,11 @@ void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, dou
 }  // namespace
 
 void LineeDiurneDiretta(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& dati = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     SetUnitFactor(app);
-    const DialFrame frame = ReadFrame(app);
-    DisegnaCornice(app);
+    const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
+    DisegnaCornice(app, in);
     // Each sample's own sun tells which branch of its curve it lies on: only
     // the shadows of suns that light the plane are drawn. Without a lit side
     // nothing is.
@@ -88,7 +88,7 @@ void LineeDiurneDiretta(Session& app) {
         traceDayLine(app, frame, *side, kWinterSolstice.declination, kWinterSolstice.colour,
                      kWinterSolstice.layerFor(hemisphere));
     }
-    if (side && f.ckFunzione.value() == CheckBox::kUnticked) {
+    if (side && in.alternative.unticked()) {
         for (const DayLine& line : kIntermediate) {
             traceDayLine(app, frame, *side, line.declination, line.colour,
                          line.layerFor(hemisphere));
@@ -100,7 +100,7 @@ void LineeDiurneDiretta(Session& app) {
     // An empty box, or 0, draws no line.
     double optional = 0;  // degrees
     if (Attempt(
-            [&] { optional = Checked(Val(f.txtDelta.text()) * dati.SegnoEmisfero * 1.0001); })) {
+            [&] { optional = Checked(in.sunDeclination.value() * dati.SegnoEmisfero * 1.0001); })) {
         dati.DeclinazioneSole = optional;
         if (side && optional != 0) {
             traceDayLine(app, frame, *side, optional, kOptionalColour, kOptionalLayer);

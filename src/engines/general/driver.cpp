@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/session.h"
@@ -18,7 +19,6 @@
 #include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -28,25 +28,29 @@ namespace merivane {
 
 namespace {
 
-bool ticked(const CheckBox& box) {
-    return box.value() == CheckBox::kTicked;
-}
-
 // A routine of another subsystem; it contains its own errors, and whatever
 // escapes it stops that routine only.
 void runHook(Session& app, const Services::Routine& routine) {
     Attempt([&] { Run(app, routine); });
 }
 
-void runStep(Session& app, const Services::RunStep& step, GeneralRun& run) {
+// The same for a routine before which the run reads the boxes again: the
+// routine may have written one, so `in` is taken anew after it.
+void runHook(Session& app, const Services::Routine& routine, DialInputs& in) {
+    runHook(app, routine);
+    in = ReadDialInputs(app.mdiForm1);
+}
+
+void runStep(Session& app, const Services::RunStep& step, GeneralRun& run, DialInputs& in) {
     if (step) {
         Attempt([&] { step(app, run); });
+        in = ReadDialInputs(app.mdiForm1);
     }
 }
 
 // The zodiac takes an input snapshot of its own; the driver's horizon (in
 // metres), latitude, declination, inclination and orthostyle must survive it.
-void runZodiac(Session& app) {
+void runZodiac(Session& app, DialInputs& in) {
     DatiQuadrante& d = app.dati;
     const double horizon = d.OrdinataOrizzonte;
     const bool horizonKnown = d.horizonKnown;
@@ -54,7 +58,7 @@ void runZodiac(Session& app) {
     const double declination = d.DeclinazioneRad;
     const double inclination = d.InclinazioneRad;
     const double orthostyle = d.Ortostilo;
-    runHook(app, app.services.ZodiacoDiretta);
+    runHook(app, app.services.ZodiacoDiretta, in);
     d.OrdinataOrizzonte = horizon;
     d.horizonKnown = horizonKnown;
     d.LatitudineRad = latitude;
@@ -64,39 +68,40 @@ void runZodiac(Session& app) {
 }
 
 // The line families in the order they are drawn, each when its box is ticked
-// at the moment it is reached.
-void drawLineFamilies(Session& app) {
-    MDIForm1& f = app.mdiForm1;
+// at the moment it is reached: `in` is taken anew after every routine of
+// another family.
+void drawLineFamilies(Session& app, DialInputs& in) {
     Services& s = app.services;
-    if (ticked(f.chkOreAstronomiche)) {
-        Attempt([&] { RetteOrarieDiretta(app); });
+    if (in.hourLines.ticked()) {
+        Attempt([&] { RetteOrarieDiretta(app); });  // writes no box
     }
-    const std::pair<const CheckBox*, const Services::Routine*> families[] = {
-        {&f.Ck_DayLightCurves, &s.LineeDiurneDiretta},
-        {&f.ck_Equinoziale, &s.EquinozialeDiretta},
-        {&f.ck_Italiche, &s.OreItalicheDiretta},
-        {&f.ck_babiloniche, &s.OreBabilonicheDiretta},
-        {&f.ckTemp, &s.OreTemporarieDiretta},
-        {&f.ck_Sustilare, &s.OreSustilariDiretta},
-        {&f.ck_Triangolo, &s.TriangoloStiloDiretta},
+    const std::pair<BoxState DialInputs::*, const Services::Routine*> families[] = {
+        {&DialInputs::dayLines, &s.LineeDiurneDiretta},
+        {&DialInputs::equinoctial, &s.EquinozialeDiretta},
+        {&DialInputs::italicHours, &s.OreItalicheDiretta},
+        {&DialInputs::babylonianHours, &s.OreBabilonicheDiretta},
+        {&DialInputs::temporaryHours, &s.OreTemporarieDiretta},
+        {&DialInputs::substyleLine, &s.OreSustilariDiretta},
+        {&DialInputs::styleTriangle, &s.TriangoloStiloDiretta},
     };
     for (const auto& [box, routine] : families) {
-        if (ticked(*box)) {
-            runHook(app, *routine);
+        if ((in.*box).ticked()) {
+            runHook(app, *routine, in);
         }
     }
     // The signs are placed for a vertical wall: the box counts only while the
     // typed inclination is 0, the only plane on which the main window offers it.
     double typedInclination = 0;
-    if (ticked(f.ckZodiac) && Attempt([&] { typedInclination = Val(f.txtInc.text()); }) &&
+    if (in.zodiac.ticked() && Attempt([&] { typedInclination = in.inclination.value(); }) &&
         typedInclination == 0) {
-        runZodiac(app);
+        runZodiac(app, in);
     }
-    if (ticked(f.ckAlt)) {
-        runHook(app, s.Almucantarat);
+    if (in.almucantars.ticked()) {
+        runHook(app, s.Almucantarat, in);
     }
-    if (ticked(f.ck_Lemniscate)) {
-        runHook(app, app.dati.SegnoEmisfero == -1 ? s.LemniscataSudDiretta : s.LemniscataDiretta);
+    if (in.analemma.ticked()) {
+        runHook(app, app.dati.SegnoEmisfero == -1 ? s.LemniscataSudDiretta : s.LemniscataDiretta,
+                in);
     }
 }
 
@@ -111,7 +116,6 @@ void drawHorizon(Session& app) {
 
 void GraficaDiretta(Session& app) {
     DatiQuadrante& d = app.dati;
-    MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
 
     // A horizontal dial that has been transformed into its equivalent
@@ -123,6 +127,9 @@ void GraficaDiretta(Session& app) {
         return;
     }
     plot.Messaggio(Translate(app, "I_Graf_diretta per ogni tipo di os comunque orientato "));
+    // The boxes this run reads; the driver's own writes (the declination, the
+    // horizon) are boxes it does not read again.
+    DialInputs in = ReadDialInputs(app.mdiForm1);
 
     // From here on every statement is guarded: a failure abandons it and the
     // run goes on with the next.
@@ -130,7 +137,7 @@ void GraficaDiretta(Session& app) {
     if (SetUnitFactor(app) != 1) {
         run.unitText = " mm";
     }
-    run.frame = ReadFrame(app);
+    run.frame = ReadFrame(in, d.FattoreUnita);
     LeggiDati(app);  // a southern dial is drawn as its northern twin
     d.SegnoLatitudine = d.LatitudineRad < 0 ? -1 : 1;
     app.platform().setBusyPointer(true);
@@ -139,7 +146,7 @@ void GraficaDiretta(Session& app) {
     if (std::fabs(i0) == HalfPi) {
         d.DeclinazioneRad = 0;
         run.flat = true;
-        f.txtDec.setText("0");
+        app.mdiForm1.txtDec.setText("0");
     }
     run.s0 = StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad);
 
@@ -154,7 +161,7 @@ void GraficaDiretta(Session& app) {
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
 
-    DrawAxes(app);
+    DrawAxes(app, in);
     app.frmIX.show();
 
     // The horizon: where the horizontal plane through the tip meets the dial
@@ -165,7 +172,7 @@ void GraficaDiretta(Session& app) {
         double horizon = 0;  // typed unit
         d.horizonKnown = Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); });
         if (d.horizonKnown) {
-            f.txtOriz.setText(Str(horizon));
+            app.mdiForm1.txtOriz.setText(Str(horizon));
             d.OrdinataOrizzonte = horizon * d.FattoreUnita;
         }
     } else {
@@ -173,39 +180,39 @@ void GraficaDiretta(Session& app) {
         d.horizonKnown = true;
     }
 
-    drawLineFamilies(app);
-    if (ticked(f.ckAsr)) {
-        runStep(app, app.services.AsrCurve, run);
+    drawLineFamilies(app, in);
+    if (in.asr.ticked()) {
+        runStep(app, app.services.AsrCurve, run, in);
     }
 
     // The Qibla step and the data read the place and plane again: the twin's
     // latitude, the orthostyle, the longitude, the inclination.
-    Attempt([&] { d.LatitudineRad = TypedLatitude(f).drawn() * Pi / 180; });
+    Attempt([&] { d.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
     d.DeclinazioneRad = d.SegnoLatitudine * d.DeclinazioneRad;
     plot.Dati("");
-    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
-    ReadQiblaPlace(app, run);
-    Attempt([&] { d.LongitudineDigitata = Val(f.txtLonG.text()); });
-    Attempt([&] { d.InclinazioneRad = Val(f.txtInc.text()) * Pi / 180; });
+    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
+    ReadQiblaPlace(in, run);
+    Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
+    Attempt([&] { d.InclinazioneRad = in.inclination.value() * Pi / 180; });
 
     ComputeQiblaDirection(app, run);
-    if (d.LatitudineRad != 0 && ticked(f.CkQibla)) {
-        runStep(app, app.services.QiblaCurve, run);
+    if (d.LatitudineRad != 0 && in.qibla.ticked()) {
+        runStep(app, app.services.QiblaCurve, run, in);
     }
     WriteQiblaTexts(app, run);
 
     ComputeDialCentre(app, run);
-    if (!run.flat && ticked(f.ck_Orizzonte)) {
+    if (!run.flat && in.horizonLine.ticked()) {
         drawHorizon(app);
     }
     ComputeNoonAltitudes(app, run);
     WriteDialData(app, run);
-    if (ticked(f.ck_Orizzonte)) {
+    if (in.horizonLine.ticked()) {
         drawHorizon(app);
     }
 
-    const ReferenceLines lines = DrawReferenceLines(app);
-    DisegnaCornice(app);
+    const ReferenceLines lines = DrawReferenceLines(app, in);
+    DisegnaCornice(app, in);
     LabelReferenceLines(app, lines);
 
     runHook(app, app.services.RetteAzimutaliDiretta);

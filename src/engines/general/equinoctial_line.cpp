@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -11,10 +12,11 @@
 namespace merivane {
 
 void EquinozialeDiretta(Session& app) {
-    if (app.mdiForm1.ck_Equinoziale.value() != CheckBox::kTicked) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    if (!in.equinoctial.ticked()) {
         return;
     }
-    const DialFrame frame = ReadFrame(app);
+    const DialFrame frame = ReadFrame(in, app.dati.FattoreUnita);
     const std::optional<LitSide> side = LitSideOfDial(app.dati);
     if (!side) {
         return;

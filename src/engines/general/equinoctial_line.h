@@ -6,9 +6,9 @@ namespace merivane {
 
 class Session;
 
-// Does nothing unless ck_Equinoziale has the value 1. Otherwise traces the
-// sun at declination 0 over the hour angle (-120 to 120 degrees in steps of
-// 0.1, plus DifferenzaLongitudine) in palette colour 9 on the layer
+// Does nothing unless the equinoctial box (ck_Equinoziale) is ticked.
+// Otherwise traces the sun at declination 0 over the hour angle (-120 to 120
+// degrees in steps of 0.1, plus DifferenzaLongitudine) in palette colour 9 on the layer
 // "equinox", a segment joining two samples whose sun lights the plane
 // (LitSideOfDial), the newer inside the frame of the chosen lines (read with
 // the unit factor the dial state holds). Sets no

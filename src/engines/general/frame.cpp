@@ -1,36 +1,42 @@
 #include "engines/general/frame.h"
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-DialFrame ReadFrame(Session& app) {
-    const MDIForm1& f = app.mdiForm1;
-    const double U = app.dati.FattoreUnita;
+DialFrame ReadFrame(const DialInputs& in, double unitFactor) {
+    const double U = unitFactor;
     DialFrame frame;
-    Attempt([&] { frame.x0 = Val(f.txtX0.text()) * U; });
-    Attempt([&] { frame.x1 = Val(f.txtX1.text()) * U; });
-    Attempt([&] { frame.y0 = Val(f.txtY0.text()) * U; });
-    Attempt([&] { frame.y1 = Val(f.txtY1.text()) * U; });
+    Attempt([&] { frame.x0 = in.frameX0.value() * U; });
+    Attempt([&] { frame.x1 = in.frameX1.value() * U; });
+    Attempt([&] { frame.y0 = in.frameY0.value() * U; });
+    Attempt([&] { frame.y1 = in.frameY1.value() * U; });
     return frame;
 }
 
-void DisegnaCornice(Session& app) {
+DialFrame ReadFrame(Session& app) {
+    return ReadFrame(ReadDialInputs(app.mdiForm1), app.dati.FattoreUnita);
+}
+
+void DisegnaCornice(Session& app, const DialInputs& in) {
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     double x1 = 0, y1 = 0;  // metres
     // A corner whose box cannot be read would put the frame at a stale
     // place: the frame is then not drawn.
-    bool read = Attempt([&] { d.RettaX1 = Val(f.txtX0.text()) * d.FattoreUnita; });
-    read = Attempt([&] { d.RettaY1 = Val(f.txtY0.text()) * d.FattoreUnita; }) && read;
-    read = Attempt([&] { x1 = Val(f.txtX1.text()) * d.FattoreUnita; }) && read;
-    read = Attempt([&] { y1 = Val(f.txtY1.text()) * d.FattoreUnita; }) && read;
+    bool read = Attempt([&] { d.RettaX1 = in.frameX0.value() * d.FattoreUnita; });
+    read = Attempt([&] { d.RettaY1 = in.frameY0.value() * d.FattoreUnita; }) && read;
+    read = Attempt([&] { x1 = in.frameX1.value() * d.FattoreUnita; }) && read;
+    read = Attempt([&] { y1 = in.frameY1.value() * d.FattoreUnita; }) && read;
     if (read) {
         app.frmIX.daZoza1.xBox(d.RettaX1, -d.RettaY1, x1, -y1, QBColor(15), false, true, "Cornice");
     }
+}
+
+void DisegnaCornice(Session& app) {
+    DisegnaCornice(app, ReadDialInputs(app.mdiForm1));
 }
 
 }  // namespace merivane

@@ -6,6 +6,7 @@
 namespace merivane {
 
 class Session;
+struct DialInputs;
 
 // The four chosen lines in metres in the dial plane (y upwards). x0 and x1
 // are the left and right bounds, y1 and y0 the lower and upper ones; nothing
@@ -17,15 +18,21 @@ struct DialFrame {
     bool contains(double X, double Y) const { return x0 < X && X < x1 && y1 < Y && Y < y0; }
 };
 
-// Reads txtX0, txtX1, txtY0 and txtY1 (each the leading number of its text)
-// times the unit factor the dial state holds. A box that cannot be read
-// leaves its bound at 0.
+// The chosen lines of the record (frameX0, frameX1, frameY0, frameY1) times
+// `unitFactor`. A box that cannot be read leaves its bound at 0.
+DialFrame ReadFrame(const DialInputs& in, double unitFactor);
+
+// The same from the boxes as they stand, times the unit factor the dial
+// state holds.
 DialFrame ReadFrame(Session& app);
 
 // Draws the frame rectangle on the layer "Cornice" (stored, white, outlined),
 // with the ordinates negated like every item of the dial. It uses the unit
 // factor its caller left in the dial state and writes RettaX1 and RettaY1
 // (x0 and y0 in metres), which callers take as the frame's first corner.
+void DisegnaCornice(Session& app, const DialInputs& in);
+
+// The same from the boxes as they stand.
 void DisegnaCornice(Session& app);
 
 }  // namespace merivane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -63,10 +64,11 @@ void tracePass(Session& app, const DialFrame& frame, const LitSide& side, const 
 }  // namespace
 
 void RetteOrarieDiretta(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     SetUnitFactor(app);
-    const DialFrame frame = ReadFrame(app);
-    DisegnaCornice(app);
+    const DialFrame frame = ReadFrame(in, d.FattoreUnita);
+    DisegnaCornice(app, in);
 
     const double k = d.LatitudineRad < 0 ? -1 : 1;
     double c = 0;  // radians

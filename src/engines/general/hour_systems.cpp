@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -10,7 +11,6 @@
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
 
@@ -37,23 +37,23 @@ constexpr double kFirstDeclination = -23.445;
 constexpr double kLastDeclination = 23.445;
 constexpr double kDeclinationStep = 0.05;
 
-// The typed hours TxtInizio to TxtFine, or the temporary hours 0 to 12, F
-// lines an hour, F from TxtFraz (0 meaning whole hours; see HourLines).
+// The typed hours (firstHour to lastHour), or the temporary hours 0 to 12, F
+// lines an hour, F the hour fraction (0 meaning whole hours; see HourLines).
 // Hours counted from sunrise or sunset have a line only while the sun is up,
 // its hour angle at the place between -H0 and H0, which keeps h within 0 to
 // 24. Empty when a box cannot be read: the lines would stand at hours nobody
 // typed.
-std::optional<HourLines> readHours(const Session& app, const HourSystem& system, bool typedHours) {
-    const MDIForm1& f = app.mdiForm1;
+std::optional<HourLines> readHours(const DialInputs& in, const HourSystem& system,
+                                   bool typedHours) {
     double first = 0, last = 12, F = 0;
-    if (!Attempt([&] { F = Val(f.TxtFraz.text()); })) {
+    if (!Attempt([&] { F = in.hourFraction.value(); })) {
         return std::nullopt;
     }
     if (F == 0) {
         F = 1;
     }
-    if (typedHours && !(Attempt([&] { first = Val(f.TxtInizio.text()); }) &&
-                        Attempt([&] { last = Val(f.TxtFine.text()); }))) {
+    if (typedHours && !(Attempt([&] { first = in.firstHour.value(); }) &&
+                        Attempt([&] { last = in.lastHour.value(); }))) {
         return std::nullopt;
     }
     double low = first, high = last;
@@ -64,11 +64,11 @@ std::optional<HourLines> readHours(const Session& app, const HourSystem& system,
     return HourLines::Of(first, last, F, 1, low, high);
 }
 
-void traceHourLines(Session& app, const HourSystem& system, bool typedHours) {
+void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system, bool typedHours) {
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
-    const DialFrame frame = ReadFrame(app);
-    const std::optional<HourLines> hours = readHours(app, system, typedHours);
+    const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
+    const std::optional<HourLines> hours = readHours(in, system, typedHours);
     if (!hours) {
         return;
     }
@@ -112,15 +112,15 @@ void traceHourLines(Session& app, const HourSystem& system, bool typedHours) {
 }  // namespace
 
 void OreItalicheDiretta(Session& app) {
-    traceHourLines(app, kItalic, true);
+    traceHourLines(app, ReadDialInputs(app.mdiForm1), kItalic, true);
 }
 
 void OreBabilonicheDiretta(Session& app) {
-    traceHourLines(app, kBabylonian, true);
+    traceHourLines(app, ReadDialInputs(app.mdiForm1), kBabylonian, true);
 }
 
 void OreTemporarieDiretta(Session& app) {
-    traceHourLines(app, kTemporary, false);
+    traceHourLines(app, ReadDialInputs(app.mdiForm1), kTemporary, false);
 }
 
 }  // namespace merivane

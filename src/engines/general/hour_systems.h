@@ -8,7 +8,7 @@ namespace merivane {
 class Session;
 
 // Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
-// the first to the last, F lines an hour (F the leading number of TxtFraz,
+// the first to the last, F lines an hour (F the hour fraction, TxtFraz,
 // 1 when it is 0; F below 0 draws nothing; a finer fraction than one line a
 // minute draws the whole minutes, see HourLines in runtime/sampling_step.h),
 // the sun over the declination from -23.445 to 23.445 degrees in steps of

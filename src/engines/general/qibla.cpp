@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
 #include "geometry/azimuth_geometry.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -44,12 +44,11 @@ std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace ty
                            qiblaLongitude);
 }
 
-void ReadQiblaPlace(Session& app, GeneralRun& run) {
-    const MDIForm1& f = app.mdiForm1;
+void ReadQiblaPlace(const DialInputs& in, GeneralRun& run) {
     run.qiblaLatitude.reset();
     run.qiblaLongitude.reset();
-    Attempt([&] { run.qiblaLatitude = Val(f.txtQlat.text()); });
-    Attempt([&] { run.qiblaLongitude = Val(f.txtQlon.text()); });
+    Attempt([&] { run.qiblaLatitude = in.qiblaLatitude.value(); });
+    Attempt([&] { run.qiblaLongitude = in.qiblaLongitude.value(); });
 }
 
 void ComputeQiblaDirection(Session& app, GeneralRun& run) {

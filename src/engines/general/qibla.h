@@ -11,6 +11,7 @@ namespace merivane {
 
 class Session;
 struct DatiQuadrante;
+struct DialInputs;
 struct GeneralRun;
 
 // One reading of the Qibla direction in the texts: its label (the text the
@@ -46,9 +47,10 @@ EarthPlace PlaceOfTheDial(const DatiQuadrante& d, EarthPlace typed);
 std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace typed,
                                            double qiblaLatitude, double qiblaLongitude);
 
-// Reads the Qibla place from txtQlat and txtQlon (degrees, longitude west
-// positive) into the run. A box that cannot be read leaves its value empty.
-void ReadQiblaPlace(Session& app, GeneralRun& run);
+// Takes the Qibla place of the record (qiblaLatitude and qiblaLongitude,
+// degrees, longitude west positive) into the run. A box that cannot be read
+// leaves its value empty.
+void ReadQiblaPlace(const DialInputs& in, GeneralRun& run);
 
 // The course q of the Qibla place (degrees from the south, west positive,
 // its quadrant resolved) from the place of the dial (PlaceOfTheDial: the

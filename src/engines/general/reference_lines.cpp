@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
-#include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -12,17 +12,17 @@ namespace merivane {
 
 namespace {
 
-std::optional<double> metres(Session& app, const TextBox& box) {
+std::optional<double> metres(const BoxNumber& number, double unitFactor) {
     std::optional<double> v;
-    Attempt([&] { v = Val(box.text()) * app.dati.FattoreUnita; });
+    Attempt([&] { v = number.value() * unitFactor; });
     return v;
 }
 
 }  // namespace
 
-void DrawAxes(Session& app) {
+void DrawAxes(Session& app, const DialInputs& in) {
     const DatiQuadrante& d = app.dati;
-    if (app.mdiForm1.ckAssi.value() != CheckBox::kTicked) {
+    if (!in.axes.ticked()) {
         return;
     }
     daZoza& plot = app.frmIX.daZoza1;
@@ -30,8 +30,11 @@ void DrawAxes(Session& app) {
     plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
 }
 
-ReferenceLines DrawReferenceLines(Session& app) {
-    const MDIForm1& f = app.mdiForm1;
+void DrawAxes(Session& app) {
+    DrawAxes(app, ReadDialInputs(app.mdiForm1));
+}
+
+ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in) {
     const DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     ReferenceLines lines;
@@ -45,15 +48,19 @@ ReferenceLines DrawReferenceLines(Session& app) {
             plot.xLine(*v, -d.PlotShiftY, *v, 2 * d.PlotShiftY, QBColor(colour));
         }
     };
-    lines.y0 = metres(app, f.txtY0);
+    lines.y0 = metres(in.frameY0, d.FattoreUnita);
     horizontal(lines.y0, 12);
-    lines.y1 = metres(app, f.txtY1);
+    lines.y1 = metres(in.frameY1, d.FattoreUnita);
     horizontal(lines.y1, 4);
-    lines.x0 = metres(app, f.txtX0);
+    lines.x0 = metres(in.frameX0, d.FattoreUnita);
     vertical(lines.x0, 12);
-    lines.x1 = metres(app, f.txtX1);
+    lines.x1 = metres(in.frameX1, d.FattoreUnita);
     vertical(lines.x1, 4);
     return lines;
+}
+
+ReferenceLines DrawReferenceLines(Session& app) {
+    return DrawReferenceLines(app, ReadDialInputs(app.mdiForm1));
 }
 
 void LabelReferenceLines(Session& app, const ReferenceLines& lines) {

@@ -8,9 +8,14 @@
 namespace merivane {
 
 class Session;
+struct DialInputs;
 
-// Draws the axes in white when ckAssi is ticked: y = 0 across the sheet's
-// width about the origin and x = 0 from -2 PlotShiftY to 2 PlotShiftY.
+// Draws the axes in white when the record's axes box (ckAssi) is ticked:
+// y = 0 across the sheet's width about the origin and x = 0 from
+// -2 PlotShiftY to 2 PlotShiftY.
+void DrawAxes(Session& app, const DialInputs& in);
+
+// The same from the boxes as they stand.
 void DrawAxes(Session& app);
 
 // The chosen lines in metres as the reference lines read them; a box that
@@ -21,8 +26,12 @@ struct ReferenceLines {
 
 // Draws y = y0 (bright red), y = y1 (dark red) across the sheet's width
 // about the origin and x = x0 (bright red), x = x1 (dark red) from
-// -PlotShiftY to 2 PlotShiftY on the canvas, in that order, each box read
-// just before its line, times the unit factor of the dial state.
+// -PlotShiftY to 2 PlotShiftY on the canvas, in that order, each the
+// record's number (frameY0, frameY1, frameX0, frameX1) times the unit factor
+// of the dial state.
+ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in);
+
+// The same from the boxes as they stand.
 ReferenceLines DrawReferenceLines(Session& app);
 
 // Writes each line's typed number (the number-to-text rule: " .5", "-.8")

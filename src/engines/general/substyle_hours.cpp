@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -18,9 +19,10 @@ double SubstyleHourAngle(const DatiQuadrante& dati) {
 }
 
 void OreSustilariDiretta(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& dati = app.dati;
     SetUnitFactor(app);
-    const DialFrame frame = ReadFrame(app);
+    const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
     double t0 = 0;  // radians
     Attempt([&] { t0 = SubstyleHourAngle(dati); });
 

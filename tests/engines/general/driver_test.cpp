@@ -450,6 +450,22 @@ TEST_F(GeneralHooksTest, OnlyTheAzimuthLinesRunWhenNothingIsTicked) {
     EXPECT_EQ(frames().size(), 1u);
 }
 
+// Each family's box is read when the run reaches it: a routine before it
+// that ticks or clears the box decides whether it runs.
+TEST_F(GeneralHooksTest, AFamilysBoxIsReadWhenTheRunReachesIt) {
+    untickEveryFamily();
+    tick(f.Ck_DayLightCurves);
+    tick(f.ckTemp);
+    app.services.LineeDiurneDiretta = [&](Session& a) {
+        calls.push_back("LineeDiurneDiretta");
+        tick(a.mdiForm1.ckTemp, false);
+        tick(a.mdiForm1.ckAlt);
+    };
+    esegui();
+    EXPECT_EQ(calls, (std::vector<std::string>{"LineeDiurneDiretta", "Almucantarat",
+                                               "RetteAzimutaliDiretta"}));
+}
+
 TEST_F(GeneralHooksTest, TheSouthernAnalemmaAndNoQiblaCurveAtLatitudeZero) {
     untickEveryFamily();
     tick(f.ck_Lemniscate);
