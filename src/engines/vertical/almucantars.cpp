@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/leggi_dati.h"
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/projection.h"
 #include "engines/vertical/wall_lines.h"
@@ -12,7 +12,6 @@
 #include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
@@ -74,17 +73,17 @@ void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<doub
 }  // namespace
 
 void Almucantarat(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     AlmucantarRules rules;
     rules.frame = StartWallLine(app);
 
     double L = 0;  // the twin's latitude, degrees
-    Attempt([&] { L = TypedLatitude(f).drawn(); });
+    Attempt([&] { L = in.dialLatitude().drawn(); });
     Attempt([&] { d.LatitudineRad = Checked(L * Pi / 180); });
-    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
     double inclination = 0;  // degrees, as typed
-    Attempt([&] { inclination = Val(f.txtInc.text()); });
+    Attempt([&] { inclination = in.inclination.value(); });
     d.InclinazioneRad = 0;
     if (inclination != 0) {
         Attempt([&] { d.InclinazioneRad = Checked(inclination * Pi / 180); });

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/session.h"
 #include "engines/general/analemma.h"
 #include "engines/vertical/wall_lines.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/sign.h"
 #include "runtime/statement_guard.h"
@@ -27,10 +27,10 @@ constexpr int kLastSlot = 440;
 // The longitude the curve stands at, and the fields derived from it. False
 // when the longitude cannot be read or its correction computed: every sample
 // would stand at another place's hour angle.
-bool takeLongitude(Session& app) {
+bool takeLongitude(Session& app, const DialInputs& in) {
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato == 0) {
-        if (!Attempt([&] { d.Longitudine = Val(app.mdiForm1.txtLonG.text()); })) {
+        if (!Attempt([&] { d.Longitudine = in.longitude.value(); })) {
             return false;
         }
     } else if (d.TrasformatoOrizzontale != 1) {
@@ -59,11 +59,12 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
 }  // namespace
 
 void LemniscataPiana(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
     const int s = TransformedHorizontalMirror(d);
     WriteWallHorizon(app, s);
-    if (!takeLongitude(app)) {
+    if (!takeLongitude(app, in)) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
     const std::optional<double> horizon = HorizonOf(d);
@@ -84,7 +85,7 @@ void LemniscataPiana(Session& app) {
                                     QBColor(13), 1, true, "Lemniscata");
         }
     }
-    if (app.mdiForm1.ckFunzione.value() == CheckBox::kTicked) {
+    if (in.alternative.ticked()) {
         Run(app, app.services.SegniLemniscataDecMeno20);
     }
 }

@@ -3,28 +3,28 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/projection.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
 void CurvaAsr(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = StartWallLine(app);
-    Attempt([&] { d.DeclinazioneRad = Checked(Val(f.txtDec.text()) * Pi / 180); });
+    Attempt([&] { d.DeclinazioneRad = Checked(in.declination.value() * Pi / 180); });
     d.horizonKnown = Attempt([&] {
-        d.OrdinataOrizzonte = Checked(Val(f.TxtStilo.text()) * std::sin(d.InclinazioneRad) /
+        d.OrdinataOrizzonte = Checked(in.orthostyle.value() * std::sin(d.InclinazioneRad) /
                                       std::cos(d.InclinazioneRad));
     });
-    if (f.ckAsr.value() != CheckBox::kTicked || !d.horizonKnown) {
+    if (!in.asr.ticked() || !d.horizonKnown) {
         return;
     }
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/wall_geometry.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
@@ -17,7 +17,7 @@ namespace {
 // One member of the day lines: where its declination comes from, how it is
 // drawn, its guard and the factor of its horizon ordinate.
 struct DayLine {
-    double declination;  // degrees; the optional line reads txtDelta instead
+    double declination;  // degrees; the optional line takes the record's sunDeclination
     int colour;
     const char* layer;
     enum class Guard { None, Funzione, Numbers } guard;
@@ -37,10 +37,6 @@ constexpr DayLine kChain[] = {
     {23.45, 12, "Solstizio giugno", Guard::None, false},
 };
 constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers, true};
-
-bool unticked(const CheckBox& box) {
-    return box.value() == CheckBox::kUnticked;
-}
 
 // Sets the substyle's hour angle and the style height in the dial state and
 // returns the window of hour angles in front of the wall, or none when it
@@ -85,22 +81,22 @@ void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
 // One day line: its settings into the dial state, then the line. A
 // declination that cannot be read would be the previous line's: no line is
 // drawn then.
-void drawDayLine(Session& app, const DayLine& member) {
+void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    if (member.guard == Guard::Funzione && !unticked(f.ckFunzione)) {
+    if (member.guard == Guard::Funzione && !in.alternative.unticked()) {
         return;
     }
     const DialFrame frame = StartWallLine(app);
     WriteWallHorizon(app, member.horizonBySignOfLatitude ? Sgn(d.LatitudineRad) : 1);
     bool declinationRead = true;
     if (member.guard == Guard::Numbers) {
-        declinationRead = Attempt([&] { d.DeclinazioneSole = Val(f.txtDelta.text()); });
+        declinationRead = Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
     } else {
         d.DeclinazioneSole = member.declination;
     }
     const std::optional<DayWindow> window = frontWindowOf(d);
-    if (member.guard == Guard::Numbers && !(unticked(f.ckRomani) && unticked(f.ckArabi))) {
+    if (member.guard == Guard::Numbers &&
+        !(in.romanNumerals.unticked() && in.arabicNumerals.unticked())) {
         return;
     }
     if (declinationRead && window) {
@@ -111,13 +107,15 @@ void drawDayLine(Session& app, const DayLine& member) {
 }  // namespace
 
 void SolstizioDicembre(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     for (const DayLine& member : kChain) {
-        Attempt([&] { drawDayLine(app, member); });
+        Attempt([&] { drawDayLine(app, in, member); });
     }
 }
 
 void DiurnaOpzionale(Session& app) {
-    Attempt([&] { drawDayLine(app, kOptional); });
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    Attempt([&] { drawDayLine(app, in, kOptional); });
 }
 
 }  // namespace merivane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -24,13 +25,6 @@ namespace merivane {
 
 namespace {
 
-bool ticked(const CheckBox& box) {
-    return box.value() == CheckBox::kTicked;
-}
-bool unticked(const CheckBox& box) {
-    return box.value() == CheckBox::kUnticked;
-}
-
 // A routine of another family, connected through the services (an empty
 // slot does nothing); whatever error escapes it stops that routine only.
 void runSlot(Session& app, const Services::Routine& routine) {
@@ -41,76 +35,84 @@ void runOwn(Session& app, void (*routine)(Session&)) {
 }
 
 // The rows of the dispatch, each run when its box is ticked.
-void astronomicalHours(Session& app, VerticalRun&) {
-    const MDIForm1& f = app.mdiForm1;
+void astronomicalHours(Session& app, const DialInputs& in, VerticalRun&) {
     runOwn(app, RetteOrariePiana);
-    if (ticked(f.ckRomani)) {
+    if (in.romanNumerals.ticked()) {
         runSlot(app, app.services.NumeriOrariRomaniPiana);
     }
-    if (ticked(f.ckArabi)) {
+    if (in.arabicNumerals.ticked()) {
         runSlot(app, app.services.NumeriOrariArabiPiana);
     }
 }
-void dayLines(Session& app, VerticalRun&) {
+void dayLines(Session& app, const DialInputs&, VerticalRun&) {
     runOwn(app, SolstizioDicembre);
     runOwn(app, DiurnaOpzionale);
 }
-void italicHours(Session& app, VerticalRun& run) {
+void italicHours(Session& app, const DialInputs& in, VerticalRun& run) {
     runSlot(app, app.services.OreItalichePiana);
     run.sunsetOrSunriseDrawn = true;
-    if (unticked(app.mdiForm1.ckRomani)) {
+    if (in.romanNumerals.unticked()) {
         runSlot(app, app.services.NumeriItalici);
     }
 }
-void babylonianHours(Session& app, VerticalRun& run) {
+void babylonianHours(Session& app, const DialInputs& in, VerticalRun& run) {
     runSlot(app, app.services.OreBabilonichePiana);
     run.sunsetOrSunriseDrawn = true;
-    if (unticked(app.mdiForm1.ckRomani)) {
+    if (in.romanNumerals.unticked()) {
         runSlot(app, app.services.NumeriBabilonici);
     }
 }
-void temporaryHours(Session& app, VerticalRun& run) {
+void temporaryHours(Session& app, const DialInputs& in, VerticalRun& run) {
     runSlot(app, app.services.OreTemporariePiana);
-    if (!run.sunsetOrSunriseDrawn && unticked(app.mdiForm1.ckRomani)) {
+    if (!run.sunsetOrSunriseDrawn && in.romanNumerals.unticked()) {
         runSlot(app, app.services.NumeriTemporari);
     }
 }
-void equinoctialLine(Session& app, VerticalRun&) {
+void equinoctialLine(Session& app, const DialInputs&, VerticalRun&) {
     // A wall facing due south has it by dots, any other by segments.
     runOwn(app, app.dati.DeclinazioneDecimale == 0 ? EquinozialePuntiPiana : EquinozialePiana);
 }
 
+// The rows that only run their family's routine, this generator's own or
+// another's through its services slot.
+template <void (*routine)(Session&)>
+void ownRoutine(Session& app, const DialInputs&, VerticalRun&) {
+    runOwn(app, routine);
+}
+template <Services::Routine Services::*slot>
+void slotRoutine(Session& app, const DialInputs&, VerticalRun&) {
+    runSlot(app, app.services.*slot);
+}
+
 struct FamilyRow {
-    CheckBox MDIForm1::*box;
-    void (*run)(Session&, VerticalRun&);
+    BoxState DialInputs::*box;
+    void (*run)(Session&, const DialInputs&, VerticalRun&);
 };
 
 // The line families in the order they are drawn. Rows of other families call
-// their routine through its services slot.
+// their routine through its services slot. No routine of the run writes a box
+// the driver reads after it (the horizon writes txtOriz only), so the run's
+// one record serves every row; each routine takes its own at its start.
 const FamilyRow kFamilies[] = {
-    {&MDIForm1::chkOreAstronomiche, astronomicalHours},
-    {&MDIForm1::Ck_DayLightCurves, dayLines},
-    {&MDIForm1::ck_Italiche, italicHours},
-    {&MDIForm1::ck_babiloniche, babylonianHours},
-    {&MDIForm1::ckTemp, temporaryHours},
-    {&MDIForm1::ck_Equinoziale, equinoctialLine},
-    {&MDIForm1::ck_Orizzonte, [](Session& app, VerticalRun&) { runOwn(app, OrizzontePiana); }},
-    {&MDIForm1::ck_Lemniscate,
-     [](Session& app, VerticalRun&) { runSlot(app, app.services.LemniscataPiana); }},
-    {&MDIForm1::ck_Sustilare, [](Session& app, VerticalRun&) { runOwn(app, SustilarePiana); }},
-    {&MDIForm1::ck_Triangolo,
-     [](Session& app, VerticalRun&) { runSlot(app, app.services.TriangoloStiloPiana); }},
-    {&MDIForm1::CkQibla, [](Session& app, VerticalRun&) { runSlot(app, app.services.CurvaQibla); }},
-    {&MDIForm1::ckAlt, [](Session& app, VerticalRun&) { runSlot(app, app.services.Almucantarat); }},
-    {&MDIForm1::ckAz,
-     [](Session& app, VerticalRun&) { runSlot(app, app.services.RetteAzimutaliPiana); }},
+    {&DialInputs::hourLines, astronomicalHours},
+    {&DialInputs::dayLines, dayLines},
+    {&DialInputs::italicHours, italicHours},
+    {&DialInputs::babylonianHours, babylonianHours},
+    {&DialInputs::temporaryHours, temporaryHours},
+    {&DialInputs::equinoctial, equinoctialLine},
+    {&DialInputs::horizonLine, ownRoutine<OrizzontePiana>},
+    {&DialInputs::analemma, slotRoutine<&Services::LemniscataPiana>},
+    {&DialInputs::substyleLine, ownRoutine<SustilarePiana>},
+    {&DialInputs::styleTriangle, slotRoutine<&Services::TriangoloStiloPiana>},
+    {&DialInputs::qibla, slotRoutine<&Services::CurvaQibla>},
+    {&DialInputs::almucantars, slotRoutine<&Services::Almucantarat>},
+    {&DialInputs::azimuths, slotRoutine<&Services::RetteAzimutaliPiana>},
 };
 
 // From the status text to the labels of the reference lines, under the
 // hourglass.
-void drawWall(Session& app, VerticalRun& run) {
+void drawWall(Session& app, const DialInputs& in, VerticalRun& run) {
     DatiQuadrante& d = app.dati;
-    MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
     BusyPointer busy(app.platform());
 
@@ -127,12 +129,12 @@ void drawWall(Session& app, VerticalRun& run) {
     CentroQuadrante(app);
 
     for (const FamilyRow& row : kFamilies) {
-        if (ticked(f.*row.box)) {
-            row.run(app, run);
+        if ((in.*row.box).ticked()) {
+            row.run(app, in, run);
         }
     }
 
-    if (ticked(f.ck_Orizzonte)) {
+    if (in.horizonLine.ticked()) {
         ShowWallHorizon(app, d.PlotShiftX, 14);
     }
     const ReferenceLines lines = DrawReferenceLines(app);
@@ -143,6 +145,7 @@ void drawWall(Session& app, VerticalRun& run) {
 }  // namespace
 
 void Piana_Esegui(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     if (d.QuadranteTrasformato == 0) {
         d.DifferenzaLongitudine = 0;
@@ -152,7 +155,7 @@ void Piana_Esegui(Session& app) {
     if (SetUnitFactor(app) != 1) {
         run.unitText = " mm";
     }
-    drawWall(app, run);
+    drawWall(app, in, run);
 
     // The centre in the typed unit replaces the one in metres, with the
     // style height of the snapshot whatever the style triangle wrote since.
@@ -168,7 +171,7 @@ void Piana_Esegui(Session& app) {
     Attempt([&] { run.noonWinter = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Winter); });
     WriteWallDialData(app, run);
 
-    if (ticked(app.mdiForm1.ckAsr)) {
+    if (in.asr.ticked()) {
         runSlot(app, app.services.CurvaAsr);
     }
 }

@@ -2,23 +2,23 @@
 
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/frame.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
 void NumeriOrariPiana(Session& app, HourFigure figure) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = ReadFrame(app);
-    const int e = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
-    Attempt([&] { d.DeclinazioneDigitata = Val(f.txtDec.text()); });
+    const int e = in.zoneTime.ticked() ? 1 : 0;
+    Attempt([&] { d.DeclinazioneDigitata = in.declination.value(); });
     std::optional<double> delta;  // degrees
-    Attempt([&] { delta = Val(f.txtDelta.text()); });
-    Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); });
+    Attempt([&] { delta = in.sunDeclination.value(); });
+    Attempt([&] { d.Longitudine = in.longitude.value(); });
     if (!delta) {
         return;
     }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/numerics.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
@@ -77,14 +77,14 @@ void tracePass(Session& app, const SegmentRules& rules, const HourPass& pass, in
 }  // namespace
 
 void RetteOrariePiana(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = StartWallLine(app);
     WriteWallHorizon(app, Sgn(d.LatitudineRad));
     const SegmentRules rules = WallSegmentRules(app, frame);
 
-    const int e = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
-    Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); });
+    const int e = in.zoneTime.ticked() ? 1 : 0;
+    Attempt([&] { d.Longitudine = in.longitude.value(); });
     const int s = SignOrOne(d.DeclinazioneRad);
     const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
 
@@ -92,7 +92,7 @@ void RetteOrariePiana(Session& app) {
     // The subdivisions need a positive number of parts: 2 or 3 give halves,
     // 4 quarters as well; 0 or less gives the hours alone.
     double parts = 0;
-    Attempt([&] { parts = Val(f.TxtFraz.text()); });
+    Attempt([&] { parts = in.hourFraction.value(); });
     if (parts > 0 && d.PassoOrario < 15) {
         tracePass(app, rules, kHalves, s, zone);
     }

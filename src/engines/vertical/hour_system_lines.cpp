@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/session.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
@@ -44,15 +44,11 @@ const HourSystemLines kItalic{ItalicHourAngle, 6, 24, true, true, italicStyle()}
 const HourSystemLines kBabylonian{BabylonianHourAngle, 0, 18, false, true, {11, 1, "Bab"}};
 const HourSystemLines kTemporary{TemporaryHourAngle, 0, 12, false, false, {6, 1, "Temp"}};
 
-bool ticked(const CheckBox& box) {
-    return box.value() == CheckBox::kTicked;
-}
-
-// Lines per hour from TxtFraz: a box that holds 0, or cannot be read, gives
-// whole hours.
-double partsOfTheHour(const MDIForm1& f) {
+// Lines per hour (DialInputs::hourFraction): 0, or a text that cannot be
+// read, gives whole hours.
+double partsOfTheHour(const DialInputs& in) {
     double F = 0;
-    Attempt([&] { F = Val(f.TxtFraz.text()); });
+    Attempt([&] { F = in.hourFraction.value(); });
     return F == 0 ? 1 : F;
 }
 
@@ -71,16 +67,15 @@ SegmentRules rulesOfTheLines(const DatiQuadrante& d, const DialFrame& frame) {
     return rules;
 }
 
-void traceLines(Session& app, const HourSystemLines& member) {
+void traceLines(Session& app, const DialInputs& in, const HourSystemLines& member) {
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     const DialFrame frame = StartWallLine(app);
-    const double F = partsOfTheHour(f);
+    const double F = partsOfTheHour(in);
     if (member.skippedOnHorizontalDial && d.InclinazioneInizialeGradi == 90) {
         return;
     }
     double shift = 0;  // hours
-    if (member.italic && ticked(f.ckFunzione)) {
+    if (member.italic && in.alternative.ticked()) {
         shift = 0.5;
         app.frmIX.daZoza1.Messaggio(Translate(app, "Ore italiche da campanile"));
     }
@@ -122,15 +117,15 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
 }
 
 void OreItalichePiana(Session& app) {
-    traceLines(app, kItalic);
+    traceLines(app, ReadDialInputs(app.mdiForm1), kItalic);
 }
 
 void OreBabilonichePiana(Session& app) {
-    traceLines(app, kBabylonian);
+    traceLines(app, ReadDialInputs(app.mdiForm1), kBabylonian);
 }
 
 void OreTemporariePiana(Session& app) {
-    traceLines(app, kTemporary);
+    traceLines(app, ReadDialInputs(app.mdiForm1), kTemporary);
 }
 
 }  // namespace merivane

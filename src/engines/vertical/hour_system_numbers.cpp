@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
@@ -63,13 +64,13 @@ const HourSystemNumbers& italic() {
 }
 
 // Each number at its hour on the solstice day, where the tip's shadow falls.
-void placeNumbers(Session& app, const HourSystemNumbers& member, const DialFrame& frame) {
+void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member,
+                  const DialFrame& frame) {
     DatiQuadrante& d = app.dati;
     if (member.forVerticalDialOnly) {
         WriteWallHorizon(app, d.InclinazioneIniziale < HalfPi ? 1 : -1);
     }
-    const double shift =
-        member.italic && app.mdiForm1.ckFunzione.value() == CheckBox::kTicked ? 0.5 : 0;
+    const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
     for (const HourNumber& number : member.numbers) {
         d.DeclinazioneSole = kSolstice;
         const HourSystemSun sun =
@@ -82,12 +83,12 @@ void placeNumbers(Session& app, const HourSystemNumbers& member, const DialFrame
     }
 }
 
-void writeNumbers(Session& app, const HourSystemNumbers& member) {
+void writeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member) {
     daZoza& plot = app.frmIX.daZoza1;
     const DialFrame frame = StartWallLine(app);
     plot.setForeColor(member.colour);
     if (!(member.forVerticalDialOnly && app.dati.InclinazioneInizialeGradi == 90)) {
-        placeNumbers(app, member, frame);
+        placeNumbers(app, in, member, frame);
     }
     plot.setForeColor(kWhite);
 }
@@ -95,15 +96,15 @@ void writeNumbers(Session& app, const HourSystemNumbers& member) {
 }  // namespace
 
 void NumeriBabilonici(Session& app) {
-    writeNumbers(app, babylonian());
+    writeNumbers(app, ReadDialInputs(app.mdiForm1), babylonian());
 }
 
 void NumeriTemporari(Session& app) {
-    writeNumbers(app, temporary());
+    writeNumbers(app, ReadDialInputs(app.mdiForm1), temporary());
 }
 
 void NumeriItalici(Session& app) {
-    writeNumbers(app, italic());
+    writeNumbers(app, ReadDialInputs(app.mdiForm1), italic());
 }
 
 }  // namespace merivane

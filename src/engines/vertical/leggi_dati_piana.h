@@ -1,6 +1,7 @@
 #pragma once
 // LeggiDatiPiana: the universal vertical generator's input snapshot, which
-// refreshes the dial state from the main window at the start of every run.
+// refreshes the dial state at the start of every run from the main window's
+// boxes, taken as one DialInputs record.
 
 namespace merivane {
 

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/leggi_dati.h"
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 
 namespace merivane {
@@ -24,28 +23,28 @@ double radians(double degrees) {
 }  // namespace
 
 void PosizioneOpzionale(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
 
     plot.Messaggio(Translate(app, "Posizione opzionale"));
     const double U = SetUnitFactor(app);
-    const double longitude = Val(f.txtLonG.text());                     // degrees, west positive
-    const double trueDeclination = Val(f.txtDelta.text());              // degrees
-    const double hourAngle = Checked(Val(f.txtAO.text()) - longitude);  // degrees, local
+    const double longitude = in.longitude.value();                       // degrees, west positive
+    const double trueDeclination = in.sunDeclination.value();            // degrees
+    const double hourAngle = Checked(in.hourAngle.value() - longitude);  // degrees, local
     // The mark goes onto the dial as drawn: a southern one is its northern
     // twin, which takes the sun's declination with the other sign.
-    const DialLatitude latitude = TypedLatitude(f);
+    const DialLatitude latitude = in.dialLatitude();
     d.DeclinazioneSole = latitude.twinDeclination(trueDeclination);
     d.LatitudineGradi = latitude.typed;
     d.LatitudineRad = radians(latitude.drawn());
-    d.InclinazioneGradi = Val(f.txtInc.text());
+    d.InclinazioneGradi = in.inclination.value();
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.
     const double zenithDistance = Checked(90 - d.InclinazioneGradi);
-    d.DeclinazioneGradi = Val(f.txtDec.text());
+    d.DeclinazioneGradi = in.declination.value();
     d.DeclinazioneRad = radians(d.DeclinazioneGradi);
-    d.Ortostilo = Val(f.TxtStilo.text());
+    d.Ortostilo = in.orthostyle.value();
     if (zenithDistance == 0) {
         d.DeclinazioneRad = 0;
     }
@@ -65,7 +64,7 @@ void PosizioneOpzionale(Session& app) {
     if (app.services.Stella) {
         app.services.Stella(app, X, Y, R, 15);
     }
-    f.punto.setValue(CheckBox::kUnticked);
+    app.mdiForm1.punto.setValue(CheckBox::kUnticked);
 }
 
 }  // namespace merivane

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/projection.h"
 #include "engines/general/qibla.h"
@@ -13,7 +14,6 @@
 #include "geometry/azimuth_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
@@ -109,17 +109,17 @@ void writeTexts(Session& app, const QiblaPlace& place, const std::optional<doubl
 }  // namespace
 
 void CurvaQibla(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
     daZoza& plot = app.frmIX.daZoza1;
     const DialFrame frame = StartWallLine(app);
-    Attempt([&] { d.LatitudineRad = Checked(Val(f.txtLAT.text()) * Pi / 180); });
+    Attempt([&] { d.LatitudineRad = Checked(in.latitude.value() * Pi / 180); });
     plot.Dati("");
-    Attempt([&] { d.Ortostilo = Val(f.TxtStilo.text()); });
+    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
     QiblaPlace place;
-    Attempt([&] { place.latitude = Val(f.txtQlat.text()); });
-    Attempt([&] { place.longitude = Val(f.txtQlon.text()); });
-    Attempt([&] { d.LongitudineDigitata = Val(f.txtLonG.text()); });
+    Attempt([&] { place.latitude = in.qiblaLatitude.value(); });
+    Attempt([&] { place.longitude = in.qiblaLongitude.value(); });
+    Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
     d.InclinazioneRad = 0;
 
     std::optional<QiblaDirection> direction;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dial_inputs.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
@@ -13,7 +14,6 @@
 #include "geometry/wall_geometry.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
-#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/sign.h"
 #include "runtime/statement_guard.h"
@@ -42,7 +42,7 @@ class StyleTriangle {
 public:
     explicit StyleTriangle(Session& app) : app_(app), plot_(app.frmIX.daZoza1) {}
 
-    void draw();
+    void draw(const DialInputs& in);
 
 private:
     double U() const { return app_.dati.FattoreUnita; }
@@ -119,12 +119,11 @@ void StyleTriangle::shortTriangle() {
     });
 }
 
-void StyleTriangle::draw() {
+void StyleTriangle::draw(const DialInputs& in) {
     DatiQuadrante& d = app_.dati;
-    const MDIForm1& f = app_.mdiForm1;
     const std::string unit = SetUnitFactor(app_) == 1 ? " m" : " mm";
     double S = 0;  // metres
-    Attempt([&] { S = Checked(Val(f.txtSUBSTYLE.text()) * U()); });
+    Attempt([&] { S = Checked(in.substyle.value() * U()); });
     const double t = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
     points_.P = {S * std::sin(t), -S * std::cos(t)};
     const double radius = U() * d.Ortostilo / 10;
@@ -140,10 +139,10 @@ void StyleTriangle::draw() {
     line(points_.C, A, 9, "IPOTENUSA_L");
     line(points_.P, A, 9, "FALSO ortostilo");
     line(PlanePoint{0, 0}, points_.P, 9, "CATETO_L");
-    Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); });
+    Attempt([&] { d.Longitudine = in.longitude.value(); });
 
     const PlanePoint G{0, 0};
-    const int copies = f.ckFunzione.value() == CheckBox::kTicked ? 1 : 2;
+    const int copies = in.alternative.ticked() ? 1 : 2;
     for (int copy = 0; copy < copies; ++copy) {
         point(points_.C);
         point(points_.F);
@@ -195,7 +194,7 @@ void StyleTriangle::writeText(const std::string& unit) {
 }  // namespace
 
 void TriangoloStiloPiana(Session& app) {
-    StyleTriangle(app).draw();
+    StyleTriangle(app).draw(ReadDialInputs(app.mdiForm1));
 }
 
 }  // namespace merivane
