@@ -111,7 +111,12 @@ MainWindow::MainWindow(Session& app, QtPicture& picture, const std::vector<Form*
     resize(kDesignWidthPixels, kDesignHeightPixels + view_.menuBar().sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The filters watch widgets that the members destroy after this body:
+    // an event sent while they go must not reach a half-destroyed scroll area.
+    mdiArea_.viewport()->removeEventFilter(this);
+    view_.clientArea().removeEventFilter(this);
+}
 
 void MainWindow::openOnScreen() {
     if (const QScreen* shown = screen()) {
