@@ -21,6 +21,7 @@
 #include "app/sequential_file.h"
 #include "app/startup.h"
 #include "application.h"
+#include "support/has_word.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {
@@ -120,16 +121,6 @@ TextsMet MeetTheTexts(const Language& language) {
         met["closing question"] = question.substr(0, document);
     }
     return met;
-}
-
-bool HasWord(const std::string& text) {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
-            std::isalpha(static_cast<unsigned char>(text[i]))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 TEST(InterfaceLanguage, EveryTextAroundTheDrawingSpeaksTheChosenLanguage) {

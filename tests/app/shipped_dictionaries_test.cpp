@@ -15,6 +15,7 @@
 #include "application.h"
 #include "runtime/windows1252.h"
 #include "support/crlf_lines.h"
+#include "support/has_word.h"
 #include "support/scripted_platform.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -163,16 +164,6 @@ std::string ShippedBytes(const std::string& file) {
 std::size_t LeadingBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? text.size() : first;
-}
-
-bool HasWord(const std::string& text) {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
-            std::isalpha(static_cast<unsigned char>(text[i]))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Every text that translating the window looks up: its caption and, by kind,

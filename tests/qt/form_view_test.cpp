@@ -24,6 +24,7 @@
 
 #include "qt/control_widgets_font.h"
 #include "qt/form_view_window.h"
+#include "qt/hide_counter.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"
@@ -724,20 +725,6 @@ TEST(FormWindow, FollowsTheFormsVisibilityCaptionAndSize) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.window().isHidden());
 }
-
-// Counts the hides that reach a window.
-class HideCounter : public QObject {
-public:
-    int hides = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            ++hides;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // A hide and a show sent one after the other may reach the window manager
 // out of order and leave the window unmapped: within one pass of the event

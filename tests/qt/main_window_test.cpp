@@ -27,6 +27,7 @@
 #include "app/startup.h"
 #include "application.h"
 #include "qt/control_widgets_font.h"
+#include "qt/hide_counter.h"
 #include "qt/plot_canvas.h"
 #include "qt/plot_picture.h"
 #include "qt/report_text_view.h"
@@ -319,20 +320,6 @@ QWidget* windowOf(const Form& form) {
     }
     return nullptr;
 }
-
-// Counts the hides that reach a window.
-class HideCounter : public QObject {
-public:
-    int hides = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            ++hides;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // A report the user asks for comes to the front, shown, every time: asked
 // for after the user closed it, while it is open behind the main window,

@@ -64,16 +64,16 @@ TEST_F(EquivalentDialEdges, PlaneRecliningPastTheVerticalFacingSouth) {
         const std::vector<std::string> report = transformAndReport(p);
         const double hemisphere = Val(p.latitude) < 0 ? -1 : 1;
         const double phi1 = hemisphere * After(report, "latitudine f1 = ") * kDegree;
-        const std::string d1 =
+        const std::string wallDeclination =
             WordAfter(LineWith(report, "declinazione d1 = "), "declinazione d1 = ");
-        ASSERT_NE(d1, "");
-        EXPECT_EQ(Val(f.txtDec.text()), Val(d1));
+        ASSERT_NE(wallDeclination, "");
+        EXPECT_EQ(Val(f.txtDec.text()), Val(wallDeclination));
         const double deltaLambda =
             After(report, "differenza in longitudine delta lambda per ora vera locale = ") *
             kDegree;
 
         const DialPlane plane = TypedPlane(Val(p.latitude), 0, Val(p.inclination));
-        const DialPlane wall{std::fabs(phi1), Val(d1) * kDegree, 0, 1};
+        const DialPlane wall{std::fabs(phi1), Val(wallDeclination) * kDegree, 0, 1};
         const double mirror = phi1 < 0 ? -1 : 1;
         for (const double delta : {-0.3, 0.0, 0.2}) {
             for (const double t : {-1.0, -0.2, 0.6}) {
