@@ -30,7 +30,7 @@ constexpr int kChords = 4;
 // One boundary of the chain as four chords.
 void DrawBoundaryChords(Session& app, const DialInputs& in, const SignBoundary& boundary) {
     DatiQuadrante& d = app.dati;
-    const DialFrame frame = ReadFrame(app);
+    const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     std::optional<double> style;  // metres
     Attempt([&] { style = Checked(in.orthostyle.value() * d.FattoreUnita); });
     const double first = ZoneHourAngle(boundary.firstMinutes, d.CorrezioneLongitudine);

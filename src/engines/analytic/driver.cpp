@@ -74,7 +74,7 @@ void GraficaAnalitica(Session& app) {
         Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
         drawTheDial(app, in);
     }
-    DisegnaCornice(app);
+    DisegnaCornice(app, in);
 }
 
 void ConnectAnalyticEngine(Session& app) {

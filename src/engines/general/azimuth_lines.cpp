@@ -66,10 +66,6 @@ DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in) {
     return frame;
 }
 
-DialFrame ReadAzimuthLinePlace(Session& app) {
-    return ReadAzimuthLinePlace(app, ReadDialInputs(app.mdiForm1));
-}
-
 void RetteAzimutaliDiretta(Session& app) {
     const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;

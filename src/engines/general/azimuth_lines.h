@@ -41,9 +41,6 @@ void RetteAzimutaliDiretta(Session& app);
 // up to the orthostyle, and returns the frame of the chosen lines (metres).
 DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in);
 
-// The same from the boxes as they stand.
-DialFrame ReadAzimuthLinePlace(Session& app);
-
 // Which side of the horizon a point must lie on to be a shadow of the tip.
 struct AzimuthShadowSide {
     bool horizontal = false;      // the sun above the horizon (the plane's horizon is at infinity)

@@ -35,8 +35,4 @@ void DisegnaCornice(Session& app, const DialInputs& in) {
     }
 }
 
-void DisegnaCornice(Session& app) {
-    DisegnaCornice(app, ReadDialInputs(app.mdiForm1));
-}
-
 }  // namespace merivane

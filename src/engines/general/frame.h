@@ -32,7 +32,4 @@ DialFrame ReadFrame(Session& app);
 // (x0 and y0 in metres), which callers take as the frame's first corner.
 void DisegnaCornice(Session& app, const DialInputs& in);
 
-// The same from the boxes as they stand.
-void DisegnaCornice(Session& app);
-
 }  // namespace merivane

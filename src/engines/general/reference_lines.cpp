@@ -30,10 +30,6 @@ void DrawAxes(Session& app, const DialInputs& in) {
     plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
 }
 
-void DrawAxes(Session& app) {
-    DrawAxes(app, ReadDialInputs(app.mdiForm1));
-}
-
 ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in) {
     const DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
@@ -57,10 +53,6 @@ ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in) {
     lines.x1 = metres(in.frameX1, d.FattoreUnita);
     vertical(lines.x1, 4);
     return lines;
-}
-
-ReferenceLines DrawReferenceLines(Session& app) {
-    return DrawReferenceLines(app, ReadDialInputs(app.mdiForm1));
 }
 
 void LabelReferenceLines(Session& app, const ReferenceLines& lines) {

@@ -15,9 +15,6 @@ struct DialInputs;
 // -2 PlotShiftY to 2 PlotShiftY.
 void DrawAxes(Session& app, const DialInputs& in);
 
-// The same from the boxes as they stand.
-void DrawAxes(Session& app);
-
 // The chosen lines in metres as the reference lines read them; a box that
 // cannot be read has no line and no label.
 struct ReferenceLines {
@@ -30,9 +27,6 @@ struct ReferenceLines {
 // record's number (frameY0, frameY1, frameX0, frameX1) times the unit factor
 // of the dial state.
 ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in);
-
-// The same from the boxes as they stand.
-ReferenceLines DrawReferenceLines(Session& app);
 
 // Writes each line's typed number (the number-to-text rule: " .5", "-.8")
 // where the line meets the other axis, in the present text colour, stored;

@@ -9,7 +9,7 @@ namespace merivane {
 void RetteAzimutaliPiana(Session& app) {
     const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(app);
+    const DialFrame frame = ReadAzimuthLinePlace(app, in);
     d.InclinazioneRad = 0;
     // The horizon of a vertical wall passes through the foot.
     AzimuthShadowSide side;

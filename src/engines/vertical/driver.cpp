@@ -125,7 +125,7 @@ void drawWall(Session& app, const DialInputs& in, VerticalRun& run) {
 
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
-    DrawAxes(app);
+    DrawAxes(app, in);
     CentroQuadrante(app);
 
     for (const FamilyRow& row : kFamilies) {
@@ -137,8 +137,8 @@ void drawWall(Session& app, const DialInputs& in, VerticalRun& run) {
     if (in.horizonLine.ticked()) {
         ShowWallHorizon(app, d.PlotShiftX, 14);
     }
-    const ReferenceLines lines = DrawReferenceLines(app);
-    DisegnaCornice(app);
+    const ReferenceLines lines = DrawReferenceLines(app, in);
+    DisegnaCornice(app, in);
     LabelReferenceLines(app, lines);
 }
 

@@ -13,7 +13,7 @@ namespace merivane {
 void NumeriOrariPiana(Session& app, HourFigure figure) {
     const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
-    const DialFrame frame = ReadFrame(app);
+    const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     const int e = in.zoneTime.ticked() ? 1 : 0;
     Attempt([&] { d.DeclinazioneDigitata = in.declination.value(); });
     std::optional<double> delta;  // degrees
