@@ -466,10 +466,25 @@ TEST_F(MainWindowTest, TheBitmapsTextBlockKeepsItsLinesApartAfterAScaleChange) {
             }
         }
     }
+    // A line of the dial drawn across a text line paints over its glyphs in
+    // one row; a row whose strip holds a coloured (neither black nor white)
+    // pixel does not split the band it crosses.
+    const auto crossedByALine = [&](int y) {
+        for (int x = 0; x < strip && x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.saturation() > 128 && pixel.value() > 64) {
+                return true;
+            }
+        }
+        return false;
+    };
     // Runs of rows: the lines' glyphs.
     std::vector<std::pair<int, int>> bands;  // first and last row
     for (const int y : rows) {
-        if (!bands.empty() && bands.back().second == y - 1) {
+        const bool adjoins =
+            !bands.empty() && (bands.back().second == y - 1 ||
+                               (bands.back().second == y - 2 && crossedByALine(y - 1)));
+        if (adjoins) {
             bands.back().second = y;
         } else {
             bands.emplace_back(y, y);
