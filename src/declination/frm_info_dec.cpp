@@ -22,14 +22,15 @@ struct PictureWord {
     bool small = false;
 };
 
-// The three sign sketches' plate and perpendicular, by the sketch's corner.
+// A sign sketch's plate and perpendicular, by the sketch's corner.
 constexpr PictureWord Plate(int left, int top) {
     return {"quadrante", left + 10, top + 11, 92, 13, Alignment::Left, true};
 }
 constexpr PictureWord Perpendicular(int left, int top) {
     return {"perpendicolare", left + 109, top + 9, 88, 13, Alignment::Left, true};
 }
-// The name at a line's lower end (x, y), on the side the line leaves to.
+// The name at a line's lower end (x, y), on the side the line leaves to;
+// the ends are where the tool draws them.
 constexpr PictureWord LineEnd(const char* text, double x, double y, bool leftSide) {
     const int top = static_cast<int>(y) + 1;
     return leftSide ? PictureWord{text, static_cast<int>(x) - 66, top, 60, 14, Alignment::Right}
