@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/data_files.h"
+#include "app/services.h"
 #include "app/startup.h"
 #include "application.h"
 #include "qt/main_window.h"
@@ -25,8 +26,10 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(merivane::layoutFont());
 
     // The shipped defaults, dictionaries and world outline lie beside the
-    // executable; a new working folder gets its own copies.
-    merivane::CopyMissingDataFiles(platform, QCoreApplication::applicationDirPath().toStdString());
+    // executable; a new working folder gets its own copies, before anything
+    // reads them.
+    const merivane::DataFilesCopy dataFiles = merivane::CopyMissingDataFiles(
+        platform, QCoreApplication::applicationDirPath().toStdString());
 
     auto picture = std::make_unique<merivane::QtPicture>();
     merivane::QtPicture& screenPicture = *picture;
@@ -42,5 +45,8 @@ int main(int argc, char* argv[]) {
     const merivane::QtTranslations qtTexts(app.dizionario.Lingua());
     platform.setTranslation(
         [&app](const std::string& text) { return app.dizionario.Traduci(text); });
+    // A copy that failed is told once, in the language of the dictionary
+    // just loaded.
+    merivane::ReportFailedDataCopies(platform, dataFiles.failed, merivane::TranslatorOf(app));
     return QApplication::exec();
 }

@@ -1,8 +1,15 @@
 // Draws the instruction picture of the wall-declination board: 640 x 600
-// pixels, black on white, two colours, English text. It explains how a
-// wall's declination follows from the sun's azimuth measured against the
-// wall: a legend of the three angles, the rule for each hemisphere, two
-// sketches of the measurement and five sketches of the sign cases.
+// pixels, black on white, two colours. It explains how a wall's declination
+// follows from the sun's azimuth measured against the wall: a legend of the
+// three angles, the rule for each hemisphere, two sketches of the
+// measurement and five sketches of the sign cases.
+//
+// The picture holds no words, only lines, symbols (AZ, az, d, the latitude's
+// sign) and formulas, which read the same in every language. The words (the
+// legend's, "perpendicular", "Sun", "South", "dial plate") are labels of the
+// instructions window laid over the picture and translated with it
+// (src/declination/frm_info_dec.cpp, which places them where the sketches
+// below leave them room): a sketch moved here moves its words there.
 //
 // Run by hand when the picture changes; the build only compiles the PNG it
 // writes into the program's resources:
@@ -59,13 +66,8 @@ void Arc(QPainter& p, QPointF centre, double radius, double from, double to) {
               static_cast<int>(std::lround(span * 16)));
 }
 
-// The legend of the three angles and the rule of each hemisphere.
-void Legend(QPainter& p) {
-    Text(p, 12, 26, "AZ azimuth of the Sun");
-    Text(p, 12, 46, "az azimuth of the Sun with");
-    Text(p, 12, 60, "respect to the perpendicular");
-    Text(p, 12, 74, "to the sundial");
-    Text(p, 12, 94, "d = declination");
+// The rule of each hemisphere, below the legend's words (y 14 to 97).
+void Rules(QPainter& p) {
     Text(p, 12, 118, QString::fromUtf8("\u03c6 > 0"), 13, false);
     Text(p, 70, 118, "d = AZ - az");
     Text(p, 12, 138, QString::fromUtf8("\u03c6 < 0"), 13, false);
@@ -74,7 +76,8 @@ void Legend(QPainter& p) {
 
 // The wall seen from above, a board held square against it, the
 // perpendicular through the board and the line to the sun, whose angle with
-// the perpendicular is marked with label.
+// the perpendicular is marked with label. The words "perpendicular" (right
+// of its line's top) and "Sun" (at the sun's end) are the window's.
 void MeasurementSketch(QPainter& p, double left, double top, double sunAngle,
                        const QString& label) {
     const double wallY = top + 32;
@@ -89,14 +92,12 @@ void MeasurementSketch(QPainter& p, double left, double top, double sunAngle,
     p.drawRect(QRectF(boardLeft, wallY, boardRight - boardLeft, boardBottom - wallY));
     const double perpendicularX = (boardLeft + boardRight) / 2;
     p.drawLine(QPointF(perpendicularX, top + 14), QPointF(perpendicularX, boardBottom + 14));
-    Text(p, perpendicularX + 4, top + 12, "perpendicular", 10);
 
     const QPointF foot(perpendicularX, boardBottom);
     const QPointF toSun = Direction(sunAngle);
     const QPointF sun = foot + toSun * 48;
     const double up = (boardBottom - wallY) / toSun.y();
     p.drawLine(sun, foot - toSun * up);
-    Text(p, sun.x() + (toSun.x() < 0 ? -22 : -2), sun.y() + 14, "Sun");
     Arc(p, foot, 38, 0, sunAngle);
     // Inside the angle, beyond its arc.
     const double side = sunAngle > 0 ? 1 : -1;
@@ -113,23 +114,19 @@ struct SignCase {
 
 // The plate, the perpendicular and the lines to the sun and to the south
 // through a point of the perpendicular, with the three angles marked above
-// that point and their signs beside the sketch.
+// that point and their signs beside the sketch. The words "dial plate" (left
+// of the perpendicular, above the plate), "perpendicular" (right of it) and
+// "Sun" and "South" (at their lines' lower ends) are the window's.
 void AngleSketch(QPainter& p, const SignCase& c) {
     const double plateY = c.top + 28;
     const double axisX = c.left + 105;
     p.drawLine(QPointF(c.left + 10, plateY), QPointF(c.left + 190, plateY));
-    Text(p, c.left + 10, plateY - 6, "dial plate", 10);
     p.drawLine(QPointF(axisX, plateY - 18), QPointF(axisX, c.top + 175));
-    Text(p, axisX + 4, plateY - 8, "perpendicular", 10);
 
     const QPointF crossing(axisX, plateY + 70);
-    for (const auto& [angle, name] : {std::pair{c.sun, "Sun"}, std::pair{c.south, "South"}}) {
+    for (const double angle : {c.sun, c.south}) {
         const QPointF d = Direction(angle);
-        const QPointF end = crossing + d * 95;
-        p.drawLine(crossing - d * (60 / d.y()), end);
-        const bool leftSide = d.x() < 0;
-        Text(p, end.x() + (leftSide ? -8 - (name[1] == 'u' && name[2] == 'n' ? 22 : 36) : 4),
-             end.y() + 12, name);
+        p.drawLine(crossing - d * (60 / d.y()), crossing + d * 95);
     }
     // Above the crossing the lines run on the other side: the angles of the
     // upward rays from the perpendicular, positive to the right, are those
@@ -168,7 +165,7 @@ int main(int argc, char** argv) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setPen(QPen(Qt::black, 1));
-        Legend(p);
+        Rules(p);
         MeasurementSketch(p, 205, 0, 30, "+az");
         MeasurementSketch(p, 212, 200, -30, "-az");
         const SignCase cases[] = {

@@ -48,7 +48,9 @@ void frmAbout::Form_Load() {
     setCaption("About " + platform_.programInfo().title);
     showProgramData();
     dizionario_.TraduciForm(*this, dizionario_.NomeDizionario);
-    // The labels show the program's data, whatever the dictionary says.
+    // The title and version show the program's data, whatever the
+    // dictionary says; the description is a sentence, told in the user's
+    // language.
     showProgramData();
 }
 
@@ -58,7 +60,7 @@ void frmAbout::showProgramData() {
                                 "." + std::to_string(info.revision);
     lblVersion.setCaption("Version " + version);
     lblTitle.setCaption(info.title);
-    lblDescription.setCaption(info.description);
+    lblDescription.setCaption(dizionario_.Traduci(info.description));
 }
 
 }  // namespace merivane

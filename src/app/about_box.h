@@ -1,9 +1,9 @@
 #pragma once
 // frmAbout, the About box: the program's title, version and description from
 // its own version data beside a picture, closed with OK (Enter or Escape).
-// The window is translated as it loads, but the labels always show the
-// program's data as they stand (the version numbers also in the top left
-// corner).
+// The window is translated as it loads; the title and the version show the
+// program's data as they stand, and the description, written in the
+// interface's own language, Italian, speaks the chosen language.
 
 #include <string>
 

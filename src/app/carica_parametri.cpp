@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/parametri.h"
+#include "app/services.h"
 #include "app/session.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -145,7 +146,7 @@ void SalvaParametri(Session& app) {
             parametri.Scrivi(k.key, std::to_string(std::get<CheckKey>(k.control).box->value()));
         }
     }
-    parametri.ScriviFile(app.platform());
+    parametri.ScriviFile(app.platform(), TranslatorOf(app));
 }
 
 }  // namespace merivane

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/salvataggio.h"
+#include "app/services.h"
 #include "app/session.h"
 #include "ui/platform.h"
 
@@ -27,8 +28,8 @@ void mnuApri_Click(Session& app) {
     Platform& platform = app.platform();
     const std::string aperto = app.frmIX.caption();
     if (!aperto.empty() &&
-        platform.msgBox("Attenzione! Vuoi chiudere il file " + aperto + "?", MsgButtons::YesNo,
-                        MsgIcon::Question, "") == MsgResult::No) {
+        platform.msgBox(Translate(app, "Attenzione! Vuoi chiudere il file ") + aperto + "?",
+                        MsgButtons::YesNo, MsgIcon::Question, "") == MsgResult::No) {
         return;
     }
     const std::optional<std::string> file = platform.openFileDialog(DocumentDialog(app));

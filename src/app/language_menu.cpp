@@ -20,16 +20,16 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
 
 // The language source is copied over the active dictionary, whole or not at
 // all; a missing source changes nothing, and a source that cannot be read or
-// a failed write is shown.
+// a failed write is shown in the running language.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& source,
-              const std::string& message) {
+              const std::string& message, const Translator& translate) {
     const FileRead file = ReadRegularFile(source);
     if (file.outcome == ReadOutcome::Unreadable) {
-        ReportCannotRead(platform, source, Translator());
+        ReportCannotRead(platform, source, translate);
         return;
     }
     if (file.outcome == ReadOutcome::Read &&
-        WriteFileOrReport(platform, kActiveDictionary, file.bytes)) {
+        WriteFileOrReport(platform, kActiveDictionary, file.bytes, translate)) {
         Confirm(platform, mnuLang, message);
     }
 }
@@ -51,13 +51,13 @@ void mnuItalian_Click(Platform& platform, MenuItem& mnuLang) {
     }
 }
 
-void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang) {
-    SwitchTo(platform, mnuLang, "DBFranceseC2008.txt",
-             "Il faut sortir avant d'exécuter Merivane!!");
+void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang, const Translator& translate) {
+    SwitchTo(platform, mnuLang, "DBFranceseC2008.txt", "Il faut sortir avant d'exécuter Merivane!!",
+             translate);
 }
 
-void mnuInglese_Click(Platform& platform, MenuItem& mnuLang) {
-    SwitchTo(platform, mnuLang, "DBIngleseC2008.txt", "You must restart Merivane!!");
+void mnuInglese_Click(Platform& platform, MenuItem& mnuLang, const Translator& translate) {
+    SwitchTo(platform, mnuLang, "DBIngleseC2008.txt", "You must restart Merivane!!", translate);
 }
 
 }  // namespace merivane

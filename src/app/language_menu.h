@@ -5,9 +5,12 @@
 // of the run. The running program's texts do not change. Only a switch that
 // took effect asks for the restart and greys the menu: when the source is
 // missing nothing is shown, when the active dictionary cannot be replaced it
-// keeps its old content and the failure is shown; the menu stays available.
+// keeps its old content and the failure is shown in the running language;
+// the menu stays available.
 
 #include <string>
+
+#include "ui/translator.h"
 
 namespace merivane {
 
@@ -23,8 +26,8 @@ void MarkLanguageInUse(MenuItem& mnuItalian, MenuItem& mnuFrancais, MenuItem& mn
 // Removes the active dictionary, so the next start shows the Italian texts.
 void mnuItalian_Click(Platform& platform, MenuItem& mnuLang);
 // Copies "DBFranceseC2008.txt" over the active dictionary.
-void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang);
+void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang, const Translator& translate);
 // Copies "DBIngleseC2008.txt" over the active dictionary.
-void mnuInglese_Click(Platform& platform, MenuItem& mnuLang);
+void mnuInglese_Click(Platform& platform, MenuItem& mnuLang, const Translator& translate);
 
 }  // namespace merivane

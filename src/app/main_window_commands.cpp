@@ -73,7 +73,6 @@ void cmdData_Click(Session& app) {
 }
 
 void cmdTrasforma_Click(Session& app) {
-    MDIForm1& f = app.mdiForm1;
     DatiQuadrante& d = app.dati;
     Run(app, app.services.TrasformaVerticaleEquivalente);
     // What the transformation wrote is the transformed dial; a later snapshot

@@ -6,6 +6,7 @@
 #include "app/line_options.h"
 #include "app/main_window_commands.h"
 #include "app/report_choices.h"
+#include "app/services.h"
 #include "app/session.h"
 
 namespace merivane {
@@ -44,8 +45,12 @@ void ConnectMainWindow(Session& app) {
     f.OptTEMP.onClick = handler(OptTEMP_Click);
 
     f.mnuItalian.onClick = [&app] { mnuItalian_Click(app.platform(), app.mdiForm1.mnuLang); };
-    f.mnuFrancais.onClick = [&app] { mnuFrancais_Click(app.platform(), app.mdiForm1.mnuLang); };
-    f.mnuInglese.onClick = [&app] { mnuInglese_Click(app.platform(), app.mdiForm1.mnuLang); };
+    f.mnuFrancais.onClick = [&app] {
+        mnuFrancais_Click(app.platform(), app.mdiForm1.mnuLang, TranslatorOf(app));
+    };
+    f.mnuInglese.onClick = [&app] {
+        mnuInglese_Click(app.platform(), app.mdiForm1.mnuLang, TranslatorOf(app));
+    };
 }
 
 void ConnectShellServices(Session& app) {

@@ -57,17 +57,17 @@ void Parametri::LeggiFile() {
     }
 }
 
-bool Parametri::ScriviFile(Platform& platform) const {
+bool Parametri::ScriviFile(Platform& platform, const Translator& translate) const {
     // The pairs of a file that could not be read would be lost.
     if (unreadable_) {
-        ReportCannotWrite(platform, nomeFile_);
+        ReportCannotWrite(platform, nomeFile_, translate);
         return false;
     }
     std::string text;
     for (const auto& [key, value] : ElencoVoci_) {
         text += DefaultsLine(key, value);
     }
-    return WriteFileOrReport(platform, nomeFile_, Utf8ToWindows1252(text));
+    return WriteFileOrReport(platform, nomeFile_, Utf8ToWindows1252(text), translate);
 }
 
 std::vector<std::pair<std::string, std::string>>::iterator Parametri::find(

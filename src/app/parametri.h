@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/translator.h"
+
 namespace merivane {
 
 class Platform;
@@ -27,8 +29,8 @@ public:
     // cannot be written keeps its old content and the failure is shown once.
     // A file that exists but could not be read is not written (its pairs
     // would be lost) and is reported the same way. Returns whether the file
-    // was written.
-    bool ScriviFile(Platform& platform) const;
+    // was written. The failure is told in the language of translate.
+    bool ScriviFile(Platform& platform, const Translator& translate) const;
     // The file exists but the last attempt could not read it: not a regular
     // file (a pipe, a device, a folder), or far too large.
     bool FileUnreadable() const { return unreadable_; }

@@ -8,6 +8,7 @@
 
 #include "app/language_menu.h"
 #include "app/sequential_file.h"
+#include "app/services.h"
 #include "app/session.h"
 #include "app/transformed_document.h"
 #include "runtime/number_reader.h"
@@ -240,7 +241,8 @@ void SalvaQuadrante(Session& app, const std::string& fileName) {
         AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
     }
     AppendTransformedState(testo, app.dati);
-    WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)));
+    WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)),
+                      TranslatorOf(app));
 }
 
 bool ApriQuadrante(Session& app, const std::string& fileName) {
@@ -249,7 +251,8 @@ bool ApriQuadrante(Session& app, const std::string& fileName) {
         testo = Windows1252ToUtf8(WholeField(*bytes).value_or(""));
     }
     if (!Riconosciuto(app.mdiForm1, testo)) {
-        app.platform().msgBox("File non riconosciuto!", MsgButtons::Ok, MsgIcon::None, "");
+        app.platform().msgBox(Translate(app, "File non riconosciuto!"), MsgButtons::Ok,
+                              MsgIcon::None, "");
         return false;
     }
     daZoza& plot = app.frmIX.daZoza1;

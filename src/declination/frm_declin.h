@@ -85,7 +85,9 @@ public:
     // "Esegui": the sun and the wall's declination for the typed place,
     // instant and angle, into the result box and the main window's txtDelta
     // and txtAO (MainWindowHourAngle). A date or time that does not read is
-    // refused with a message and changes nothing.
+    // refused with a message and changes nothing. A sun below the horizon
+    // casts no shadow to measure: the report says so in place of the wall's
+    // declination, and the main window's boxes stay as they were.
     void Declinazione();
 
 protected:

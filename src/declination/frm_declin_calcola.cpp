@@ -1,9 +1,10 @@
 // "Esegui" of the wall-declination board: reads the board's boxes, computes
-// the sun and the wall's declination, and writes the report and the two
-// texts the main window takes.
+// the sun and the wall's declination, and writes the report and, when the
+// sun stood above the horizon, the two texts the main window takes.
 
 #include <optional>
 
+#include "app/services.h"
 #include "app/session.h"
 #include "declination/board_date_time.h"
 #include "declination/frm_declin.h"
@@ -45,12 +46,15 @@ void frmDeclin::Declinazione() {
     // written (beyond the range of a number) leaves all three as they were.
     const std::string delta = StrRounded(sun.declination * 180 / Pi, 3);
     const std::string hourAngle = MainWindowHourAngle(solution.hourAngle);
-    const std::string report = SunReport(
-        inputs, sun, solution, [this](const std::string& text) { return Translate(app_, text); },
-        app_.platform().decimalSeparator(), FineRiga);
-    app_.mdiForm1.txtDelta.setText(delta);
-    app_.mdiForm1.txtAO.setText(hourAngle);
-    measuredHourAngle = solution.hourAngle;
+    const std::string report = SunReport(inputs, sun, solution, TranslatorOf(app_),
+                                         app_.platform().decimalSeparator(), FineRiga);
+    // A sun below the horizon measured nothing: the main window keeps the
+    // sun of the last measurement, and "Trasferisci" too.
+    if (SunCastsAShadow(solution)) {
+        app_.mdiForm1.txtDelta.setText(delta);
+        app_.mdiForm1.txtAO.setText(hourAngle);
+        measuredHourAngle = solution.hourAngle;
+    }
     txtResult.setText(report);
     // The report reads from its first line, the sun's azimuth.
     txtResult.setSelStart(0);

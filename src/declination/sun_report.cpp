@@ -10,6 +10,10 @@ namespace merivane {
 
 namespace {
 
+// What the wall's line says when the sun stands below the horizon.
+constexpr const char* kSunBelowTheHorizon =
+    "il Sole è sotto l'orizzonte, nessuna ombra da misurare";
+
 class ReportWriter {
 public:
     ReportWriter(const Translator& translate, char separator, const std::string& lineEnd)
@@ -77,10 +81,12 @@ std::string SunReport(const DeclinationInputs& inputs, const SunAtInstant& sun,
 
     ReportWriter w(translate, decimalSeparator, lineEnd);
     w.label("Azimut del Sole:  ").fixed(solution.azimuth, "0.0000").end();
-    w.label("Declinazione del quadrante solare: ")
-        .fixed(solution.wallDeclination, "0.0000")
-        .text("    " + direction)
-        .end();
+    w.label("Declinazione del quadrante solare: ");
+    if (SunCastsAShadow(solution)) {
+        w.fixed(solution.wallDeclination, "0.0000").text("    " + direction).end();
+    } else {
+        w.label(kSunBelowTheHorizon).end();
+    }
     // Minutes and seconds of the equation of time, the seconds to two
     // decimals.
     const Sexagesimal eqParts =

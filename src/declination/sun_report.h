@@ -3,7 +3,8 @@
 // of the sun's azimuth, the wall's declination, the equation of time, the
 // place, the clock times of noon, sunrise and sunset and the sun's data.
 // Every label goes through the dictionary; the numbers take the decimal
-// separator of the user's locale.
+// separator of the user's locale. With the sun below the horizon the wall's
+// line says so in place of a declination: no shadow was there to measure.
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -107,6 +107,10 @@ DeclinationSolution SolveWallDeclination(const DeclinationInputs& inputs, const 
     s.sunrise = s.noon - s.dayArc / 2;
     s.sunset = s.noon + s.dayArc / 2;
     return s;
+}
+
+bool SunCastsAShadow(const DeclinationSolution& solution) {
+    return solution.altitude > 0;
 }
 
 }  // namespace merivane

@@ -49,6 +49,11 @@ struct DeclinationSolution {
 
 DeclinationSolution SolveWallDeclination(const DeclinationInputs& inputs, const SunAtInstant& sun);
 
+// Whether the sun stood above the horizon at the instant: only then does it
+// cast the shadow along which the angle was measured, and only then is the
+// wall's declination a result.
+bool SunCastsAShadow(const DeclinationSolution& solution);
+
 // The universal time of the instant in hours.
 double UniversalHours(const UtInstant& instant);
 

@@ -25,9 +25,9 @@ void daZoza::cmdSave_Click() {
     std::optional<std::string> bitmap;
     Attempt([&] { bitmap = picture_->bitmapFile(); });
     if (bitmap) {
-        WriteFileOrReport(platform_, *path, *bitmap);
+        WriteFileOrReport(platform_, *path, *bitmap, translate);
     } else {
-        ReportCannotWrite(platform_, *path);
+        ReportCannotWrite(platform_, *path, translate);
     }
 }
 

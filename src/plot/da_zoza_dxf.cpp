@@ -32,9 +32,9 @@ std::string daZoza::DXF_Generate() {
         BusyPointer busy(platform_);
         // The clock is read once, so the stamp cannot mix two seconds.
         const std::string proposed = MapDrivePath(platform_, proposedName(platform_.now()));
-        const std::optional<std::string> answer = platform_.inputBox(
-            Translated(translate, "Nome del file DXF"), Translated(translate, "Esporta in DXF"),
-            proposed);
+        const std::optional<std::string> answer =
+            platform_.inputBox(Translated(translate, "Nome del file DXF"),
+                               Translated(translate, "Esporta in DXF"), proposed);
         if (!answer || answer->empty()) {
             return "";
         }
@@ -53,7 +53,7 @@ std::string daZoza::DXF_Generate() {
     if (written) {
         return fileName;
     }
-    ReportCannotWrite(platform_, fileName);
+    ReportCannotWrite(platform_, fileName, translate);
     return "";
 }
 

@@ -64,13 +64,16 @@ void daZoza::layOutParts() {
     place(picHead, UserControl, 0, 0, kDesignWidth, 390);
     picHead.setBorderStyle(BorderStyle::None);
     picHead.setBackColour(kDarkBlue);
-    caption(lblScala, picHead, "Scala", 60, 90, 405, 225);
-    place(cmbScala, picHead, 510, 45, 690, 315);
+    // The scale's caption is wide enough for its longest translation
+    // ("Échelle"), and "x,y (mm)" for itself; the parts after them move
+    // right.
+    caption(lblScala, picHead, "Scala", 60, 90, 570, 225);
+    place(cmbScala, picHead, 660, 45, 690, 315);
     cmbScala.setBackColour(kLightGrey);
-    caption(Label1, picHead, "x,y (mm)", 1275, 90, 660, 225);
-    place(lblXYval, picHead, 1890, 75, 1095, 255);
-    caption(lblDim, picHead, "AxL (m)", 3000, 90, 1425, 225);
-    place(lblDimVal, picHead, 3585, 60, 975, 270);
+    caption(Label1, picHead, "x,y (mm)", 1410, 90, 660, 225);
+    place(lblXYval, picHead, 2070, 75, 1095, 255);
+    caption(lblDim, picHead, "AxL (m)", 3180, 90, 1425, 225);
+    place(lblDimVal, picHead, 3765, 60, 975, 270);
     for (Label* readOut : {&lblXYval, &lblDimVal}) {
         readOut->setBackColour(kLightGrey);
         readOut->setForeColour(kBlue);
@@ -78,18 +81,18 @@ void daZoza::layOutParts() {
     for (Label* onBar : {&lblScala, &Label1, &lblDim}) {
         onBar->setForeColour(kHighlightText);
     }
-    caption(cmdDim, picHead, "...", 4560, 75, 285, 255);
-    caption(cmdAssi, picHead, "Assi", 4920, 45, 510, 315);
-    caption(CmdGriglia, picHead, "Griglia", 5430, 45, 510, 315);
-    caption(cmdPulisci, picHead, "Pulisci", 5940, 45, 525, 315);
+    caption(cmdDim, picHead, "...", 4740, 75, 285, 255);
+    caption(cmdAssi, picHead, "Assi", 5100, 45, 510, 315);
+    caption(CmdGriglia, picHead, "Griglia", 5610, 45, 510, 315);
+    caption(cmdPulisci, picHead, "Pulisci", 6120, 45, 525, 315);
     // "Stampa" and "Salva" are wide enough for their longest translation
     // ("Imprimer", "Enregistrer"); the buttons after them move right.
-    caption(cmdStampa, picHead, "Stampa", 6465, 45, 750, 315);
-    caption(cmdSave, picHead, "Salva", 7215, 45, 810, 315);
+    caption(cmdStampa, picHead, "Stampa", 6645, 45, 750, 315);
+    caption(cmdSave, picHead, "Salva", 7395, 45, 810, 315);
     cmdSave.setToolTip("Salva come file BMP (image.bmp)");
-    caption(cmdDxf, picHead, "DXF", 8025, 45, 540, 315);
-    caption(cmdInvX, picHead, "Inverti X", 8625, 45, 780, 315);
-    caption(cmdInvY, picHead, "Inverti Y", 9410, 45, 780, 315);
+    caption(cmdDxf, picHead, "DXF", 8205, 45, 540, 315);
+    caption(cmdInvX, picHead, "Inverti X", 8805, 45, 780, 315);
+    caption(cmdInvY, picHead, "Inverti Y", 9590, 45, 780, 315);
 
     place(VScroll1, UserControl, kDesignWidth - kBar, 400, kBar, kDesignHeight - kBar - 400);
     place(HScroll1, UserControl, 0, kDesignHeight - kBar, kDesignWidth - kBar, kBar);

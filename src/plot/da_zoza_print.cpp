@@ -111,7 +111,8 @@ void daZoza::PrintAll() {
 
 void daZoza::PrintArea() {
     if (s_.lists.ListaPagine.size() <= 1) {
-        platform_.msgBox("Nessuna area selezionata", MsgButtons::Ok, MsgIcon::None, "");
+        platform_.msgBox(Translated(translate, "Nessuna area selezionata"), MsgButtons::Ok,
+                         MsgIcon::None, "");
         return;
     }
     const PrintPlace kept{s_.ShiftX, s_.ShiftY, s_.QuadranteH, s_.QuadranteL, s_.Scala};

@@ -21,9 +21,8 @@
 
 namespace merivane {
 
-// 15 twips a pixel on a 96-dpi screen. Qt's device-independent pixels keep
-// that ratio on any screen, scaling pixels and fonts together.
-constexpr int kTwipsPerPixel = 15;
+// kTwipsPerPixel (ui/control.h): Qt's device-independent pixels keep that
+// ratio on any screen, scaling pixels and fonts together.
 int twipsToPixels(int twips);
 // A place and size in twips as a pixel rectangle. Each edge is rounded on its
 // own, so controls that touch in twips still touch on the screen.

@@ -225,8 +225,20 @@ void FormWindow::placeOnScreen() {
             place.moveLeft(room.left());
         }
     } else if (places != nullptr && view_->isHidden() && !opening_) {
-        opening_ = places->nextOpening(place.size(), whole);
+        opening_ = places->nextOpening(place.size(), whole, form_.border() == FormBorder::Sizable);
         place.moveTopLeft(*opening_);
+    }
+    // A modeless window the user may resize keeps to its room from where it
+    // stands, made smaller where needed: one at its step of the cascade on a
+    // small screen is not moved back over the window before it.
+    if (places != nullptr && form_.border() == FormBorder::Sizable) {
+        const QPoint from(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
+        const QSize cut =
+            (place.size() - WindowPlaces::roomFrom(from, room)).expandedTo(QSize(0, 0));
+        if (cut.width() > 0 || cut.height() > 0) {
+            view_->resize(view_->size() - cut);
+            place.setSize(view_->frameGeometry().size());
+        }
     }
     // Whole in its room, or at least on the screen, even beside an owner near
     // its edge.

@@ -58,9 +58,8 @@ void QtPrinter::startDocument() {
         printer_.emplace(system, QPrinter::HighResolution);
         pdfFile_.clear();
     } else {
-        const std::optional<std::string> name = platform_.saveFileDialog(
-            FileDialogRequest{Translated(translate, "Stampa in PDF"), "PDF|*.pdf",
-                              "pdf", "", "Merivane.pdf"});
+        const std::optional<std::string> name = platform_.saveFileDialog(FileDialogRequest{
+            Translated(translate, "Stampa in PDF"), "PDF|*.pdf", "pdf", "", "Merivane.pdf"});
         if (!name || name->empty()) {
             throw PrintCancelled();
         }
@@ -201,7 +200,7 @@ void QtPrinter::endDoc() {
     }
     closeDocument();
     if (!printed) {
-        throw RunTimeError(RunTimeErrorKind::FileError, "Cannot print to " + target);
+        throw PrintFailed(target);
     }
     // The PDF replaces its file as every saved file does: whole, or not at
     // all and the old file kept.

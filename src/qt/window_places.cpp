@@ -35,13 +35,21 @@ bool WindowPlaces::coversInputList(const QRect& place) const {
     return place.left() <= column.right() && place.right() >= column.left();
 }
 
-QPoint WindowPlaces::nextOpening(QSize frameSize, const QRect& screen) {
+QSize WindowPlaces::roomFrom(QPoint place, const QRect& room) {
+    return QSize(room.right() + 1 - place.x(), room.bottom() + 1 - place.y());
+}
+
+QPoint WindowPlaces::nextOpening(QSize frameSize, const QRect& screen, bool resizable) {
     const QRect inside = room(screen);
     const QPoint corner(
         std::clamp(plotArea_.mapToGlobal(QPoint(0, 0)).x(), inside.left(), inside.right()),
         std::clamp(plotArea_.mapToGlobal(QPoint(0, 0)).y(), inside.top(), inside.bottom()));
+    // How much the frame may lose to keep its place: a window as large as
+    // its room still steps, a little smaller.
+    const int mostCut = resizable ? kMostStepsCut * kStep : 0;
     QPoint place = corner + QPoint(kStep, kStep) * opened_;
-    if (!inside.contains(QRect(place, frameSize))) {
+    const QSize cut = frameSize - roomFrom(place, inside);
+    if (opened_ > 0 && (cut.width() > mostCut || cut.height() > mostCut)) {
         opened_ = 0;
         place = corner;
     }

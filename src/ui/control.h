@@ -32,6 +32,9 @@ enum class ControlKind {
     Image,
 };
 
+// Places are in twips: 15 twips a pixel on a 96-dpi screen.
+inline constexpr int kTwipsPerPixel = 15;
+
 // Text alignment in labels and text boxes; for check boxes and option buttons
 // Right puts the box at the right end with the caption to its left.
 enum class Alignment { Left, Right, Center };

@@ -100,20 +100,17 @@ bool ReplaceFileWhole(const std::string& path, const FileContent& content) {
     return true;
 }
 
-void ReportCannotWrite(Platform& platform, const std::string& path) {
-    ReportCannotWrite(platform, path, Translator());
-}
-
 void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate) {
     platform.msgBox(Translated(translate, "Impossibile scrivere il file") + " " + path,
                     MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
-bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes) {
+bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes,
+                       const Translator& translate) {
     if (platform.replaceFile(path, bytes)) {
         return true;
     }
-    ReportCannotWrite(platform, path);
+    ReportCannotWrite(platform, path, translate);
     return false;
 }
 

@@ -26,15 +26,13 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
 // on to the caller).
 bool ReplaceFileWhole(const std::string& path, const FileContent& content);
 
-// Tells the user that the file could not be written: "Impossibile scrivere
-// il file " followed by path.
-void ReportCannotWrite(Platform& platform, const std::string& path);
-// The same in the user's language: "Impossibile scrivere il file" through
-// translate, a blank and path.
+// Tells the user, in the interface's language, that the file could not be
+// written: "Impossibile scrivere il file" through translate, a blank and path.
 void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate);
 
 // Replaces the file through the platform; a failure is reported once
 // (ReportCannotWrite). Returns whether the file was written.
-bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes);
+bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes,
+                       const Translator& translate);
 
 }  // namespace merivane

@@ -63,6 +63,19 @@ private:
     std::string path_;
 };
 
+// What a printer throws when the document could not be printed on it: told
+// with the printer's name, which reads the same in every language.
+class PrintFailed : public RunTimeError {
+public:
+    explicit PrintFailed(std::string printer)
+        : RunTimeError(RunTimeErrorKind::FileError, "Cannot print to " + printer),
+          printer_(std::move(printer)) {}
+    const std::string& printer() const { return printer_; }
+
+private:
+    std::string printer_;
+};
+
 // The printer: a surface of one page (its paper size in twips) plus what
 // printing text and documents needs. Nothing is printed until something is
 // drawn, which starts the document (and may throw PrintCancelled); endDoc

@@ -16,8 +16,10 @@ void ReportPrintFailure(Platform& platform, const RunTimeError& error,
         ReportCannotWrite(platform, file->path(), translate);
         return;
     }
-    platform.msgBox(std::string("Stampa non riuscita: ") + error.what(), MsgButtons::Ok,
-                    MsgIcon::Exclamation, "");
+    const auto* printer = dynamic_cast<const PrintFailed*>(&error);
+    platform.msgBox(Translated(translate, "Stampa non riuscita") + ": " +
+                        (printer != nullptr ? printer->printer() : std::string(error.what())),
+                    MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
 }  // namespace merivane

@@ -1,5 +1,5 @@
-// The About box: the program's data, the translation that leaves them alone,
-// and OK, Enter and Escape.
+// The About box: the program's data, the translation that leaves the title
+// and version alone and translates the description, and OK, Enter and Escape.
 
 #include "app/about_box.h"
 
@@ -54,7 +54,9 @@ TEST(AboutBox, AnEmptyDescriptionShowsNothing) {
     EXPECT_EQ(f.about.lblDescription.caption(), "");
 }
 
-TEST(AboutBox, TranslationLeavesTheProgramsDataAsTheyStand) {
+// The title and version are the program's data as they stand; the
+// description is a sentence in the interface's language and is translated.
+TEST(AboutBox, TranslationLeavesTitleAndVersionAndTranslatesTheDescription) {
     AboutFixture f;
     WriteDictionary(
         f.platform, "DBC2008.txt",
@@ -64,7 +66,7 @@ TEST(AboutBox, TranslationLeavesTheProgramsDataAsTheyStand) {
     EXPECT_EQ(f.about.caption(), "À propos de Merivane");
     EXPECT_EQ(f.about.lblTitle.caption(), "Merivane");
     EXPECT_EQ(f.about.lblVersion.caption(), "Version 2.0.17");
-    EXPECT_EQ(f.about.lblDescription.caption(), "Sundials of every kind");
+    EXPECT_EQ(f.about.lblDescription.caption(), "Cadrans");
     EXPECT_EQ(f.about.cmdOK.caption(), "D'accord");
 }
 

@@ -30,6 +30,14 @@ public:
     MenuItem cmdRun{*this, "cmdRun"};
 };
 
+// The menu's handlers as the test calls them: a failure is told in Italian.
+void Francese(Platform& platform, MenuItem& mnuLang) {
+    mnuFrancais_Click(platform, mnuLang, Translator());
+}
+void Inglese(Platform& platform, MenuItem& mnuLang) {
+    mnuInglese_Click(platform, mnuLang, Translator());
+}
+
 void WriteSources(const ScriptedPlatform& platform) {
     WriteDictionary(platform, "DBFranceseC2008.txt", {"Esegui|Exécuter", "Lingua|Langue"});
     WriteDictionary(platform, "DBIngleseC2008.txt", {"Esegui|Run", "Lingua|Language"});
@@ -43,9 +51,9 @@ TEST(LanguageMenu, SwitchTakesEffectAtTheNextStart) {
         const char* message;
         const char* esegui;  // the caption after the next start
     } cases[] = {
-        {"Francese", mnuFrancais_Click, "DBFranceseC2008.txt",
-         "Il faut sortir avant d'exécuter Merivane!!", "Exécuter"},
-        {"Inglese", mnuInglese_Click, "DBIngleseC2008.txt", "You must restart Merivane!!", "Run"},
+        {"Francese", Francese, "DBFranceseC2008.txt", "Il faut sortir avant d'exécuter Merivane!!",
+         "Exécuter"},
+        {"Inglese", Inglese, "DBIngleseC2008.txt", "You must restart Merivane!!", "Run"},
         {"Italiano", mnuItalian_Click, nullptr, "Riavviare Merivane!!", "Esegui"},
     };
     for (const Case& c : cases) {
@@ -89,7 +97,7 @@ TEST(LanguageMenu, MissingSourceChangesNothingAndLeavesTheMenuAvailable) {
     struct Case {
         const char* what;
         void (*handler)(Platform&, MenuItem&);
-    } cases[] = {{"Francese", mnuFrancais_Click}, {"Inglese", mnuInglese_Click}};
+    } cases[] = {{"Francese", Francese}, {"Inglese", Inglese}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedPlatform platform;
@@ -125,7 +133,7 @@ TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsKeptAndTheFailureShown) {
         const std::string active = DictionaryBytes({"Esegui|Ausführen"});
         platform.makeUnwritable("DBC2008.txt", why, active);
         LanguageForm main;
-        mnuInglese_Click(platform, main.mnuLang);
+        Inglese(platform, main.mnuLang);
 
         EXPECT_EQ(platform.msgBoxes(),
                   (std::vector<MsgBoxCall>{{"Impossibile scrivere il file DBC2008.txt",

@@ -237,7 +237,7 @@ TEST_F(DefaultsTest, WithoutAFileNothingChangesAndTheFirstSaveCreatesIt) {
     EXPECT_EQ(p.Leggi("LAT"), "");
     p.Scrivi("LAT", "5");
     EXPECT_FALSE(platform.fileExists("Merivane.dat"));  // the table only
-    EXPECT_TRUE(p.ScriviFile(platform));
+    EXPECT_TRUE(p.ScriviFile(platform, Translator()));
     EXPECT_EQ(platform.readFile("Merivane.dat"), "\"LAT\",\"5\"\r\n");
 }
 
@@ -286,7 +286,7 @@ TEST_F(DefaultsTest, TextsAreStoredInWindows1252WithoutQuotesOrLineBreaks) {
     Parametri p;
     p.Scrivi("ORAINIZIO", "6\"5\r\n");
     p.Scrivi("ROMANI", "\xC3\xA0");  // à
-    p.ScriviFile(platform);
+    p.ScriviFile(platform, Translator());
     EXPECT_EQ(platform.readFile("Merivane.dat"), "\"ORAINIZIO\",\"65\"\r\n\"ROMANI\",\"\xE0\"\r\n");
 
     platform.writeFile("Merivane.dat", "\"ORAINIZIO\",\"6\"5\"\r\n\"ROMANI\",\"\xE8\"\r\n");

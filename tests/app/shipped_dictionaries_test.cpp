@@ -28,8 +28,9 @@ namespace {
 // drawing, the Qibla texts, the declination board's report, direction
 // words and refusal, the analytic engine's solstice and horizon texts, the
 // generators' and the world drawings' status texts, the plot window's
-// question before closing, its DXF prompt, the printer's PDF dialog and the
-// failed write's and read's (blanks included: the lookup is exact).
+// question before closing, its DXF prompt, the printer's PDF dialog, every
+// message box and the About box's description (blanks included: the lookup
+// is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto InvertX",
     "DATI QUADRANTE ",
@@ -119,6 +120,18 @@ const std::vector<std::string> kTranslatedTexts = {
     // A file that cannot be written or read (its name follows).
     "Impossibile scrivere il file",
     "Impossibile leggere il file",
+    // The other messages: opening a document over an open one, a document
+    // that is none, printing, a horizontal dial after "Trasforma", the
+    // first start's copies, the board's sun below the horizon.
+    "Attenzione! Vuoi chiudere il file ",
+    "File non riconosciuto!",
+    "Nessuna area selezionata",
+    "Stampa non riuscita",
+    "Funzione disabilitata",
+    "Impossibile copiare i file di dati nella cartella di lavoro:",
+    "il Sole è sotto l'orizzonte, nessuna ombra da misurare",
+    // The About box's description.
+    MERIVANE_DESCRIPTION,
 };
 
 // Names, abbreviations and placeholders that read the same in every language.
@@ -139,7 +152,7 @@ struct ShippedDictionary {
 
 const std::vector<ShippedDictionary>& Shipped() {
     static const std::vector<ShippedDictionary> dictionaries = {
-        {"DBFranceseC2008.txt", "fr", {"° azimut"}},
+        {"DBFranceseC2008.txt", "fr", {"° azimut", "Sud"}},
         // A few tool tips are in English already.
         {"DBIngleseC2008.txt",
          "en",
@@ -203,15 +216,6 @@ std::vector<std::string> LookedUpTexts() {
     texts.push_back(app.about.caption());
     texts.insert(texts.end(), kTranslatedTexts.begin(), kTranslatedTexts.end());
     return texts;
-}
-
-// The dictionary's lines as text and translation, in UTF-8.
-std::vector<VoceDizionario> ShippedEntries(const std::string& file) {
-    ScriptedPlatform platform;
-    platform.writeFile("DBC2008.txt", ShippedBytes(file));
-    Dizionario dizionario;
-    dizionario.CaricaDizionario(Dizionario::kNomeAvvio);
-    return {dizionario.VociDizionario.begin() + 1, dizionario.VociDizionario.end()};
 }
 
 TEST(ShippedDictionaries, HoldOneQuotedFieldOfWindows1252LinesWithOneBarEach) {

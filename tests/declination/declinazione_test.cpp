@@ -212,7 +212,68 @@ TEST_F(Declinazione, TheSolarTimeIsBroughtBackIntoTheDayOnce) {
     EXPECT_TRUE(lines[10].starts_with("ora del quadrante solare:  0   ") ||
                 lines[10].starts_with("ora del quadrante solare:  1   "))
         << lines[10];
-    EXPECT_NEAR(Val(main.txtAO.text()), -165, 2);
+    EXPECT_NEAR(Reported(report, "angolo orario:   "), -165, 2);
+}
+
+// A sun below the horizon casts no shadow along which to measure the angle:
+// the wall's line says so in place of a declination, and nothing goes to the
+// main window (its boxes keep the sun of the last measurement, which
+// "Trasferisci" still hands over). The rest of the report describes the sun
+// as ever, and a daytime instant afterwards measures as before.
+TEST_F(Declinazione, ASunBelowTheHorizonGivesNoDeclinationAndHandsNothingOn) {
+    struct Case {
+        const char *what, *latitude, *longitude, *day, *month, *hours, *minutes;
+    };
+    const Case nights[] = {
+        {"an evening in December", "45.748", "0", "13", "12", "16", "55"},
+        {"the polar night at noon", "78", "-15", "21", "12", "11", "0"},
+        {"a southern winter's night", "-33.9", "-18.4", "21", "6", "20", "0"},
+        {"just after sunset", "45.5", "-7.5", "10", "7", "19", "20"},
+    };
+    for (const Case& night : nights) {
+        SCOPED_TRACE(night.what);
+        reopen();
+        setPlace("45.5", "-7.5");
+        setInstant("10", "7", "2013", "10", "0", "0");
+        board.txtAngle.setText("20");
+        run();
+        const std::string delta = main.txtDelta.text();
+        const std::string hourAngle = main.txtAO.text();
+        ASSERT_EQ(delta, " 22.184");
+        // The main window's box holds the hour angle at its longitude 0.
+        const double dayHourAngle = Val(hourAngle) - Val(main.txtLonG.text());
+
+        setPlace(night.latitude, night.longitude);
+        setInstant(night.day, night.month, "2026", night.hours, night.minutes, "0");
+        const std::string report = run();
+        EXPECT_LT(Reported(report, "Altezza del Sole: "), 0);
+        const std::vector<std::string> lines = SplitCrLf(report);
+        ASSERT_GE(lines.size(), 21u);
+        EXPECT_EQ(
+            lines[1],
+            "Declinazione del quadrante solare: il Sole è sotto l'orizzonte, nessuna ombra da "
+            "misurare");
+        EXPECT_TRUE(lines[0].starts_with("Azimut del Sole:  ")) << lines[0];
+        EXPECT_TRUE(lines[17].starts_with("Julian Day: ")) << lines[17];
+        EXPECT_TRUE(platform.msgBoxes().empty());
+        EXPECT_EQ(main.txtDelta.text(), delta);
+        EXPECT_EQ(main.txtAO.text(), hourAngle);
+        // The place handed over: the hour angle kept is the day's, at the
+        // main window's new longitude.
+        clickButton(board.cmdTrans);
+        EXPECT_EQ(main.txtLonG.text(), night.longitude);
+        EXPECT_NEAR(Val(main.txtAO.text()), dayHourAngle + Val(night.longitude), 1e-9);
+
+        // A sun just above the horizon measures again.
+        setPlace("45.5", "-7.5");
+        setInstant("10", "7", "2013", "19", "0", "0");
+        const std::string evening = run();
+        EXPECT_GT(Reported(evening, "Altezza del Sole: "), 0);
+        EXPECT_TRUE(SplitCrLf(evening)[1].ends_with("West")) << SplitCrLf(evening)[1];
+        EXPECT_NE(main.txtAO.text(), hourAngle);
+        EXPECT_NEAR(Val(main.txtAO.text()) - Val(main.txtLonG.text()),
+                    Reported(evening, "angolo orario:   "), 1e-4);
+    }
 }
 
 TEST_F(Declinazione, SummerTimeMovesOnlyThePrintedHoursOfNoonSunriseAndSunset) {

@@ -153,10 +153,13 @@ TEST(SunAgainstEphemeris, AltitudeAzimuthNoonSunriseAndSunset) {
 }
 
 // The measuring principle end to end: an angle measured at the typed instant
-// from a wall of declination 30 degrees west gives back 30 and "West".
+// from a wall of declination 30 degrees west gives back 30 and "West" while
+// the sun stands above the horizon; below it there is no shadow to measure
+// and no declination is given.
 using SunAgainstEphemerisOnTheBoard = BoardTest;
 
 TEST_F(SunAgainstEphemerisOnTheBoard, AWallOfDeclination30WestIsFoundAgain) {
+    int measured = 0;
     for (const Reference& r : References()) {
         if (r.altitude >= 70) {
             continue;
@@ -175,9 +178,15 @@ TEST_F(SunAgainstEphemerisOnTheBoard, AWallOfDeclination30WestIsFoundAgain) {
         const std::string label = "Declinazione del quadrante solare: ";
         ASSERT_TRUE(line.starts_with(label)) << line;
         const std::string declination = line.substr(label.size());
-        EXPECT_NEAR(Val(declination), 30, kAzimuthDegrees + 0.00005) << declination;
-        EXPECT_TRUE(declination.ends_with("    West")) << declination;
+        if (r.altitude < -kAltitudeDegrees) {
+            EXPECT_EQ(declination, "il Sole è sotto l'orizzonte, nessuna ombra da misurare");
+        } else if (r.altitude > kAltitudeDegrees) {
+            EXPECT_NEAR(Val(declination), 30, kAzimuthDegrees + 0.00005) << declination;
+            EXPECT_TRUE(declination.ends_with("    West")) << declination;
+            ++measured;
+        }
     }
+    EXPECT_GE(measured, 10);
 }
 
 }  // namespace

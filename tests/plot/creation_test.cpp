@@ -67,11 +67,11 @@ TEST(Creation, PartsSitInTheirContainersAtTheirPlaces) {
         const char* caption;
     };
     const Case cases[] = {
-        {"lblScala", "picHead", 60, 90, 405, 225, "Scala"},
-        {"cmbScala", "picHead", 510, 45, 690, 315, ""},
-        {"lblDimVal", "picHead", 3585, 60, 975, 270, " .28 x  .2"},
-        {"cmdSave", "picHead", 7215, 45, 810, 315, "Salva"},
-        {"cmdInvY", "picHead", 9410, 45, 780, 315, "Inverti Y"},
+        {"lblScala", "picHead", 60, 90, 570, 225, "Scala"},
+        {"cmbScala", "picHead", 660, 45, 690, 315, ""},
+        {"lblDimVal", "picHead", 3765, 60, 975, 270, " .28 x  .2"},
+        {"cmdSave", "picHead", 7395, 45, 810, 315, "Salva"},
+        {"cmdInvY", "picHead", 9590, 45, 780, 315, "Inverti Y"},
         {"txtQH", "picDimensioni", 975, 405, 810, 285, ""},
         {"cmdQAggiorna", "picDimensioni", 1020, 1080, 990, 300, "Aggiorna"},
         {"picDimensioni", "daZoza1", 90, 2145, 2100, 1485, ""},

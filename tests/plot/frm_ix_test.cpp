@@ -36,8 +36,8 @@ TEST_F(PlotWindow, ResizingFillsTheWindowAndResetsTheOrigin) {
     EXPECT_EQ(zoza.UserControl.top(), 0);
     EXPECT_EQ(zoza.UserControl.height(), 6075);
     // The window opens wide enough for the whole header bar: "Inverti Y",
-    // the last of its parts, ends at 10190 twips.
-    EXPECT_EQ(zoza.UserControl.width(), 10265);
+    // the last of its parts, ends at 10370 twips.
+    EXPECT_EQ(zoza.UserControl.width(), 10445);
     for (const Control* part : zoza.picHead.children()) {
         EXPECT_LE(part->left() + part->width(), zoza.picHead.width()) << part->name();
     }

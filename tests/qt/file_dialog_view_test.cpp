@@ -51,7 +51,7 @@ TEST(FileDialogView, DatesSizesAndColumnTitlesInTheInterfacesLanguage) {
         QAbstractItemModel& files = *detail->model();
         // The model reads the folder in a thread of its own.
         QModelIndex row;
-        QTest::qWaitFor(
+        const bool read = QTest::qWaitFor(
             [&] {
                 const QModelIndex root = detail->rootIndex();
                 for (int r = 0; r < files.rowCount(root); ++r) {
@@ -62,7 +62,7 @@ TEST(FileDialogView, DatesSizesAndColumnTitlesInTheInterfacesLanguage) {
                 return row.isValid();
             },
             20000);
-        ASSERT_TRUE(row.isValid()) << "the folder was not read";
+        ASSERT_TRUE(read) << "the folder was not read";
         EXPECT_EQ(files.index(row.row(), 3, row.parent()).data().toString(),
                   QString::fromUtf8(c.date));
         EXPECT_EQ(files.index(row.row(), 1, row.parent()).data().toString(),

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/sequential_file.h"
 #include "app/startup.h"
@@ -238,8 +239,9 @@ QRect besideTheInputList(MainWindow& window, const MDIForm1& form) {
 }
 
 // Every report window opens whole on the screen beside the input list, wide
-// enough for its lines as far as that room allows (a longer line widens
-// it), Form10 at the screen's centre unless that covers the input list.
+// enough for its lines as far as that room allows from its place in the
+// cascade (a longer line widens it), Form10 at the screen's centre unless
+// that covers the input list.
 TEST_F(MainWindowTest, EveryReportWindowOpensWholeBesideTheInputListAndWideEnoughForItsLines) {
     MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
     Main(app);
@@ -266,7 +268,7 @@ TEST_F(MainWindowTest, EveryReportWindowOpensWholeBesideTheInputListAndWideEnoug
             const QRect shown = view->window()->frameGeometry();
             EXPECT_TRUE(room.contains(shown));
             const double line = columns * QFontMetricsF(view->font()).horizontalAdvance('-');
-            if (shown.width() < room.width()) {
+            if (shown.right() < room.right()) {
                 EXPECT_GE(view->viewport()->width(), line);
             }
             if (report == &app.form10) {
@@ -319,6 +321,37 @@ QWidget* windowOf(const Form& form) {
         }
     }
     return nullptr;
+}
+
+// Report windows as large as they are designed, on a screen smaller than
+// they are (the test's screen is smaller than 1024 x 768): the second opens
+// a step below and right of the first, not over it, each made smaller to
+// keep to the room beside the input list, its title in sight.
+TEST_F(MainWindowTest, LargeReportWindowsCascadeOnASmallScreen) {
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
+    Main(app);
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect room = besideTheInputList(window, app.mdiForm1);
+    ASSERT_LT(room.width(), 11895 / kTwipsPerPixel) << "the screen holds the reports whole";
+    std::vector<QRect> shown;
+    for (ReportWindow* report :
+         std::initializer_list<ReportWindow*>{&app.form1, &app.form2, &app.form4}) {
+        SCOPED_TRACE(report->name());
+        report->beginReport();
+        report->Print({"x"});
+        QCoreApplication::processEvents();
+        const QWidget* opened = windowOf(*report);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        shown.push_back(opened->frameGeometry());
+        EXPECT_TRUE(room.contains(shown.back()));
+    }
+    for (std::size_t n = 1; n < shown.size(); ++n) {
+        EXPECT_EQ(shown[n].topLeft(),
+                  shown[n - 1].topLeft() + QPoint(WindowPlaces::kStep, WindowPlaces::kStep));
+        EXPECT_EQ(shown[n].right(), room.right()) << "as wide as its room allows";
+    }
 }
 
 // A report the user asks for comes to the front, shown, every time: asked
@@ -699,6 +732,11 @@ TEST_F(MainWindowTest, ThePlotWindowShowsItsHeaderBarAndPanelsWholeInEachLanguag
                 EXPECT_TRUE(insideUpTo(widget, view.clientArea()));
                 EXPECT_EQ(cutText(widget), "");
                 EXPECT_GE(widget.font().pointSizeF(), kSmallestFittedPointSize);
+                // A caption too long even at the smallest size is shown cut
+                // with an ellipsis, which then fits ("Éch…").
+                if (auto* label = qobject_cast<QLabel*>(&widget)) {
+                    EXPECT_EQ(label->text().toStdString(), part->caption()) << "elided";
+                }
             }
         }
         for (const auto& [label, box] :

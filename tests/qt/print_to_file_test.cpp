@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -96,16 +94,6 @@ bool MakeSocket(const fs::path& path) {
         ::close(fd);
     }
     return bound;
-}
-
-// Writes past the file-size limit fail instead of ending the process, as in
-// the program, which ignores the signal too.
-void LimitFileSize(rlim_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 std::string Joined(const std::vector<MsgBoxCall>& boxes) {

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +91,14 @@ ChildOutcome RunInChild(const std::function<std::string()>& work, std::chrono::m
     ::waitpid(child, &status, 0);
     outcome.answered = closed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return outcome;
+}
+
+void LimitFileSize(std::uintmax_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 }  // namespace merivane::testing

@@ -4,6 +4,7 @@
 // must not, and one that hangs (on a pipe) is killed rather than the test.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,5 +22,10 @@ struct ChildOutcome {
 // returns. The child ends without running destructors or exit handlers, so
 // nothing of the parent (its temporary folders, its output) is touched.
 ChildOutcome RunInChild(const std::function<std::string()>& work, std::chrono::milliseconds limit);
+
+// For a child: no file of the process grows past bytes, and a write past
+// the limit fails instead of ending the process, as in the program, which
+// ignores the signal too.
+void LimitFileSize(std::uintmax_t bytes);
 
 }  // namespace merivane::testing

@@ -82,7 +82,7 @@ TEST(ReplaceFileWhole, APathThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
     const std::vector<std::string> before = Entries(folder);
     for (const char* name : {"pipe", "link"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(WriteFileOrReport(platform, (folder / name).string(), "bytes"));
+        EXPECT_FALSE(WriteFileOrReport(platform, (folder / name).string(), "bytes", Translator()));
         EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
     }
     EXPECT_TRUE(fs::is_symlink(folder / "link"));
@@ -142,18 +142,22 @@ TEST(ReplaceFileWhole, ContentWrittenInChunksReplacesTheFileOnlyWhenItFinished) 
     }
 }
 
+// Told once, with the file's name, in the language the translator speaks.
 TEST(WriteFileOrReport, AFailedWriteIsShownOnceWithTheFilesName) {
     ScriptedPlatform platform;
+    const Translator english = [](const std::string& text) {
+        return text == "Impossibile scrivere il file" ? "Cannot write the file" : text;
+    };
     platform.writeFile("a.txt", "old");
-    EXPECT_TRUE(WriteFileOrReport(platform, "a.txt", "new"));
+    EXPECT_TRUE(WriteFileOrReport(platform, "a.txt", "new", english));
     EXPECT_EQ(platform.readFile("a.txt"), "new");
     EXPECT_TRUE(platform.msgBoxes().empty());
 
     platform.setWritesFail(true);
-    EXPECT_FALSE(WriteFileOrReport(platform, "a.txt", "newer"));
+    EXPECT_FALSE(WriteFileOrReport(platform, "a.txt", "newer", english));
     EXPECT_EQ(platform.readFile("a.txt"), "new");
     EXPECT_THAT(platform.msgBoxes(),
-                ElementsAre(MsgBoxCall{"Impossibile scrivere il file a.txt", MsgButtons::Ok,
+                ElementsAre(MsgBoxCall{"Cannot write the file a.txt", MsgButtons::Ok,
                                        MsgIcon::Exclamation, ""}));
 }
 

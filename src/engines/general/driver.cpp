@@ -7,6 +7,7 @@
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/services.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/data_text.h"
@@ -123,7 +124,8 @@ void GraficaDiretta(Session& app) {
     // typed over them is no longer a transformed one.
     EndTransformedStateOnNewDial(app);
     if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
-        app.platform().msgBox("Funzione disabilitata", MsgButtons::Ok, MsgIcon::None, "");
+        app.platform().msgBox(Translate(app, "Funzione disabilitata"), MsgButtons::Ok,
+                              MsgIcon::None, "");
         return;
     }
     plot.Messaggio(Translate(app, "I_Graf_diretta per ogni tipo di os comunque orientato "));
