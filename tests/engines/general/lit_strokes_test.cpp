@@ -97,46 +97,6 @@ std::vector<Equatorial> AnalemmaSuns(double latitude) {
     return suns;
 }
 
-// The stretches of hour angle (radians, within (-pi, pi]) that the drawn
-// segments of a day line cover, found from the sun each end is the shadow
-// of, merged and in order.
-std::vector<std::pair<double, double>> CoveredHourAngles(const DialPlane& plane,
-                                                         const std::vector<PlanePoint>& ends) {
-    std::vector<std::pair<double, double>> spans;
-    for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
-        double a = EquatorialOf(plane.phi, SunSeenFrom(plane, ends[k])).t;
-        double b = EquatorialOf(plane.phi, SunSeenFrom(plane, ends[k + 1])).t;
-        if (a > b) {
-            std::swap(a, b);
-        }
-        if (b - a > M_PI) {  // across midnight
-            spans.push_back({-M_PI, a});
-            spans.push_back({b, M_PI});
-        } else {
-            spans.push_back({a, b});
-        }
-    }
-    std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<double, double>> merged;
-    for (const auto& span : spans) {
-        if (!merged.empty() && span.first <= merged.back().second + 1e-12) {
-            merged.back().second = std::max(merged.back().second, span.second);
-        } else {
-            merged.push_back(span);
-        }
-    }
-    return merged;
-}
-
-// How far t lies from the nearest covered stretch, radians.
-double GapTo(const std::vector<std::pair<double, double>>& covered, double t) {
-    double gap = HUGE_VAL;
-    for (const auto& [a, b] : covered) {
-        gap = std::min(gap, t < a ? a - t : t > b ? t - b : 0.0);
-    }
-    return gap;
-}
-
 class LitStrokesTest : public CurveTest {
 protected:
     void SetUp() override {
