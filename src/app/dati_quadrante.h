@@ -124,6 +124,11 @@ struct DatiQuadrante {
     struct ExactWall {
         double latitude = 0, declination = 0;
         std::optional<double> horizon;
+        // The hemisphere the wall is drawn in: -1 where it is written as the
+        // northern twin of a wall south of the equator. Decided on the
+        // latitude before it is rounded, which reads 0 in the box for a wall
+        // within 5e-6 degrees of the equator, on either side of it.
+        int hemisphere = 1;
     };
     std::optional<ExactWall> TrasformazioneEsatta;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/session.h"
+#include "geometry/hemisphere.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -63,6 +64,13 @@ void TakeExactWall(DatiQuadrante& d) {
     d.OrdinataOrizzonte = TransformedHorizon(d, d.OrdinataOrizzonte);
 }
 
+// The boxes, read as a snapshot reads them, still hold the dial the
+// transformation wrote.
+bool boxesHoldTransformedDial(const Session& app) {
+    const DatiQuadrante& d = app.dati;
+    return sameDial(readBoxes(app.mdiForm1, snapshotDial(d)), d.TrasformazioneScritta);
+}
+
 void endTransformedState(Session& app) {
     app.dati.QuadranteTrasformato = 0;
     app.dati.TrasformatoOrizzontale = 0;
@@ -93,9 +101,17 @@ void EndTransformedStateOnNewDial(Session& app) {
     if (d.QuadranteTrasformato == 0) {
         return;
     }
-    if (!sameDial(readBoxes(app.mdiForm1, snapshotDial(d)), d.TrasformazioneScritta)) {
+    if (!boxesHoldTransformedDial(app)) {
         endTransformedState(app);
     }
+}
+
+int HemisphereOfBoxes(const Session& app, double typed) {
+    const DatiQuadrante& d = app.dati;
+    if (d.QuadranteTrasformato != 0 && d.TrasformazioneEsatta && boxesHoldTransformedDial(app)) {
+        return d.TrasformazioneEsatta->hemisphere;
+    }
+    return DialLatitudeOf(typed).hemisphere;
 }
 
 void RememberTransformedDial(Session& app) {

@@ -38,6 +38,14 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 // dial.
 void EndTransformedStateOnNewDial(Session& app);
 
+// The hemisphere a run draws the dial of the boxes in, their latitude read
+// as `typed` (degrees): that of the typed latitude, north at 0; on a
+// transformed dial whose boxes still hold what the transformation wrote, that
+// of the equivalent wall as it was computed (TrasformazioneEsatta), which the
+// box's five decimals cannot show for a wall within 5e-6 degrees of the
+// equator.
+int HemisphereOfBoxes(const Session& app, double typed);
+
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
 void RememberTransformedDial(Session& app);

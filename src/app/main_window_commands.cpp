@@ -27,7 +27,8 @@ void ShowPlotWindow(Session& app) {
 }  // namespace
 
 bool HemisphereStep(Session& app) {
-    const DialLatitude latitude = TypedLatitude(app.mdiForm1);
+    DialLatitude latitude = TypedLatitude(app.mdiForm1);
+    latitude.hemisphere = HemisphereOfBoxes(app, latitude.typed);
     app.dati.LatitudineDigitata = latitude.typed;
     app.dati.SegnoEmisfero = latitude.hemisphere;
     if (latitude.hemisphere > 0) {

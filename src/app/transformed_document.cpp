@@ -6,6 +6,7 @@
 #include "app/salvataggio.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -59,6 +60,7 @@ constexpr KeptValue kKept[] = {
 constexpr const char* kExactLatitude = "EsattaLatitudine";
 constexpr const char* kExactDeclination = "EsattaDeclinazione";
 constexpr const char* kExactHorizon = "EsattaOrizzonte";
+constexpr const char* kExactHemisphere = "EsattaEmisfero";
 
 void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
     if (!dati.TrasformazioneEsatta) {
@@ -70,6 +72,7 @@ void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
     if (wall.horizon) {
         AggiungiProprieta(testo, kExactHorizon, ExactStr(*wall.horizon));
     }
+    AggiungiProprieta(testo, kExactHemisphere, Str(wall.hemisphere));
 }
 
 // A wall whose latitude or declination is missing or unreadable is no exact
@@ -89,6 +92,10 @@ std::optional<DatiQuadrante::ExactWall> readExactWall(const std::string& testo) 
         if (!horizon.empty()) {
             read.horizon = Val(ValoreElemento(horizon));
         }
+        // A document that keeps no hemisphere has it in its latitude's sign.
+        const std::string hemisphere = EstraiElementoProprieta(testo, kExactHemisphere);
+        read.hemisphere =
+            SignOrOne(hemisphere.empty() ? read.latitude : Val(ValoreElemento(hemisphere)));
         wall = read;
     });
     return wall;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
 #include "geometry/numerics.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 
@@ -52,8 +52,12 @@ double SubstyleSlope(double latitude, double declination, double inclination) {
     return Div(std::sin(declination), divisor);
 }
 
+bool VerticalPlaneOnTheEquator(double latitude, double inclination) {
+    return latitude == 0 && SinOrZero(inclination) == 0;
+}
+
 double SubstyleHourAngle(double latitude, double declination, double inclination) {
-    if (latitude == 0 && inclination == 0) {
+    if (VerticalPlaneOnTheEquator(latitude, inclination)) {
         return HalfPi;
     }
     return Atn2(std::sin(declination), std::sin(latitude) * std::cos(declination) +

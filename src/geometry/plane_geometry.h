@@ -53,10 +53,15 @@ bool CentreAtInfinity(double latitude, double declination, double inclination);
 // the plane (the centre is at infinity) or a coordinate overflows.
 PlanePoint DialCentre(double latitude, double declination, double inclination, double style);
 
-// tan of the substyle angle (from the x axis): sin D / (tan(latitude) cos i +
-// cos D sin i). Throws RunTimeError when the divisor is 0 (a vertical wall on
-// the equator, for one) or overflows.
+// tan of the substyle angle (from the y axis, positive towards -x):
+// sin D / (tan(latitude) cos i + cos D sin i). Throws RunTimeError when the
+// divisor is 0 (a vertical wall on the equator, for one) or overflows.
 double SubstyleSlope(double latitude, double declination, double inclination);
+
+// A vertical plane on the equator, upright or upside down (inclination 0 or
+// +-180 degrees, whose sine the rounded pi leaves at a residue): the polar
+// style lies level, so its substyle is horizontal whatever the declination.
+bool VerticalPlaneOnTheEquator(double latitude, double inclination);
 
 // The substyle's hour angle, radians in [0, 2 pi): the hour angle at which
 // the sun stands in the plane through the polar style and the orthostyle. A

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"
@@ -55,6 +55,13 @@ WallSun VerticalProjection(double phi, double D, double d, double t, double a, d
         sun.azimuth = Atn2(std::sin(t), AzimuthDenominator(phi, d, t));
     } else {
         sun.azimuth = ApplyQuadrantRule(rule, MeridianAzimuth(phi, d, t), t, D);
+        // On the meridian the arctangent gives 0 whichever side of the zenith
+        // the sun stands, and no rule can turn it by the sign of the hour
+        // angle: a sun north of the zenith at noon (the summer sun of a low
+        // latitude, which lights a wall facing the pole) stands due north.
+        if (std::sin(t) == 0 && AzimuthDenominator(phi, d, t) < 0) {
+            sun.azimuth = Pi;
+        }
     }
     sun.altitude = ArcSin(SunAltitudeSine(phi, d, t));
     sun.point = WallPoint(sun.azimuth, sun.altitude, D, a, U);

@@ -56,7 +56,9 @@ struct WallSun {
 
 // The sun at (d, t) on the wall of declination D at latitude phi, orthostyle
 // a times U: the azimuth by MeridianAzimuth and the rule (Atn2 for
-// FullCircle), the altitude as the arcsine of its sine, then WallPoint.
+// FullCircle; due north, pi, for a sun on the meridian north of the zenith,
+// which no rule turns), the altitude as the arcsine of its sine, then
+// WallPoint.
 // Throws RunTimeError where the azimuth or the altitude cannot be taken (the
 // sun due east or west of the meridian's plane, or at the zenith or nadir)
 // or the point overflows.

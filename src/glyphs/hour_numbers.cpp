@@ -5,8 +5,8 @@
 
 #include "app/dial_inputs.h"
 #include "app/session.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/hour_figure.h"
-#include "geometry/hemisphere.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -56,9 +56,9 @@ void PlaceHourNumbers(Session& app, const DialInputs& in, Figures figures) {
         return;
     }
 
-    // txtDelta is the sun's true declination; a southern dial is drawn as its
-    // northern twin, whose day line of that sun has the other sign.
-    const double twinDelta = *delta * HemisphereOf(dati.SegnoEmisfero);
+    // txtDelta is the sun's true declination; a drawing with the "InvertX"
+    // notice holds it at the other sign.
+    const double twinDelta = RealSkyOf(dati).drawnDeclination(*delta);
     ForEachHourFigure(dati, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(app, figureOf(in, figures), p, n); });
     });

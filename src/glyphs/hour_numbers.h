@@ -12,10 +12,11 @@ class Session;
 // hour's number (6, 7, ..., 12, 1, ..., 6) where the tip's shadow falls on
 // the day line of the sun's true declination txtDelta (on a southern dial,
 // SegnoEmisfero -1, the twin's line of the other sign: the drawn "Delta
-// opt"), wherever the sun stands above the horizon in front of the
-// wall: a Roman figure while ckRomani is ticked, else an Arabic number (two
-// digits for 10, 11 and 12), both upright, through the application's
-// NumeroRomano and NumeroArabo.
+// opt"), wherever that sun lights the real plane (ForEachHourFigure: on a
+// transformed dial the plane's own horizon and face, not the wall's): a Roman
+// figure while ckRomani is ticked, else an Arabic number (two digits for 10,
+// 11 and 12), both upright, through the application's NumeroRomano and
+// NumeroArabo.
 //
 // Acts only when txtInc holds 0. The wall is the one the last drawing left
 // in the dial state (latitude, wall declination, orthostyle, unit factor);

@@ -6,6 +6,7 @@
 #include "app/dial_inputs.h"
 #include "app/session.h"
 #include "engines/general/frame.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/zodiac_placement.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -80,15 +81,18 @@ void DrawBoundaryChain(Session& app, const DialInputs& in, std::size_t from) {
 void DrawBoundaryDots(Session& app, const SignBoundary& boundary, double correction) {
     DatiQuadrante& d = app.dati;
     const double style = d.Ortostilo * d.FattoreUnita;
-    const LitSide side = GeneralZodiacSide(d, style);
+    const RealSky sky = RealSkyOf(d);
+    const std::optional<LitSide> side = RealLitSide(d, 0, style);
     const double first = ZoneHourAngle(boundary.firstMinutes, correction);
     const double second = ZoneHourAngle(boundary.secondMinutes, correction);
     // A correction so large that the step no longer moves the hour angle
     // ends the row after its first dot.
     for (double t = first; t <= second;) {
-        d.DeclinazioneSole = boundary.declination * DrawnHemisphere(d);
-        const std::optional<PlanePoint> p =
-            LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, side);
+        d.DeclinazioneSole = sky.drawnDeclination(boundary.declination);
+        std::optional<PlanePoint> p;
+        if (side) {
+            p = LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, *side);
+        }
         if (p) {
             app.frmIX.daZoza1.xPset(p->X, -p->Y, QBColor(kMarkColour));
         }

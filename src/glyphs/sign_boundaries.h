@@ -42,12 +42,13 @@ void SegniLemniscataDecPiu20(Session& app);
 
 // The general generator's marks, after its zodiac signs: each boundary as a
 // row of yellow dots from its first end while the hour angle stays within
-// the second, at the declination times the hemisphere (the minutes are not
+// the second, at the real sun's declination as the drawing holds it
+// (RealSky: the opposite one with the "InvertX" notice; the minutes are not
 // mirrored), with the zone correction of TakeZoneCorrection and the
-// orthostyle Ortostilo times FattoreUnita. Only dots of suns in front of the
-// wall at or below the plane's horizon (GeneralZodiacSide) are drawn; there
-// is no frame test. DeclinazioneSole holds
-// the last row's declination.
+// orthostyle Ortostilo times FattoreUnita. Only dots whose real sun lights
+// the real plane (RealLitSide: in front of it, on the lit side of its
+// horizon) and that have a place (not at infinity) are drawn; there is no
+// frame test. DeclinazioneSole holds the last row's declination.
 void SegniLemniscataPunti(Session& app);
 
 }  // namespace merivane

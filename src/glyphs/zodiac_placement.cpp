@@ -5,6 +5,7 @@
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/session.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -78,14 +79,18 @@ void ZodiacoDiretta(Session& app, const SignHandOff& handOff) {
     // Without the zone correction every sign would stand at another place's
     // hour angle.
     if (const std::optional<double> correction = TakeZoneCorrection(d)) {
-        const bool southern = DrawnHemisphere(d) == -1;
+        const bool southern = RealSkyOf(d).hemisphere == -1;
         const double style = d.Ortostilo * d.FattoreUnita;
-        const LitSide side = GeneralZodiacSide(d, style);
+        // Where the real sun lights the real plane, whose horizon and face
+        // the equivalent wall of a transformed dial keeps.
+        const std::optional<LitSide> side = RealLitSide(d, 0, style);
         for (const ZodiacPlacement& row : kZodiacPlacement) {
             // Cancer stands at the zone's mean noon on every wall.
             const double t = OffsetOf(row, 0) - *correction;
             const double declination = southern ? row.southernDeclination : row.northernDeclination;
-            PlaceSign(app, row, declination, t, style, side, handOff);
+            if (side) {
+                PlaceSign(app, row, declination, t, style, *side, handOff);
+            }
         }
     }
     SegniLemniscataPunti(app);

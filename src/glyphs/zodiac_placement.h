@@ -42,14 +42,15 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 // The general generator's zodiac (ckZodiac ticked on a vertical wall). Takes
 // its own input snapshot, then the zone correction of the dial (its
 // equivalent longitude on a transformed dial: TakeZoneCorrection), and hands
-// each sign at its declination (mirrored for a latitude typed south) and
-// hour angle, Cancer at the zone's mean noon, to its routine, upright (90),
-// with the orthostyle Ortostilo times FattoreUnita. DeclinazioneSole holds
-// each sign's declination before it is placed. A sign is drawn only where
-// its sun casts a shadow, in front of the wall and at or below the plane's
-// horizon (GeneralZodiacSide), as the dots are; one whose routine fails does
-// not stop the others. Ends with the
-// dotted sign-boundary marks (SegniLemniscataPunti).
+// each sign at its declination (the southern table on a drawing with the
+// "InvertX" notice) and hour angle, Cancer at the zone's mean noon, to its
+// routine, upright (90), with the orthostyle Ortostilo times FattoreUnita.
+// DeclinazioneSole holds each sign's declination before it is placed. A sign
+// is drawn only where its sun casts a shadow on the real plane, in front of
+// it and on the lit side of its horizon (RealLitSide), and where that shadow
+// has a place (not at infinity), as the dots are; one whose routine fails
+// does not stop the others. Ends with the dotted sign-boundary marks
+// (SegniLemniscataPunti).
 void ZodiacoDiretta(Session& app);
 void ZodiacoDiretta(Session& app, const SignHandOff& handOff);
 

@@ -1,10 +1,9 @@
 #include "glyphs/zodiac_sun_point.h"
 
 #include "app/dati_quadrante.h"
-#include "app/first_dial.h"
-#include "geometry/hemisphere.h"
-#include "geometry/shadow_point.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/mark_point.h"
+#include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -21,12 +20,7 @@ std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style
 
 std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
                                             double t, const LitSide& side) {
-    return LitShadowPoint(VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, style), side, d,
-                          t);
-}
-
-LitSide GeneralZodiacSide(const DatiQuadrante& dati, double style) {
-    return {FirstPlaneHorizon(dati, style), 1};
+    return MarkPoint(VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, style), side, 1, d, t);
 }
 
 double ZoneHourAngle(double minutes, double correction) {
@@ -44,10 +38,6 @@ std::optional<double> TakeZoneCorrection(DatiQuadrante& dati) {
         correction = dati.CorrezioneLongitudine;
     });
     return correction;
-}
-
-int DrawnHemisphere(const DatiQuadrante& dati) {
-    return HemisphereOf(dati.SegnoEmisfero);
 }
 
 }  // namespace merivane

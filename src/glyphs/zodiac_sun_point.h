@@ -23,16 +23,10 @@ std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style
                                          double t, int mirror = 1);
 
 // The same point, projected with the side's mirror, only where the real sun
-// it stands for lights the plane: above the horizon and in front (`side`).
+// it stands for lights the plane (`side`) and the point has a place
+// (MarkPoint: none at infinity).
 std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
                                             double t, const LitSide& side);
-
-// Where the general generator's zodiac figures, its signs and its dots,
-// stand: from a sun in front of the wall, at or below the horizon of the
-// plane as first entered (FirstPlaneHorizon, orthostyle `style` metres): the
-// foot's level on a vertical wall, a tan i on the equivalent wall of an
-// inclined plane.
-LitSide GeneralZodiacSide(const DatiQuadrante& dati, double style);
 
 // The hour angle (radians) `minutes` of mean time after 12:00 of the zone,
 // whose noon stands at the hour angle -correction: a minute of time is a
@@ -45,9 +39,5 @@ double ZoneHourAngle(double minutes, double correction);
 // (ck_Etna plays no part). Empty when the correction cannot be computed: no
 // sign or mark may stand at another place's hour angle.
 std::optional<double> TakeZoneCorrection(DatiQuadrante& dati);
-
-// The hemisphere the last run drew for: -1 for a latitude typed south (the
-// dial is drawn as its northern twin), 1 otherwise.
-int DrawnHemisphere(const DatiQuadrante& dati);
 
 }  // namespace merivane

@@ -124,7 +124,7 @@ void TrasformaVerticaleEquivalente(Session& app) {
     Attempt([&] {
         d.TrasformazioneEsatta = DatiQuadrante::ExactWall{
             s * Need(wall.latitude) * 180 / Pi, Need(wall.declination) * 180 / Pi,
-            Checked(a * std::tan(d.InclinazioneCopia))};
+            Checked(a * std::tan(d.InclinazioneCopia)), s * SignOrOne(Need(wall.latitude))};
     });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engines/general/curve_fixture.h"
+#include "glyphs/zodiac_placement.h"
 #include "runtime/constants.h"
 #include "support/crlf_lines.h"
 #include "support/sun_from_shadow.h"
@@ -183,6 +184,44 @@ TEST_F(MarksAtInfinityTest, TheStyleTriangleOfAPlaneThatHoldsThePolarStyle) {
         }
         EXPECT_LT(farthest(), kBeyondEverySheet);
     }
+}
+
+// At the equator a zodiac sign whose sun lies in the wall's plane (Cancer at
+// noon on a wall facing due east or west, every sign on the day line of the
+// equinox of a wall facing north) has no place: it is not drawn, while the
+// signs whose suns cast a shadow are. Latitude 0 is north of the equator for
+// the program: there is no southern twin of these walls.
+TEST_F(MarksAtInfinityTest, AZodiacSignWhoseSunLiesInTheWallIsNotPlaced) {
+    std::vector<PlacedFigure> anchors;
+    app.services.ZodiacoDiretta = [&anchors](Session& session) {
+        ZodiacoDiretta(session, [&anchors](Session& a, ZodiacSignRoutine draw, double x, double y,
+                                           double direction, double fourth) {
+            anchors.push_back({x, y, 0});
+            draw(a, x, y, direction, fourth);
+        });
+    };
+    struct Case {
+        const char *declination, *longitude;
+    };
+    const Case cases[] = {{"90", "-15"},  {"-90", "-15"}, {"180", "0"},
+                          {"180", "-15"}, {"180", "10"},  {"30", "-15"}};
+    std::size_t placed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "0/" << c.declination << " at " << c.longitude);
+        plot.Clear();
+        anchors.clear();
+        dial("0", c.declination, "0", false);
+        type({{&f.txtLonG, c.longitude}});
+        tick(f.ckZodiac);
+        esegui();
+        tick(f.ckZodiac, false);
+        for (const PlacedFigure& anchor : anchors) {
+            EXPECT_LT(std::hypot(anchor.x, anchor.y), kBeyondEverySheet);
+        }
+        EXPECT_LT(farthest(), kBeyondEverySheet);
+        placed += anchors.size();
+    }
+    EXPECT_GT(placed, 0u);
 }
 
 // The DXF of a wall facing east near the equator with every family holds

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
 #include "glyph_fixture.h"
-#include "geometry/hour_number_point.h"
 #include "runtime/constants.h"
 #include "support/figure_recorder.h"
 
@@ -167,7 +167,7 @@ TEST_F(HourNumbersTest, EveryNumberStandsWhereTheTipsShadowFallsAndOnlyThere) {
     }
 }
 
-TEST(HourNumberPoint, APointOnlyWhereTheSunIsUpAndInFrontOfTheWall) {
+TEST(MarkPoint, APointOnlyWhereTheSunIsUpAndInFrontOfTheWall) {
     // A wall's lit side: in front of it, at or below the foot's level.
     const LitSide kWallFoot{0.0, 1};
     // Round the whole day, so that the sun is in every quarter: up or down,
@@ -182,7 +182,7 @@ TEST(HourNumberPoint, APointOnlyWhereTheSunIsUpAndInFrontOfTheWall) {
                     const ShadowPlane wall =
                         VerticalWall(latitude * Pi / 180, declination * Pi / 180, 0.2);
                     const std::optional<PlanePoint> p =
-                        HourNumberPoint(wall, kWallFoot, 1, delta * Pi / 180, t * Pi / 180);
+                        MarkPoint(wall, kWallFoot, 1, delta * Pi / 180, t * Pi / 180);
                     const Expected e = Physics(latitude, declination, delta, t, 0.2);
                     ASSERT_EQ(p.has_value(), e.placed);
                     if (p) {

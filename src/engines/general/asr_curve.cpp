@@ -6,6 +6,7 @@
 #include "engines/general/general_run.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
+#include "engines/general/real_sky.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -17,6 +18,9 @@ void AsrCurve(Session& app, GeneralRun& run) {
     DatiQuadrante& d = app.dati;
     daZoza& plot = app.frmIX.daZoza1;
     const double phi = d.LatitudineRad;  // radians
+    // A point is set only where its sun lights the plane: a plane facing
+    // the ground (an inclination below 0) has none from a sun behind it.
+    const std::optional<LitSide> side = LitSideOfDial(d);
     for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.05) {
         const double delta = d.DeclinazioneSole * Pi / 180;
         const std::optional<double> t = AsrHourAngle(phi, delta);  // radians, afternoon
@@ -28,7 +32,8 @@ void AsrCurve(Session& app, GeneralRun& run) {
             continue;
         }
         run.lastCurveSample = p;
-        const bool inside = run.frame.contains(p.X, p.Y);
+        const bool inside =
+            side && LitProiezioneSole(d, *side, delta, *t) && run.frame.contains(p.X, p.Y);
         if (inside && PassesHorizonRule(HorizonRule::Full, p.Y, d.InclinazioneRad, HorizonOf(d))) {
             plot.xPset(p.X, -p.Y, QBColor(7));
         }

@@ -10,13 +10,14 @@ struct GeneralRun;
 
 // Draws one point (palette colour 7, layer "Point") per sun declination from
 // -23.445 to 23.445 degrees in steps of 0.05, at the afternoon hour angle at
-// which the sun stands at the Asr altitude, when the point lies inside the
-// run's frame and passes the full horizon rule (OrdinataOrizzonte,
-// InclinazioneRad); on a dial first entered as horizontal, every point inside
-// the frame is set once more. A day on which the sun never reaches the Asr
-// altitude, or whose projection fails, gives no point. Reads the dial state
-// as the line families left it; DeclinazioneSole is the loop variable and
-// the run's last curve sample the last point computed.
+// which the sun stands at the Asr altitude, when that sun lights the plane
+// (LitSideOfDial) and the point lies inside the run's frame and passes the
+// full horizon rule (OrdinataOrizzonte, InclinazioneRad); on a dial first
+// entered as horizontal (facing up or down), every such point is set once
+// more. A day on which the sun never reaches the Asr altitude, or whose
+// projection fails, gives no point. Reads the dial state as the line families
+// left it; DeclinazioneSole is the loop variable and the run's last curve
+// sample the last point computed.
 void AsrCurve(Session& app, GeneralRun& run);
 
 }  // namespace merivane

@@ -8,6 +8,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/general/real_sky.h"
 #include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

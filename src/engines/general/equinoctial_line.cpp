@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/general/real_sky.h"
 #include "geometry/numerics.h"
 #include "runtime/constants.h"
 

@@ -8,6 +8,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
+#include "engines/general/real_sky.h"
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
@@ -87,14 +88,15 @@ void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system
         return;
     }
     face->horizon.reset();
+    const RealSky sky = RealSkyOf(dati);
 
     LineState line;
     hours->forEach([&](double h) {
         for (dati.DeclinazioneSole = kFirstDeclination; dati.DeclinazioneSole <= kLastDeclination;
              dati.DeclinazioneSole += step) {
             const double d = dati.DeclinazioneSole * Pi / 180;
-            // The sunrise and sunset of the dial as first entered.
-            const std::optional<double> H0 = SemiDiurnalArc(dati.LatitudineIniziale, d);
+            // The sunrise and sunset of the real sun at the real place.
+            const std::optional<double> H0 = sky.semiDiurnalArcOfDrawn(d);
             if (!H0) {
                 continue;  // polar day or polar night
             }

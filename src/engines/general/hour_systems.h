@@ -8,21 +8,23 @@ namespace merivane {
 class Session;
 
 // Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
-// the first to the last, F lines an hour (F the hour fraction, TxtFraz,
-// 1 when it is 0; F below 0 draws nothing; a finer fraction than one line a
+// the first to the last, F lines an hour (F the hour fraction, TxtFraz, 1
+// when it is 0; F below 0 draws nothing; a finer fraction than one line a
 // minute draws the whole minutes, see HourLines in runtime/sampling_step.h),
 // the sun over the declination from -23.445 to 23.445 degrees in steps of
 // 0.05, widened where the family would store more than kMostItemsOfAFamily
 // segments, at the hour angle of hour h plus DifferenzaLongitudine. The
-// semi-diurnal arc H0 comes from the latitude of the dial as first entered
-// (LatitudineIniziale); declinations at which the sun neither rises nor sets
-// there are skipped. The hour h and the sun's being up (|t| <= H0) are
+// semi-diurnal arc H0 is that of the real sun at the real place (RealSky: the
+// latitude as first entered, in the hemisphere it was typed in, and the drawn
+// declination taken back to the real sun's, the opposite one on a drawing
+// with the "InvertX" notice); declinations at which the sun neither rises nor
+// sets there are skipped. The hour h and the sun's being up (|t| <= H0) are
 // taken on the real place's hour angle t, before DifferenzaLongitudine is
-// added. A segment joins two samples whose suns stand in front of the
-// plane's lit face (LitSideOfDial), the newer inside the frame of the chosen
-// lines. DeclinazioneSole, the loop variable, is left
-// just past 23.445 (untouched when no hour line was traced). A run-time
-// error abandons the statement it occurs in.
+// added. A segment joins two samples whose suns stand in front of the plane's
+// lit face (LitSideOfDial), the newer inside the frame of the chosen lines.
+// DeclinazioneSole, the loop variable, is left just past 23.445 (untouched
+// when no hour line was traced). A run-time error abandons the statement it
+// occurs in.
 
 // Italic hours, counted from the previous sunset: hours TxtInizio to
 // TxtFine, t = pi h/12 + H0 - 2 pi, only while the sun is up; colour 12, layer

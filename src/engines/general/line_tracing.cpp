@@ -40,12 +40,6 @@ std::optional<double> HorizonLineOf(const DatiQuadrante& dati) {
     return HorizonOf(dati);
 }
 
-std::optional<LitSide> LitSideOfDial(const DatiQuadrante& dati) {
-    const double realInclination =
-        dati.QuadranteTrasformato == 1 ? dati.InclinazioneIniziale : dati.InclinazioneRad;
-    return LitSideOfPlane(realInclination, dati.Ortostilo);
-}
-
 Rgb SegmentStyle::colourValue() const {
     return rgb ? *rgb : QBColor(colour);
 }

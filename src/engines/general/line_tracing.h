@@ -43,14 +43,6 @@ std::optional<double> HorizonOf(const DatiQuadrante& dati);
 // horizon line, and when this run could not compute it.
 std::optional<double> HorizonLineOf(const DatiQuadrante& dati);
 
-// The lit side of the plane the line routines trace on (LitSideOfPlane, the
-// horizon in the typed unit of Ortostilo): the real plane, whose horizon and
-// lit face the equivalent vertical wall of a transformed dial keeps, so the
-// inclination as first entered while the dial is transformed and
-// InclinazioneRad otherwise. Empty where no sun lights the plane or its
-// horizon cannot be computed: nothing is traced then.
-std::optional<LitSide> LitSideOfDial(const DatiQuadrante& dati);
-
 // How a segment goes to the plot control: palette colour, or an explicit RGB
 // value in its place, width (0 keeps the output's own) and layer.
 struct SegmentStyle {

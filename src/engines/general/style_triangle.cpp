@@ -30,11 +30,11 @@ void TriangoloStiloDiretta(Session& app) {
     const double a = d.Ortostilo;        // typed unit
     const double U = d.FattoreUnita;     // metres per typed unit
 
-    // The substyle angle (radians, from the x axis, in [-pi/2, pi/2]). A
-    // vertical plane on the equator has its substyle horizontal, on the side
-    // the wall declines to.
+    // The substyle angle (radians, from the y axis, in [-pi/2, pi/2]). A
+    // vertical plane on the equator, upright or upside down, has its substyle
+    // horizontal, its tip folded to the side the wall declines to.
     std::optional<double> sigma;
-    if (phi == 0 && i == 0) {
+    if (VerticalPlaneOnTheEquator(phi, i)) {
         sigma = d.SegnoDeclinazione * HalfPi;
     } else {
         Attempt([&] { sigma = std::atan(SubstyleSlope(phi, D, i)); });

@@ -61,17 +61,26 @@ void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
     DatiQuadrante& d = app.dati;
     const double delta = d.DeclinazioneSole * Pi / 180;
     int H = -360;
-    // A segment across the vertical through the foot would join the two
-    // branches of the line where A - D passes a right angle.
+    // The side of the wall's plane each sample's sun stands on (0 where it
+    // cannot be told). Where the sun passes through that plane the line runs
+    // off to infinity and comes back on its other branch: a segment joins
+    // only two suns on the same side, so the line runs on unbroken where it
+    // crosses the vertical through the foot (at noon on a south wall).
+    int sunSide = 0, previousSunSide = 0;
     const SegmentRules rules =
-        WallSegmentRules(app, frame, [&](const PlanePoint& newer, const PlanePoint& older) {
-            return window.contains(H) && Sgn(newer.X) == Sgn(older.X);
+        WallSegmentRules(app, frame, [&](const PlanePoint&, const PlanePoint&) {
+            return window.contains(H) && sunSide != 0 && sunSide == previousSunSide;
         });
     const SegmentStyle style{member.colour, 1, member.layer};
+    const double a = d.Ortostilo * d.FattoreUnita;
     LineState line;
     for (; H <= 360; ++H) {
+        const double t = H * Pi / 180;
+        previousSunSide = sunSide;
+        const std::optional<TipShadow> shadow = WallShadow(d, a, delta, t);
+        sunSide = shadow ? (shadow->sunInFront() ? 1 : -1) : 0;
         std::optional<PlanePoint> p;
-        if (auto sun = ProjectOnWall(d, delta, H * Pi / 180, QuadrantRule::HourSide)) {
+        if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::HourSide)) {
             p = sun->point;
         }
         line.addSample(app, p, rules, style);

@@ -27,7 +27,8 @@ void SolstizioDicembre(Session& app);
 // solstice), DeclinazioneSole (its declination, degrees), ElevazioneStilo
 // and AngoloOrarioSustilare; then samples the hour angle in whole degrees
 // from -360 to 360 and joins a sample to the one before when both lie on the
-// lit side of the horizon and on one side of the vertical through the foot,
+// lit side of the horizon and both suns on one side of the wall's plane (the
+// line runs on through noon, where it crosses the vertical through the foot),
 // and the new one lies in the window of hour angles during which the sun
 // stands in front of the wall and inside the frame. A run-time error
 // abandons the statement it occurs in; a line whose declination or window

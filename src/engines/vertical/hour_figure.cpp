@@ -2,35 +2,28 @@
 
 #include <optional>
 
-#include "app/first_dial.h"
 #include "app/session.h"
-#include "geometry/hour_number_point.h"
+#include "engines/general/real_sky.h"
+#include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 
 namespace merivane {
 
-namespace {
-
-// A figure stands where the tip's shadow falls at or below the foot's level;
-// on the equivalent wall of a horizontal plane, whose sun is mirrored and
-// which has no horizon line, wherever the real sun lights the plane.
-LitSide figureSide(const DatiQuadrante& dati) {
-    const int mirror = TransformedHorizontalMirror(dati);
-    return {mirror == -1 ? std::nullopt : std::optional<double>(0.0), mirror};
-}
-
-}  // namespace
-
 void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
                        const std::function<void(PlanePoint p, int n)>& place) {
     const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, dati.Ortostilo);
-    const LitSide side = figureSide(dati);
+    // Where the real sun lights the real plane: on the equivalent wall of an
+    // inclined plane its own horizon and face, not the foot's level.
+    const std::optional<LitSide> side = RealLitSide(dati, 0, dati.Ortostilo);
     for (int H = -90; H <= 90; H += 15) {
         dati.DeclinazioneSole = deltaDegrees;
+        if (!side) {
+            continue;  // no sun lights the plane
+        }
         const double t = (H - zoneDegrees) * Pi / 180;
         const std::optional<PlanePoint> p =
-            HourNumberPoint(wall, side, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
+            MarkPoint(wall, *side, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
         if (!p) {
             continue;
         }

@@ -18,10 +18,11 @@ enum class HourFigure { Roman, Arabic };
 // -90 to 90 degrees less zoneDegrees, on the day line of the sun's
 // declination deltaDegrees, on the wall of the dial state (LatitudineRad,
 // DeclinazioneRad, Ortostilo times FattoreUnita). For each hour whose tip's
-// shadow falls there (HourNumberPoint: the sun up and in front of the wall,
-// the shadow at or below the foot's level; on the equivalent wall of a
-// horizontal plane the real sun's shadow, at the mirrored declination on the
-// wall, wherever that sun lights the plane), in the order of the hours:
+// shadow falls there (MarkPoint where the real sun lights the real plane,
+// RealLitSide: on a wall at or below the foot's level; on the equivalent wall
+// of an inclined plane on the lit side of that plane's own horizon; on that
+// of a horizontal plane the real sun's shadow, at the mirrored declination on
+// the wall, wherever that sun lights the plane), in the order of the hours:
 // place(p, n), p in metres with y up and n the hour's figure 6, 7, ..., 12,
 // 1, ..., 6. DeclinazioneSole is set to deltaDegrees at every hour.
 void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,

@@ -10,55 +10,18 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "curve_fixture.h"
-#include "engines/general/analemma.h"
 #include "geometry/azimuth_geometry.h"
+#include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
-#include "sky_judge.h"
+#include "sky_fixture.h"
+#include "support/figure_recorder.h"
 
 namespace merivane::testing {
 namespace {
-
-// A dial as typed: degrees, the orthostyle in metres.
-struct Dial {
-    double latitude, declination, inclination;
-    double orthostyle = 0.1;
-};
-
-// "latitude/declination/inclination", to name a case.
-std::string Named(const Dial& dial) {
-    std::ostringstream out;
-    out << dial.latitude << "/" << dial.declination << "/" << dial.inclination;
-    return out.str();
-}
-
-std::string Text(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-// The hour angles (radians) from `first` to `last` degrees in steps of `step`.
-std::vector<double> HourAngles(double first, double last, double step) {
-    std::vector<double> angles;
-    for (double T = first; T <= last + 1e-9; T += step) {
-        angles.push_back(T * kDegree);
-    }
-    return angles;
-}
-
-std::vector<double> Hours(double first, double last) {
-    std::vector<double> hours;
-    for (double h = first; h <= last; h += 1) {
-        hours.push_back(h);
-    }
-    return hours;
-}
 
 // The azimuth lines from -90 to 90 degrees every 15, each with its other
 // half across the zenith: one vertical plane through the tip.
@@ -84,141 +47,7 @@ std::vector<std::pair<std::string, double>> DayLines(double latitude) {
             {"Delta opt", (south ? -1 : 1) * 23.445 * 1.0001 * kDegree}};
 }
 
-// The suns of the analemma drawn at longitude 0, every tenth of a day of
-// the year, the declination mirrored on a southern dial: 12:00 mean time of
-// the zone meridian 15 degrees east.
-std::vector<Equatorial> AnalemmaSuns(double latitude) {
-    std::vector<Equatorial> suns;
-    for (double N = -80; N <= 280; N += (360 / 365.2422) * 0.1) {
-        const SunOfTheYear sun = AnalemmaSun(N);
-        suns.push_back(
-            {(latitude < 0 ? -1 : 1) * sun.declination, sun.equationOfTime - 15 * kDegree});
-    }
-    return suns;
-}
-
-// The stretches of hour angle (radians, within (-pi, pi]) that the drawn
-// segments of a day line cover, found from the sun each end is the shadow
-// of, merged and in order.
-std::vector<std::pair<double, double>> CoveredHourAngles(const DialPlane& plane,
-                                                         const std::vector<PlanePoint>& ends) {
-    std::vector<std::pair<double, double>> spans;
-    for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
-        double a = EquatorialOf(plane.phi, SunSeenFrom(plane, ends[k])).t;
-        double b = EquatorialOf(plane.phi, SunSeenFrom(plane, ends[k + 1])).t;
-        if (a > b) {
-            std::swap(a, b);
-        }
-        if (b - a > M_PI) {  // across midnight
-            spans.push_back({-M_PI, a});
-            spans.push_back({b, M_PI});
-        } else {
-            spans.push_back({a, b});
-        }
-    }
-    std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<double, double>> merged;
-    for (const auto& span : spans) {
-        if (!merged.empty() && span.first <= merged.back().second + 1e-12) {
-            merged.back().second = std::max(merged.back().second, span.second);
-        } else {
-            merged.push_back(span);
-        }
-    }
-    return merged;
-}
-
-// How far t lies from the nearest covered stretch, radians.
-double GapTo(const std::vector<std::pair<double, double>>& covered, double t) {
-    double gap = HUGE_VAL;
-    for (const auto& [a, b] : covered) {
-        gap = std::min(gap, t < a ? a - t : t > b ? t - b : 0.0);
-    }
-    return gap;
-}
-
-class LitStrokesTest : public CurveTest {
-protected:
-    void SetUp() override {
-        CurveTest::SetUp();
-        untickEverything();
-        tick(f.ck_Etna, false);
-        tick(f.ck_Orizzonte, false);
-        wideSheet();
-        frame(10);
-        type({{&f.TxtFraz, "1"}});
-    }
-    // The frame of the chosen lines `half` metres each side of the foot.
-    void frame(double half) {
-        type({{&f.txtX0, Text(-half)},
-              {&f.txtX1, Text(half)},
-              {&f.txtY0, Text(half)},
-              {&f.txtY1, Text(-half)}});
-    }
-    void typeDial(const Dial& dial) {
-        tick(f.ck_Etna, false);
-        type({{&f.txtLAT, Text(dial.latitude)},
-              {&f.txtDec, Text(dial.declination)},
-              {&f.txtInc, Text(dial.inclination)},
-              {&f.TxtStilo, Text(dial.orthostyle)},
-              {&f.txtLonG, "0"}});
-    }
-    // The plane the generator draws: a southern dial as its northern twin, a
-    // horizontal plane with the declination 0 the generator gives it.
-    static DialPlane Drawn(const Dial& dial) {
-        const bool horizontal = std::fabs(dial.inclination) == 90;
-        return {std::fabs(dial.latitude) * kDegree, horizontal ? 0 : dial.declination * kDegree,
-                dial.inclination * kDegree, dial.orthostyle};
-    }
-    // Ticks one family, draws the dial and gives the number of the first line
-    // and point it stored.
-    struct Stored {
-        std::size_t line, point;
-    };
-    Stored run(CheckBox& family, const char* first = nullptr, const char* last = nullptr) {
-        const Stored from{nextLine(), nextPoint()};
-        tick(family);
-        if (first) {
-            type({{&f.TxtInizio, first}, {&f.TxtFine, last}});
-        }
-        esegui();
-        tick(family, false);
-        return from;
-    }
-    // Types the dial, draws it with one family and gives the plane drawn and
-    // where its items start.
-    struct Drawing {
-        DialPlane plane;
-        Stored from;
-    };
-    Drawing draw(const Dial& dial, CheckBox& family) {
-        typeDial(dial);
-        const Stored from = run(family);
-        return {Drawn(dial), from};
-    }
-    // Whether some stored segment of `layer` from `from` on passes within
-    // 1e-6 m of p.
-    bool drawnThrough(const std::string& layer, std::size_t from, PlanePoint p) const {
-        for (const RecordLinea& r : linesOn(layer, from)) {
-            if (DistanceToSegment(p, {r.X1, -r.Y1}, {r.X2, -r.Y2}) < kEndSlack) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // The sun lights the plane and its shadow falls inside a frame `inside`
-    // metres each side of the foot.
-    static std::optional<PlanePoint> LitInside(const DialPlane& plane, double delta, double t,
-                                               double inside) {
-        const ShadowModel shadow = ShadowOfSun(plane, delta, t);
-        const bool up = SunDirection(plane.phi, delta, t).u > 1e-6;
-        if (!up || shadow.facing < 1e-6 || std::fabs(shadow.point.X) >= inside ||
-            std::fabs(shadow.point.Y) >= inside) {
-            return std::nullopt;
-        }
-        return shadow.point;
-    }
-};
+using LitStrokesTest = SkyTest;
 
 // Babylonian hour 0 is sunrise and Italic hour 24 sunset: their lines lie on
 // the horizon, on the half the rising or setting sun casts them on while it
@@ -358,7 +187,8 @@ TEST_F(LitStrokesTest, TheAnalemmaIsDrawnFromTheNoonSunsThatLightThePlane) {
         SCOPED_TRACE(Named(dial));
         const auto [plane, from] = draw(dial, f.ck_Lemniscate);
         const std::string layer = dial.latitude < 0 ? "Analemma Sud" : "Analemma";
-        const std::vector<Equatorial> suns = AnalemmaSuns(dial.latitude);
+        const std::vector<Equatorial> suns =
+            AnalemmaSuns(dial.latitude < 0 ? -1 : 1, -15 * kDegree);
         EXPECT_EQ(
             CountUncast(plane, ListedSuns(plane.phi, suns), StrokeEnds(lists(), layer, from.line)),
             0);
@@ -473,78 +303,242 @@ TEST_F(LitStrokesTest, ATransformedPlanePastTheHorizontalIsDrawnOnItsLitSide) {
     }
 }
 
-// Every family of the general generator on planes facing every way, from
-// vertical past the horizontal to upside down, at latitudes from the
-// southern polar circle to 89.5 north: no stroke end and no point comes from
-// a sun below the horizon or behind the plane. Whole hours, the hour systems
-// over the whole day (0 to 24). One latitude a test.
-class EveryFamilyTest : public LitStrokesTest, public ::testing::WithParamInterface<double> {};
-
-TEST_P(EveryFamilyTest, NoFamilyDrawsFromASunThatDoesNotLightThePlane) {
-    const double latitude = GetParam();
-    const double walls[] = {0, 45, 90, 135, 180};
-    const double inclinations[] = {0, 45, 90, 120, 180};
+// A plane facing the ground (an inclination below 0) draws its Asr points,
+// its azimuth, almucantar and Qibla points and its hour lines only from suns
+// that light it: none at all where it faces straight down, and every Asr
+// point whose sun lights it where it leans less.
+TEST_F(LitStrokesTest, APlaneFacingTheGroundDrawsOnlyFromSunsThatLightIt) {
+    const Dial dials[] = {{45, 0, -90},   {45, 0, -120},  {45, 0, -180},  {-45, 30, -90},
+                          {-45, 30, -60}, {30, -45, -30}, {-20, 150, -10}};
     std::size_t judged = 0;
-    for (double wall : walls) {
-        for (double inclination : inclinations) {
-            const Dial dial{latitude, wall, inclination};
-            SCOPED_TRACE(Named(dial));
-            plot.Clear();
-            typeDial(dial);
-            const DialPlane plane = Drawn(dial);
-            const double phi = plane.phi;
-            // Everything but the Italic hours, which clear the Babylonian and
-            // temporary boxes, then those.
-            for (CheckBox* box :
-                 {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_babiloniche,
-                  &f.ckTemp, &f.ck_Lemniscate, &f.ckAz, &f.ckAlt, &f.CkQibla, &f.ckAsr}) {
-                tick(*box);
-            }
-            type({{&f.TxtInizio, "0"}, {&f.TxtFine, "24"}});
-            const Stored first{nextLine(), nextPoint()};
-            esegui();
-            const Stored second = run(f.ck_Italiche, "0", "24");
-            untickEverything();
-
-            const auto judge = [&](const std::string& family, const SunNamer& name,
-                                   const std::vector<PlanePoint>& ends) {
-                EXPECT_EQ(CountUncast(plane, name, ends), 0) << family;
-                judged += ends.size();
-            };
-            const auto strokes = [&](const std::string& layer) {
-                return StrokeEnds(lists(), layer, first.line);
-            };
-            judge("hours", HourLineSuns(phi, HourAngles(-90, 90, 15)), strokes("hour"));
-            for (const auto& [layer, delta] : DayLines(latitude)) {
-                judge(layer, DayLineSuns(phi, delta), strokes(layer));
-            }
-            judge("equinox", DayLineSuns(phi, 0), strokes("equinox"));
-            judge("Babylonian", HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 24)),
-                  strokes("Bab"));
-            judge("temporary", HourSystemSuns(phi, HourSystem::Temporary, Hours(0, 12)),
-                  strokes("Temp"));
-            judge("analemma", ListedSuns(phi, AnalemmaSuns(latitude)),
-                  strokes(latitude < 0 ? "Analemma Sud" : "Analemma"));
-            judge("azimuth", AzimuthSuns(AzimuthLines()), PointsOfColour(lists(), 6, first.point));
-            judge("Asr", AsrSuns(phi), PointsOfColour(lists(), 7, first.point));
-            judge("almucantars", AltitudeSuns(AlmucantarAltitudes()),
-                  PointsOfColour(lists(), 4, first.point));
-            // A southern dial's Qibla curve is drawn for the mirror images of
-            // both places, so that "Invert X" puts it on the true course.
-            const double qiblaLatitude = (latitude < 0 ? -1 : 1) * 21.42527;
-            if (const auto qibla = QiblaDirectionFrom(phi, 0, qiblaLatitude, -39.81638)) {
-                judge("Qibla", AzimuthSuns({qibla->q * kDegree, (qibla->q + 180) * kDegree}),
-                      PointsOfColour(lists(), 10, first.point));
-            }
-            judge("Italic", HourSystemSuns(phi, HourSystem::Italic, Hours(0, 24)),
-                  StrokeEnds(lists(), "Ita", second.line));
+    for (const Dial& dial : dials) {
+        SCOPED_TRACE(Named(dial));
+        typeDial(dial);
+        for (CheckBox* box : {&f.chkOreAstronomiche, &f.CkQibla, &f.ckAlt, &f.ckAsr}) {
+            tick(*box);
         }
+        const Stored from = run(f.ckAz);
+        untickEverything();
+        const DialPlane plane = Drawn(dial);
+        const std::vector<PlanePoint> asr = PointsOfColour(lists(), 7, from.point);
+        EXPECT_EQ(CountUncast(plane, AsrSuns(plane.phi), asr), 0);
+        EXPECT_EQ(
+            CountUncast(plane, AzimuthSuns(AzimuthLines()), PointsOfColour(lists(), 6, from.point)),
+            0);
+        EXPECT_EQ(CountUncast(plane, AltitudeSuns(AlmucantarAltitudes()),
+                              PointsOfColour(lists(), 4, from.point)),
+                  0);
+        const double qiblaLatitude = (dial.latitude < 0 ? -1 : 1) * 21.42527;
+        if (const auto qibla = QiblaDirectionFrom(plane.phi, 0, qiblaLatitude, -39.81638)) {
+            EXPECT_EQ(
+                CountUncast(plane, AzimuthSuns({qibla->q * kDegree, (qibla->q + 180) * kDegree}),
+                            PointsOfColour(lists(), 10, from.point)),
+                0);
+        }
+        EXPECT_EQ(CountUncast(plane, HourLineSuns(plane.phi, HourAngles(-90, 90, 15)),
+                              StrokeEnds(lists(), "hour", from.line)),
+                  0);
+        // Every day's Asr sun that lights the plane within 7.4 m of the foot
+        // (the sheet keeps points to 7.5 m) has its point (the days the curve
+        // samples, every 0.05 degree).
+        int missing = 0;
+        for (double delta = -23.445; delta <= 23.445; delta += 0.05) {
+            const double d = delta * kDegree;
+            const std::optional<double> t = AsrHourAngle(plane.phi, d);
+            const std::optional<PlanePoint> p = t ? LitInside(plane, d, *t, 7.4) : std::nullopt;
+            bool set = false;
+            for (const PlanePoint& q : asr) {
+                set = set || (p && Distance(*p, q) < kEndSlack);
+            }
+            missing += p && !set ? 1 : 0;
+        }
+        EXPECT_EQ(missing, 0) << "lit Asr suns without their point";
+        judged += asr.size();
     }
     EXPECT_GT(judged, 0u);
 }
 
+// Every family of the general generator on planes facing every way, from
+// vertical past the horizontal to upside down, and facing the ground, at
+// latitudes from the southern polar circle to 89.5 north, plain and after
+// "Trasforma" (inclinations 10, 45 and 120, drawn as their equivalent walls):
+// no stroke end and no point comes from a sun below the horizon or behind the
+// plane, the walls' hour figures and zodiac included. Whole hours, the hour
+// systems over the whole day (0 to 24). One latitude a test.
+class EveryFamilyTest : public LitStrokesTest, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        LitStrokesTest::SetUp();
+        RecordFigures(app, figures);
+    }
+    // Counts the ends no lit sun of the family casts on `plane`.
+    void judge(const DialPlane& plane, const std::string& family, const SunNamer& name,
+               const std::vector<PlanePoint>& ends) {
+        EXPECT_EQ(CountUncast(plane, name, ends), 0) << family;
+        judged += ends.size();
+    }
+    // "Numeri Romani" after the run: the figures on the day line of txtDelta
+    // (the real sun's 23.445 degrees) within `within` metres of the foot, the
+    // zodiac's dots and signs, judged on the plane as built, where a drawing
+    // the run said to mirror is mirrored.
+    void judgeFiguresAndZodiac(const DialPlane& built, bool mirrored, std::size_t fromPoint,
+                               double within) {
+        figures.clear();
+        f.ckRomani.userClick();
+        std::vector<PlanePoint> placed;
+        for (const RecordedFigure& figure : figures) {
+            if (std::fabs(figure.x) < within && std::fabs(figure.y) < within) {
+                placed.push_back({figure.x, figure.y});
+            }
+        }
+        judge(built, "figures", FigureSuns(built.phi, 23.445 * kDegree, HourAngles(-90, 90, 15)),
+              AsBuilt(placed, mirrored));
+        const double zoneNoon = -15 * kDegree;
+        judge(built, "zodiac dots", BoundarySuns(built.phi, zoneNoon),
+              AsBuilt(PointsOfColour(lists(), 14, fromPoint), mirrored));
+        judge(built, "zodiac signs", SignSuns(built.phi, zoneNoon), AsBuilt(signs, mirrored));
+    }
+
+    // Each wall of the sweep at each inclination of `inclinations`, typed
+    // afresh on a clear drawing (`transformed`: turned into its equivalent
+    // wall), drawn with `boxes` and the hour systems over the whole day, then
+    // the Italic hours, which clear the Babylonian and temporary boxes, in a
+    // run of their own; `judgeDial` judges what each drawing holds.
+    struct EveryFamily {
+        Stored first, italic;
+        bool mirrored;
+    };
+    template <class JudgeDial>
+    void sweep(std::initializer_list<double> inclinations, bool transformed,
+               std::initializer_list<CheckBox*> boxes, JudgeDial judgeDial) {
+        for (double wall : {0, 45, 90, 135, 180}) {
+            for (double inclination : inclinations) {
+                const Dial dial{GetParam(), wall, inclination};
+                SCOPED_TRACE(Named(dial));
+                plot.Clear();
+                signs.clear();
+                if (transformed) {
+                    transformDial(dial);
+                } else {
+                    typeDial(dial);
+                }
+                for (CheckBox* box : boxes) {
+                    tick(*box);
+                }
+                type({{&f.TxtInizio, "0"}, {&f.TxtFine, "24"}});
+                EveryFamily drawn{{nextLine(), nextPoint()}, {}, false};
+                drawn.mirrored = eseguiSaysMirror();
+                drawn.italic = run(f.ck_Italiche, "0", "24");
+                untickEverything();
+                judgeDial(dial, drawn);
+            }
+        }
+        EXPECT_GT(judged, 0u);
+    }
+
+    std::vector<RecordedFigure> figures;
+    std::size_t judged = 0;
+};
+
+TEST_P(EveryFamilyTest, NoFamilyDrawsFromASunThatDoesNotLightThePlane) {
+    const double latitude = GetParam();
+    const auto judgeDial = [&](const Dial& dial, const EveryFamily& drawn) {
+        const DialPlane plane = Drawn(dial);
+        const double phi = plane.phi;
+        const auto strokes = [&](const std::string& layer) {
+            return StrokeEnds(lists(), layer, drawn.first.line);
+        };
+        judge(plane, "hours", HourLineSuns(phi, HourAngles(-90, 90, 15)), strokes("hour"));
+        for (const auto& [layer, delta] : DayLines(latitude)) {
+            judge(plane, layer, DayLineSuns(phi, delta), strokes(layer));
+        }
+        judge(plane, "equinox", DayLineSuns(phi, 0), strokes("equinox"));
+        judge(plane, "Babylonian", HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 24)),
+              strokes("Bab"));
+        judge(plane, "temporary", HourSystemSuns(phi, HourSystem::Temporary, Hours(0, 12)),
+              strokes("Temp"));
+        judge(plane, "analemma",
+              ListedSuns(phi, AnalemmaSuns(latitude < 0 ? -1 : 1, -15 * kDegree)),
+              strokes(latitude < 0 ? "Analemma Sud" : "Analemma"));
+        judge(plane, "azimuth", AzimuthSuns(AzimuthLines()),
+              PointsOfColour(lists(), 6, drawn.first.point));
+        judge(plane, "Asr", AsrSuns(phi), PointsOfColour(lists(), 7, drawn.first.point));
+        judge(plane, "almucantars", AltitudeSuns(AlmucantarAltitudes()),
+              PointsOfColour(lists(), 4, drawn.first.point));
+        // A southern dial's Qibla curve is drawn for the mirror images of both
+        // places, so that "Invert X" puts it on the true course.
+        const double qiblaLatitude = (latitude < 0 ? -1 : 1) * 21.42527;
+        if (const auto qibla = QiblaDirectionFrom(phi, 0, qiblaLatitude, -39.81638)) {
+            judge(plane, "Qibla", AzimuthSuns({qibla->q * kDegree, (qibla->q + 180) * kDegree}),
+                  PointsOfColour(lists(), 10, drawn.first.point));
+        }
+        judge(plane, "Italic", HourSystemSuns(phi, HourSystem::Italic, Hours(0, 24)),
+              StrokeEnds(lists(), "Ita", drawn.italic.line));
+        if (dial.inclination == 0) {
+            judgeFiguresAndZodiac(Built(dial), drawn.mirrored, drawn.first.point, HUGE_VAL);
+        }
+    };
+    sweep({0, 45, 90, 120, 180, -45, -90, -120}, false,
+          {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_babiloniche,
+           &f.ckTemp, &f.ck_Lemniscate, &f.ckAz, &f.ckAlt, &f.CkQibla, &f.ckAsr, &f.ckZodiac},
+          judgeDial);
+}
+
+// The day lines of a transformed plane by their layers, each named by its
+// real sun's declination (radians), whichever declination the drawing holds
+// it at.
+const std::pair<const char*, double> kRealDayLines[] = {
+    {"delta -23.445°", -23.445 * kDegree},   {"delta 23.445°", 23.445 * kDegree},
+    {"delta -20°", -20.001 * kDegree},       {"delta 20°", 20.001 * kDegree},
+    {"delta -11.5°", -11.501 * kDegree},     {"delta 11.5°", 11.501 * kDegree},
+    {"Delta opt", 23.445 * 1.0001 * kDegree}};
+
+// The same after "Trasforma". The frame stays within ten orthostyles of the
+// foot, and so do the figures judged: the numerals stand on the wall the run
+// leaves in the dial state, whose latitude and declination it reads back from
+// the boxes' five decimals, some 1e-7 of the orthostyle off the real plane,
+// which the judge's 1e-6 m would see far out. The latitude 89.5 is left out:
+// there the sunrise of a day moves by a hundred times its declination's
+// error, so the judge cannot name the hour-system sun of a segment's far end
+// on an equivalent wall that stands for the plane to the last digits.
+class TransformedFamilyTest : public EveryFamilyTest {};
+
+TEST_P(TransformedFamilyTest, NoFamilyOfATransformedPlaneDrawsFromASunThatDoesNotLightIt) {
+    frame(1);
+    const auto judgeDial = [&](const Dial& dial, const EveryFamily& drawn) {
+        const DialPlane built = Built(dial);
+        const double phi = built.phi;
+        const auto strokes = [&](const std::string& layer, std::size_t from) {
+            return AsBuilt(StrokeEnds(lists(), layer, from), drawn.mirrored);
+        };
+        const std::size_t first = drawn.first.line;
+        judge(built, "hours", HourLineSuns(phi, HourAngles(-90, 90, 15)), strokes("hour", first));
+        for (const auto& [layer, delta] : kRealDayLines) {
+            judge(built, layer, DayLineSuns(phi, delta), strokes(layer, first));
+        }
+        judge(built, "equinox", DayLineSuns(phi, 0), strokes("equinox", first));
+        judge(built, "Babylonian", HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 24)),
+              strokes("Bab", first));
+        judge(built, "temporary", HourSystemSuns(phi, HourSystem::Temporary, Hours(0, 12)),
+              strokes("Temp", first));
+        for (const char* layer : {"Analemma", "Analemma Sud"}) {
+            judge(built, layer, ListedSuns(phi, AnalemmaSuns(1, -15 * kDegree)),
+                  strokes(layer, first));
+        }
+        judge(built, "Italic", HourSystemSuns(phi, HourSystem::Italic, Hours(0, 24)),
+              strokes("Ita", drawn.italic.line));
+        judgeFiguresAndZodiac(built, drawn.mirrored, drawn.first.point, 1);
+    };
+    sweep({10, 45, 120}, true,
+          {&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale, &f.ck_babiloniche,
+           &f.ckTemp, &f.ck_Lemniscate, &f.ckZodiac},
+          judgeDial);
+}
+
 INSTANTIATE_TEST_SUITE_P(Latitudes, EveryFamilyTest,
                          ::testing::Values(-66.6, -45, 0, 23.4, 45, 66.6, 89.5));
+INSTANTIATE_TEST_SUITE_P(Latitudes, TransformedFamilyTest,
+                         ::testing::Values(-66.6, -45, 0, 23.4, 45, 66.6));
 
 }  // namespace
 }  // namespace merivane::testing

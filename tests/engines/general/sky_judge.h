@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/general/analemma.h"
 #include "plot/display_lists.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -233,6 +234,115 @@ inline SunNamer AsrSuns(double phi) {
         }
         return SunDirection(phi, delta, std::acos(c));
     };
+}
+
+// The suns of the hour figures: on the day line of delta, at the nearest of
+// the hour angles (radians).
+inline SunNamer FigureSuns(double phi, double delta, std::vector<double> hourAngles) {
+    return [=](const Vec3& seen) -> std::optional<Vec3> {
+        return SunDirection(phi, delta, Nearest(hourAngles, EquatorialOf(phi, seen).t, 2 * M_PI));
+    };
+}
+
+// The analemma's suns, declination times `sign` (-1 on a drawing that holds
+// the real sun at the opposite declination), at 12:00 mean time of the zone
+// whose noon stands at the hour angle zoneNoon (radians), every tenth of a
+// day of the year.
+inline std::vector<Equatorial> AnalemmaSuns(int sign, double zoneNoon) {
+    std::vector<Equatorial> suns;
+    for (double N = -80; N <= 280; N += (360 / 365.2422) * 0.1) {
+        const SunOfTheYear sun = AnalemmaSun(N);
+        suns.push_back({sign * sun.declination, sun.equationOfTime + zoneNoon});
+    }
+    return suns;
+}
+
+// The zodiac's sign boundaries: the real sun's declination (degrees) and the
+// span of its dots, minutes of time from the zone's mean noon.
+struct BoundaryRow {
+    double declination, firstMinutes, secondMinutes;
+};
+inline constexpr BoundaryRow kBoundaryRows[] = {
+    {-20, -10.98, 14.0},    {-11.5, -13.85, 15.65}, {0, -7.28, 7.3666},
+    {11.5, -2.466, 1.0666}, {20, -6.25, 3.58},
+};
+
+// The real suns of the boundary dots, with the zone's mean noon at the hour
+// angle zoneNoon (radians): on a row's declination, within its span (plus
+// the dots' step).
+inline SunNamer BoundarySuns(double phi, double zoneNoon) {
+    return [=](const Vec3& seen) -> std::optional<Vec3> {
+        const Equatorial e = EquatorialOf(phi, seen);
+        const BoundaryRow* row = &kBoundaryRows[0];
+        for (const BoundaryRow& r : kBoundaryRows) {
+            if (std::fabs(r.declination * kDegree - e.delta) <
+                std::fabs(row->declination * kDegree - e.delta)) {
+                row = &r;
+            }
+        }
+        const double minutes = TurnDifference(e.t, zoneNoon) / kDegree * 4;
+        if (minutes < row->firstMinutes - 0.01 || minutes > row->secondMinutes + 0.01) {
+            return std::nullopt;
+        }
+        return SunDirection(phi, row->declination * kDegree, e.t);
+    };
+}
+
+// The suns the zodiac signs stand for: within 28 degrees of the equator and
+// 40 minutes of the zone's mean noon (Capricorn and Cancer stand a few
+// degrees past the solstices). A sign from a sun behind the plane stands
+// where its antipode, half a day away, would cast it.
+inline SunNamer SignSuns(double phi, double zoneNoon) {
+    return [=](const Vec3& seen) -> std::optional<Vec3> {
+        const Equatorial e = EquatorialOf(phi, seen);
+        if (std::fabs(e.delta) > 28.01 * kDegree ||
+            std::fabs(TurnDifference(e.t, zoneNoon)) > 10 * kDegree) {
+            return std::nullopt;
+        }
+        return seen;
+    };
+}
+
+// --- How far a day line runs ---
+
+// The stretches of hour angle (radians, within (-pi, pi]) that the drawn
+// segments of a day line cover (`ends` in pairs, as StrokeEnds gives them),
+// found from the sun each end is the shadow of, merged and in order.
+inline std::vector<std::pair<double, double>> CoveredHourAngles(
+    const DialPlane& plane, const std::vector<PlanePoint>& ends) {
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
+        double a = EquatorialOf(plane.phi, SunSeenFrom(plane, ends[k])).t;
+        double b = EquatorialOf(plane.phi, SunSeenFrom(plane, ends[k + 1])).t;
+        if (a > b) {
+            std::swap(a, b);
+        }
+        if (b - a > M_PI) {  // across midnight
+            spans.push_back({-M_PI, a});
+            spans.push_back({b, M_PI});
+        } else {
+            spans.push_back({a, b});
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second + 1e-12) {
+            merged.back().second = std::max(merged.back().second, span.second);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    return merged;
+}
+
+// How far t lies from the nearest covered stretch, radians.
+inline double GapTo(const std::vector<std::pair<double, double>>& covered, double t) {
+    double gap = HUGE_VAL;
+    for (const auto& [a, b] : covered) {
+        gap = std::min(gap, t < a ? a - t : t > b ? t - b : 0.0);
+    }
+    return gap;
 }
 
 // --- What the drawing holds ---

@@ -66,6 +66,22 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
         // side it declines to; facing south, up.
         {"equator wall declining east", 0, -30, 0, 1, false, {0.577350, 0}, {0, -1}, 1.154701, -1},
         {"equator wall facing south", 0, 0, 0, 1, false, {0, 0}, {0, 1}, 1, 1},
+        // Upside down, as upright: the substyle horizontal, the tip to the
+        // side of the wall's declination, not where the rounded pi's residues
+        // would put it (along the y axis, or at 45 degrees).
+        {"equator wall upside down, facing north", 0, 0, 180, 1, false, {0, 0}, {0, 1}, 1, 1},
+        {"equator wall upside down, facing south", 0, 180, 180, 1, false, {0, 0}, {0, 1}, 1, 1},
+        {"equator wall upside down, typed -180", 0, 0, -180, 1, false, {0, 0}, {0, 1}, 1, 1},
+        {"equator wall upside down, declining east",
+         0,
+         -30,
+         180,
+         1,
+         false,
+         {-0.577350, 0},
+         {0, -1},
+         1.154701,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

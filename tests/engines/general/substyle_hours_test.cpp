@@ -54,16 +54,22 @@ TEST_F(OreSustilariDirettaTest, TheSubstyleHourAngle) {
     // A south wall: the meridian, X = 0.
     southWall(45);
     EXPECT_EQ(SubstyleHourAngle(dati), 0);
-    // A vertical plane at latitude 0: a quarter turn whatever its
-    // declination; the samples lie on the horizontal through the foot.
-    for (double declination : {0.0, 40.0, -70.0}) {
-        plane(0, declination, 0);
-        EXPECT_EQ(SubstyleHourAngle(dati), HalfPi) << declination;
-        admitEverything();
-        const std::size_t from = nextLine();
-        OreSustilariDiretta(app);
-        for (const RecordLinea& line : linesOn("substyle hour", from)) {
-            ASSERT_NEAR(line.Y1 / (1 + std::fabs(line.X1)), 0, 1e-9) << declination;
+    // A vertical plane at latitude 0, upright or upside down: a quarter turn
+    // whatever its declination; the samples lie on the horizontal through the
+    // foot.
+    for (double inclination : {0.0, 180.0, -180.0}) {
+        for (double declination : {0.0, 40.0, -70.0, 180.0}) {
+            SCOPED_TRACE(::testing::Message() << "0/" << declination << "/" << inclination);
+            plane(0, declination, inclination);
+            EXPECT_EQ(SubstyleHourAngle(dati), HalfPi);
+            admitEverything();
+            const std::size_t from = nextLine();
+            OreSustilariDiretta(app);
+            const std::vector<RecordLinea> drawn = linesOn("substyle hour", from);
+            EXPECT_FALSE(drawn.empty());
+            for (const RecordLinea& line : drawn) {
+                ASSERT_NEAR(line.Y1 / (1 + std::fabs(line.X1)), 0, 1e-9);
+            }
         }
     }
 }

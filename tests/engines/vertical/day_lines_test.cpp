@@ -91,9 +91,8 @@ TEST_F(DayLinesPianaTest, GuardsOfTheMembers) {
 }
 
 // Each line is drawn in its own colour, from winter to summer, then the
-// optional line; every drawn point is the shadow of the sun at the line's
-// declination standing above the horizon and in front of the wall, and no
-// segment crosses the vertical through the foot.
+// optional line; both ends of every segment are shadows of the sun at the
+// line's declination standing above the horizon and in front of the wall.
 TEST_F(DayLinesPianaTest, EveryPointIsALitShadowOfItsDay) {
     struct Wall {
         double latitude, declination;
@@ -129,16 +128,17 @@ TEST_F(DayLinesPianaTest, EveryPointIsALitShadowOfItsDay) {
         for (std::size_t m = 0; m < layers.size(); ++m) {
             for (const Segment& s : segmentsOn(layers[m], from)) {
                 EXPECT_EQ(s.colour, QBColor(colours[m]));
-                const std::optional<int> H = hourAngleOf(s.newer, declinations[m]);
-                ASSERT_TRUE(H) << layers[m] << " " << s.newer.X << ", " << s.newer.Y;
-                const testing::Vec3 sun = testing::SunDirection(
-                    dati.LatitudineRad, declinations[m] * kDegree, *H * kDegree);
-                EXPECT_GT(ShadowOfSun(model(), declinations[m] * kDegree, *H * kDegree).facing, 0)
-                    << layers[m] << " at " << *H;
-                EXPECT_GT(sun.u, 0) << layers[m] << " at " << *H;
-                EXPECT_LE(s.newer.Y, 0);
-                EXPECT_LE(s.older.Y, 0);
-                EXPECT_TRUE((s.newer.X > 0) == (s.older.X > 0) && s.newer.X != 0 && s.older.X != 0);
+                for (const PlanePoint& end : {s.newer, s.older}) {
+                    const std::optional<int> H = hourAngleOf(end, declinations[m]);
+                    ASSERT_TRUE(H) << layers[m] << " " << end.X << ", " << end.Y;
+                    const testing::Vec3 sun = testing::SunDirection(
+                        dati.LatitudineRad, declinations[m] * kDegree, *H * kDegree);
+                    EXPECT_GT(ShadowOfSun(model(), declinations[m] * kDegree, *H * kDegree).facing,
+                              0)
+                        << layers[m] << " at " << *H;
+                    EXPECT_GT(sun.u, 0) << layers[m] << " at " << *H;
+                    EXPECT_LE(end.Y, 0);
+                }
             }
         }
     }
@@ -146,8 +146,9 @@ TEST_F(DayLinesPianaTest, EveryPointIsALitShadowOfItsDay) {
 
 // 20 April on a south wall at latitude 45, orthostyle 0.1, frame -1, 1, 0.2,
 // -1: the window runs to +-78.26 degrees, the frame cuts the line at +-70,
-// and the samples at 0 (x exactly 0) and 1 lose their segments.
-TEST_F(DayLinesPianaTest, TheWindowTheFrameAndTheFootCutTheLine) {
+// and the line runs on through noon, where its shadow crosses the vertical
+// through the foot (at 0 exactly on the noon sample).
+TEST_F(DayLinesPianaTest, TheWindowAndTheFrameCutTheLine) {
     wall(45, 0, 0.1);
     frame("-1", "1", "0.2", "-1");
     SolstizioDicembre(app);
@@ -159,9 +160,7 @@ TEST_F(DayLinesPianaTest, TheWindowTheFrameAndTheFootCutTheLine) {
     }
     std::set<int> expected;
     for (int H = -70; H <= 70; ++H) {
-        if (H != 0 && H != 1) {
-            expected.insert(H);
-        }
+        expected.insert(H);
     }
     EXPECT_EQ(ends, expected);
 }

@@ -1,14 +1,13 @@
-#include "geometry/hour_number_point.h"
+#include "geometry/mark_point.h"
 
 #include <cmath>
 
 namespace merivane {
 
-std::optional<PlanePoint> HourNumberPoint(const ShadowPlane& plane, const LitSide& side,
-                                          double unitFactor, double delta, double t) {
+std::optional<PlanePoint> MarkPoint(const ShadowPlane& plane, const LitSide& side,
+                                    double unitFactor, double delta, double t) {
     // A sun in the plane (the noon sun on a wall facing due west at the
-    // equator) casts its shadow at infinity, which the rounded pi would
-    // leave some 1e9 orthostyles away.
+    // equator) casts its shadow at infinity.
     if (RaysAlongPlane(plane, side.mirror * delta, t)) {
         return std::nullopt;
     }

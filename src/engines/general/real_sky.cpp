@@ -1,0 +1,47 @@
+#include "engines/general/real_sky.h"
+
+#include "app/dati_quadrante.h"
+#include "app/first_dial.h"
+#include "geometry/hemisphere.h"
+#include "geometry/numerics.h"
+#include "geometry/sun_geometry.h"
+
+namespace merivane {
+
+double RealSky::drawnHourAngle(double t) const {
+    return FoldAngle(t + hourAngleShift);
+}
+
+std::optional<double> RealSky::semiDiurnalArcOfDrawn(double drawn) const {
+    return SemiDiurnalArc(latitude, realDeclination(drawn));
+}
+
+RealSky RealSkyOf(const DatiQuadrante& dati) {
+    RealSky sky;
+    sky.hemisphere = HemisphereOf(dati.SegnoEmisfero);
+    // LatitudineIniziale is |latitude|; the hemisphere it was typed in is
+    // the drawn one unless the plane was transformed.
+    const int typed = dati.QuadranteTrasformato == 1
+                          ? DialLatitudeOf(dati.TrasformazioneLetta.latitude).hemisphere
+                          : sky.hemisphere;
+    sky.latitude = typed * dati.LatitudineIniziale;
+    sky.hourAngleShift = dati.DifferenzaLongitudine;
+    return sky;
+}
+
+std::optional<LitSide> RealLitSide(const DatiQuadrante& dati, double drawnInclination,
+                                   double style) {
+    const double real =
+        dati.QuadranteTrasformato == 1 ? dati.InclinazioneIniziale : drawnInclination;
+    std::optional<LitSide> side = LitSideOfPlane(real, style);
+    if (side) {
+        side->mirror = TransformedHorizontalMirror(dati);
+    }
+    return side;
+}
+
+std::optional<LitSide> LitSideOfDial(const DatiQuadrante& dati) {
+    return RealLitSide(dati, dati.InclinazioneRad, dati.Ortostilo);
+}
+
+}  // namespace merivane
