@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "engines/general/text_forms.h"
+#include "geometry/hemisphere.h"
 #include "geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
@@ -147,7 +148,11 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
     }
 }
 
-void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d) {
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlane) {
+    const int typed = DialLatitudeOf(d.LatitudineGradi).hemisphere;
+    const int first = d.QuadranteTrasformato == 1
+                          ? DialLatitudeOf(d.TrasformazioneLetta.latitude).hemisphere
+                          : typed;
     // Degrees; the inclination unrounded.
     auto line = [&out](const char* label, double latitude, double declination, double inclination) {
         PrintStatement(out, [&] {
@@ -162,8 +167,9 @@ void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d) {
                          Number(inclination)};
         });
     };
-    line("lat", Degrees(d.LatitudineRad), d.DeclinazioneGradi, Degrees(d.InclinazioneRad));
-    line("lat_o", Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
+    line("lat", (firstPlane ? first : typed) * Degrees(d.LatitudineRad), d.DeclinazioneGradi,
+         Degrees(d.InclinazioneRad));
+    line("lat_o", first * Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
          Degrees(d.InclinazioneIniziale));
 }
 
