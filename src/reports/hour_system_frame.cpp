@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "engines/general/text_forms.h"
 #include "geometry/hemisphere.h"
+#include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
@@ -44,7 +45,10 @@ void OnDayLine(const HourSystemRun& run, HourSystem system, double h, double dec
     if (!H0) {
         return;
     }
-    const double t = run.longitudeShift + HourAngleOf(system, h, *H0);
+    // Within half a turn, as the drawing takes it: the rounded pi leaves a
+    // residue that grows with the angle (Babylonian 24 lies a turn from
+    // sunrise).
+    const double t = FoldAngle(run.longitudeShift + HourAngleOf(system, h, *H0));
     ray = RayOfSun(run.plane, delta, t);
     Attempt([&] { point = ShadowOfTip(run.plane, delta, t).point; });
 }
