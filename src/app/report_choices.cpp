@@ -16,10 +16,12 @@ double inclination(const Session& app) {
     return Val(app.mdiForm1.txtInc.text());
 }
 
-// The Italic, Babylonian and temporary tables refuse latitude 0 as well as a
-// southern one.
-void northernTable(Session& app, OptionButton& choice, const Services::Routine& table) {
-    if (latitude(app) > 0) {
+// The Italic, Babylonian and temporary tables count their hours from
+// sunrise and sunset, which the equator's dial has at the same hours on
+// every day: they refuse latitude 0. A southern latitude gets the table of
+// the dial "Esegui" draws, its northern twin.
+void tableOffTheEquator(Session& app, OptionButton& choice, const Services::Routine& table) {
+    if (latitude(app) != 0) {
         Run(app, table);
     } else {
         choice.setValue(false);
@@ -35,11 +37,9 @@ HourLineTable HourLineTableOf(const MDIForm1& f) {
     return Val(f.txtLAT.text()) == 0 ? HourLineTable::LatitudeZero : HourLineTable::Vertical;
 }
 
+// The hour-line and intercept tables of a southern latitude describe the
+// dial "Esegui" draws for it, its northern twin, as every table does.
 void optHorae_Click(Session& app) {
-    if (latitude(app) < 0) {
-        app.mdiForm1.optHorae.setValue(false);
-        return;
-    }
     switch (HourLineTableOf(app.mdiForm1)) {
         case HourLineTable::Inclined:
             Run(app, app.services.TabellaOrarieInclinato);
@@ -55,9 +55,7 @@ void optHorae_Click(Session& app) {
 
 void OptInter_Click(Session& app) {
     MDIForm1& f = app.mdiForm1;
-    if (latitude(app) < 0) {
-        f.OptInter.setValue(false);
-    } else if (f.ckFunzione.value() != CheckBox::kTicked && inclination(app) == 0) {
+    if (f.ckFunzione.value() != CheckBox::kTicked && inclination(app) == 0) {
         Run(app, app.services.TabellaGeometriaAnalitica);
     } else {
         Run(app, app.services.TabellaTrigonometriaSferica);
@@ -71,15 +69,15 @@ void Option1_Click(Session& app) {
 }
 
 void OptIta_Click(Session& app) {
-    northernTable(app, app.mdiForm1.OptIta, app.services.CoordinateItaliche);
+    tableOffTheEquator(app, app.mdiForm1.OptIta, app.services.CoordinateItaliche);
 }
 
 void OptBab_Click(Session& app) {
-    northernTable(app, app.mdiForm1.OptBab, app.services.CoordinateBabiloniche);
+    tableOffTheEquator(app, app.mdiForm1.OptBab, app.services.CoordinateBabiloniche);
 }
 
 void OptTEMP_Click(Session& app) {
-    northernTable(app, app.mdiForm1.OptTEMP, app.services.CoordinateTemporarie);
+    tableOffTheEquator(app, app.mdiForm1.OptTEMP, app.services.CoordinateTemporarie);
 }
 
 }  // namespace merivane

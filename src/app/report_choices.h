@@ -15,17 +15,18 @@ class MDIForm1;
 enum class HourLineTable { Inclined, Vertical, LatitudeZero };
 HourLineTable HourLineTableOf(const MDIForm1& f);
 
-// Hour-line table: refused (deselected) south of the equator, else the
-// table that suits the boxes.
+// Hour-line table: the table that suits the boxes; south of the equator
+// that of the dial "Esegui" draws, the northern twin of |latitude|.
 void optHorae_Click(Session& app);
-// Intercept tables, refused south of the equator: the analytic-geometry table
-// for a vertical plane while "F" is not ticked, else the
-// spherical-trigonometry table.
+// Intercept tables, of the northern twin south of the equator: the
+// analytic-geometry table for a vertical plane while "F" is not ticked, else
+// the spherical-trigonometry table.
 void OptInter_Click(Session& app);
 // Day-line table, for a vertical plane only (otherwise the choice stays
 // selected and nothing happens).
 void Option1_Click(Session& app);
-// Italic, Babylonian and temporary hour tables, north of the equator only.
+// Italic, Babylonian and temporary hour tables, refused on the equator; of
+// the northern twin south of it.
 void OptIta_Click(Session& app);
 void OptBab_Click(Session& app);
 void OptTEMP_Click(Session& app);

@@ -4,6 +4,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/salvataggio.h"
+#include "geometry/numerics.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/sign.h"
@@ -77,7 +78,8 @@ void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
 
 // A wall whose latitude or declination is missing or unreadable is no exact
 // wall: the snapshots then take the boxes' own values, as before the exact
-// wall was kept.
+// wall was kept. A document written before the wall's angles were taken at
+// the whole degree they stand for gets them so taken here.
 std::optional<DatiQuadrante::ExactWall> readExactWall(const std::string& testo) {
     std::optional<DatiQuadrante::ExactWall> wall;
     Attempt([&] {
@@ -86,8 +88,9 @@ std::optional<DatiQuadrante::ExactWall> readExactWall(const std::string& testo) 
         if (latitude.empty() || declination.empty()) {
             return;
         }
-        DatiQuadrante::ExactWall read{
-            Val(ValoreElemento(latitude)), Val(ValoreElemento(declination)), {}};
+        DatiQuadrante::ExactWall read{WholeDegreesWhereResidue(Val(ValoreElemento(latitude))),
+                                      WholeDegreesWhereResidue(Val(ValoreElemento(declination))),
+                                      {}};
         const std::string horizon = EstraiElementoProprieta(testo, kExactHorizon);
         if (!horizon.empty()) {
             read.horizon = Val(ValoreElemento(horizon));

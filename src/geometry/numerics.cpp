@@ -5,6 +5,7 @@
 
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
+#include "runtime/number_text.h"
 
 namespace merivane {
 
@@ -34,6 +35,17 @@ double WholeWhereResidue(double x, double scale) {
     return IsResidue(x - whole, std::max(std::fabs(x), std::fabs(scale))) ? whole : x;
 }
 
+double WholeDegreesWhereResidue(double degrees) {
+    return WholeWhereResidue(degrees, kDegreesPerRadian);
+}
+
+double Cut(double x, int decimals, double scale) {
+    const double whole = std::round(x);
+    const double size = std::max(std::fabs(x), std::fabs(scale));
+    const bool residue = std::fabs(x - whole) <= kPrintedResidueFraction * size;
+    return Truncate(residue ? whole : x, decimals);
+}
+
 double CosOrZero(double angle) {
     const double c = std::cos(angle);
     return IsResidue(c, 1) ? 0.0 : c;
@@ -42,6 +54,10 @@ double CosOrZero(double angle) {
 double SinOrZero(double angle) {
     const double s = std::sin(angle);
     return IsResidue(s, 1) ? 0.0 : s;
+}
+
+double TanOrInfinity(double angle) {
+    return QuotientOrInfinity(std::sin(angle), std::cos(angle));
 }
 
 double SumOrZero(std::initializer_list<double> terms) {
@@ -100,6 +116,10 @@ double FoldAngle(double t) {
 
 double FoldAngleDegrees(double H) {
     return Fold(H, 360);
+}
+
+double FoldHalfTurns(double t) {
+    return Fold(t, Pi);
 }
 
 double WallDeclinationDegrees(double D) {

@@ -27,6 +27,29 @@ bool IsResidue(double x, double scale);
 // 15.9999999998.
 double WholeWhereResidue(double x, double scale = 1);
 
+// The size of an angle in degrees beside which its residues are judged:
+// one radian, the unit in which the rounded pi leaves them.
+inline constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// An angle in degrees, or the whole degree it stands for where it lies a
+// residue of a radian away from one: the 0, 90 or 60 degrees that the
+// rounded pi leaves at -5.9e-9, 89.9999999898 or 59.9999999882.
+double WholeDegreesWhereResidue(double degrees);
+
+// A printed number is the end of a chain of angles, each converted with the
+// rounded pi (a relative 1.3e-10) and some passed through a tangent: where
+// the exact value is whole, the printed one lies up to a few 1e-9 of its
+// size away from it. This fraction holds them all, and is still far below
+// the last digit any table prints.
+inline constexpr double kPrintedResidueFraction = 1e-8;
+
+// x cut to `decimals` decimals toward minus infinity (Truncate), but a value
+// that stands for a whole number, 0 included, as that number: within
+// kPrintedResidueFraction of its size (|x|, or `scale` where that is
+// larger). The residue the rounded pi leaves below it would otherwise cut to
+// -.0001, -1.0001 or 1.99999.
+double Cut(double x, int decimals, double scale = 1);
+
 // The cosine of an angle, exactly 0 where it is a residue of its unit size:
 // at a typed 90 degrees, whose cosine the rounded pi leaves at -2.05e-10.
 double CosOrZero(double angle);
@@ -34,6 +57,11 @@ double CosOrZero(double angle);
 // The sine of an angle, exactly 0 where it is a residue of its unit size: at
 // a typed 180 degrees, whose sine the rounded pi leaves at -4.1e-10.
 double SinOrZero(double angle);
+
+// The tangent of an angle, kAtInfinity where its cosine is a residue of its
+// unit size: at a typed 90 degrees, whose tangent the rounded pi leaves at
+// -4.9e9.
+double TanOrInfinity(double angle);
 
 // The terms added in the order given, or exactly 0 where the sum is a
 // residue of the largest of them.
@@ -86,6 +114,11 @@ double FoldAngle(double t);
 
 // The same in degrees: into (-180, 180].
 double FoldAngleDegrees(double H);
+
+// An angle that enters only through its tangent, folded by half turns (the
+// program's pi) into (-pi/2, pi/2]: the tangent of a typed 180 or 360
+// degrees is then exactly 0, not the rounded pi's -4e-10 or -8e-10.
+double FoldHalfTurns(double t);
 
 // A wall's declination (degrees from the south, west positive) within half a
 // turn: beyond +-180 it is the same wall at D -+ 360 (a typed 200 is the wall

@@ -13,6 +13,7 @@
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
+#include "geometry/numerics.h"
 #include "geometry/shadow_point.h"
 #include "reports/day_line_tables.h"
 #include "reports/report_output.h"
@@ -172,12 +173,14 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
     }
     ForEachRow(firstAO, lastAO, stepAO, [&](double AO) {
         const double hourAngle = -AO - zoneTime * (longitude + 15);  // degrees
-        const bool atInfinity = PointsAtInfinity(run, block.declination, hourAngle * Pi / 180);
+        const double sunHourAngle = FoldAngleDegrees(hourAngle) * Pi / 180;
+        const bool atInfinity = PointsAtInfinity(run, block.declination, sunHourAngle);
         RowPoints points;
         Attempt([&] {
-            points = run.wall.equatorParallel
-                         ? ShadowsOnEquatorWall(run, block, hourAngle * Pi / 180)
-                         : PointsOnConic(run, block, AO * Pi / 180 + *run.substyleHour);
+            points =
+                run.wall.equatorParallel
+                    ? ShadowsOnEquatorWall(run, block, sunHourAngle)
+                    : PointsOnConic(run, block, FoldHalfTurns(AO * Pi / 180 + *run.substyleHour));
         });
         if (!points.first && !atInfinity) {
             return;  // the hour line misses these day lines

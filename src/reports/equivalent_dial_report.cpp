@@ -45,12 +45,14 @@ struct EquivalentRun {
 };
 
 // The report's text forms: T the dictionary, N a number joined to a text,
-// T5 a number cut to five decimals and joined.
+// T5 a number cut to five decimals and joined, T5Degrees an angle in degrees
+// so cut, its residues judged beside a radian.
 struct Texts {
     Session& app;
     std::string T(const char* italian) const { return Translate(app, italian); }
     std::string N(double x) const { return Plain(app, x); }
     std::string T5(double x) const { return N(Cut(x, 5)); }
+    std::string T5Degrees(double x) const { return N(Cut(x, 5, kDegreesPerRadian)); }
 };
 
 // The prologue: the unit, the longitude, the latitude's sign, and the dial
@@ -243,7 +245,9 @@ void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const E
         return Need(wall.latitude) < 0 ? FoldAngle(deltaLambda - Pi) : deltaLambda;
     });
     line([&] { return Items{t.T("ora orizzontale:    ") + t.T5(12 + tH * 12 / Pi) + " h"}; });
-    line([&] { return Items{t.T("linea meridiana:    ") + t.T5(Deg(mu)) + "°  ", Semicolon}; });
+    line([&] {
+        return Items{t.T("linea meridiana:    ") + t.T5Degrees(Deg(mu)) + "°  ", Semicolon};
+    });
     // The line is open: it ends here, with the vertical hour when there is one.
     if (!PrintStatement(out, [&] {
             return Items{t.T("ora verticale:    ") + t.T5(12 - Need(w) * 12 / Pi) + " h"};

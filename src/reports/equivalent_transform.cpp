@@ -85,14 +85,25 @@ void TrasformaVerticaleEquivalente(Session& app) {
     if (d.InclinazioneGradi == 90) {
         d.TrasformatoOrizzontale = 1;
         WriteHorizontalPlaneWall(f, phi, lambda);
-        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{(HalfPi - phi) * 180 / Pi, 180, {}};
+        d.TrasformazioneEsatta =
+            DatiQuadrante::ExactWall{WholeDegreesWhereResidue((HalfPi - phi) * 180 / Pi), 180, {}};
         return;
     }
 
     const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, d.DeclinazioneGradi);
+    // The wall's angles in degrees, each at the whole degree it stands for
+    // where it lies a residue away from one, before anything reads them.
+    RunValue latitude, declination;
+    Compute(latitude, [&] { return WholeDegreesWhereResidue(s * Need(wall.latitude) * 180 / Pi); });
+    Compute(declination,
+            [&] { return WholeDegreesWhereResidue(Need(wall.declination) * 180 / Pi); });
     // An arccosine pushed past 1 by rounding: the difference counts as 0,
     // which the snapshot has just put in the dial state.
-    const double deltaLambda = wall.longitudeDifference.value_or(0);  // radians
+    double deltaLambda = wall.longitudeDifference.value_or(0);  // radians
+    const double deltaLambdaDegrees = WholeDegreesWhereResidue(deltaLambda * 180 / Pi);
+    if (deltaLambdaDegrees != deltaLambda * 180 / Pi) {
+        deltaLambda = deltaLambdaDegrees * Pi / 180;
+    }
     d.DifferenzaLongitudine = deltaLambda;
     if (!wall.facesNorth) {
         if (epsilon) {
@@ -107,24 +118,28 @@ void TrasformaVerticaleEquivalente(Session& app) {
         }
     }
 
-    WriteBox(f.txtLAT, [&] { return StrRounded(s * Need(wall.latitude) * 180 / Pi, 5); });
-    WriteBox(f.txtDec, [&] { return StrRounded(Need(wall.declination) * 180 / Pi, 5); });
+    WriteBox(f.txtLAT, [&] { return StrRounded(Need(latitude), 5); });
+    WriteBox(f.txtDec, [&] { return StrRounded(Need(declination), 5); });
     f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
     // The inclined plane's horizon ordinate, cut to five decimals.
-    WriteBox(f.txtOriz,
-             [&] { return Str(Truncate(Checked(a * std::tan(d.InclinazioneCopia)), 5)); });
+    RunValue horizon;
+    Compute(horizon, [&] { return Checked(a * std::tan(d.InclinazioneCopia)); });
+    WriteBox(f.txtOriz, [&] { return Str(Truncate(Need(horizon), 5)); });
     // With the zone time ticked the engines correct by (longitude + 15)
     // degrees: this longitude makes the correction -delta lambda from local
     // true time, or that much off the zone time the plane was drawn in.
     const double start = f.ck_Etna.value() == CheckBox::kTicked ? lambda : -15;
-    WriteBox(f.txtLonG, [&] { return Str(start - deltaLambda * 180 / Pi); });
-    d.LongitudineEquivalente = lambda - deltaLambda * 180 / Pi;
+    WriteBox(f.txtLonG, [&] { return Str(start - deltaLambdaDegrees); });
+    d.LongitudineEquivalente = lambda - deltaLambdaDegrees;
     f.ck_Etna.setValue(CheckBox::kTicked);
     // The boxes show the wall to five decimals; the snapshots take it exact.
     Attempt([&] {
+        // The hemisphere is decided on the latitude before the box rounds it
+        // to five decimals: a wall a few millionths of a degree south of the
+        // equator is drawn as a southern one. A residue of the equator itself
+        // has been taken as 0, which is north.
         d.TrasformazioneEsatta = DatiQuadrante::ExactWall{
-            s * Need(wall.latitude) * 180 / Pi, Need(wall.declination) * 180 / Pi,
-            Checked(a * std::tan(d.InclinazioneCopia)), s * SignOrOne(Need(wall.latitude))};
+            Need(latitude), Need(declination), Need(horizon), SignOrOne(Need(latitude))};
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/leggi_dati.h"
 #include "app/session.h"
 #include "engines/general/text_forms.h"
+#include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
@@ -156,6 +157,14 @@ WallRun StartRun(Session& app) {
     return run;
 }
 
+// The wall that stands for a horizontal plane, on the plane's meridian, is
+// lit from its other face: the plane's sun of each wall hour stands half a
+// turn away on the wall's hour circle, and casts its shadow on the same hour
+// line. Radians: pi on that wall, 0 on any other.
+double SunFromWallHour(const DatiQuadrante& d) {
+    return TransformedHorizontalMirror(d) < 0 ? Pi : 0;
+}
+
 void WriteTable(Session& app, ReportOutput& out, const WallRun& run, const TableRange& range,
                 int table) {
     const DatiQuadrante& d = app.dati;
@@ -169,14 +178,12 @@ void WriteTable(Session& app, ReportOutput& out, const WallRun& run, const Table
     const int side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
     const int styleSide = run.styleSide < 0 ? -1 : 1;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
-    // The wall that stands for a horizontal plane, on the plane's meridian,
-    // is lit from its other face: the plane's sun of each hour stands half a
-    // turn away on the wall's hour circle, and casts its shadow on the same
-    // hour line.
-    const double sunFromHour = TransformedHorizontalMirror(d) < 0 ? Pi : 0;
+    const double sunFromHour = SunFromWallHour(d);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
-        const double sunT = T + sunFromHour;
+        // Brought back within half a turn: the rounded pi leaves three times
+        // the residue at three quarters of a turn as at one quarter.
+        const double sunT = sunFromHour != 0 ? FoldAngle(T + sunFromHour) : T;
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
         const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
         auto lengths = [&] {
@@ -317,7 +324,13 @@ void WriteVerticalHourLines(Session& app, ReportOutput& out) {
     // The substyle's true time at the dial's place.
     RunValue hours, longitude;
     Compute(hours, [&] {
-        const double h = 12 + (Need(g.substyleHourAngle) - d.DifferenzaLongitudine) * 12 / Pi;
+        const double fromNoon = Need(g.substyleHourAngle) - d.DifferenzaLongitudine;
+        const double sunFromHour = SunFromWallHour(d);
+        if (sunFromHour != 0) {
+            // The plane's sun on its substyle, half a turn from the wall's.
+            return 12 + FoldAngle(fromNoon + sunFromHour) * 12 / Pi;
+        }
+        const double h = 12 + fromNoon * 12 / Pi;
         return h > 24 ? h - 12 : h;
     });
     Compute(longitude, [&] { return RoundHalfEven(-(15 + 15 * (Need(hours) - 12)), 4); });

@@ -4,6 +4,8 @@
 
 #include "app/session.h"
 #include "engines/general/text_forms.h"
+#include "geometry/hemisphere.h"
+#include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
 #include "reports/report_output.h"
 #include "runtime/checked_math.h"
@@ -43,7 +45,10 @@ void OnDayLine(const HourSystemRun& run, HourSystem system, double h, double dec
     if (!H0) {
         return;
     }
-    const double t = run.longitudeShift + HourAngleOf(system, h, *H0);
+    // Within half a turn, as the drawing takes it: the rounded pi leaves a
+    // residue that grows with the angle (Babylonian 24 lies a turn from
+    // sunrise).
+    const double t = FoldAngle(run.longitudeShift + HourAngleOf(system, h, *H0));
     ray = RayOfSun(run.plane, delta, t);
     Attempt([&] { point = ShadowOfTip(run.plane, delta, t).point; });
 }
@@ -147,7 +152,11 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
     }
 }
 
-void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d) {
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlane) {
+    const int typed = DialLatitudeOf(d.LatitudineGradi).hemisphere;
+    const int first = d.QuadranteTrasformato == 1
+                          ? DialLatitudeOf(d.TrasformazioneLetta.latitude).hemisphere
+                          : typed;
     // Degrees; the inclination unrounded.
     auto line = [&out](const char* label, double latitude, double declination, double inclination) {
         PrintStatement(out, [&] {
@@ -162,8 +171,9 @@ void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d) {
                          Number(inclination)};
         });
     };
-    line("lat", Degrees(d.LatitudineRad), d.DeclinazioneGradi, Degrees(d.InclinazioneRad));
-    line("lat_o", Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
+    line("lat", (firstPlane ? first : typed) * Degrees(d.LatitudineRad), d.DeclinazioneGradi,
+         Degrees(d.InclinazioneRad));
+    line("lat_o", first * Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
          Degrees(d.InclinazioneIniziale));
 }
 

@@ -102,7 +102,10 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
 
 // The two closing lines: the latitude, declination and inclination the table
 // was computed with ("lat"), then those of the dial as first entered
-// ("lat_o").
-void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d);
+// ("lat_o"). A southern dial is computed as its northern twin; each latitude
+// prints with the sign it was typed with: that of the boxes, or of the plane
+// first entered where the table was computed for it (`firstPlane`, the
+// transformed dial of a horizontal plane).
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlane);
 
 }  // namespace merivane

@@ -63,13 +63,6 @@ inline std::string F5(double x) {
     return Format(x, "0.00000");
 }
 
-// x cut to `decimals` decimals (Truncate), but a value that stands for a
-// whole number, 0 included, as that number: the residue the rounded pi
-// leaves below it would otherwise cut to -.0001 or -1.0001.
-inline double Cut(double x, int decimals) {
-    return Truncate(WholeWhereResidue(x), decimals);
-}
-
 // A time of day in hours, at the whole second it stands for where it lies a
 // residue away from one (beside a day's hours): so that it never splits
 // into 59.99999 seconds, nor into 0.00001 past midnight.

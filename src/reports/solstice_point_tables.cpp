@@ -168,15 +168,15 @@ HourRange TypedHours(Session& app) {
 
 // A plane typed horizontal is taken facing south, and the Italic table
 // takes its fixed hours; the transformed dial of a horizontal plane is that
-// plane.
-void ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
+// plane. Returns whether the table is computed for that plane.
+bool ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
     if (IsHorizontalPlane(d.InclinazioneRad)) {
         d.DeclinazioneRad = 0;
         if (table.horizontalHours) {
             std::tie(hours.first, hours.last) = *table.horizontalHours;
         }
     }
-    ApplyTransformedHorizontal(d);
+    return ApplyTransformedHorizontal(d);
 }
 
 void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& table) {
@@ -185,7 +185,7 @@ void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& ta
     app.mdiForm1.OptIta.setValue(false);
     app.mdiForm1.OptBab.setValue(false);
     HourRange hours = TypedHours(app);
-    ApplySpecialLayouts(d, table, hours);
+    const bool firstPlane = ApplySpecialLayouts(d, table, hours);
     if (d.LatitudineIniziale == 0) {
         return;
     }
@@ -215,7 +215,7 @@ void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& ta
         PrintChosenLinesTable(app, out, table, run, hours, d.RettaX1, d.RettaY1);
     }
     out.Print();
-    PrintClosingLines(out, d);
+    PrintClosingLines(out, d, firstPlane);
 }
 
 }  // namespace

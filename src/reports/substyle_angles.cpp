@@ -36,7 +36,15 @@ double SubstyleHourAngleOf(int s, double phi, double D, double i, double inclina
 double SubstyleAngleOf(int s, double phi, double D, double i,
                        const std::optional<PlanePoint>& centre) {
     double sigma;
-    if (phi == 0 && i == 0) {
+    if (phi == 0 && IsResidue(std::cos(D), 1) && !IsResidue(std::sin(i), 1)) {
+        // An inclined plane on the equator facing due east or west holds the
+        // polar style, and its centre lies at infinity. The planes just north
+        // of it (phi > 0) have the style rising by phi sin i over the plane
+        // and the substyle level, the centre running off on the side of
+        // -sin D sin i: the limit of their angle, not the one the residue of
+        // cos 90 degrees would choose.
+        sigma = -Sgn(std::sin(D)) * Sgn(std::sin(i)) * HalfPi;
+    } else if (phi == 0 && i == 0) {
         // A wall on the equator has its substyle on the horizon, towards the
         // centre where it has one; facing due south or north it lies in the
         // equator's plane, its centre at the foot.

@@ -104,7 +104,7 @@ void WriteTemporaryTable(Session& app, ReportOutput& out) {
     DatiQuadrante& d = app.dati;
     LeggiDati(app);
     app.mdiForm1.OptTEMP.setValue(false);
-    ApplyTransformedHorizontal(d);
+    const bool firstPlane = ApplyTransformedHorizontal(d);
     if (d.LatitudineIniziale == 0) {
         return;
     }
@@ -132,7 +132,7 @@ void WriteTemporaryTable(Session& app, ReportOutput& out) {
     out.Print();
     PrintTable(app, out, run, d.RettaX1, d.RettaY1);
     out.Print();
-    PrintClosingLines(out, d);
+    PrintClosingLines(out, d, firstPlane);
     out.Print();
     for (const char* line : kNote) {
         PrintStatement(out, [&] { return Items{line}; });

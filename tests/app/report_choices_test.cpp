@@ -25,14 +25,18 @@ TEST(ReportChoices, EachChoiceRunsTheTableThatSuitsThePlaceAndPlane) {
         bool selectedAfter;  // a refused choice is deselected
     };
     const Case cases[] = {
-        {&MDIForm1::optHorae, "-10", "0", 0, "", false},
+        // South of the equator, the tables of the northern twin that
+        // "Esegui" draws.
+        {&MDIForm1::optHorae, "-10", "0", 0, "TabellaOrarieVerticale", true},
+        {&MDIForm1::optHorae, "-10", "25", 0, "TabellaOrarieInclinato", true},
         // An inclined plane gets its own table on the equator too.
         {&MDIForm1::optHorae, "0", "25", 0, "TabellaOrarieInclinato", true},
         {&MDIForm1::optHorae, "0", "0", 0, "TabellaOrarieLatZero", true},
         {&MDIForm1::optHorae, "abc", "0", 0, "TabellaOrarieLatZero", true},
         {&MDIForm1::optHorae, "45", "25", 0, "TabellaOrarieInclinato", true},
         {&MDIForm1::optHorae, "45", "0", 0, "TabellaOrarieVerticale", true},
-        {&MDIForm1::OptInter, "-10", "0", 0, "", false},
+        {&MDIForm1::OptInter, "-10", "0", 0, "TabellaGeometriaAnalitica", true},
+        {&MDIForm1::OptInter, "-10", "25", 0, "TabellaTrigonometriaSferica", true},
         {&MDIForm1::OptInter, "0", "0", 0, "TabellaGeometriaAnalitica", true},
         {&MDIForm1::OptInter, "45", "0", 0, "TabellaGeometriaAnalitica", true},
         {&MDIForm1::OptInter, "45", "0", 1, "TabellaTrigonometriaSferica", true},
@@ -41,13 +45,13 @@ TEST(ReportChoices, EachChoiceRunsTheTableThatSuitsThePlaceAndPlane) {
         {&MDIForm1::Option1, "45", "25", 0, "", true},
         {&MDIForm1::OptIta, "45", "25", 0, "CoordinateItaliche", true},
         {&MDIForm1::OptIta, "0", "0", 0, "", false},
-        {&MDIForm1::OptIta, "-10", "0", 0, "", false},
+        {&MDIForm1::OptIta, "-10", "0", 0, "CoordinateItaliche", true},
         {&MDIForm1::OptBab, "45", "0", 0, "CoordinateBabiloniche", true},
         {&MDIForm1::OptBab, "0", "0", 0, "", false},
-        {&MDIForm1::OptBab, "-10", "0", 0, "", false},
+        {&MDIForm1::OptBab, "-10", "0", 0, "CoordinateBabiloniche", true},
         {&MDIForm1::OptTEMP, "45", "0", 0, "CoordinateTemporarie", true},
         {&MDIForm1::OptTEMP, "0", "0", 0, "", false},
-        {&MDIForm1::OptTEMP, "-10", "0", 0, "", false},
+        {&MDIForm1::OptTEMP, "-10", "25", 0, "CoordinateTemporarie", true},
     };
     for (const Case& c : cases) {
         ScriptedPlatform platform;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/leggi_dati.h"
 #include "app/salvataggio.h"
 #include "engines/general/general_fixture.h"
 #include "support/first_difference.h"
@@ -101,6 +102,35 @@ TEST_F(TransformedDocumentTest, TheDayLinesOfTheOpenedDialReachThePlanesHorizon)
     }
     EXPECT_GT(highest, 0.09);
     EXPECT_LE(highest, 0.1 + 1e-9);
+}
+
+// A document that kept the equivalent wall with the residues of the rounded
+// pi (as documents did before the wall was taken at the whole degrees it
+// stands for) opens as the exact wall: the plane on the equator facing due
+// west, inclined 30 degrees, has its wall at latitude 0, declination 90.
+TEST_F(TransformedDocumentTest, AWallKeptWithItsResiduesOpensExact) {
+    transform("0", "90", "30", "1", "0");
+    SalvaQuadrante(app, "residues.mvd");
+    std::string document = platform.readFile("residues.mvd");
+    auto keep = [&document](const std::string& name, const std::string& value) {
+        const std::string open = "<_" + name + ">", close = "</_" + name + ">";
+        const std::size_t from = document.find(open);
+        ASSERT_NE(from, std::string::npos) << name;
+        const std::size_t to = document.find(close, from);
+        document.replace(from + open.size(), to - from - open.size(), value);
+    };
+    keep("EsattaLatitudine", "-5.8757804087244E-09");
+    keep("EsattaDeclinazione", " 89.9999999898229");
+    platform.writeFile("residues.mvd", document);
+
+    Application other(platform);
+    Main(other);
+    platform.queueOpenFile(platform.pathOf("residues.mvd").string());
+    other.mdiForm1.mnuApri.click();
+    ASSERT_EQ(other.dati.QuadranteTrasformato, 1);
+    LeggiDati(other);
+    EXPECT_EQ(other.dati.LatitudineGradi, 0);
+    EXPECT_EQ(other.dati.DeclinazioneGradi, 90);
 }
 
 // A document of a dial that is not transformed holds nothing of the

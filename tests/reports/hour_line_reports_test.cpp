@@ -288,11 +288,12 @@ TEST_F(HourLineReportTest, TheChoiceAndThePrintMenuGoByTheBoxes) {
     EXPECT_THAT(form2(), Contains(StartsWith("Ascissa retta equinoziale a scelta x0 =")));
     EXPECT_THAT(form2(), Not(Contains(StartsWith("  LATITUDINE ZERO"))));
 
+    // A southern wall gets the report of its northern twin, as the drawing.
     dial("-10", "0", "0");
     app.form2.unload();
     chooseHourLines();
     EXPECT_FALSE(f.optHorae.value());
-    EXPECT_FALSE(app.form2.isLoaded());
+    EXPECT_THAT(form2(), Contains(StartsWith("                     Equinoziale")));
 
     struct Case {
         const char* latitude;

@@ -425,17 +425,15 @@ TEST_F(HourSystemTablesTest, TransformedDials) {
     }
 }
 
-// A latitude of 0 or south clears the option: no window, nothing printed.
+// A latitude of 0 clears the option: no window, nothing printed.
 // A dial first entered at latitude 0 (then transformed into a wall further
 // north) leaves the window empty and prints nothing.
 TEST_F(HourSystemTablesTest, Guards) {
     for (const System system : {System::Italic, System::Babylonian, System::Temporary}) {
-        for (const char* latitude : {"0", "-10"}) {
-            dial(latitude, "0", "0");
-            option(system).setValue(true);
-            EXPECT_FALSE(option(system).value());
-            EXPECT_FALSE(window(system).visible());
-        }
+        dial("0", "0", "0");
+        option(system).setValue(true);
+        EXPECT_FALSE(option(system).value());
+        EXPECT_FALSE(window(system).visible());
     }
     EXPECT_TRUE(printerUntouched());
 

@@ -226,6 +226,41 @@ TEST_F(ReportEdges, EquatorPlanesFacingEastOrWest) {
     }
 }
 
+// "Dati" of an inclined plane on the equator facing due east or west, which
+// holds the polar style: its substyle is level, pointing to the side where
+// the centre of the planes just north of it runs off to infinity (the
+// style rises over them by the latitude times sin i), so its angle is the
+// one those planes print in the limit, in the report's two lines that give
+// it.
+TEST_F(ReportEdges, DialDataOfEquatorPlanesFacingEastOrWest) {
+    struct Case {
+        Typed plane;
+        const char* angle;  // degrees, as printed
+    };
+    const Case cases[] = {
+        {{"0", "90", "150"}, "-90.00000"}, {{"0", "-90", "150"}, "90.00000"},
+        {{"0", "90", "-30"}, "90.00000"},  {{"0", "-90", "-150"}, "-90.00000"},
+        {{"0", "90", "30"}, "-90.00000"},
+    };
+    auto printed = [this](const Typed& p) {
+        dial(p.latitude, p.declination, p.inclination);
+        pressDati();
+        const std::vector<std::string> report = lines(app.form1);
+        const std::string sigma = LineWith(report, "sigma = ");
+        return std::pair{WordAfter(LineWith(report, "Angolo sustilare "), "Angolo sustilare "),
+                         WordAfter(sigma, "rad   ; ")};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        const auto [angle, sigma] = printed(c.plane);
+        EXPECT_EQ(angle, c.angle);
+        EXPECT_EQ(sigma, c.angle);
+        const std::string beside =
+            printed({"0.001", c.plane.declination, c.plane.inclination}).first;
+        EXPECT_NEAR(Val(beside), Val(c.angle), 0.002) << beside;
+    }
+}
+
 // A plane on an edge prints what the planes beside it print: every line they
 // print, and every number where theirs are finite and change smoothly (the
 // value at the edge read off the line through the two, to their printed

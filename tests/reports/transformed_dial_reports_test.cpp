@@ -13,29 +13,15 @@
 
 #include "app/leggi_dati.h"
 #include "engines/vertical/leggi_dati_piana.h"
-#include "hour_line_fixture.h"
 #include "hour_line_rows.h"
 #include "report_physics.h"
 #include "runtime/number_reader.h"
+#include "transformed_dial_fixture.h"
 
 namespace merivane::testing {
 namespace {
 
-class TransformedDialReports : public HourLineTest {
-protected:
-    void transformed(const Typed& p) {
-        dial(p.latitude, p.declination, p.inclination);
-        chosenLines("0.5", "-0.7", "0.6", "-0.8");
-        hours("0", "24");
-        dayLine("23.445");
-        trasforma();
-    }
-    std::vector<std::string> hourLineReport() {
-        app.form2.unload();
-        chooseHourLines();
-        return lines(app.form2);
-    }
-};
+using TransformedDialReports = TransformedDialTest;
 
 // The hour-line report of the wall a horizontal plane was turned into:
 // every row holds the crossings and the distances of the plane's sun at the

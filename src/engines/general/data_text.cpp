@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
+#include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
@@ -19,8 +20,9 @@ namespace merivane {
 void ComputeDialCentre(Session& app, GeneralRun& run) {
     const DatiQuadrante& d = app.dati;
     run.centre.reset();
-    if (StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad) == 0) {
-        run.centre = PlanePoint{0, 0};
+    // The style parallel to the plane, its height's sine a residue of the
+    // rounded pi or exactly 0, puts the centre at infinity: it has no rows.
+    if (CentreAtInfinity(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad)) {
         return;
     }
     Attempt([&] {
@@ -54,13 +56,18 @@ void WriteDialData(Session& app, const GeneralRun& run) {
     row("longitudine = ",
         [&] { return Plain(app, RoundHalfEven(d.LongitudineDigitata, 5)) + " °"; });
     row("ortostilo = ", [&] { return Plain(app, a) + unit; });
-    row("assostilo = ", [&] { return Plain(app, std::fabs(T5(Div(a, run.s0)))) + unit; });
+    // The polar style of a plane that holds it (its height's sine 0, or a
+    // residue of the rounded pi) has no end: no row.
+    if (!IsResidue(run.s0, 1)) {
+        row("assostilo = ", [&] { return Plain(app, std::fabs(T5(Div(a, run.s0)))) + unit; });
+    }
     if (run.centre) {
         row("ascissa centro = ", cut(run.centre->X, unit));
         row("ordinata centro = ", cut(run.centre->Y, unit));
     }
+    // A plane first entered horizontal has its horizon at infinity: no row.
     row("ordinata orizzonte = ",
-        [&] { return Plain(app, T5(Checked(a * std::tan(d.InclinazioneIniziale)))) + unit; });
+        [&] { return Plain(app, T5(Checked(a * TanOrInfinity(d.InclinazioneIniziale)))) + unit; });
     if (run.qibla) {
         row("Quibla = ", cut(*run.qibla, " °"));
     }

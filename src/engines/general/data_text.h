@@ -10,7 +10,8 @@ struct GeneralRun;
 
 // The dial centre, where the polar style meets the plane (typed unit), from
 // LatitudineRad, DeclinazioneRad, InclinazioneRad and Ortostilo as the dial
-// state holds them; (0, 0) when the style runs parallel to the plane.
+// state holds them; none when the style runs parallel to the plane, which
+// puts the centre at infinity.
 void ComputeDialCentre(Session& app, GeneralRun& run);
 
 // The sun's noon altitude at the summer and the winter solstice (degrees) at
@@ -21,8 +22,10 @@ void ComputeNoonAltitudes(Session& app, GeneralRun& run);
 // Writes an empty line, then the 14 rows of the data block under one another
 // in the present text colour: each the translated label, the value cut to
 // five decimals (the longitude rounded, the orthostyle and the time constant
-// as they are) and its unit. A row whose value cannot be computed is not
-// written and the rows below move up.
+// as they are; a value that stands for a whole number as that number) and
+// its unit. A row whose value cannot be computed or lies at infinity (the
+// polar style and the centre of a plane that holds the style) is not written
+// and the rows below move up.
 void WriteDialData(Session& app, const GeneralRun& run);
 
 }  // namespace merivane

@@ -1,6 +1,7 @@
 #include "engines/general/text_forms.h"
 
 #include "app/session.h"
+#include "geometry/numerics.h"
 #include "runtime/number_text.h"
 #include "runtime/statement_guard.h"
 #include "ui/platform.h"
@@ -8,7 +9,7 @@
 namespace merivane {
 
 double T5(double x) {
-    return Truncate(x, 5);
+    return Cut(x, 5);
 }
 
 std::string Plain(Session& app, double x) {

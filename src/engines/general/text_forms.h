@@ -9,7 +9,9 @@ namespace merivane {
 
 class Session;
 
-// x cut to five decimals toward minus infinity (-1.2345678 gives -1.23457).
+// x cut to five decimals toward minus infinity (-1.2345678 gives -1.23457),
+// a value that stands for a whole number taken as that number first (the
+// 2 that the rounded pi leaves at 1.9999999998 writes 2, not 1.99999).
 double T5(double x);
 
 // A number joined to a text: the shortest form of up to 15 significant

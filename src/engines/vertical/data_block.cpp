@@ -7,6 +7,7 @@
 #include "engines/general/text_forms.h"
 #include "engines/vertical/text_blocks.h"
 #include "engines/vertical/vertical_run.h"
+#include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_text.h"
 
@@ -31,13 +32,23 @@ void WriteWallDialData(Session& app, const VerticalRun& run) {
         return Plain(app, RoundHalfEven(d.LongitudineDigitata, 5)) + " °";
     });
     WriteDataRow(app, "ortostilo = ", [&] { return Plain(app, a) + unit; });
-    WriteDataRow(app, "assostilo = ", [&] { return length(Div(a, run.c)); });
-    WriteDataRow(app, "sottostilo = ", [&] { return length(Div(a, std::tan(d.ElevazioneStilo))); });
-    if (run.centre) {
+    // A wall that holds the polar style (facing due east or west, or at the
+    // pole; cos D cos phi a residue of the rounded pi) has its style, its
+    // substyle and its centre at infinity: none of their rows.
+    const bool styleInWall = IsResidue(run.c, 1);
+    if (!styleInWall) {
+        WriteDataRow(app, "assostilo = ", [&] { return length(Div(a, run.c)); });
+        WriteDataRow(app,
+                     "sottostilo = ", [&] { return length(Div(a, std::tan(d.ElevazioneStilo))); });
+    }
+    if (run.centre && !styleInWall) {
         WriteDataRow(app, "ascissa centro = ", cut(run.centre->X, unit));
         WriteDataRow(app, "ordinata centro = ", cut(run.centre->Y, unit));
     }
-    WriteDataRow(app, "ordinata orizzonte = ", cut(a * std::tan(d.InclinazioneIniziale), unit));
+    // The wall of a plane first entered horizontal has its horizon at
+    // infinity: no row.
+    WriteDataRow(app,
+                 "ordinata orizzonte = ", cut(a * TanOrInfinity(d.InclinazioneIniziale), unit));
     if (run.noonSummer) {
         WriteDataRow(app, "Altezza del sole alle 12 d'estate = ", cut(*run.noonSummer, " °"));
     }

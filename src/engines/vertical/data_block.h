@@ -15,7 +15,9 @@ struct VerticalRun;
 // (each cut before the absolute value), the centre, the horizon ordinate
 // a tan(i0) and the noon altitudes at the solstices, each cut to five
 // decimals unless said, with its unit. Labels pass through the dictionary. A
-// row whose value cannot be computed is not written.
+// row whose value cannot be computed, or lies at infinity (the polar style,
+// the substyle and the centre of a wall that holds the style), is not
+// written.
 void WriteWallDialData(Session& app, const VerticalRun& run);
 
 }  // namespace merivane

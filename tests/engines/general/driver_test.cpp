@@ -230,7 +230,9 @@ TEST_F(GraficaDirettaTest, TheOriginIsPlacedOnlyWhileBothOffsetsAreZero) {
 }
 
 // A plane first entered as horizontal, facing up or down, has no horizon on
-// it: neither the hour lines nor the horizon box draw one.
+// it: neither the hour lines nor the horizon box draw one, and the data
+// block writes no ordinate for it (a tan 90 degrees is some 1e9 orthostyles
+// with the rounded pi).
 TEST_F(GraficaDirettaTest, AHorizontalPlaneHasDeclinationZeroAndNoHorizonLine) {
     for (const char* inclination : {"-90", "90"}) {
         SCOPED_TRACE(inclination);
@@ -250,7 +252,9 @@ TEST_F(GraficaDirettaTest, AHorizontalPlaneHasDeclinationZeroAndNoHorizonLine) {
     // box as it was.
     EXPECT_EQ(dati.OrdinataOrizzonte, -1);
     EXPECT_EQ(f.txtOriz.text(), "0.5");
-    EXPECT_TRUE(contains(texts(), "ordinata orizzonte = -950739836.05021 m"));
+    for (const std::string& text : texts()) {
+        EXPECT_FALSE(text.starts_with("ordinata orizzonte")) << text;
+    }
 }
 
 TEST_F(GraficaDirettaTest, AnInclinedPlaneWithTheHorizonTickedStoresItTwice) {

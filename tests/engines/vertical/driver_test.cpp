@@ -63,7 +63,9 @@ TEST_F(PianaEseguiTest, EseguiWithUniversalDialsTickedDrawsTheVerticalDial) {
 
 // The data block of a south wall at latitude 45 (orthostyle 1 m) and of a
 // wall declining 30 west; the style triangle leaves the style height
-// negative, which the substyle's length, cut before its magnitude, shows.
+// negative, which the substyle's length, cut before its magnitude, shows
+// (1.29100 for 1.29099) where it is not whole: the south wall's 1 stays 1,
+// its residue of the rounded pi either way taken as the 1 it stands for.
 TEST_F(PianaEseguiTest, TheDataBlock) {
     struct Case {
         const char* declination;
@@ -73,9 +75,11 @@ TEST_F(PianaEseguiTest, TheDataBlock) {
     const Case cases[] = {
         {"0", false, "sottostilo = 1 m", "ascissa centro = 0 m", "ordinata centro = 1 m",
          "assostilo = 1.41421 m"},
-        {"0", true, "sottostilo = 1.00001 m", "ascissa centro = 0 m", "ordinata centro = 1 m",
+        {"0", true, "sottostilo = 1 m", "ascissa centro = 0 m", "ordinata centro = 1 m",
          "assostilo = 1.41421 m"},
         {"30", false, "sottostilo = 1.29099 m", "ascissa centro = -0.57736 m",
+         "ordinata centro = 1.1547 m", "assostilo = 1.63299 m"},
+        {"30", true, "sottostilo = 1.291 m", "ascissa centro = -0.57736 m",
          "ordinata centro = 1.1547 m", "assostilo = 1.63299 m"},
     };
     app.services.TriangoloStiloPiana = [](Session& a) {

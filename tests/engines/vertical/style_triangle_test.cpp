@@ -230,15 +230,18 @@ TEST_F(WallStyleTriangleTest, NoLongTriangleWhereTheStyleStandsUpright) {
 }
 
 // Through "Esegui": the triangle leaves the style height negative, and the
-// data block, written after it, takes the substyle's length from it.
+// data block, written after it, takes the substyle's length from it: on a
+// wall declining 30 west the length cut before its magnitude reads 1.291,
+// where the positive height gives 1.29099 (a south wall's 1 reads 1 either
+// way).
 TEST_F(WallStyleTriangleTest, TheDataBlockReadsTheStyleHeightItLeaves) {
     southWallAt45();
+    f.txtDec.setText("30");
     f.txtSUBSTYLE.setText("0.5");
     tick(f.ck_Triangolo);
     esegui();
     const std::vector<std::string> all = texts();
-    EXPECT_NE(std::find(all.begin(), all.end(), "Falso ortostilo = 1.5 m"), all.end());
-    EXPECT_NE(std::find(all.begin(), all.end(), "sottostilo = 1.00001 m"), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), "sottostilo = 1.291 m"), all.end());
     EXPECT_LT(dati.ElevazioneStilo, 0);
 }
 
