@@ -134,12 +134,12 @@ void TrasformaVerticaleEquivalente(Session& app) {
     f.ck_Etna.setValue(CheckBox::kTicked);
     // The boxes show the wall to five decimals; the snapshots take it exact.
     Attempt([&] {
-        // The hemisphere is decided on the latitude before the box rounds it
-        // to five decimals: a wall a few millionths of a degree south of the
-        // equator is drawn as a southern one. A residue of the equator itself
-        // has been taken as 0, which is north.
+        // The hemisphere is decided on the wall as computed, before its
+        // latitude is taken at the whole degree or rounded to five decimals
+        // in the box: a wall a hair's breadth south of the equator is drawn
+        // as a southern one, its declination read as a southern wall's.
         d.TrasformazioneEsatta = DatiQuadrante::ExactWall{
-            Need(latitude), Need(declination), Need(horizon), SignOrOne(Need(latitude))};
+            Need(latitude), Need(declination), Need(horizon), s * SignOrOne(Need(wall.latitude))};
     });
 }
 
