@@ -9,8 +9,8 @@
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "geometry/numerics.h"
+#include "geometry/sun_days.h"
 #include "geometry/sun_geometry.h"
-#include "runtime/constants.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
 
@@ -88,25 +88,26 @@ void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system
     }
     face->horizon.reset();
 
+    // Every line samples the same days, with the sunrise and sunset of the
+    // dial as first entered.
+    const SampledYear year =
+        SampleYear(kFirstDeclination, kLastDeclination, step, dati.LatitudineIniziale);
     LineState line;
     hours->forEach([&](double h) {
-        for (dati.DeclinazioneSole = kFirstDeclination; dati.DeclinazioneSole <= kLastDeclination;
-             dati.DeclinazioneSole += step) {
-            const double d = dati.DeclinazioneSole * Pi / 180;
-            // The sunrise and sunset of the dial as first entered.
-            const std::optional<double> H0 = SemiDiurnalArc(dati.LatitudineIniziale, d);
-            if (!H0) {
+        for (const SunDay& day : year.days) {
+            if (!day.H0) {
                 continue;  // polar day or polar night
             }
-            const double atPlace = FoldAngle(system.hourAngle(h, *H0));
-            if (system.whileTheSunIsUp && std::fabs(atPlace) > *H0) {
+            const double atPlace = FoldAngle(system.hourAngle(h, *day.H0));
+            if (system.whileTheSunIsUp && std::fabs(atPlace) > *day.H0) {
                 continue;
             }
             const double t = FoldAngle(atPlace + dati.DifferenzaLongitudine);
-            line.TracciaCampione(app, frame, *face, d, t, system.colour, system.layer);
+            line.TracciaCampione(app, frame, *face, day.delta, t, system.colour, system.layer);
         }
         line.endLine();
     });
+    dati.DeclinazioneSole = year.loopEnd;
 }
 
 }  // namespace
