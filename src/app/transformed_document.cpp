@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/dati_quadrante.h"
+#include "app/document_elements.h"
 #include "app/salvataggio.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -75,19 +76,19 @@ void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
 // A wall whose latitude or declination is missing or unreadable is no exact
 // wall: the snapshots then take the boxes' own values, as before the exact
 // wall was kept.
-std::optional<DatiQuadrante::ExactWall> readExactWall(const std::string& testo) {
+std::optional<DatiQuadrante::ExactWall> readExactWall(const DocumentElements& documento) {
     std::optional<DatiQuadrante::ExactWall> wall;
     Attempt([&] {
-        const std::string latitude = EstraiElementoProprieta(testo, kExactLatitude);
-        const std::string declination = EstraiElementoProprieta(testo, kExactDeclination);
+        const std::string_view latitude = documento.property(kExactLatitude);
+        const std::string_view declination = documento.property(kExactDeclination);
         if (latitude.empty() || declination.empty()) {
             return;
         }
         DatiQuadrante::ExactWall read{
-            Val(ValoreElemento(latitude)), Val(ValoreElemento(declination)), {}};
-        const std::string horizon = EstraiElementoProprieta(testo, kExactHorizon);
+            Val(ElementValue(latitude)), Val(ElementValue(declination)), {}};
+        const std::string_view horizon = documento.property(kExactHorizon);
         if (!horizon.empty()) {
-            read.horizon = Val(ValoreElemento(horizon));
+            read.horizon = Val(ElementValue(horizon));
         }
         wall = read;
     });
@@ -109,17 +110,18 @@ void AppendTransformedState(std::string& testo, const DatiQuadrante& dati) {
     appendExactWall(testo, dati);
 }
 
-bool RestoreTransformedState(const std::string& testo, DatiQuadrante& dati) {
+bool RestoreTransformedState(const DocumentElements& documento, DatiQuadrante& dati) {
     double transformed = 0;
-    Attempt([&] { transformed = Val(LeggiProprieta(testo, kTransformed)); });
+    Attempt([&] { transformed = Val(LeggiProprieta(documento, kTransformed)); });
     if (transformed != 1) {
         return false;
     }
     for (const KeptValue& value : kKept) {
-        Attempt([&] { value.of(dati) = Val(LeggiProprieta(testo, value.name)); });
+        Attempt([&] { value.of(dati) = Val(LeggiProprieta(documento, value.name)); });
     }
-    Attempt([&] { dati.TrasformatoOrizzontale = Val(LeggiProprieta(testo, kHorizontal)) == 1; });
-    dati.TrasformazioneEsatta = readExactWall(testo);
+    Attempt(
+        [&] { dati.TrasformatoOrizzontale = Val(LeggiProprieta(documento, kHorizontal)) == 1; });
+    dati.TrasformazioneEsatta = readExactWall(documento);
     dati.QuadranteTrasformato = 1;
     dati.Longitudine = dati.LongitudineEquivalente;
     return true;
