@@ -71,10 +71,11 @@ void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& m
         WriteWallHorizon(app, d.InclinazioneIniziale < HalfPi ? 1 : -1);
     }
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
+    const SunDay solstice = SystemDay(d, kSolstice * Pi / 180);
     for (const HourNumber& number : member.numbers) {
         d.DeclinazioneSole = kSolstice;
         const HourSystemSun sun =
-            SunAtSystemHour(d, member.hourAngle, number.hour + shift, kSolstice * Pi / 180);
+            SunAtSystemHour(d, member.hourAngle, number.hour + shift, solstice);
         // In front of the wall the shadow stands at or below the foot's level
         // exactly while the sun is not below the horizon.
         if (sun.point && sun.point->Y <= 0 && frame.contains(sun.point->X, sun.point->Y)) {

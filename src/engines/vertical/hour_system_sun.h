@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "geometry/plane_point.h"
+#include "geometry/sun_days.h"
 
 namespace merivane {
 
@@ -24,14 +25,17 @@ struct HourSystemSun {
     std::optional<PlanePoint> point;
 };
 
-// The sun at hour N of the system on the day of declination delta (radians).
-// The semi-diurnal arc is taken at LatitudineIniziale and the hour angle
-// moved by DifferenzaLongitudine, so that a transformed dial keeps the
-// sunrise and sunset of the dial entered; the hour angle is written into
-// AngoloOrarioNumero. The sun's azimuth and altitude are those at
-// LatitudineRad on the wall of DeclinazioneRad, the azimuth put back by the
-// raw-sign rule, the point Ortostilo times FattoreUnita away.
+// The day of declination delta (radians) whose sunrise and sunset count the
+// hours: those of the dial as first entered (LatitudineIniziale), so that a
+// transformed dial keeps the sunrise and sunset of the dial entered.
+SunDay SystemDay(const DatiQuadrante& dati, double delta);
+
+// The sun at hour N of the system on `day` (SystemDay). The hour angle is
+// moved by DifferenzaLongitudine and written into AngoloOrarioNumero. The
+// sun's azimuth and altitude are those at LatitudineRad on the wall of
+// DeclinazioneRad, the azimuth put back by the raw-sign rule, the point
+// Ortostilo times FattoreUnita away.
 HourSystemSun SunAtSystemHour(DatiQuadrante& dati, SystemHourAngle hourAngle, double N,
-                              double delta);
+                              const SunDay& day);
 
 }  // namespace merivane
