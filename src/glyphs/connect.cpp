@@ -1,5 +1,6 @@
 #include "glyphs/connect.h"
 
+#include "app/run_context.h"
 #include "app/session.h"
 #include "glyphs/arabic_number.h"
 #include "glyphs/hour_numbers.h"
@@ -10,15 +11,19 @@
 namespace merivane {
 
 void ConnectHourNumerals(Session& app) {
-    app.services.NumeriRomani = NumeriRomani;
-    app.services.NumeriArabi = NumeriArabi;
-    app.services.NumeroRomano = NumeroRomano;
-    app.services.NumeroArabo = NumeroArabo;
+    app.services.NumeriRomani = [](const RunContext& run) { NumeriRomani(run.session()); };
+    app.services.NumeriArabi = [](const RunContext& run) { NumeriArabi(run.session()); };
+    app.services.NumeroRomano = [](const RunContext& run, double x, double y, double angle, double n, int k) {
+        NumeroRomano(run.session(), x, y, angle, n, k);
+    };
+    app.services.NumeroArabo = [](const RunContext& run, double x, double y, double angle, double n, int k) {
+        NumeroArabo(run.session(), x, y, angle, n, k);
+    };
 }
 
 void ConnectZodiac(Session& app) {
-    app.services.ZodiacoDiretta = [](Session& a) { ZodiacoDiretta(a); };
-    app.services.SegniLemniscataDecMeno20 = SegniLemniscataDecMeno20;
+    app.services.ZodiacoDiretta = [](const RunContext& run) { ZodiacoDiretta(run.session()); };
+    app.services.SegniLemniscataDecMeno20 = [](const RunContext& run) { SegniLemniscataDecMeno20(run.session()); };
 }
 
 }  // namespace merivane

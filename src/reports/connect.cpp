@@ -1,5 +1,6 @@
 #include "reports/connect.h"
 
+#include "app/run_context.h"
 #include "app/session.h"
 #include "reports/equivalent_dial_report.h"
 #include "reports/equivalent_transform.h"
@@ -10,8 +11,8 @@ namespace merivane {
 void ConnectDialDataReports(Session& app) {
     Services& s = app.services;
     s.TrasformaVerticaleEquivalente = TrasformaVerticaleEquivalente;
-    s.DatiFondamentali = DatiFondamentali;
-    s.DatiQuadranteEquivalente = DatiQuadranteEquivalente;
+    s.DatiFondamentali = [](const RunContext& run) { DatiFondamentali(run.session()); };
+    s.DatiQuadranteEquivalente = [](const RunContext& run) { DatiQuadranteEquivalente(run.session()); };
     app.form1.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
     app.form10.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
     app.form10.StampaDatiQuadranteEquivalente = [&app] { StampaDatiQuadranteEquivalente(app); };

@@ -1,3 +1,4 @@
+#include "app/run_context.h"
 #include "app/session.h"
 #include "reports/connect.h"
 #include "reports/hour_lines_inclined.h"
@@ -9,10 +10,10 @@ namespace merivane {
 
 void ConnectHourLineReports(Session& app) {
     Services& s = app.services;
-    s.TabellaOrarieInclinato = TabellaOrarieInclinato;
-    s.TabellaOrarieVerticale = TabellaOrarieVerticale;
-    s.TabellaOrarieLatZero = TabellaOrarieLatZero;
-    s.TabellaTrigonometriaSferica = TabellaTrigonometriaSferica;
+    s.TabellaOrarieInclinato = [](const RunContext& run) { TabellaOrarieInclinato(run.session()); };
+    s.TabellaOrarieVerticale = [](const RunContext& run) { TabellaOrarieVerticale(run.session()); };
+    s.TabellaOrarieLatZero = [](const RunContext& run) { TabellaOrarieLatZero(run.session()); };
+    s.TabellaTrigonometriaSferica = [](const RunContext& run) { TabellaTrigonometriaSferica(run.session()); };
     app.form2.StampaOrarieInclinato = [&app] { StampaOrarieInclinato(app); };
     app.form2.StampaOrarieVerticale = [&app] { StampaOrarieVerticale(app); };
     app.form2.StampaOrarieLatZero = [&app] { StampaOrarieLatZero(app); };

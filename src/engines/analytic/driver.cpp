@@ -1,6 +1,7 @@
 #include "engines/analytic/driver.h"
 
 #include "app/dial_inputs.h"
+#include "app/run_context.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analemma.h"
@@ -78,7 +79,7 @@ void GraficaAnalitica(Session& app) {
 }
 
 void ConnectAnalyticEngine(Session& app) {
-    app.services.GraficaAnalitica = [](Session& a) { GraficaAnalitica(a); };
+    app.services.GraficaAnalitica = [](const RunContext& run) { GraficaAnalitica(run.session()); };
 }
 
 }  // namespace merivane

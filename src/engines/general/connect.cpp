@@ -1,5 +1,6 @@
 #include "engines/general/connect.h"
 
+#include "app/run_context.h"
 #include "app/session.h"
 #include "engines/general/asr_curve.h"
 #include "engines/general/azimuth_lines.h"
@@ -11,11 +12,11 @@
 namespace merivane {
 
 void ConnectGeneralGenerator(Session& app) {
-    app.services.GraficaDiretta = [](Session& a) { GraficaDiretta(a); };
-    app.services.TriangoloStiloDiretta = TriangoloStiloDiretta;
-    app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
-    app.services.AsrCurve = AsrCurve;
-    app.services.QiblaCurve = QiblaCurve;
+    app.services.GraficaDiretta = [](const RunContext& run) { GraficaDiretta(run.session()); };
+    app.services.TriangoloStiloDiretta = [](const RunContext& run) { TriangoloStiloDiretta(run.session()); };
+    app.services.RetteAzimutaliDiretta = [](const RunContext& run) { RetteAzimutaliDiretta(run.session()); };
+    app.services.AsrCurve = [](const RunContext& run, GeneralRun& g) { AsrCurve(run.session(), g); };
+    app.services.QiblaCurve = [](const RunContext& run, GeneralRun& g) { QiblaCurve(run.session(), g); };
     ConnectLineFamilies(app);
 }
 

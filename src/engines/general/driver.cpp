@@ -7,6 +7,7 @@
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/run_context.h"
 #include "app/services.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
@@ -31,20 +32,20 @@ namespace {
 
 // A routine of another subsystem; it contains its own errors, and whatever
 // escapes it stops that routine only.
-void runHook(Session& app, const Services::Routine& routine) {
-    Attempt([&] { Run(app, routine); });
+void runHook(Session& app, const Services::RunRoutine& routine) {
+    Attempt([&] { Run(RunContext(app), routine); });
 }
 
 // The same for a routine before which the run reads the boxes again: the
 // routine may have written one, so `in` is taken anew after it.
-void runHook(Session& app, const Services::Routine& routine, DialInputs& in) {
+void runHook(Session& app, const Services::RunRoutine& routine, DialInputs& in) {
     runHook(app, routine);
     in = ReadDialInputs(app.mdiForm1);
 }
 
 void runStep(Session& app, const Services::RunStep& step, GeneralRun& run, DialInputs& in) {
     if (step) {
-        Attempt([&] { step(app, run); });
+        Attempt([&] { step(RunContext(app), run); });
         in = ReadDialInputs(app.mdiForm1);
     }
 }
@@ -76,7 +77,7 @@ void drawLineFamilies(Session& app, DialInputs& in) {
     if (in.hourLines.ticked()) {
         Attempt([&] { RetteOrarieDiretta(app); });  // writes no box
     }
-    const std::pair<BoxState DialInputs::*, const Services::Routine*> families[] = {
+    const std::pair<BoxState DialInputs::*, const Services::RunRoutine*> families[] = {
         {&DialInputs::dayLines, &s.LineeDiurneDiretta},
         {&DialInputs::equinoctial, &s.EquinozialeDiretta},
         {&DialInputs::italicHours, &s.OreItalicheDiretta},

@@ -6,6 +6,7 @@
 
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
+#include "app/run_context.h"
 #include "app/session.h"
 #include "engines/general/analemma.h"
 #include "engines/vertical/wall_lines.h"
@@ -86,7 +87,7 @@ void LemniscataPiana(Session& app) {
         }
     }
     if (in.alternative.ticked()) {
-        Run(app, app.services.SegniLemniscataDecMeno20);
+        Run(RunContext(app), app.services.SegniLemniscataDecMeno20);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engines/vertical/connect.h"
 
+#include "app/run_context.h"
 #include "app/session.h"
 #include "engines/vertical/almucantars.h"
 #include "engines/vertical/analemma.h"
@@ -17,22 +18,22 @@ namespace merivane {
 
 void ConnectVerticalGenerator(Session& app) {
     Services& s = app.services;
-    s.Piana_Esegui = [](Session& a) { Piana_Esegui(a); };
-    s.NumeriOrariRomaniPiana = [](Session& a) { NumeriOrariPiana(a, HourFigure::Roman); };
-    s.NumeriOrariArabiPiana = [](Session& a) { NumeriOrariPiana(a, HourFigure::Arabic); };
-    s.OreItalichePiana = OreItalichePiana;
-    s.NumeriItalici = NumeriItalici;
-    s.OreBabilonichePiana = OreBabilonichePiana;
-    s.NumeriBabilonici = NumeriBabilonici;
-    s.OreTemporariePiana = OreTemporariePiana;
-    s.NumeriTemporari = NumeriTemporari;
-    s.LemniscataPiana = LemniscataPiana;
-    s.TriangoloStiloPiana = TriangoloStiloPiana;
-    s.Almucantarat = [](Session& a) { Almucantarat(a); };
-    s.CurvaQibla = [](Session& a) { CurvaQibla(a); };
-    s.RetteAzimutaliPiana = [](Session& a) { RetteAzimutaliPiana(a); };
-    s.CurvaAsr = [](Session& a) { CurvaAsr(a); };
-    s.PosizioneOpzionale = [](Session& a) { PosizioneOpzionale(a); };
+    s.Piana_Esegui = [](const RunContext& run) { Piana_Esegui(run.session()); };
+    s.NumeriOrariRomaniPiana = [](const RunContext& run) { NumeriOrariPiana(run.session(), HourFigure::Roman); };
+    s.NumeriOrariArabiPiana = [](const RunContext& run) { NumeriOrariPiana(run.session(), HourFigure::Arabic); };
+    s.OreItalichePiana = [](const RunContext& run) { OreItalichePiana(run.session()); };
+    s.NumeriItalici = [](const RunContext& run) { NumeriItalici(run.session()); };
+    s.OreBabilonichePiana = [](const RunContext& run) { OreBabilonichePiana(run.session()); };
+    s.NumeriBabilonici = [](const RunContext& run) { NumeriBabilonici(run.session()); };
+    s.OreTemporariePiana = [](const RunContext& run) { OreTemporariePiana(run.session()); };
+    s.NumeriTemporari = [](const RunContext& run) { NumeriTemporari(run.session()); };
+    s.LemniscataPiana = [](const RunContext& run) { LemniscataPiana(run.session()); };
+    s.TriangoloStiloPiana = [](const RunContext& run) { TriangoloStiloPiana(run.session()); };
+    s.Almucantarat = [](const RunContext& run) { Almucantarat(run.session()); };
+    s.CurvaQibla = [](const RunContext& run) { CurvaQibla(run.session()); };
+    s.RetteAzimutaliPiana = [](const RunContext& run) { RetteAzimutaliPiana(run.session()); };
+    s.CurvaAsr = [](const RunContext& run) { CurvaAsr(run.session()); };
+    s.PosizioneOpzionale = [](const RunContext& run) { PosizioneOpzionale(run.session()); };
 }
 
 }  // namespace merivane

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dial_inputs.h"
+#include "app/run_context.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -27,8 +28,8 @@ namespace {
 
 // A routine of another family, connected through the services (an empty
 // slot does nothing); whatever error escapes it stops that routine only.
-void runSlot(Session& app, const Services::Routine& routine) {
-    Attempt([&] { Run(app, routine); });
+void runSlot(Session& app, const Services::RunRoutine& routine) {
+    Attempt([&] { Run(RunContext(app), routine); });
 }
 void runOwn(Session& app, void (*routine)(Session&)) {
     Attempt([&] { routine(app); });
@@ -79,7 +80,7 @@ template <void (*routine)(Session&)>
 void ownRoutine(Session& app, const DialInputs&, VerticalRun&) {
     runOwn(app, routine);
 }
-template <Services::Routine Services::*slot>
+template <Services::RunRoutine Services::*slot>
 void slotRoutine(Session& app, const DialInputs&, VerticalRun&) {
     runSlot(app, app.services.*slot);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/run_context.h"
 #include "app/session.h"
 #include "engines/general/real_sky.h"
 #include "geometry/mark_point.h"
@@ -36,10 +37,10 @@ void DrawHourFigure(Session& app, HourFigure figure, PlanePoint p, int n) {
     const Services& services = app.services;
     if (figure == HourFigure::Roman) {
         if (services.NumeroRomano) {
-            services.NumeroRomano(app, p.X, p.Y, Pi / 2, n, 1);
+            services.NumeroRomano(RunContext(app), p.X, p.Y, Pi / 2, n, 1);
         }
     } else if (services.NumeroArabo) {
-        services.NumeroArabo(app, p.X, p.Y, 90, n, n >= 10 ? 2 : 1);
+        services.NumeroArabo(RunContext(app), p.X, p.Y, 90, n, n >= 10 ? 2 : 1);
     }
 }
 

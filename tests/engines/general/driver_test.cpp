@@ -9,6 +9,7 @@
 
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "general_fixture.h"
 #include "runtime/constants.h"
@@ -373,7 +374,7 @@ protected:
     void SetUp() override {
         GeneralDialTest::SetUp();
         Services& s = app.services;
-        const std::pair<const char*, Services::Routine*> routines[] = {
+        const std::pair<const char*, Services::RunRoutine*> routines[] = {
             {"LineeDiurneDiretta", &s.LineeDiurneDiretta},
             {"EquinozialeDiretta", &s.EquinozialeDiretta},
             {"OreItalicheDiretta", &s.OreItalicheDiretta},
@@ -388,10 +389,10 @@ protected:
             {"RetteAzimutaliDiretta", &s.RetteAzimutaliDiretta},
         };
         for (const auto& [name, routine] : routines) {
-            *routine = [this, name = std::string(name)](Session&) { calls.push_back(name); };
+            *routine = [this, name = std::string(name)](const RunContext&) { calls.push_back(name); };
         }
-        s.AsrCurve = [this](Session&, GeneralRun&) { calls.push_back("AsrCurve"); };
-        s.QiblaCurve = [this](Session&, GeneralRun& run) {
+        s.AsrCurve = [this](const RunContext&, GeneralRun&) { calls.push_back("AsrCurve"); };
+        s.QiblaCurve = [this](const RunContext&, GeneralRun& run) {
             calls.push_back("QiblaCurve");
             qiblaAngleKnown = run.qiblaAngle.has_value();
         };
@@ -420,7 +421,7 @@ TEST_F(GeneralHooksTest, TickedFamiliesRunInTheirFixedOrderAfterTheHourLines) {
     tickEveryFamily();
     f.txtInc.setText("0");  // a vertical wall, where the zodiac is placed
     std::size_t hourSegmentsBeforeDayLines = 0;
-    app.services.LineeDiurneDiretta = [&](Session&) {
+    app.services.LineeDiurneDiretta = [&](const RunContext&) {
         calls.push_back("LineeDiurneDiretta");
         hourSegmentsBeforeDayLines = linesOn("hour").size();
     };
@@ -460,10 +461,10 @@ TEST_F(GeneralHooksTest, AFamilysBoxIsReadWhenTheRunReachesIt) {
     untickEveryFamily();
     tick(f.Ck_DayLightCurves);
     tick(f.ckTemp);
-    app.services.LineeDiurneDiretta = [&](Session& a) {
+    app.services.LineeDiurneDiretta = [&](const RunContext& a) {
         calls.push_back("LineeDiurneDiretta");
-        tick(a.mdiForm1.ckTemp, false);
-        tick(a.mdiForm1.ckAlt);
+        tick(a.session().mdiForm1.ckTemp, false);
+        tick(a.session().mdiForm1.ckAlt);
     };
     esegui();
     EXPECT_EQ(calls, (std::vector<std::string>{"LineeDiurneDiretta", "Almucantarat",
@@ -492,7 +493,7 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
     type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
-    app.services.ZodiacoDiretta = [](Session& a) {
+    app.services.ZodiacoDiretta = [](const RunContext& a) {
         LeggiDati(a);
         a.dati.OrdinataOrizzonte = 4;
         a.dati.horizonKnown = false;
@@ -502,7 +503,7 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
         a.dati.Ortostilo = 4;
     };
     DatiQuadrante seen;
-    app.services.AsrCurve = [&](Session& a, GeneralRun&) { seen = a.dati; };
+    app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { seen = a.dati; };
     esegui();
     EXPECT_EQ(seen.OrdinataOrizzonte, 0);  // a vertical wall's horizon, metres
     EXPECT_TRUE(seen.horizonKnown);
