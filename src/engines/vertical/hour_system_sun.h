@@ -9,6 +9,8 @@
 namespace merivane {
 
 struct DatiQuadrante;
+struct LitSide;
+struct RealSky;
 
 // The hour angle (radians) at hour N of a system on a day whose semi-diurnal
 // arc is H0 (radians): ItalicHourAngle, BabylonianHourAngle or
@@ -16,22 +18,28 @@ struct DatiQuadrante;
 using SystemHourAngle = double (*)(double N, double H0);
 
 struct HourSystemSun {
-    // False when the sun neither rises nor sets that day at the latitude of
-    // the dial as first entered: the system has no such hour.
+    // False when the real sun neither rises nor sets that day at the real
+    // place: the system has no such hour.
     bool hourExists = false;
-    // The tip's shadow (metres, y up); none when the sun stands behind the
-    // wall or the point cannot be computed.
+    // The tip's shadow (metres, y up); none when the real sun is below the
+    // horizon or behind the plane, or the point cannot be computed.
     std::optional<PlanePoint> point;
 };
 
-// The sun at hour N of the system on the day of declination delta (radians).
-// The semi-diurnal arc is taken at LatitudineIniziale and the hour angle
-// moved by DifferenzaLongitudine, so that a transformed dial keeps the
-// sunrise and sunset of the dial entered; the hour angle is written into
-// AngoloOrarioNumero. The sun's azimuth and altitude are those at
-// LatitudineRad on the wall of DeclinazioneRad, the azimuth put back by the
-// raw-sign rule, the point Ortostilo times FattoreUnita away.
-HourSystemSun SunAtSystemHour(DatiQuadrante& dati, SystemHourAngle hourAngle, double N,
-                              double delta);
+// The sun at hour N of the system on the day of the sun the drawing holds at
+// declination delta (radians). The hours are those of the real place (`sky`):
+// the semi-diurnal arc of the real sun there (on the equivalent wall of a
+// horizontal plane, side.mirror -1, the real sun of the opposite
+// declination), the hour and the sun's being up taken on the real place's
+// hour angle, which the drawing holds plus the difference of longitude (that
+// sum, unfolded, is written into AngoloOrarioNumero). The point is the sun's
+// azimuth and altitude at LatitudineRad on the wall of DeclinazioneRad, the
+// azimuth put back by the wall-side rule at the drawn hour angle folded
+// within half a turn, Ortostilo times FattoreUnita away,
+// where that sun stands in front of the plane (`side`); the horizon is told
+// by the sunrise and sunset themselves, so that the hours at sunrise and
+// sunset lie on it whichever side rounding puts their shadows.
+HourSystemSun SunAtSystemHour(DatiQuadrante& dati, const RealSky& sky, const LitSide& side,
+                              SystemHourAngle hourAngle, double N, double delta);
 
 }  // namespace merivane
