@@ -267,8 +267,9 @@ void registerAll() {
         registered(std::string("Dxf/") + dial.name, BM_Dxf, dial.kind);
     }
     // Typed nonsense: the loops the boxes drive are bounded, so the run ends
-    // and its lists stay within reach; and its export.
+    // and its lists stay within reach; its redraw and its export.
     registered("Run/bad_input", BM_Run, DialKind::BadInput);
+    registered("Redraw/bad_input", BM_Redraw, DialKind::BadInput);
     registered("Dxf/bad_input", BM_Dxf, DialKind::BadInput);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The floor of a run: what no run of the dial can do without. It makes the
-// very sample computations the run made, through the functions each engine
-// samples with and with the same arguments, and stores as many records as
-// the run stored:
+// The floor of a run: what no run of the dial can do without. It makes each
+// distinct sample computation of the run once, through the functions each
+// engine samples with and with the same arguments (a computation the run
+// made twice, with the same arguments, counts once), and stores as many
+// records as the run stored:
 //   - a sun of the general generator: its hour angle where a line finds it
-//     by its hour system, altitude or azimuth (SemiDiurnalArc,
-//     HourAngleAtAltitude, HourAngleAtAzimuth) and its projection onto the
-//     plane the dial state holds (ProiezioneSole, or LitProiezioneSole where
-//     the line keeps only the suns that light the plane);
+//     by its hour system, altitude or azimuth (SemiDiurnalArc, a value of
+//     the day alone, once a declination; HourAngleAtAltitude,
+//     HourAngleAtAzimuth) and its projection onto the plane the dial state
+//     holds (ProiezioneSole, or LitProiezioneSole where the line keeps only
+//     the suns that light the plane);
 //   - a sun of the universal vertical generator, by its azimuth and altitude
 //     (VerticalProjection, WallPoint);
 //   - a sample of the analytic engine: the ordinates of a day-line conic
@@ -18,12 +20,19 @@
 //     written as the display lists keep them into arrays that already have
 //     their room (a run after "Clear" keeps the lists' room too).
 // The benchmark logs the calls by wrapping those functions' symbols
-// (bench/CMakeLists.txt).
+// (bench/CMakeLists.txt); the repeated ones are dropped before the floor is
+// timed.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/dati_quadrante.h"
@@ -85,6 +94,69 @@ struct SampleLog {
     }
 };
 
+// The calls once each: a call whose arguments (key(call), an array of
+// numbers, compared bit for bit) another call already had is dropped.
+template <class Call, class Key>
+std::vector<Call> Distinct(const std::vector<Call>& calls, Key key) {
+    using Bits = decltype(key(calls.front()));
+    std::vector<std::pair<Bits, std::size_t>> keyed;
+    keyed.reserve(calls.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        keyed.emplace_back(key(calls[i]), i);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<Call> distinct;
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i == 0 || keyed[i].first != keyed[i - 1].first) {
+            distinct.push_back(calls[keyed[i].second]);
+        }
+    }
+    return distinct;
+}
+
+// The bits of numbers, as Distinct compares them.
+template <class... Numbers>
+std::array<std::uint64_t, sizeof...(Numbers)> BitsOf(Numbers... numbers) {
+    return {std::bit_cast<std::uint64_t>(static_cast<double>(numbers))...};
+}
+
+// The log with each distinct call once.
+inline SampleLog DistinctCalls(const SampleLog& log) {
+    const auto plane = [](const SampleLog::Projection& p) {
+        return BitsOf(p.latitude, p.declination, p.inclination, p.style, p.unit, p.d, p.t);
+    };
+    const auto conic = [](const DayConic& c) { return BitsOf(c.K, c.A, c.L, c.P, c.Q, c.R); };
+    const auto frame = [](const SubstyleFrame& f) { return BitsOf(f.c0(), f.sinSD(), f.cosSD()); };
+    SampleLog distinct;
+    distinct.projections = Distinct(log.projections, plane);
+    distinct.litProjections = Distinct(log.litProjections, [&](const SampleLog::LitProjection& c) {
+        const LitSide& side = c.side;
+        return std::pair(plane(c.projection),
+                         BitsOf(side.horizon.has_value(), side.horizon.value_or(0), side.mirror,
+                                side.litAboveHorizon));
+    });
+    distinct.semiDiurnal = Distinct(log.semiDiurnal, [](const std::pair<double, double>& c) {
+        return BitsOf(c.first, c.second);
+    });
+    distinct.altitudeHours = Distinct(log.altitudeHours, [](const SampleLog::AltitudeHour& c) {
+        return BitsOf(c.phi, c.delta, c.h);
+    });
+    distinct.azimuthHours = Distinct(log.azimuthHours, [](const SampleLog::AzimuthHour& c) {
+        return BitsOf(c.phi, c.pivot, c.delta);
+    });
+    distinct.wallSuns = Distinct(log.wallSuns, [](const SampleLog::WallSunCall& c) {
+        return BitsOf(c.phi, c.D, c.d, c.t, c.a, c.U, static_cast<int>(c.rule));
+    });
+    distinct.wallPoints = Distinct(log.wallPoints, [](const SampleLog::WallPointCall& c) {
+        return BitsOf(c.A, c.h, c.D, c.a, c.U);
+    });
+    distinct.ordinates = Distinct(log.ordinates, [&](const SampleLog::OrdinatesCall& c) {
+        return std::tuple(frame(c.frame), conic(c.conic), BitsOf(c.x, static_cast<int>(c.order)));
+    });
+    distinct.dots = Distinct(log.dots, [](const PlanePoint& p) { return BitsOf(p.X, p.Y); });
+    return distinct;
+}
+
 // The items a run stored.
 struct StoredCounts {
     std::size_t points = 0, lines = 0, figures = 0;
@@ -95,8 +167,8 @@ class RunFloor {
 public:
     // The floor's arrays are made, and touched, before it is timed.
     RunFloor(const SampleLog& log, const StoredCounts& stored)
-        : log_(log),
-          results_(log.size()),
+        : log_(DistinctCalls(log)),
+          results_(log_.size()),
           points_(stored.points),
           lines_(stored.lines),
           figures_(stored.figures),
@@ -194,7 +266,7 @@ private:
         benchmark::DoNotOptimize(order_.data());
     }
 
-    const SampleLog& log_;
+    const SampleLog log_;
     std::vector<PlanePoint> results_;
     std::vector<stored::Point> points_;
     std::vector<stored::Line> lines_;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/parametri.h"
 #include "app/services.h"
@@ -96,7 +99,7 @@ std::vector<DefaultKey> SavedOrder(std::vector<DefaultKey> keys) {
     return keys;
 }
 
-int CheckState(const std::string& text, Loading loading) {
+int CheckState(std::string_view text, Loading loading) {
     if (loading == Loading::Integer) {
         return CIntText(text);
     }
@@ -112,8 +115,15 @@ int CheckState(const std::string& text, Loading loading) {
 
 void CaricaParametri(Session& app) {
     Parametri parametri;
-    for (const DefaultKey& k : KeysOf(app.mdiForm1)) {
-        const std::string value = parametri.Leggi(k.key);
+    const std::vector<DefaultKey> keys = KeysOf(app.mdiForm1);
+    std::vector<std::string_view> names;
+    for (const DefaultKey& k : keys) {
+        names.push_back(k.key);
+    }
+    std::vector<std::string> values = parametri.LeggiValori(names);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const DefaultKey& k = keys[i];
+        std::string& value = values[i];
         if (value.empty()) {
             continue;
         }
@@ -122,7 +132,7 @@ void CaricaParametri(Session& app) {
             // the key is corrupt and skipped.
             Attempt([&] {
                 Val(value);
-                (*box)->setText(value);
+                (*box)->setText(std::move(value));
             });
         } else {
             const CheckKey& check = std::get<CheckKey>(k.control);

@@ -5,6 +5,7 @@
 // stores are done.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     // The value stored under Chiave (compared exactly, case included; the
     // first of several equal keys wins), or "" when there is none.
     std::string Leggi(const std::string& Chiave);
+    // The values of several keys, each as Leggi finds it, read in one pass
+    // over the file (or over the table, once a lookup or store has filled
+    // it) however many pairs the file holds. Only the values asked for are
+    // kept, and no table is filled: for a reader that writes nothing back.
+    std::vector<std::string> LeggiValori(const std::vector<std::string_view>& Chiavi);
     // Stores Valore under Chiave in the table, replacing the first equal
     // key's value or appending the pair. Pairs of the file that no caller
     // knows are kept in their place.
@@ -47,6 +53,10 @@ private:
     // Fills the table from the file; a missing or unreadable file leaves it
     // empty, so the next lookup tries again. Only a regular file is opened.
     void LeggiFile();
+    // Reads the file, when it can be read, and hands each of its pairs,
+    // as it stands in the file, to `pair`; sets unreadable_.
+    template <class Pair>
+    void LeggiCoppie(Pair&& pair);
     std::vector<std::pair<std::string, std::string>>::iterator find(const std::string& Chiave);
 
     std::string nomeFile_ = kNomeFile;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/document_elements.h"
 #include "app/language_menu.h"
 #include "app/sequential_file.h"
 #include "app/services.h"
@@ -48,16 +49,6 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Tags are ASCII names, so lowering ASCII letters keeps every byte's place.
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 // What a document stores of a text or caption: no double quotes or line
 // breaks, as nothing in the file is escaped, and no "<" or ">", which would
 // open or close an element when the document is read.
@@ -97,21 +88,9 @@ std::string Elemento(const Control& control) {
     return element + ">" + Valore(control) + "</" + name + ">\r\n";
 }
 
-std::string Estrai(const std::string& testo, const std::string& apre, const std::string& chiude,
-                   const std::string& nome) {
-    const std::string lower = LowerAscii(testo);
-    const std::string name = LowerAscii(TrimBlanks(nome));
-    const std::size_t start = lower.find(apre + name);
-    const std::size_t end = lower.find(chiude + name);
-    if (start == std::string::npos || end == std::string::npos || end <= start) {
-        return {};
-    }
-    return testo.substr(start, end - start);
-}
-
 // A check box's state from the leading number of a value, rounded half to
 // even as the state is a whole number.
-int CheckState(const std::string& valore) {
+int CheckState(std::string_view valore) {
     const double state = RoundHalfEven(Val(valore), 0);
     if (state < std::numeric_limits<std::int16_t>::min() ||
         state > std::numeric_limits<std::int16_t>::max()) {
@@ -122,27 +101,27 @@ int CheckState(const std::string& valore) {
 
 // Visibility and availability come from the open tag only, so a text that
 // spells "visible=false" changes nothing.
-void ApplicaAttributi(Control& control, const std::string& elemento) {
-    const std::string tag = elemento.substr(0, elemento.find('>'));
-    if (tag.find("visible=true") != std::string::npos) {
+void ApplicaAttributi(Control& control, std::string_view elemento) {
+    const std::string_view tag = elemento.substr(0, elemento.find('>'));
+    if (tag.find("visible=true") != std::string_view::npos) {
         control.setVisible(true);
-    } else if (tag.find("visible=false") != std::string::npos) {
+    } else if (tag.find("visible=false") != std::string_view::npos) {
         control.setVisible(false);
     }
-    if (tag.find("enabled=true") != std::string::npos) {
+    if (tag.find("enabled=true") != std::string_view::npos) {
         control.setEnabled(true);
-    } else if (tag.find("enabled=false") != std::string::npos) {
+    } else if (tag.find("enabled=false") != std::string_view::npos) {
         control.setEnabled(false);
     }
 }
 
-void ApplicaValore(Control& control, const std::string& valore) {
+void ApplicaValore(Control& control, std::string_view valore) {
     switch (control.kind()) {
         case ControlKind::TextBox:
-            static_cast<TextBox&>(control).setText(valore);
+            static_cast<TextBox&>(control).setText(std::string(valore));
             break;
         case ControlKind::Label:
-            control.setCaption(valore);
+            control.setCaption(std::string(valore));
             break;
         case ControlKind::CheckBox:
             static_cast<CheckBox&>(control).setValue(CheckState(valore));
@@ -176,19 +155,21 @@ bool NothingAfterField(std::string_view bytes, std::size_t close) {
     return bytes.find_first_not_of(" \t\r\n", close + 1) == std::string_view::npos;
 }
 
-// The document's field, when the file holds it whole: the quote that closes
-// the field follows its text, the text ends with a closing tag and nothing
-// follows the quote. A file cut short, or one with bytes past its field,
-// gives nothing, so no element of it is applied half read.
-std::optional<std::string> WholeField(const std::string& bytes) {
+// The document's field in UTF-8, when the file holds it whole: the quote
+// that closes the field follows its text, the text ends with a closing tag
+// and nothing follows the quote. A file cut short, or one with bytes past its
+// field, gives nothing, so no element of it is applied half read.
+std::optional<std::string> WholeField(std::string file) {
+    SequentialInput input(std::move(file));
     // Older documents may hold a double quote inside a text: the field runs
     // to the quote that ends its last line.
-    std::string field;
-    if (!Attempt([&] { field = SequentialInput(bytes).readField(QuoteEnd::LastBeforeLineEnd); })) {
+    std::string_view field;
+    if (!Attempt([&] { field = input.nextField(QuoteEnd::LastBeforeLineEnd); })) {
         return std::nullopt;
     }
+    const std::string_view bytes = input.bytes();
     const std::size_t open = bytes.find_first_not_of(" \t");
-    if (open == std::string::npos || bytes[open] != '"') {
+    if (open == std::string_view::npos || bytes[open] != '"') {
         return std::nullopt;
     }
     const std::size_t close = open + 1 + field.size();
@@ -196,18 +177,24 @@ std::optional<std::string> WholeField(const std::string& bytes) {
         !NothingAfterField(bytes, close)) {
         return std::nullopt;
     }
-    return field;
+    // The field is cut out of the file's own bytes, which a document at the
+    // read bound does not hold twice.
+    std::string text = std::move(input).release();
+    text.erase(close);
+    text.erase(0, open + 1);
+    ConvertWindows1252ToUtf8(text);
+    return text;
 }
 
 // A document names at least one control or property of its own.
-bool Riconosciuto(const MDIForm1& form, const std::string& testo) {
+bool Riconosciuto(const MDIForm1& form, const DocumentElements& documento) {
     for (const Control* control : form.controls()) {
-        if (Stored(*control) && !EstraiElemento(testo, control->name()).empty()) {
+        if (Stored(*control) && !documento.element(control->name()).empty()) {
             return true;
         }
     }
     for (const char* nome : kProprieta) {
-        if (!EstraiElementoProprieta(testo, nome).empty()) {
+        if (!documento.property(nome).empty()) {
             return true;
         }
     }
@@ -247,21 +234,22 @@ void SalvaQuadrante(Session& app, const std::string& fileName) {
 
 bool ApriQuadrante(Session& app, const std::string& fileName) {
     std::string testo;
-    if (const std::optional<std::string> bytes = ReadFileBytes(fileName)) {
-        testo = Windows1252ToUtf8(WholeField(*bytes).value_or(""));
+    if (std::optional<std::string> bytes = ReadFileBytes(fileName)) {
+        testo = WholeField(std::move(*bytes)).value_or("");
     }
-    if (!Riconosciuto(app.mdiForm1, testo)) {
+    const DocumentElements documento(std::move(testo));
+    if (!Riconosciuto(app.mdiForm1, documento)) {
         app.platform().msgBox(Translate(app, "File non riconosciuto!"), MsgButtons::Ok,
                               MsgIcon::None, "");
         return false;
     }
     daZoza& plot = app.frmIX.daZoza1;
-    Attempt([&] { plot.setQuadranteH(Val(LeggiProprieta(testo, "QuadranteH"))); });
-    Attempt([&] { plot.setQuadranteL(Val(LeggiProprieta(testo, "QuadranteL"))); });
-    Attempt([&] { plot.setShiftX(Val(LeggiProprieta(testo, "ShiftX"))); });
-    Attempt([&] { plot.setShiftY(Val(LeggiProprieta(testo, "Shifty"))); });
-    TestoToControlli(app.mdiForm1, testo);
-    RestoreTransformedState(testo, app.dati);
+    Attempt([&] { plot.setQuadranteH(Val(LeggiProprieta(documento, "QuadranteH"))); });
+    Attempt([&] { plot.setQuadranteL(Val(LeggiProprieta(documento, "QuadranteL"))); });
+    Attempt([&] { plot.setShiftX(Val(LeggiProprieta(documento, "ShiftX"))); });
+    Attempt([&] { plot.setShiftY(Val(LeggiProprieta(documento, "Shifty"))); });
+    TestoToControlli(app.mdiForm1, documento);
+    RestoreTransformedState(documento, app.dati);
     // The "Lingua" marks name the running program's language, not that of
     // the program that wrote the document.
     MDIForm1& f = app.mdiForm1;
@@ -269,32 +257,35 @@ bool ApriQuadrante(Session& app, const std::string& fileName) {
     return true;
 }
 
-void TestoToControlli(MDIForm1& form, const std::string& testo) {
+void TestoToControlli(MDIForm1& form, const DocumentElements& documento) {
     for (Control* control : form.controls()) {
         if (!Stored(*control)) {
             continue;
         }
-        const std::string elemento = EstraiElemento(testo, control->name());
+        const std::string_view elemento = documento.element(control->name());
         ApplicaAttributi(*control, elemento);
-        Attempt([&] { ApplicaValore(*control, ValoreElemento(elemento)); });
+        Attempt([&] { ApplicaValore(*control, ElementValue(elemento)); });
     }
 }
 
 std::string EstraiElemento(const std::string& testo, const std::string& nome) {
-    return Estrai(testo, "<", "</", nome);
+    return std::string(DocumentElements(testo).element(nome));
 }
 
 std::string EstraiElementoProprieta(const std::string& testo, const std::string& nome) {
-    return Estrai(testo, "<_", "</_", nome);
+    return std::string(DocumentElements(testo).property(nome));
 }
 
 std::string ValoreElemento(const std::string& elemento) {
-    const std::size_t close = elemento.find('>');
-    return close == std::string::npos ? elemento : elemento.substr(close + 1);
+    return std::string(ElementValue(elemento));
 }
 
 std::string LeggiProprieta(const std::string& testo, const std::string& nome) {
     return ValoreElemento(EstraiElementoProprieta(testo, nome));
+}
+
+std::string LeggiProprieta(const DocumentElements& documento, const std::string& nome) {
+    return std::string(ElementValue(documento.property(nome)));
 }
 
 }  // namespace merivane

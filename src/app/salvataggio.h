@@ -18,6 +18,7 @@ namespace merivane {
 
 class Session;
 class MDIForm1;
+class DocumentElements;
 
 // The control elements of the window, in its control order, each ending its
 // line. Double quotes, line breaks, "<" and ">" are dropped from texts and
@@ -51,11 +52,12 @@ bool ApriQuadrante(Session& app, const std::string& fileName);
 // control's handler as a user's change would. A control whose element is
 // missing is emptied (text, caption, state, selection, check mark); one whose
 // value it refuses (a check-box state other than 0, 1 or 2) is left as it is.
-void TestoToControlli(MDIForm1& form, const std::string& testo);
+void TestoToControlli(MDIForm1& form, const DocumentElements& documento);
 
 // The element of the control: from "<name" up to the first "</name" (both
 // searched from the start, case ignored), in the text's own case; "" when the
-// end does not come after the start.
+// end does not come after the start. Each call indexes the text anew: a
+// reader that looks up many elements indexes it once (DocumentElements).
 std::string EstraiElemento(const std::string& testo, const std::string& nome);
 // The same for a property element, "<_name" up to "</_name".
 std::string EstraiElementoProprieta(const std::string& testo, const std::string& nome);
@@ -63,5 +65,6 @@ std::string EstraiElementoProprieta(const std::string& testo, const std::string&
 std::string ValoreElemento(const std::string& elemento);
 // The value of the property element.
 std::string LeggiProprieta(const std::string& testo, const std::string& nome);
+std::string LeggiProprieta(const DocumentElements& documento, const std::string& nome);
 
 }  // namespace merivane

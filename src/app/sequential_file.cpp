@@ -1,6 +1,8 @@
 #include "app/sequential_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "runtime/run_time_error.h"
@@ -10,27 +12,58 @@
 namespace merivane {
 
 std::string SequentialInput::readField(QuoteEnd end) {
+    return std::string(nextField(end));
+}
+
+std::string_view SequentialInput::nextField(QuoteEnd end) {
     while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) {
         ++pos_;
     }
     if (atEnd()) {
         throw RunTimeError(RunTimeErrorKind::FileError, "Input past end of file");
     }
-    std::string field;
-    if (bytes_[pos_] == '"') {
+    const std::string_view bytes(bytes_);
+    std::string_view field;
+    if (bytes[pos_] == '"') {
         const std::size_t close = closingQuote(pos_, end);
-        const std::size_t stop = close == std::string::npos ? bytes_.size() : close;
-        field = bytes_.substr(pos_ + 1, stop - pos_ - 1);
-        pos_ = close == std::string::npos ? bytes_.size() : close + 1;
-        pos_ = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
+        const std::size_t stop = close == std::string::npos ? bytes.size() : close;
+        field = bytes.substr(pos_ + 1, stop - pos_ - 1);
+        pos_ = close == std::string::npos ? bytes.size() : close + 1;
+        pos_ = delimiterFrom(pos_);
     } else {
-        const std::size_t stop = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
-        field = bytes_.substr(pos_, stop - pos_);
-        field.erase(field.find_last_not_of(' ') + 1);
+        const std::size_t stop = delimiterFrom(pos_);
+        field = bytes.substr(pos_, stop - pos_);
+        const std::size_t kept = field.find_last_not_of(' ');
+        field = field.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
         pos_ = stop;
     }
     skipDelimiter();
     return field;
+}
+
+std::size_t SequentialInput::delimiterFrom(std::size_t pos) const {
+    const char* const end = bytes_.data() + bytes_.size();
+    const char* at = bytes_.data() + pos;
+    // Eight bytes at a time while none of them can be a delimiter: with
+    // kOnes * n in every byte, (v - kOnes * n) & ~v & kTops marks a word v
+    // that holds a byte below n (n up to 128), so a comma leaves a mark in
+    // word ^ (commas) with n = 1, and a line end (or another control byte
+    // below 14) in the word itself. The word so marked is looked at byte by
+    // byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+    const auto below = [](std::uint64_t v, std::uint64_t n) {
+        return ((v - kOnes * n) & ~v & kTops) != 0;
+    };
+    for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        if (below(word ^ (kOnes * ','), 1) || below(word, '\r' + 1)) {
+            break;
+        }
+    }
+    while (at < end && *at != ',' && *at != '\r' && *at != '\n') {
+        ++at;
+    }
+    return static_cast<std::size_t>(at - bytes_.data());
 }
 
 std::size_t SequentialInput::closingQuote(std::size_t open, QuoteEnd end) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace merivane {
 
@@ -41,10 +42,20 @@ public:
     // With the two Last rules a quoted field whose quotes never meet the rule
     // ends at its last quote.
     std::string readField(QuoteEnd end = QuoteEnd::NextQuote);
+    // The same field as a view into the input's bytes, valid while the input
+    // lives: a reader of many fields copies none of them.
+    std::string_view nextField(QuoteEnd end = QuoteEnd::NextQuote);
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
+    // The bytes read from, whole.
+    std::string_view bytes() const { return bytes_; }
+    // The same, handed over: the input is spent.
+    std::string release() && { return std::move(bytes_); }
 
 private:
+    // The place of the first comma or line end from pos on, or the end of
+    // the bytes.
+    std::size_t delimiterFrom(std::size_t pos) const;
     // Consumes a comma or line end at pos_ when there is one.
     void skipDelimiter();
     // The closing quote of the quoted field whose opening quote is at open,

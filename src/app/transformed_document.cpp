@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/dati_quadrante.h"
+#include "app/document_elements.h"
 #include "app/salvataggio.h"
 #include "geometry/numerics.h"
 #include "runtime/number_reader.h"
@@ -80,25 +81,25 @@ void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
 // wall: the snapshots then take the boxes' own values, as before the exact
 // wall was kept. A document written before the wall's angles were taken at
 // the whole degree they stand for gets them so taken here.
-std::optional<DatiQuadrante::ExactWall> readExactWall(const std::string& testo) {
+std::optional<DatiQuadrante::ExactWall> readExactWall(const DocumentElements& documento) {
     std::optional<DatiQuadrante::ExactWall> wall;
     Attempt([&] {
-        const std::string latitude = EstraiElementoProprieta(testo, kExactLatitude);
-        const std::string declination = EstraiElementoProprieta(testo, kExactDeclination);
+        const std::string_view latitude = documento.property(kExactLatitude);
+        const std::string_view declination = documento.property(kExactDeclination);
         if (latitude.empty() || declination.empty()) {
             return;
         }
-        DatiQuadrante::ExactWall read{WholeDegreesWhereResidue(Val(ValoreElemento(latitude))),
-                                      WholeDegreesWhereResidue(Val(ValoreElemento(declination))),
+        DatiQuadrante::ExactWall read{WholeDegreesWhereResidue(Val(ElementValue(latitude))),
+                                      WholeDegreesWhereResidue(Val(ElementValue(declination))),
                                       {}};
-        const std::string horizon = EstraiElementoProprieta(testo, kExactHorizon);
+        const std::string_view horizon = documento.property(kExactHorizon);
         if (!horizon.empty()) {
-            read.horizon = Val(ValoreElemento(horizon));
+            read.horizon = Val(ElementValue(horizon));
         }
         // A document that keeps no hemisphere has it in its latitude's sign.
-        const std::string hemisphere = EstraiElementoProprieta(testo, kExactHemisphere);
+        const std::string_view hemisphere = documento.property(kExactHemisphere);
         read.hemisphere =
-            SignOrOne(hemisphere.empty() ? read.latitude : Val(ValoreElemento(hemisphere)));
+            SignOrOne(hemisphere.empty() ? read.latitude : Val(ElementValue(hemisphere)));
         wall = read;
     });
     return wall;
@@ -119,17 +120,18 @@ void AppendTransformedState(std::string& testo, const DatiQuadrante& dati) {
     appendExactWall(testo, dati);
 }
 
-bool RestoreTransformedState(const std::string& testo, DatiQuadrante& dati) {
+bool RestoreTransformedState(const DocumentElements& documento, DatiQuadrante& dati) {
     double transformed = 0;
-    Attempt([&] { transformed = Val(LeggiProprieta(testo, kTransformed)); });
+    Attempt([&] { transformed = Val(LeggiProprieta(documento, kTransformed)); });
     if (transformed != 1) {
         return false;
     }
     for (const KeptValue& value : kKept) {
-        Attempt([&] { value.of(dati) = Val(LeggiProprieta(testo, value.name)); });
+        Attempt([&] { value.of(dati) = Val(LeggiProprieta(documento, value.name)); });
     }
-    Attempt([&] { dati.TrasformatoOrizzontale = Val(LeggiProprieta(testo, kHorizontal)) == 1; });
-    dati.TrasformazioneEsatta = readExactWall(testo);
+    Attempt(
+        [&] { dati.TrasformatoOrizzontale = Val(LeggiProprieta(documento, kHorizontal)) == 1; });
+    dati.TrasformazioneEsatta = readExactWall(documento);
     dati.QuadranteTrasformato = 1;
     dati.Longitudine = dati.LongitudineEquivalente;
     return true;

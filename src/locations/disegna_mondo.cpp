@@ -48,11 +48,11 @@ void DrawOutlines(Session& app, const WorldOutline& outline, const OutlineRun& r
     // where no shadow falls, which breaks the outline there.
     std::optional<PlanePoint> previous;
     for (const PuntoMondo& p : outline.PuntiMondo) {
-        if (!run.wholeWorld && p.stato != run.country) {
+        if (!run.wholeWorld && p.stato() != run.country) {
             continue;
         }
-        if (p.poligono != polygon) {
-            polygon = p.poligono;
+        if (p.poligono() != polygon) {
+            polygon = p.poligono();
             previous.reset();
         }
         const std::optional<PlanePoint> point =

@@ -4,6 +4,7 @@
 // into the outline table and the country list that "Plot" draws from.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,16 +13,42 @@ namespace merivane {
 
 class Session;
 
-// One point of an outline.
-struct PuntoMondo {
+// The names of a polygon's points.
+struct NomiPoligono {
     std::string stato;     // country: the polygon id without its digits
     std::string poligono;  // polygon id as read
+};
+
+// One point of an outline. The points of one polygon share its names: an
+// outline of millions of points holds each name once a run of lines.
+class PuntoMondo {
+public:
+    PuntoMondo() = default;
+    PuntoMondo(std::shared_ptr<const NomiPoligono> nomi, double x, double y)
+        : x(x), y(y), nomi_(std::move(nomi)) {}
+    PuntoMondo(std::string stato, std::string poligono, double x, double y)
+        : PuntoMondo(std::make_shared<const NomiPoligono>(
+                         NomiPoligono{std::move(stato), std::move(poligono)}),
+                     x, y) {}
+
+    const std::string& stato() const { return nomi().stato; }
+    const std::string& poligono() const { return nomi().poligono; }
+
     // Degrees: the place's longitude less the dial's (both west positive) at
     // the load, the sun's hour angle at the dial when it stands on the
     // place's meridian; and the latitude, south positive.
     double x = 0;
     double y = 0;
-    bool operator==(const PuntoMondo&) const = default;
+
+    bool operator==(const PuntoMondo& other) const {
+        return stato() == other.stato() && poligono() == other.poligono() && x == other.x &&
+               y == other.y;
+    }
+
+private:
+    const NomiPoligono& nomi() const;
+
+    std::shared_ptr<const NomiPoligono> nomi_;
 };
 
 // What one load read; it lives for the whole run.

@@ -4,6 +4,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -14,6 +18,14 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+// Whether the eight bytes from `at` are all digits: each byte minus '0'
+// below 10, its high half 3 and its low half at most 9.
+bool EightDigits(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return ((word & 0xF0F0F0F0F0F0F0F0) |
+            (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -31,26 +43,40 @@ NumberExtent ScanNumber(std::string_view text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         ++i;
     }
-    std::size_t digits = 0;
-    long integerDigits = 0;  // significant digits before the point
-    long fractionZeros = 0;  // zeros after the point before the first significant digit
-    bool significant = false;
-    while (i < text.size() && IsDigit(text[i])) {
-        significant = significant || text[i] != '0';
-        integerDigits += significant ? 1 : 0;
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            if (!significant && text[i] == '0') {
-                ++fractionZeros;
-            }
-            significant = significant || text[i] != '0';
-            ++i;
-            ++digits;
+    // The end of the run of digits from `from`: a text may hold millions of
+    // them, taken eight at a time.
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end + 8 <= text.size() && EightDigits(text.data() + end)) {
+            end += 8;
         }
+        while (end < text.size() && IsDigit(text[end])) {
+            ++end;
+        }
+        return end;
+    };
+    const auto zerosFrom = [&](std::size_t from, std::size_t end) {
+        std::size_t at = from;
+        while (at < end && text[at] == '0') {
+            ++at;
+        }
+        return at - from;
+    };
+    const std::size_t integerEnd = digitsFrom(i);
+    const std::size_t leadingZeros = zerosFrom(i, integerEnd);
+    std::size_t digits = integerEnd - i;
+    // Significant digits before the point.
+    const long integerDigits = static_cast<long>(digits - leadingZeros);
+    // Zeros after the point before the first significant digit.
+    long fractionZeros = 0;
+    i = integerEnd;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fractionEnd = digitsFrom(i + 1);
+        if (integerDigits == 0) {
+            fractionZeros = static_cast<long>(zerosFrom(i + 1, fractionEnd));
+        }
+        digits += fractionEnd - (i + 1);
+        i = fractionEnd;
     }
     if (digits == 0) {
         return {};
@@ -100,6 +126,54 @@ double Convert(std::string_view number, long magnitudeEstimate) {
     return value == 0 ? 0.0 : (negative ? -value : value);
 }
 
+// The number at the start of `text` when it is a plain decimal whose digits
+// make a whole number up to 2^53, with at most 22 decimals ("37.2910", "-5",
+// ".25"), as nearly every number a box or a file holds is: that whole number
+// and the power of ten are both exact doubles, so their quotient is the
+// correctly rounded value, the one the full conversion gives. Empty for any
+// other text, which the full conversion reads.
+std::optional<double> ShortDecimal(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
+    constexpr std::size_t kMostDigits = 19;  // a whole number of them fits 64 bits
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    // The digits before and after the point, as one whole number (wrapped
+    // past 19 digits, which are refused below).
+    std::uint64_t digits = 0;
+    const auto readDigits = [&] {
+        const std::size_t first = i;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9) {
+                break;
+            }
+            digits = digits * 10 + digit;
+        }
+        return i - first;
+    };
+    std::size_t count = readDigits();
+    std::size_t decimals = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        decimals = readDigits();
+        count += decimals;
+    }
+    const bool exponent = i < text.size() && (text[i] == 'E' || text[i] == 'e');
+    if (count == 0 || count > kMostDigits || exponent || digits > kExactDigits ||
+        decimals >= std::size(kPowersOfTen)) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    // A negative zero reads as plain 0.
+    return negative && value != 0 ? -value : value;
+}
+
 std::string_view SkipBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
@@ -111,6 +185,9 @@ std::string_view SkipBlanks(std::string_view text) {
 
 double Val(std::string_view text) {
     text = SkipBlanks(text);
+    if (const std::optional<double> value = ShortDecimal(text)) {
+        return *value;
+    }
     const NumberExtent extent = ScanNumber(text);
     if (extent.length == 0) {
         return 0;

@@ -4,8 +4,10 @@
 // more lines than a user can tell apart.
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace merivane {
 
@@ -41,6 +43,20 @@ inline double FamilyPasses(double itemsPerPass) {
 // typed step would store more than kMostItemsOfAFamily, or make more than
 // kMostPassesOfALoop passes.
 std::optional<double> FamilyStep(double first, double last, double step, double itemsPerPass);
+
+// One loop of a family that stores its items from several loops: from
+// `first` to `last` by the typed `step`, each pass storing up to
+// `itemsPerPass` items of the family.
+struct FamilyLoop {
+    double first = 0, last = 0, step = 0, itemsPerPass = 1;
+};
+
+// The steps of the loops of one family, in their order, each as BoundedStep
+// gives it: as typed while the loops together store at most
+// kMostItemsOfAFamily items; else every step widened by one factor, so that
+// the loops keep their shares and the family stores at most that many. Empty
+// for a step of 0 or less or not finite.
+std::vector<std::optional<double>> FamilySteps(std::initializer_list<FamilyLoop> loops);
 
 // The hour lines of one family: F lines an hour, F typed in the hour-fraction
 // box, over the counters `first` to `last`, counted in `unitsPerHour` units

@@ -1,5 +1,9 @@
 #include "runtime/utf8.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace merivane {
 
 namespace {
@@ -11,13 +15,23 @@ bool isContinuationByte(char c) {
 }  // namespace
 
 std::size_t utf8Length(const std::string& text) {
-    std::size_t count = 0;
-    for (char c : text) {
-        if (!isContinuationByte(c)) {
-            ++count;
+    // Eight bytes at a time: a continuation byte has its top bit set and the
+    // next one clear. A box may hold a text of many megabytes.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080;
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & kTopBits) != 0) {  // ASCII words, most of them, hold none
+            continuations +=
+                static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kTopBits));
         }
     }
-    return count;
+    for (; i < text.size(); ++i) {
+        continuations += isContinuationByte(text[i]) ? 1 : 0;
+    }
+    return text.size() - continuations;
 }
 
 std::size_t utf8Offset(const std::string& text, std::size_t index) {

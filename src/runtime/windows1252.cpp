@@ -1,6 +1,8 @@
 #include "runtime/windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "runtime/utf8.h"
@@ -16,6 +18,22 @@ constexpr std::array<char32_t, 32> kHighControlRange = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The length of the ASCII run that begins the bytes, eight at a time.
+std::size_t AsciiRun(std::string_view bytes) {
+    constexpr std::uint64_t kTopBits = 0x8080808080808080;
+    std::size_t i = 0;
+    for (std::uint64_t word = 0; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word & kTopBits) != 0) {
+            break;
+        }
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
 
 char32_t CharacterOf(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
@@ -88,10 +106,27 @@ char32_t UpperCaseOf(char32_t c) {
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size());
-    for (char byte : bytes) {
-        utf8 += utf8Encode(CharacterOf(static_cast<unsigned char>(byte)));
+    // ASCII, nearly all of every file, is the same in both: it goes over in
+    // runs.
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t high = at + AsciiRun(bytes.substr(at));
+        utf8.append(bytes.substr(at, high - at));
+        if (high < bytes.size()) {
+            utf8 += utf8Encode(CharacterOf(static_cast<unsigned char>(bytes[high])));
+        }
+        at = high + 1;
     }
     return utf8;
+}
+
+void ConvertWindows1252ToUtf8(std::string& bytes) {
+    if (!IsAscii(bytes)) {
+        bytes = Windows1252ToUtf8(bytes);
+    }
+}
+
+bool IsAscii(std::string_view bytes) {
+    return AsciiRun(bytes) == bytes.size();
 }
 
 std::string Utf8ToWindows1252(std::string_view utf8) {

@@ -11,6 +11,12 @@ namespace merivane {
 // Every byte becomes its character; the five bytes the code page leaves
 // undefined become the control characters of the same number.
 std::string Windows1252ToUtf8(std::string_view bytes);
+// The same on the bytes themselves: bytes that are all ASCII, as nearly every
+// file is, stay where they are.
+void ConvertWindows1252ToUtf8(std::string& bytes);
+
+// Whether every byte is ASCII, the same in the code page and in UTF-8.
+bool IsAscii(std::string_view bytes);
 
 // Characters the code page cannot hold, and broken UTF-8 sequences, become
 // "?".

@@ -488,6 +488,15 @@ TEST(DocumentElements, ElementsAreFoundFromTheStartWithoutRegardToCase) {
     EXPECT_EQ(LeggiProprieta(text, "Shifty"), "");
     EXPECT_EQ(ValoreElemento(""), "");
     EXPECT_EQ(ValoreElemento("<abc"), "<abc");
+    // A longer name that begins with the name and comes first holds its
+    // start and its end.
+    EXPECT_EQ(EstraiElemento("<mnuAusiliaria a>1</mnuAusiliaria><mnuAus b>2</mnuAus>", "mnuAus"),
+              "<mnuAusiliaria a>1");
+    // Names of any length and any characters.
+    const std::string longName(70, 'N');
+    EXPECT_EQ(EstraiElemento("<" + longName + "1>v</" + longName + ">", longName),
+              "<" + longName + "1>v");
+    EXPECT_EQ(EstraiElemento("<x.Y>1</X.y>", "x.y"), "<x.Y>1");
 
     std::string doc = "x";
     std::string& same = AggiungiProprieta(doc, "  Shifty ", " 1");

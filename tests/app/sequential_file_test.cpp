@@ -47,6 +47,24 @@ TEST(QuoteEnd, QuotedFieldsEndByTheirRule) {
     }
 }
 
+// An unquoted field ends at the first comma or line end wherever it falls,
+// however long the field (the end is looked for eight bytes at a time), and
+// a byte beside a delimiter's value does not end it.
+TEST(SequentialInput, AnUnquotedFieldEndsAtItsFirstDelimiterAtAnyPlace) {
+    for (const char* delimiter : {",", "\r\n", "\r", "\n"}) {
+        for (std::size_t length = 0; length <= 20; ++length) {
+            SCOPED_TRACE(::testing::Message() << length << " " << static_cast<int>(delimiter[0]));
+            // Bytes one away from the delimiters: + - \t \v \f.
+            std::string field;
+            for (std::size_t i = 0; i < length; ++i) {
+                field += "x+-\t\v\f\xAC"[i % 7];
+            }
+            EXPECT_EQ(Fields(field + delimiter + "next,y\n", QuoteEnd::NextQuote),
+                      (Strings{field, "next", "y"}));
+        }
+    }
+}
+
 TEST(StorableText, DropsQuotesAndLineBreaksOnly) {
     EXPECT_EQ(StorableText("a\"b\r\nc\rd\ne, f\t<g>"), "abcde, f\t<g>");
     EXPECT_EQ(StorableText("\"\""), "");

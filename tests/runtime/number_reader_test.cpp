@@ -1,6 +1,8 @@
 #include "runtime/number_reader.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,38 @@ TEST(Val, NumberBeyondDoubleRangeIsOverflow) {
     for (const std::string& text :
          std::vector<std::string>{"1e999", "-1e999", " 0.0001e400", std::string(400, '9')}) {
         EXPECT_TRUE(ThrowsRunTimeError(RunTimeErrorKind::Overflow, [&] { Val(text); })) << text;
+    }
+}
+
+// Every decimal reads as the correctly rounded double, the one the standard
+// conversion gives, whether its digits fit a short whole number or not: the
+// shapes of the world outline's and the boxes' numbers, those that need more
+// digits than a double holds exactly, and ten thousand drawn at random.
+TEST(Val, ReadsEveryDecimalCorrectlyRounded) {
+    std::vector<std::string> texts = {"0.1",
+                                      "37.2910",
+                                      "-179.9999",
+                                      "2.675",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "0.3000000000000000444",
+                                      "123456789012345.6",
+                                      "1.0000000000000000000001",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "-0.0000001",
+                                      "4503599627370497.5",
+                                      "45." + std::string(100000, '7')};
+    std::mt19937_64 draw(54);
+    for (int k = 0; k < 10000; ++k) {
+        const std::string digits = std::to_string(draw() >> (draw() % 64));
+        const std::size_t point = draw() % (digits.size() + 1);
+        texts.push_back((draw() % 2 ? "-" : "") + digits.substr(0, point) + "." +
+                        digits.substr(point));
+    }
+    for (const std::string& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(Val(text), expected == 0 ? 0.0 : expected) << text.substr(0, 40);
     }
 }
 

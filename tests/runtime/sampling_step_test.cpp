@@ -122,5 +122,54 @@ TEST(HourLines, TheLinesShareTheItemsOfTheirFamily) {
     }
 }
 
+// The passes a running sum from first by step makes while it has not
+// passed last.
+double PassesOf(double first, double last, double step) {
+    double passes = 0;
+    for (double counter = first; counter <= last; counter += step) {
+        ++passes;
+    }
+    return passes;
+}
+
+// Loops that store one family's items share them: at a step a user types
+// they keep their steps; at finer ones all widen by one factor, each loop
+// keeping its share, and together they store at most kMostItemsOfAFamily
+// items, however fine the steps.
+TEST(FamilySteps, LoopsOfOneFamilyShareItsItems) {
+    // Two dots a pass across half a metre, thirteen lines of a dot a pass
+    // across two metres, the second step ten times the first.
+    const auto loops = [](double step) {
+        return FamilySteps({{-0.5, 0.5, step / 100, 2}, {-1, 1, step / 10, 13}});
+    };
+    const std::vector<std::optional<double>> typed = loops(0.005);
+    ASSERT_TRUE(typed[0] && typed[1]);
+    EXPECT_EQ(*typed[0], 0.005 / 100);
+    EXPECT_EQ(*typed[1], 0.005 / 10);
+    struct Case {
+        double step;
+        double ratioTolerance;  // a subnormal step holds few digits
+    };
+    for (const Case& c : {Case{0.002, 1e-9}, Case{1e-5, 1e-9}, Case{1e-9, 1e-9}, Case{1e-300, 1e-9},
+                          Case{1e-320, 0.2}}) {
+        SCOPED_TRACE(c.step);
+        const std::vector<std::optional<double>> widened = loops(c.step);
+        ASSERT_TRUE(widened[0] && widened[1]);
+        EXPECT_NEAR(*widened[1] / *widened[0], 10, c.ratioTolerance);
+        const double items =
+            2 * PassesOf(-0.5, 0.5, *widened[0]) + 13 * PassesOf(-1, 1, *widened[1]);
+        EXPECT_LE(items, kMostItemsOfAFamily);
+        EXPECT_GT(items, 0.99 * kMostItemsOfAFamily);
+    }
+    // A step that draws nothing leaves the other loop its own.
+    const std::vector<std::optional<double>> one = FamilySteps({{0, 1, 0, 5}, {0, 1, 1e-9, 1}});
+    EXPECT_FALSE(one[0]);
+    ASSERT_TRUE(one[1]);
+    EXPECT_LE(PassesOf(0, 1, *one[1]), kMostPassesOfALoop + 1);
+    for (const double none : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_FALSE(FamilySteps({{0, 1, none, 1}})[0]) << none;
+    }
+}
+
 }  // namespace
 }  // namespace merivane

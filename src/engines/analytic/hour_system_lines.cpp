@@ -77,9 +77,9 @@ bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& p
     return true;
 }
 
-void DrawTouchingConic(Session& app, const SubstyleFrame& frame, const DayConic& c) {
-    // Two dots at each w, one on the parabola.
-    ForEachFamilyStep(-0.5, 0.5, app.dati.Densita / 100, 2, [&](double w) {
+void DrawTouchingConic(Session& app, const SubstyleFrame& frame, const DayConic& c,
+                       std::optional<double> step) {
+    ForEachBoundedStep(-0.5, 0.5, step, [&](double w) {
         if (c.L == 0) {  // the parabola: one s for each w
             Attempt([&] { DotOnWall(app, frame.toWall({Div(-c.P - c.R * w * w, c.Q), w}), 5); });
             return;
@@ -114,7 +114,13 @@ void DrawHourSystem(Session& app, HourSystem system) {
     if (!touching) {
         return;
     }
-    DrawTouchingConic(app, *frame, *touching);
+    // The conic's dots and the lines' dots are one family: the steps widen
+    // together where it would store too many.
+    const std::vector<std::optional<double>> steps = FamilySteps({
+        {-0.5, 0.5, d.Densita / 100, 2},       // the conic: two dots at each w
+        {-1, 1, d.Densita / 10, kHourPoints},  // a dot of each line
+    });
+    DrawTouchingConic(app, *frame, *touching, steps[0]);
 
     const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine,
                               TransformedHorizontalMirror(d)};
@@ -132,8 +138,7 @@ void DrawHourSystem(Session& app, HourSystem system) {
         if (!m) {
             return;
         }
-        // The lines share the family's dots.
-        ForEachFamilyStep(-1, 1, d.Densita / 10, kHourPoints, [&](double w) {
+        ForEachBoundedStep(-1, 1, steps[1], [&](double w) {
             DotOnWall(app, frame->toWall({*m * (w - k), w}), 15);
         });
     });

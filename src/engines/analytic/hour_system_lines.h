@@ -60,10 +60,11 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
 // from -0.5 to 0.5 in steps of Densita / 100 (palette 5 for s = -Q/2 +
 // sqrt, 10 for the other root), and 13 hour lines, t = -90 to 90 degrees in
 // steps of 15, as dots for w from -1 to 1 in steps of Densita / 10, palette
-// 15. Each of the two families, the conic's dots and the lines' dots, is
-// bounded by FamilyStep (runtime/sampling_step.h): a finer step is widened
-// evenly, every line keeping its share. Hour angles take DifferenzaLongitudine; on the equivalent
-// wall of a horizontal plane the tangent is picked by the real sun's shadows (mirror).
+// 15. The conic's dots and the lines' dots are one family, bounded by
+// FamilySteps (runtime/sampling_step.h): where it would store too many, both
+// steps are widened by one factor, the conic and every line keeping its
+// share. Hour angles take DifferenzaLongitudine; on the equivalent wall of a
+// horizontal plane the tangent is picked by the real sun's shadows (mirror).
 void OreItalicheAnalitica(Session& app);     // Italic hours 12 to 24
 void OreBabilonicheAnalitica(Session& app);  // Babylonian hours 0 to 12
 

@@ -9,9 +9,9 @@
 // the step is bounded by BoundedStep (runtime/sampling_step.h), so a step of
 // 0 or less, or not finite, makes no pass, and a finer one than
 // (last - first) / 100000 is widened to that. A loop that draws a family's
-// dots is bounded by FamilyStep: each of its passes stores up to a given
-// number of the family's dots, and the family stores at most
-// kMostItemsOfAFamily.
+// dots is bounded by FamilyStep, or by FamilySteps with the other loops of
+// its family: each of its passes stores up to a given number of the
+// family's dots, and the family stores at most kMostItemsOfAFamily.
 
 #include <optional>
 #include <utility>

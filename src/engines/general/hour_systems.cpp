@@ -10,8 +10,8 @@
 #include "engines/general/line_tracing.h"
 #include "engines/general/real_sky.h"
 #include "geometry/numerics.h"
+#include "geometry/sun_days.h"
 #include "geometry/sun_geometry.h"
-#include "runtime/constants.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
 
@@ -90,25 +90,25 @@ void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system
     face->horizon.reset();
     const RealSky sky = RealSkyOf(dati);
 
+    // Every line samples the same days, each with the sunrise and sunset of
+    // the real sun at the real place.
+    const SampledYear year = sky.sampleYear(kFirstDeclination, kLastDeclination, step);
     LineState line;
     hours->forEach([&](double h) {
-        for (dati.DeclinazioneSole = kFirstDeclination; dati.DeclinazioneSole <= kLastDeclination;
-             dati.DeclinazioneSole += step) {
-            const double d = dati.DeclinazioneSole * Pi / 180;
-            // The sunrise and sunset of the real sun at the real place.
-            const std::optional<double> H0 = sky.semiDiurnalArcOfDrawn(d);
-            if (!H0) {
+        for (const SunDay& day : year.days) {
+            if (!day.H0) {
                 continue;  // polar day or polar night
             }
-            const double atPlace = FoldAngle(system.hourAngle(h, *H0));
-            if (system.whileTheSunIsUp && std::fabs(atPlace) > *H0) {
+            const double atPlace = FoldAngle(system.hourAngle(h, *day.H0));
+            if (system.whileTheSunIsUp && std::fabs(atPlace) > *day.H0) {
                 continue;
             }
             const double t = FoldAngle(atPlace + dati.DifferenzaLongitudine);
-            line.TracciaCampione(app, frame, *face, d, t, system.colour, system.layer);
+            line.TracciaCampione(app, frame, *face, day.delta, t, system.colour, system.layer);
         }
         line.endLine();
     });
+    dati.DeclinazioneSole = year.loopEnd;
 }
 
 }  // namespace

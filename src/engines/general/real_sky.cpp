@@ -4,7 +4,6 @@
 #include "app/first_dial.h"
 #include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
-#include "geometry/sun_geometry.h"
 
 namespace merivane {
 
@@ -12,8 +11,12 @@ double RealSky::drawnHourAngle(double t) const {
     return FoldAngle(t + hourAngleShift);
 }
 
-std::optional<double> RealSky::semiDiurnalArcOfDrawn(double drawn) const {
-    return SemiDiurnalArc(latitude, realDeclination(drawn));
+SampledYear RealSky::sampleYear(double first, double last, double step) const {
+    return SampleYear(first, last, step, latitude, hemisphere);
+}
+
+SunDay RealSky::dayOfDrawn(double drawn) const {
+    return SunDayAt(latitude, drawn, hemisphere);
 }
 
 RealSky RealSkyOf(const DatiQuadrante& dati) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "geometry/lit_side.h"
+#include "geometry/sun_days.h"
 
 namespace merivane {
 
@@ -36,10 +37,14 @@ struct RealSky {
     // The drawn hour angle of the real place's hour angle t, within half a
     // turn.
     double drawnHourAngle(double t) const;
-    // The semi-diurnal arc (the hour angle of sunset, 0 to pi) at the real
-    // place of the sun that the drawing holds at declination `drawn`. Empty
-    // on a day that sun neither rises nor sets there.
-    std::optional<double> semiDiurnalArcOfDrawn(double drawn) const;
+    // The days a line family samples (SampleYear's counter, degrees), each
+    // at its drawn declination with the semi-diurnal arc (the hour angle of
+    // sunset, 0 to pi; empty on a day it neither rises nor sets) of its real
+    // sun at the real place.
+    SampledYear sampleYear(double first, double last, double step) const;
+    // The day of the sun that the drawing holds at declination `drawn`
+    // (radians), as sampleYear gives each.
+    SunDay dayOfDrawn(double drawn) const;
 };
 
 // The real sky of the dial the dial state holds: the latitude as first

@@ -9,6 +9,7 @@
 #include "engines/general/projection.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
+#include "geometry/sun_days.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -49,21 +50,36 @@ void setPoint(Session& app, const AlmucantarRules& rules, const PlanePoint& p) {
     }
 }
 
+// For each altitude and each day sampled, the afternoon hour angle at which
+// the sun stands at that altitude (empty where it never does): the morning's
+// is its negative, so both passes share it.
+using AltitudeHourAngles = std::vector<std::vector<std::optional<double>>>;
+
+AltitudeHourAngles hourAnglesOf(const DatiQuadrante& d, const std::vector<double>& heights,
+                                const std::vector<double>& days) {
+    AltitudeHourAngles found(heights.size());
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        found[i].reserve(days.size());
+        for (double delta : days) {
+            found[i].push_back(HourAngleAtAltitude(d.LatitudineRad, delta, heights[i] * Pi / 180));
+        }
+    }
+    return found;
+}
+
 // One pass over every altitude and day: the morning (side -1) or the
 // afternoon (side 1) hour angle.
-void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<double>& heights,
-              double step, double side) {
-    DatiQuadrante& d = app.dati;
-    for (double h : heights) {
-        for (d.DeclinazioneSole = -23.45; d.DeclinazioneSole <= 23.45; d.DeclinazioneSole += step) {
-            const double delta = d.DeclinazioneSole * Pi / 180;
-            const std::optional<double> t =
-                HourAngleAtAltitude(d.LatitudineRad, delta, h * Pi / 180);
+void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<double>& days,
+              const AltitudeHourAngles& hourAngles, double side) {
+    const DatiQuadrante& d = app.dati;
+    for (const std::vector<std::optional<double>>& ofAltitude : hourAngles) {
+        for (std::size_t day = 0; day < days.size(); ++day) {
+            const std::optional<double>& t = ofAltitude[day];
             if (!t) {
                 continue;
             }
             if (const std::optional<PlanePoint> p =
-                    LitProiezioneSole(d, *rules.side, delta, side * *t)) {
+                    LitProiezioneSole(d, *rules.side, days[day], side * *t)) {
                 setPoint(app, rules, *p);
             }
         }
@@ -104,8 +120,11 @@ void Almucantarat(Session& app) {
     if (!step) {
         return;
     }
-    drawPass(app, rules, heights, *step, -1);
-    drawPass(app, rules, heights, *step, 1);
+    const SampledDeclinations days = SampleDeclinations(-23.45, 23.45, *step);
+    const AltitudeHourAngles hourAngles = hourAnglesOf(d, heights, days.deltas);
+    drawPass(app, rules, days.deltas, hourAngles, -1);
+    drawPass(app, rules, days.deltas, hourAngles, 1);
+    d.DeclinazioneSole = days.loopEnd;
 }
 
 }  // namespace merivane

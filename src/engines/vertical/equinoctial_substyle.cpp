@@ -78,7 +78,7 @@ void EquinozialePuntiPiana(Session& app) {
     }
     LitSide face = *side;
     face.horizon.reset();
-    const RealSky sky = RealSkyOf(d);
+    const RealSky sky = RealSkyOfWall(d);
     const double a = d.Ortostilo * d.FattoreUnita;
     // The real place's equinox day, sunrise to sunset, at the hour angles
     // the drawing holds it at.

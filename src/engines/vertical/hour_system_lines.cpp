@@ -10,7 +10,6 @@
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
-#include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
@@ -85,20 +84,23 @@ void traceLines(Session& app, const DialInputs& in, const HourSystemLines& membe
     if (!side) {
         return;
     }
-    const RealSky sky = RealSkyOf(d);
+    const RealSky sky = RealSkyOfWall(d);
     const SegmentRules rules = rulesOfTheLines(frame);
+    // Every line samples the same days, each with the sunrise and sunset of
+    // the real sun at the real place.
+    const SampledYear year =
+        sky.sampleYear(kFirstDeclination, kLastDeclination, *steps.declination);
     LineState line(kSamplesPerLine);
     steps.hours->forEach([&](double N) {
-        for (d.DeclinazioneSole = kFirstDeclination; d.DeclinazioneSole <= kLastDeclination;
-             d.DeclinazioneSole += *steps.declination) {
-            const double delta = d.DeclinazioneSole * Pi / 180;
-            const HourSystemSun sun = SunAtSystemHour(d, sky, *side, member.hourAngle, N, delta);
+        for (const SunDay& day : year.days) {
+            const HourSystemSun sun = SunAtSystemHour(d, sky, *side, member.hourAngle, N, day);
             if (sun.hourExists) {
                 line.addSample(app, sun.point, rules, member.style);
             }
         }
         line.endLine();
     });
+    d.DeclinazioneSole = year.loopEnd;
 }
 
 }  // namespace

@@ -77,15 +77,15 @@ void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& m
     if (!side) {
         return;  // no sun lights a plane facing the ground
     }
-    const RealSky sky = RealSkyOf(d);
+    const RealSky sky = RealSkyOfWall(d);
     // The drawing holds the real sun at the opposite declination on the
     // equivalent wall of a horizontal plane.
-    const double delta = side->mirror * kSolstice * Pi / 180;
+    const SunDay solstice = sky.dayOfDrawn(side->mirror * kSolstice * Pi / 180);
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
     for (const HourNumber& number : member.numbers) {
         d.DeclinazioneSole = kSolstice;
         const HourSystemSun sun =
-            SunAtSystemHour(d, sky, *side, member.hourAngle, number.hour + shift, delta);
+            SunAtSystemHour(d, sky, *side, member.hourAngle, number.hour + shift, solstice);
         if (sun.point && frame.contains(sun.point->X, sun.point->Y)) {
             app.frmIX.daZoza1.Dati(number.text, sun.point->X, -sun.point->Y, true);
         }

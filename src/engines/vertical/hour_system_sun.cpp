@@ -10,23 +10,22 @@
 namespace merivane {
 
 HourSystemSun SunAtSystemHour(DatiQuadrante& dati, const RealSky& sky, const LitSide& side,
-                              SystemHourAngle hourAngle, double N, double delta) {
+                              SystemHourAngle hourAngle, double N, const SunDay& day) {
     HourSystemSun sun;
-    const std::optional<double> H0 = sky.semiDiurnalArcOfDrawn(side.mirror * delta);
-    if (!H0) {
+    if (!day.H0) {
         return sun;
     }
     sun.hourExists = true;
-    dati.AngoloOrarioNumero = hourAngle(N, *H0) + dati.DifferenzaLongitudine;
-    const double atPlace = FoldAngle(hourAngle(N, *H0));
+    dati.AngoloOrarioNumero = hourAngle(N, *day.H0) + dati.DifferenzaLongitudine;
+    const double atPlace = FoldAngle(hourAngle(N, *day.H0));
     // Within half a turn the signs of the hour angle and of its sine agree,
     // but for the half turn itself, the program's pi, whose sine is
     // negative: there the sine tells the sun's side (midnight on a wall of a
     // plane half a turn of longitude away).
     const double t = sky.drawnHourAngle(atPlace);
-    const std::optional<WallSun> onWall = ProjectOnWall(dati, delta, t, QuadrantRule::WallSide);
+    const std::optional<WallSun> onWall = ProjectOnWall(dati, day.delta, t, QuadrantRule::WallSide);
     const std::optional<TipShadow> shadow =
-        WallShadow(dati, dati.Ortostilo * dati.FattoreUnita, delta, t);
+        WallShadow(dati, dati.Ortostilo * dati.FattoreUnita, day.delta, t);
     if (onWall && shadow && side.lights(*shadow)) {
         sun.point = onWall->point;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "geometry/plane_point.h"
+#include "geometry/sun_days.h"
 
 namespace merivane {
 
@@ -26,20 +27,16 @@ struct HourSystemSun {
     std::optional<PlanePoint> point;
 };
 
-// The sun at hour N of the system on the day of the sun the drawing holds at
-// declination delta (radians). The hours are those of the real place (`sky`):
-// the semi-diurnal arc of the real sun there (on the equivalent wall of a
-// horizontal plane, side.mirror -1, the real sun of the opposite
-// declination), the hour and the sun's being up taken on the real place's
-// hour angle, which the drawing holds plus the difference of longitude (that
-// sum, unfolded, is written into AngoloOrarioNumero). The point is the sun's
+// The sun at hour N of the system on `day`, a day of the wall's real sky
+// (RealSkyOfWall: the drawn declination with the sunrise and sunset of the
+// real sun it stands for at the real place). The hour is taken on the real place's hour
+// angle, which the drawing holds plus the difference of longitude (that sum,
+// unfolded, is written into AngoloOrarioNumero). The point is the sun's
 // azimuth and altitude at LatitudineRad on the wall of DeclinazioneRad, the
 // azimuth put back by the wall-side rule at the drawn hour angle folded
-// within half a turn, Ortostilo times FattoreUnita away,
-// where that sun stands in front of the plane (`side`); the horizon is told
-// by the sunrise and sunset themselves, so that the hours at sunrise and
-// sunset lie on it whichever side rounding puts their shadows.
+// within half a turn, Ortostilo times FattoreUnita away, where that sun
+// lights the plane (`side`: in front of it, on the lit side of its horizon).
 HourSystemSun SunAtSystemHour(DatiQuadrante& dati, const RealSky& sky, const LitSide& side,
-                              SystemHourAngle hourAngle, double N, double delta);
+                              SystemHourAngle hourAngle, double N, const SunDay& day);
 
 }  // namespace merivane

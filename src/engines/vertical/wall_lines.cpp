@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/first_dial.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/real_sky.h"
@@ -17,6 +18,12 @@ DialFrame StartWallLine(Session& app) {
 
 std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati) {
     return RealLitSide(dati, 0, dati.Ortostilo * dati.FattoreUnita);
+}
+
+RealSky RealSkyOfWall(const DatiQuadrante& dati) {
+    RealSky sky = RealSkyOf(dati);
+    sky.hemisphere *= TransformedHorizontalMirror(dati);
+    return sky;
 }
 
 void WriteWallHorizon(Session& app) {

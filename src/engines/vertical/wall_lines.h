@@ -16,6 +16,7 @@ namespace merivane {
 
 class Session;
 struct DatiQuadrante;
+struct RealSky;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame of the chosen lines
 // (metres).
@@ -30,6 +31,11 @@ DialFrame StartWallLine(Session& app);
 // the wall, stands in front of it. Empty where no sun lights the plane (one
 // facing the ground) or its horizon cannot be computed.
 std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati);
+
+// The real sky of the wall the generator draws (RealSkyOf), on the
+// equivalent wall of a horizontal plane holding each real sun at the
+// opposite declination, as LitSideOfWall mirrors it.
+RealSky RealSkyOfWall(const DatiQuadrante& dati);
 
 // Writes the horizon of LitSideOfWall into the dial state (OrdinataOrizzonte,
 // metres): 0 on a wall, a tan i0 U on the equivalent wall of an inclined

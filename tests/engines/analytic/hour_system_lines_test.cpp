@@ -154,8 +154,9 @@ TEST_F(HourSystemLinesTest, EachLineHoldsItsOwnHoursSolsticeShadows) {
     }
 }
 
-// However fine the density, the touching conic stores at most 200 000 dots,
-// and so do the hour lines together, each hour still holding its line.
+// However fine the density, the touching conic and the hour lines, one
+// family, store at most 200 000 dots together, each hour still holding its
+// line and the conic its share.
 TEST_F(HourSystemLinesTest, AFineDensityKeepsEveryHourWithinTheFamilysDots) {
     struct System {
         HourSystem system;
@@ -170,11 +171,10 @@ TEST_F(HourSystemLinesTest, AFineDensityKeepsEveryHourWithinTheFamilysDots) {
         wall(45, 0, "0.2");
         f.txtDensity.setText("0.000000001");
         grafica();
-        EXPECT_GT(pointsIn(5).size(), 20000u);
-        EXPECT_LE(pointsIn(5).size() + pointsIn(10).size(), 200000u);
-        EXPECT_LE(pointsIn(15).size(), 200000u);
+        EXPECT_GT(pointsIn(5).size(), 10000u);
+        EXPECT_LE(pointsIn(5).size() + pointsIn(10).size() + pointsIn(15).size(), 200000u);
         for (double h = s.first; h <= s.first + 10; ++h) {
-            EXPECT_GT(dotsOnHour(s.system, h), 5000u) << "hour " << h;
+            EXPECT_GT(dotsOnHour(s.system, h), 3000u) << "hour " << h;
         }
     }
 }
