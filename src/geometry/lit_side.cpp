@@ -16,7 +16,7 @@ namespace {
 // is the ordinate times it.
 struct LightTerms {
     double front = 0;
-    std::optional<double> belowHorizon;
+    std::optional<double> litOfHorizon;
 };
 
 LightTerms TermsOf(const TipShadow& shadow, const LitSide& side) {
@@ -25,7 +25,8 @@ LightTerms TermsOf(const TipShadow& shadow, const LitSide& side) {
     LightTerms terms;
     terms.front = side.mirror * shadow.denominator;
     if (side.horizon) {
-        terms.belowHorizon = (*side.horizon - shadow.point.Y) * terms.front;
+        const double below = *side.horizon - shadow.point.Y;
+        terms.litOfHorizon = (side.litAboveHorizon ? -below : below) * terms.front;
     }
     return terms;
 }
@@ -43,10 +44,14 @@ std::optional<double> Crossing(double start, double end) {
 
 bool LitSide::lights(const TipShadow& shadow) const {
     const bool inFront = mirror * shadow.denominator * shadow.cosDeclination > 0;
-    if (!inFront || !horizon) {
-        return inFront;
+    return inFront && litOrdinate(shadow.point.Y);
+}
+
+bool LitSide::litOrdinate(double Y) const {
+    if (!horizon) {
+        return true;
     }
-    return litAboveHorizon ? shadow.point.Y >= *horizon : shadow.point.Y <= *horizon;
+    return litAboveHorizon ? Y >= *horizon : Y <= *horizon;
 }
 
 std::optional<LitSide> LitSideOfPlane(double inclination, double style) {
@@ -89,8 +94,8 @@ LitEnd LitEndOfHourLine(const ShadowPlane& plane, const LitSide& side, double t,
     const LightTerms a = TermsOf(first, side), b = TermsOf(last, side);
     const std::optional<double> offTheFront = Crossing(a.front, b.front);
     std::optional<double> offTheHorizon;
-    if (a.belowHorizon && b.belowHorizon) {
-        offTheHorizon = Crossing(*a.belowHorizon, *b.belowHorizon);
+    if (a.litOfHorizon && b.litOfHorizon) {
+        offTheHorizon = Crossing(*a.litOfHorizon, *b.litOfHorizon);
     }
     const double uFrom = std::tan(from), uTo = std::tan(to);
     const auto declinationAt = [&](double part) { return std::atan(uFrom + part * (uTo - uFrom)); };

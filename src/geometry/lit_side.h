@@ -35,6 +35,9 @@ struct LitSide {
     // plane there. `shadow` is that of a sun on the dial's wall: on a
     // mirrored dial it stands for the real sun at the opposite declination.
     bool lights(const TipShadow& shadow) const;
+    // A point at ordinate Y lies on the lit side of the horizon line, or on
+    // it; every point does where the plane has none.
+    bool litOrdinate(double Y) const;
 };
 
 // The lit side of a plane of inclination i (radians: 0 vertical, pi/2

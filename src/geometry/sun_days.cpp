@@ -15,8 +15,8 @@ SampledDeclinations SampleDeclinations(double first, double last, double step) {
     return sampled;
 }
 
-SunDay SunDayAt(double phi, double delta) {
-    return {delta, SemiDiurnalArc(phi, delta)};
+SunDay SunDayAt(double phi, double delta, int hemisphere) {
+    return {delta, SemiDiurnalArc(phi, hemisphere * delta)};
 }
 
 SampledYear SampleYear(double first, double last, double step, double phi, int hemisphere) {
@@ -24,7 +24,7 @@ SampledYear SampleYear(double first, double last, double step, double phi, int h
     SampledYear year;
     year.days.reserve(sampled.deltas.size());
     for (double delta : sampled.deltas) {
-        year.days.push_back({delta, SunDayAt(phi, hemisphere * delta).H0});
+        year.days.push_back(SunDayAt(phi, delta, hemisphere));
     }
     year.loopEnd = sampled.loopEnd;
     return year;

@@ -27,13 +27,14 @@ struct SunDay {
     std::optional<double> H0;
 };
 
-// The day of declination delta at latitude phi (radians).
-SunDay SunDayAt(double phi, double delta);
+// The day of declination delta at latitude phi (radians). A drawing that
+// holds each sun at the opposite declination (hemisphere -1: a dial drawn as
+// its twin across the equator) gets the day at its drawn declination with
+// the semi-diurnal arc of the sun it stands for.
+SunDay SunDayAt(double phi, double delta, int hemisphere = 1);
 
-// The days of the declinations SampleDeclinations gives, at latitude phi.
-// A drawing that holds each sun at the opposite declination (hemisphere -1:
-// a dial drawn as its twin across the equator) gets each day at its drawn
-// declination with the semi-diurnal arc of the sun it stands for.
+// The days of the declinations SampleDeclinations gives, at latitude phi,
+// each as SunDayAt gives it.
 struct SampledYear {
     std::vector<SunDay> days;
     double loopEnd = 0;

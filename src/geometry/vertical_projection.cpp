@@ -28,8 +28,6 @@ double ApplyQuadrantRule(QuadrantRule rule, double A, double t, double D) {
             return sinesDiffer ? A + Pi : A;
         case QuadrantRule::HourSide:
             return sinesDiffer ? A + Pi * Sgn(t) : A;
-        case QuadrantRule::RawSign:
-            return Sgn(t) != Sgn(A) ? A - Pi * Sgn(A - D) : A;
         case QuadrantRule::FullCircle:
             return A;
     }

@@ -11,13 +11,11 @@ namespace merivane {
 
 // The arctangent of the azimuth gives A only up to a half turn; each line
 // family chooses how it puts A back on the sun's side. Where a rule turns A,
-// the sine of the hour angle and that of A differ in sign ("raw sign": t and
-// A themselves differ in sign).
+// the sine of the hour angle and that of A differ in sign.
 enum class QuadrantRule {
-    WallSide,    // A - pi Sgn(A - D): hour lines, equinoctial dots, analemma
+    WallSide,    // A - pi Sgn(A - D): hour lines, hour systems, equinoctial dots, analemma
     HalfTurn,    // A + pi: hour numbers on a day line
     HourSide,    // A + pi Sgn(t): day lines, equinoctial segments
-    RawSign,     // on the signs of t and A: A - pi Sgn(A - D); hour systems
     FullCircle,  // the two-argument arctangent in [0, 2 pi), no turn: substyle
 };
 

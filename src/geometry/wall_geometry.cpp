@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime/angle_helpers.h"
 #include "geometry/plane_geometry.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"
@@ -35,6 +35,11 @@ double WallSubstyleHourAngle(double S, double epsilon) {
 
 bool DayWindow::contains(double H) const {
     return std::floor(W1) < H && H < std::floor(W2);
+}
+
+bool DayWindow::inTurn(double H) const {
+    const double middle = (W1 + W2) / 2;
+    return middle - 180 < H && H <= middle + 180;
 }
 
 DayWindow FrontWindow(double dDegrees, double wallDegrees, double epsilon, double aos) {

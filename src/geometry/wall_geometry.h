@@ -36,6 +36,13 @@ struct DayWindow {
     double W1 = 0;  // degrees
     double W2 = 0;  // degrees
     bool contains(double H) const;
+    // H lies in the turn of hour angles centred on the window, from half a
+    // turn before its middle (excluded) to half a turn after it: a line
+    // sampled over two turns meets each hour angle there once, and the
+    // window whole. Where the style lies in the wall's plane (sin epsilon
+    // near 0) the window's ends come out on either side at random, but its
+    // middle still stands at the substyle's hour angle.
+    bool inTurn(double H) const;
 };
 
 // The window of the day of declination `dDegrees` (degrees) on a wall whose

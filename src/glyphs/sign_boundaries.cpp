@@ -37,16 +37,18 @@ void DrawBoundaryChords(Session& app, const DialInputs& in, const SignBoundary& 
     const double first = ZoneHourAngle(boundary.firstMinutes, d.CorrezioneLongitudine);
     const double second = ZoneHourAngle(boundary.secondMinutes, d.CorrezioneLongitudine);
 
+    // Where the real sun lights the plane (on a wall at or below the foot's
+    // level, in front of it), mirrored on the equivalent wall of a
+    // horizontal plane.
+    const std::optional<LitSide> side = LitSideOfWall(d);
     const auto shadowAt = [&](int k) -> std::optional<TipShadow> {
         d.DeclinazioneSole = boundary.declination;
-        if (!style) {
+        if (!style || !side) {
             return std::nullopt;
         }
         const double t = first + k * (second - first) / kChords;
-        return WallShadow(d, *style, d.DeclinazioneSole * Pi / 180, t);
+        return WallShadow(d, *style, side->mirror * d.DeclinazioneSole * Pi / 180, t);
     };
-    // At or below the foot's level, from a sun in front of the wall.
-    const LitSide side{0.0, 1};
     for (int k = 1; k <= kChords; ++k) {
         const std::optional<TipShadow> start = shadowAt(k - 1);
         if (start) {
@@ -56,7 +58,7 @@ void DrawBoundaryChords(Session& app, const DialInputs& in, const SignBoundary& 
         const std::optional<TipShadow> end = shadowAt(k);
         // Only the end is held to the frame: the first chord may start
         // outside it.
-        if (start && end && side.lights(*start) && side.lights(*end) &&
+        if (start && end && side->lights(*start) && side->lights(*end) &&
             frame.contains(end->point.X, end->point.Y)) {
             app.frmIX.daZoza1.xLine(d.RettaX1, -d.RettaY1, end->point.X, -end->point.Y,
                                     QBColor(kMarkColour));

@@ -28,9 +28,10 @@ extern const SignBoundary kSignBoundaries[5];
 // hour-angle span, at the hour angles minutes - CorrezioneLongitudine as the
 // analemma left it, on the vertical wall at LatitudineRad and DeclinazioneRad
 // with the orthostyle of TxtStilo times FattoreUnita. A chord is drawn when
-// both its ends are shadows of suns in front of the wall at or below the
-// foot's level and its end lies strictly inside the frame of the chosen
-// lines; its start is
+// both its ends are shadows of real suns that light the plane
+// (LitSideOfWall: on a wall in front of it at or below the foot's level; the
+// real sun mirrored on the equivalent wall of a horizontal plane) and its
+// end lies strictly inside the frame of the chosen lines; its start is
 // left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
 // the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
 // zone's noon line (MezzogiornoFuso), whose failure ends only itself.

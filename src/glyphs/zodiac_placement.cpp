@@ -102,17 +102,20 @@ void ZodiacoPiana(Session& app) {
 
 void ZodiacoPiana(Session& app, const SignHandOff& handOff) {
     DatiQuadrante& d = app.dati;
-    WriteWallHorizon(app, TransformedHorizontalMirror(d));
-    // At or below the horizon this run wrote (a run that could not compute
-    // it tests none), from a sun in front of the plane.
-    const LitSide side = LitSideOfWall(d);
+    WriteWallHorizon(app);
+    // Where the real sun lights the plane: none on a plane facing the
+    // ground.
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (!side) {
+        return;
+    }
     // A wall declining west has Cancer 20 minutes less 3 degrees (2 degrees
     // of hour angle) after the zone's mean noon.
     const double cancer = d.DeclinazioneRad > 0 ? 20.0 / 60 * 15 * Pi / 180 - 3 * Pi / 180 : 0;
     const double style = d.Ortostilo * d.FattoreUnita;
     for (const ZodiacPlacement& row : kZodiacPlacement) {
         const double t = OffsetOf(row, cancer) - d.CorrezioneLongitudine;
-        PlaceSign(app, row, row.wallDeclination, t, style, side, handOff);
+        PlaceSign(app, row, row.wallDeclination, t, style, *side, handOff);
     }
 }
 

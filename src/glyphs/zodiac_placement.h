@@ -58,11 +58,10 @@ void ZodiacoDiretta(Session& app, const SignHandOff& handOff);
 // with ckZodiac ticked, on the dial state as that generator and its analemma
 // left it (CorrezioneLongitudine, FattoreUnita). The sun is mirrored (s = -1)
 // on the equivalent vertical dial of a horizontal plane. Writes the horizon
-// ordinate s tan(i0) Ortostilo FattoreUnita (metres) and draws only the
-// signs at or below it whose sun stands in front of the plane
-// (LitSideOfWall). Cancer stands at the zone's mean noon on a wall
-// declining east or facing south, and 2 degrees of hour angle after it on a
-// wall declining west.
+// ordinate (WriteWallHorizon) and draws only the signs whose real sun lights
+// the plane (LitSideOfWall: above its horizon, in front of it). Cancer stands at the zone's mean
+// noon on a wall declining east or facing south, and 2 degrees of hour angle after it on a wall
+// declining west.
 void ZodiacoPiana(Session& app);
 void ZodiacoPiana(Session& app, const SignHandOff& handOff);
 

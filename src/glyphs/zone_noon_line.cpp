@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/dial_inputs.h"
-#include "app/first_dial.h"
 #include "app/session.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
@@ -63,15 +62,7 @@ void MezzogiornoFuso(Session& app) {
     DatiQuadrante& d = app.dati;
     const double a = Checked(in.orthostyle.value() * d.FattoreUnita);  // metres
     const int e = in.zoneTime.ticked() ? 1 : 0;
-    const int s = TransformedHorizontalMirror(d);
-    try {
-        d.OrdinataOrizzonte = Checked(a * std::tan(d.InclinazioneIniziale) * s);
-        d.horizonKnown = true;
-    } catch (const RunTimeError&) {
-        // No horizon rather than the one an earlier routine left.
-        d.horizonKnown = false;
-        throw;
-    }
+    WriteWallHorizon(app);
     d.Longitudine = in.longitude.value();
 
     // The hour angle of 12:00 of the zone, or local noon.
@@ -83,11 +74,12 @@ void MezzogiornoFuso(Session& app) {
     d.DeclinazioneSole = -kSolstice;
     const TipShadow winter = SolsticeShadow(d, a, t);
     // The line holds the noon shadows of the year: from the winter end, when
-    // its sun casts one (above the horizon, in front of the plane), towards
-    // the summer end as far as they go.
-    const LitSide side = LitSideOfWall(d);
-    if (side.lights(winter)) {
-        const PlanePoint far = SummerSideEnd(app, a, t, winter, summer, side);
+    // its real sun casts one (above the horizon, in front of the plane),
+    // towards the summer end as far as they go. No sun lights a plane facing
+    // the ground.
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (side && side->lights(winter)) {
+        const PlanePoint far = SummerSideEnd(app, a, t, winter, summer, *side);
         app.frmIX.daZoza1.xLine(far.X, -far.Y, winter.point.X, -winter.point.Y, QBColor(12));
     }
 }

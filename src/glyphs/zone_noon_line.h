@@ -13,21 +13,22 @@ class Session;
 // vertical wall at LatitudineRad and DeclinazioneRad, orthostyle TxtStilo
 // times FattoreUnita (metres).
 //
-// Writes, in this order: OrdinataOrizzonte := s a tan(i0) (metres; 0 on a
-// wall first entered as vertical, s -1 on the equivalent vertical dial of a
-// horizontal plane), which the generator's horizon line and txtOriz then
-// show; Longitudine := txtLonG; DeclinazioneSole := 23.445 and the summer
-// point into RettaX1, RettaY1; DeclinazioneSole := -23.445. The line is
-// drawn when the winter sun casts a shadow (LitSideOfWall: at or below the
-// horizon, from a sun in front of the plane), from the summer point, or,
+// Writes, in this order: the horizon ordinate (WriteWallHorizon: 0 on a
+// wall, a tan(i0) U on the equivalent wall of an inclined plane, none on
+// that of a horizontal one), which the generator's horizon line and txtOriz
+// then show; Longitudine := txtLonG; DeclinazioneSole := 23.445 and the
+// summer point into RettaX1, RettaY1; DeclinazioneSole := -23.445. The line
+// is drawn when the winter sun casts a shadow (LitSideOfWall: on the lit
+// side of the horizon, from a real sun in front of the plane; never on a
+// plane facing the ground), from the summer point, or,
 // where the summer sun casts none, from where the noon shadows end on the
 // way: on the horizon, or at the edge of the sheet where they run off to
 // infinity as the sun passes into the wall's plane.
 //
 // The first failure ends the routine and comes back as RunTimeError (what
-// was written stays, nothing is drawn): a box that cannot be read, a horizon
-// that cannot be computed (the run then has none), a solstice sun without a
-// point on the wall (at the zenith, or in the wall's plane).
+// was written stays, nothing is drawn): a box that cannot be read, a
+// solstice sun without a point on the wall (at the zenith, or in the wall's
+// plane).
 void MezzogiornoFuso(Session& app);
 
 }  // namespace merivane

@@ -41,14 +41,14 @@ double HourAngleOf(HourSystem system, double h, double semiDiurnalArc) {
 void OnDayLine(const HourSystemRun& run, HourSystem system, double h, double declination,
                std::optional<PlanePoint>& point, std::optional<TipRay>& ray) {
     const double delta = declination * Pi / 180;
-    const std::optional<double> H0 = SemiDiurnalArc(run.firstLatitude, delta);
+    const std::optional<double> H0 = run.sky.dayOfDrawn(delta).H0;
     if (!H0) {
         return;
     }
     // Within half a turn, as the drawing takes it: the rounded pi leaves a
     // residue that grows with the angle (Babylonian 24 lies a turn from
     // sunrise).
-    const double t = FoldAngle(run.longitudeShift + HourAngleOf(system, h, *H0));
+    const double t = run.sky.drawnHourAngle(HourAngleOf(system, h, *H0));
     ray = RayOfSun(run.plane, delta, t);
     Attempt([&] { point = ShadowOfTip(run.plane, delta, t).point; });
 }
@@ -62,6 +62,20 @@ std::string InterceptText(Session& app, bool parallel, double from, double offse
     std::string text;
     Attempt([&] { text = TruncatedText(app, Checked(from + offset * rise / run), decimals); });
     return text;
+}
+
+// The hemispheres of the dial in the boxes and of the plane first entered
+// (the one "Trasforma" read, on a transformed dial): 1 north, -1 south.
+struct TypedHemispheres {
+    int boxes = 1, first = 1;
+};
+TypedHemispheres HemispheresOf(const DatiQuadrante& d) {
+    TypedHemispheres typed;
+    typed.boxes = DialLatitudeOf(d.LatitudineGradi).hemisphere;
+    typed.first = d.QuadranteTrasformato == 1
+                      ? DialLatitudeOf(d.TrasformazioneLetta.latitude).hemisphere
+                      : typed.boxes;
+    return typed;
 }
 
 }  // namespace
@@ -80,11 +94,13 @@ bool ApplyTransformedHorizontal(DatiQuadrante& d) {
     return true;
 }
 
-HourSystemRun HourSystemRunOf(const DatiQuadrante& d) {
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d, bool firstPlane) {
     HourSystemRun run;
     run.plane = InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
-    run.firstLatitude = d.LatitudineIniziale;
-    run.longitudeShift = d.DifferenzaLongitudine;
+    const TypedHemispheres typed = HemispheresOf(d);
+    run.sky.latitude = typed.first * d.LatitudineIniziale;
+    run.sky.hemisphere = firstPlane ? typed.first : typed.boxes;
+    run.sky.hourAngleShift = d.DifferenzaLongitudine;
     run.firstInclination = d.InclinazioneIniziale;
     run.horizontal = IsHorizontalPlane(d.InclinazioneRad);
     return run;
@@ -153,10 +169,8 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
 }
 
 void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlane) {
-    const int typed = DialLatitudeOf(d.LatitudineGradi).hemisphere;
-    const int first = d.QuadranteTrasformato == 1
-                          ? DialLatitudeOf(d.TrasformazioneLetta.latitude).hemisphere
-                          : typed;
+    const TypedHemispheres hemispheres = HemispheresOf(d);
+    const int typed = hemispheres.boxes, first = hemispheres.first;
     // Degrees; the inclination unrounded.
     auto line = [&out](const char* label, double latitude, double declination, double inclination) {
         PrintStatement(out, [&] {

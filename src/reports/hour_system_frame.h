@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engines/general/real_sky.h"
 #include "geometry/plane_point.h"
 #include "geometry/shadow_point.h"
 
@@ -29,9 +30,11 @@ enum class HourSystem {
 // The plane as one table run works on it, read from the dial state after
 // the special layouts.
 struct HourSystemRun {
-    ShadowPlane plane;            // latitude, declination, inclination, orthostyle
-    double firstLatitude = 0;     // radians: the place of the semi-diurnal arcs
-    double longitudeShift = 0;    // radians, added to every hour angle
+    ShadowPlane plane;  // latitude, declination, inclination, orthostyle
+    // The real place's sky, whose sunrise and sunset count the hours: the
+    // plane first entered, with the latitude's sign; the table's plane holds
+    // each real sun at its drawn declination and hour angle.
+    RealSky sky;
     double firstInclination = 0;  // radians: the dial as first entered
     bool horizontal = false;      // the plane is horizontal: its horizon lies at infinity
 };
@@ -45,8 +48,13 @@ bool IsHorizontalPlane(double inclination);
 // dial state). Returns whether it applied.
 bool ApplyTransformedHorizontal(DatiQuadrante& d);
 
-// The run of the dial state as the layouts left it.
-HourSystemRun HourSystemRunOf(const DatiQuadrante& d);
+// The run of the dial state as the layouts left it. The table's plane is
+// the northern twin of the boxes' dial, or of the plane first entered where
+// the table is computed for it (`firstPlane`): a real sun stands on it at
+// the opposite declination where that dial lies south of the equator. So an
+// equivalent wall south of the equator counts the hours of a northern place
+// by that place's own suns.
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d, bool firstPlane);
 
 // An hour line's points on the winter (-23.445) and summer (+23.445) day
 // lines: each the tip's shadow, none where the sun does not rise and set

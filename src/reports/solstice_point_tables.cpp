@@ -189,7 +189,7 @@ void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& ta
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    const HourSystemRun run = HourSystemRunOf(d);
+    const HourSystemRun run = HourSystemRunOf(d, firstPlane);
 
     out.Print();
     PrintLines(out, table.pointTitles);

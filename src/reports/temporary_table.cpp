@@ -114,7 +114,7 @@ void WriteTemporaryTable(Session& app, ReportOutput& out) {
         d.AngoloOrarioSustilare = 0;
         d.DeclinazioneRad = 0;
     }
-    run.plane = HourSystemRunOf(d);
+    run.plane = HourSystemRunOf(d, firstPlane);
     run.verticalNoon =
         run.horizontalLayout || d.InclinazioneIniziale == 0 || d.DeclinazioneIniziale == 0;
 

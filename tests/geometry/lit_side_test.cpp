@@ -112,7 +112,9 @@ TEST(LitSide, MirroredOnTheEquivalentWallOfAHorizontalPlane) {
 // shadows run off downwards; at 35 S on a wall facing west at 75 degrees of
 // hour angle the June sun sets, and the lit part ends on the horizon line
 // at the shadow of the setting sun; where the far sun lights the wall too,
-// at 45 N, the line ends on its shadow.
+// at 45 N, the line ends on its shadow. On the wall of a plane lit above its
+// horizon (one leaning past the horizontal), the noon line from the low
+// winter sun ends where the climbing sun's shadow goes below that horizon.
 TEST(LitEndOfHourLine, EndsWhereTheShadowsDo) {
     const double solstice = 23.445 * kDegree;
     const LitSide wallSide{0.0, 1};
@@ -143,6 +145,14 @@ TEST(LitEndOfHourLine, EndsWhereTheShadowsDo) {
     const LitEnd whole = LitEndOfHourLine(south, wallSide, 0, -solstice, solstice);
     ASSERT_TRUE(whole.point);
     EXPECT_EQ(*whole.point, ShadowOfTip(south, solstice, 0).point);
+
+    // The noon shadows run from -0.039 (winter) to -0.254 (summer).
+    LitSide litAbove{-0.05, 1};
+    litAbove.litAboveHorizon = true;
+    const LitEnd climbs = LitEndOfHourLine(south, litAbove, 0, -solstice, solstice);
+    ASSERT_TRUE(climbs.point);
+    EXPECT_NEAR(climbs.point->Y, -0.05, 1e-12);
+    EXPECT_NEAR(climbs.point->X, 0, 1e-12);
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST(VerticalProjection, IsTheTipsShadowOnTheWall) {
     }
 }
 
-// The rules turn A only where the sines of t and A (the values themselves for
-// the raw-sign rule) differ; then the wall-side rule turns it towards the
-// wall, the half-turn rule always forwards, the hour-side rule to t's side.
+// The rules turn A only where the sines of t and A differ; then the
+// wall-side rule turns it towards the wall, the half-turn rule always
+// forwards, the hour-side rule to t's side.
 TEST(QuadrantRules, TurnTheAzimuthWhereTheSignsDiffer) {
     constexpr double D = 0.2;
     struct Case {
@@ -101,24 +101,22 @@ TEST(QuadrantRules, TurnTheAzimuthWhereTheSignsDiffer) {
         {QuadrantRule::WallSide, 0.5, 1, 0.5},
         {QuadrantRule::HalfTurn, -0.5, -1, -0.5},
         {QuadrantRule::HourSide, 0.5, 1, 0.5},
-        {QuadrantRule::RawSign, 0.5, 1, 0.5},
         // Sines differ (sun behind the meridian's plane).
         {QuadrantRule::WallSide, 0.5, -1, 0.5 - Pi},
         {QuadrantRule::WallSide, -0.5, 1, -0.5 + Pi},
         {QuadrantRule::HalfTurn, 0.5, -1, 0.5 + Pi},
         {QuadrantRule::HourSide, 0.5, -1, 0.5 - Pi},
         {QuadrantRule::HourSide, -0.5, 1, -0.5 + Pi},
-        {QuadrantRule::RawSign, 0.5, -1, 0.5 - Pi},
         // A equal to D: the wall-side rule has no side to turn to.
         {QuadrantRule::WallSide, D, -1, D},
         // t = 0 with A not 0: the hour-side rule has no side either.
         {QuadrantRule::HourSide, 0.5, 0, 0.5},
         {QuadrantRule::WallSide, 0.5, 0, 0.5 - Pi},
-        // Past a half turn of t the sines and the raw signs part: sin(4) < 0.
+        // Past a half turn of t the sines tell the side, not the sign of t:
+        // sin(4) < 0, and sin(pi) < 0 with the program's pi.
         {QuadrantRule::WallSide, 0.5, 4, 0.5 - Pi},
-        {QuadrantRule::RawSign, 0.5, 4, 0.5},
-        {QuadrantRule::RawSign, -0.5, 4, -0.5 + Pi},
         {QuadrantRule::WallSide, -0.5, 4, -0.5},
+        {QuadrantRule::WallSide, 1e-9, Pi, 1e-9 + Pi},
         // The full-circle azimuth is never turned.
         {QuadrantRule::FullCircle, 5, -1, 5},
     };

@@ -301,8 +301,9 @@ TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
 }
 
 // On the transformed dial of a horizontal plane the wall placer mirrors the
-// sun (every sign at the opposite declination) and its horizon, at infinity,
-// lets every sign through; once the dial is an ordinary wall again the sun
+// sun (every sign at the opposite declination); the plane has no horizon on
+// the wall (it lies at infinity), so every sign whose sun stands in front of
+// the plane goes through; once the dial is an ordinary wall again the sun
 // is no longer mirrored, though InclinazioneCopia keeps its value.
 TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.txtInc, "90"}, {&f.txtLonG, "-15"}});
@@ -313,7 +314,7 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     dati.FattoreUnita = 1;
     dati.CorrezioneLongitudine = 0;
     ZodiacoPiana(app, recorder());
-    EXPECT_GT(dati.OrdinataOrizzonte, 1e8);
+    EXPECT_FALSE(dati.horizonKnown);
     ASSERT_EQ(handed.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
         const ExpectedSign& sign = kSigns[k];

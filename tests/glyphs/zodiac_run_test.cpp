@@ -222,7 +222,8 @@ TEST_F(ZodiacRunTest, NoZodiacOnAnInclinedPlane) {
 }
 
 // The equivalent wall of a horizontal plane mirrors the sun of the vertical
-// generator's signs, and its horizon at infinity lets every sign through;
+// generator's signs, and with its horizon at infinity (none on the wall)
+// every sign whose sun stands in front of the plane goes through;
 // a new wall typed afterwards is an ordinary wall again.
 TEST_F(ZodiacRunTest, TheTransformedHorizontalPlaneAndTheWallAfterIt) {
     f.txtInc.setText("90");
@@ -231,7 +232,7 @@ TEST_F(ZodiacRunTest, TheTransformedHorizontalPlaneAndTheWallAfterIt) {
     verticalWithMarks(true);
     run();
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
-    EXPECT_GT(dati.OrdinataOrizzonte, 1e8);
+    EXPECT_FALSE(dati.horizonKnown);
     // Cancer, last, at the point of -26 degrees; the equivalent wall faces
     // north, so two degrees after the zone's mean noon.
     const PlanePoint cancer = ShadowOfSun(model(), -26 * kDegree, 2 * kDegree).point;

@@ -92,8 +92,8 @@ TEST_F(ZoneNoonLineTest, MillimetresGiveMetres) {
 }
 
 // The horizon it writes: 0 for a wall first entered as vertical, a tan(i0)
-// on the equivalent wall of an inclined plane, at infinity (and mirrored
-// upwards) on that of a horizontal plane, where the line is always drawn.
+// on the equivalent wall of an inclined plane, none on that of a horizontal
+// plane (it lies at infinity), where the line is always drawn.
 TEST_F(ZoneNoonLineTest, TheHorizonItLeaves) {
     struct Case {
         const char* inclination;
@@ -116,9 +116,9 @@ TEST_F(ZoneNoonLineTest, TheHorizonItLeaves) {
         }
         dati.FattoreUnita = 1;
         MezzogiornoFuso(app);
-        if (std::string(c.inclination) == "90") {
-            EXPECT_GT(dati.OrdinataOrizzonte, 1e8);
-        } else {
+        // The horizontal plane's horizon lies at infinity: none on the wall.
+        EXPECT_EQ(dati.horizonKnown, std::string(c.inclination) != "90");
+        if (dati.horizonKnown) {
             EXPECT_NEAR(dati.OrdinataOrizzonte, c.horizon, 1e-15);
         }
         EXPECT_EQ(lists().ListaLinee.size(), 2u);

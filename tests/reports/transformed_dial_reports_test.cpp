@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/leggi_dati.h"
@@ -159,6 +161,125 @@ TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
         LeggiDati(app);
         EXPECT_EQ(dati.LatitudineGradi, 12.5);
         EXPECT_EQ(app.dati.QuadranteTrasformato, 0);
+    }
+}
+
+// The hour-system tables of a transformed plane count the hours by the real
+// place's sunrise and sunset, for the real sun each point stands for. The
+// tables of an equivalent wall south of the equator describe its northern
+// twin, as "Esegui" draws it before "Invert X": where the wall and the plane
+// typed lie on two sides of the equator, one is drawn as the other's mirror
+// image. Every point of the solstice tables and every crossing with the
+// chosen lines is that of the real sun, the hours at sunrise and sunset on
+// the plane's horizon; "inf" only where the sun's rays run along the plane
+// or the line runs parallel to the chosen one.
+TEST_F(TransformedDialReports, HourSystemTablesCountTheRealSunsHours) {
+    struct Case {
+        Typed plane;
+        int wallHemisphere;  // of the equivalent wall "Trasforma" writes
+    };
+    const Case cases[] = {{{"30", "-180", "150"}, -1},
+                          {{"20", "180", "60"}, -1},
+                          {{"-40", "20", "130"}, -1},
+                          {{"-20", "160", "120"}, 1},
+                          {{"50", "30", "120"}, 1}};
+    enum class System { Temporary, Babylonian, Italic };
+    for (const Case& c : cases) {
+        transformed(c.plane);
+        ASSERT_EQ(Val(f.txtLAT.text()) < 0 ? -1 : 1, c.wallHemisphere) << Name(c.plane);
+        const double phi = Val(c.plane.latitude) * kDegree;
+        const int typedHemisphere = phi < 0 ? -1 : 1;
+        // The plane typed, drawn as it is (as its twin south of the equator),
+        // and the side the tables' abscissae run to on it.
+        const DialPlane typed =
+            TypedPlane(Val(c.plane.latitude), Val(c.plane.declination), Val(c.plane.inclination));
+        const int mirror = typedHemisphere * c.wallHemisphere;
+        // Where the tables' plane holds the real sun of declination d
+        // (radians) at hour h of the system: none where that sun neither
+        // rises nor sets.
+        const auto shadowAt = [&](System system, double h, double d) -> std::optional<ShadowModel> {
+            const double x = -std::tan(phi) * std::tan(d);
+            if (!(std::fabs(x) < 1)) {
+                return std::nullopt;
+            }
+            const double H0 = std::acos(x);
+            const double t = system == System::Italic       ? M_PI * h / 12 + H0 - 2 * M_PI
+                             : system == System::Babylonian ? M_PI * h / 12 - H0
+                                                            : (h / 6 - 1) * H0;
+            ShadowModel shadow = ShadowOfSun(typed, typedHemisphere * d, t);
+            shadow.point.X *= mirror;
+            return shadow;
+        };
+        for (const System system : {System::Temporary, System::Babylonian, System::Italic}) {
+            SCOPED_TRACE(Name(c.plane) + (system == System::Temporary    ? " temporary"
+                                          : system == System::Babylonian ? " Babylonian"
+                                                                         : " Italic"));
+            ReportWindow* window = system == System::Temporary ? &app.form3
+                                   : system == System::Babylonian
+                                       ? static_cast<ReportWindow*>(&app.form4)
+                                       : &app.form9;
+            (system == System::Temporary    ? f.OptTEMP
+             : system == System::Babylonian ? f.OptBab
+                                            : f.OptIta)
+                .setValue(true);
+            // The real suns of the solstice days that the winter and summer
+            // points of the twin stand for.
+            const double winter = -c.wallHemisphere * kSolsticeDeclination;
+            const double summer = c.wallHemisphere * kSolsticeDeclination;
+            bool crossingTables = false;
+            int points = 0, crossings = 0;
+            for (const std::string& row : lines(*window)) {
+                crossingTables = crossingTables || row.find("piacere") != std::string::npos ||
+                                 row.find("PIACERE") != std::string::npos;
+                const std::vector<std::string> cells = Words(row);
+                if (cells.size() != 5 || !std::isdigit(static_cast<unsigned char>(row[0]))) {
+                    continue;
+                }
+                const double h = Val(cells[0]);
+                const std::optional<ShadowModel> w = shadowAt(system, h, winter);
+                const std::optional<ShadowModel> s = shadowAt(system, h, summer);
+                ASSERT_TRUE(w && s) << row;
+                if (!crossingTables) {
+                    // The solstice points.
+                    int column = 1;
+                    for (const ShadowModel& shadow : {*w, *s}) {
+                        for (const double value : {shadow.point.X, shadow.point.Y}) {
+                            if (std::fabs(shadow.facing) < 1e-9) {
+                                EXPECT_EQ(cells[column], "inf") << row;
+                            } else {
+                                ExpectPrinted(cells[column], value, 4, Printed::Rounded, row);
+                            }
+                            ++column;
+                        }
+                    }
+                    ++points;
+                    continue;
+                }
+                // Both rays along the plane: the line lies at infinity.
+                if (std::fabs(w->facing) < 1e-9 && std::fabs(s->facing) < 1e-9) {
+                    EXPECT_EQ(cells[2], "inf") << row;
+                    EXPECT_EQ(cells[4], "inf") << row;
+                    ++crossings;
+                    continue;
+                }
+                const double x = Val(cells[1]), y = Val(cells[3]);
+                const std::optional<PlanePoint> atX = Meet(w->point, s->point, {x, 0}, {x, 1});
+                const std::optional<PlanePoint> atY = Meet(w->point, s->point, {0, y}, {1, y});
+                for (const auto& [text, crossing, value] :
+                     {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
+                      std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
+                    if (!crossing) {
+                        EXPECT_EQ(text, "inf") << row;
+                    } else {
+                        ExpectPrinted(text, value, system == System::Temporary ? 5 : 4,
+                                      Printed::Cut, row);
+                    }
+                }
+                ++crossings;
+            }
+            EXPECT_EQ(points, system == System::Temporary ? 0 : 25);
+            EXPECT_EQ(crossings, system == System::Temporary ? 26 : 50);
+        }
     }
 }
 

@@ -15,6 +15,10 @@ SampledYear RealSky::sampleYear(double first, double last, double step) const {
     return SampleYear(first, last, step, latitude, hemisphere);
 }
 
+SunDay RealSky::dayOfDrawn(double drawn) const {
+    return SunDayAt(latitude, drawn, hemisphere);
+}
+
 RealSky RealSkyOf(const DatiQuadrante& dati) {
     RealSky sky;
     sky.hemisphere = HemisphereOf(dati.SegnoEmisfero);

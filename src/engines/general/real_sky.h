@@ -42,6 +42,9 @@ struct RealSky {
     // sunset, 0 to pi; empty on a day it neither rises nor sets) of its real
     // sun at the real place.
     SampledYear sampleYear(double first, double last, double step) const;
+    // The day of the sun that the drawing holds at declination `drawn`
+    // (radians), as sampleYear gives each.
+    SunDay dayOfDrawn(double drawn) const;
 };
 
 // The real sky of the dial the dial state holds: the latitude as first

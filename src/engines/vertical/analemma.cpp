@@ -48,28 +48,20 @@ int slotOf(double N) {
     return static_cast<int>(std::nearbyint(N - kFirstN));
 }
 
-// The segment between two slots: the newer end strictly below the horizon and
-// inside the frame, both ends on one side of the vertical through the foot,
-// which keeps the jump of tan(A - D) through infinity out of the drawing.
+// The segment between two slots: the newer end strictly on the lit side of
+// the horizon and inside the frame, both ends on one side of the vertical
+// through the foot, which keeps the jump of tan(A - D) through infinity out
+// of the drawing.
 bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& frame,
-           std::optional<double> horizon) {
-    return (!horizon || newer.Y < *horizon) && Sgn(newer.X) == Sgn(older.X) &&
+           const LitSide& side) {
+    return StrictlyLit(side, newer.Y) && Sgn(newer.X) == Sgn(older.X) &&
            frame.contains(newer.X, newer.Y);
 }
 
-}  // namespace
-
-void LemniscataPiana(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+// The curve: the sun of each day at the zone's mean noon, mirrored (s) on the
+// equivalent wall of a horizontal plane.
+void drawCurve(Session& app, const DialFrame& frame, const LitSide& side, int s) {
     DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
-    const int s = TransformedHorizontalMirror(d);
-    WriteWallHorizon(app, s);
-    if (!takeLongitude(app, in)) {
-        return;  // the sign marks too stand at the longitude's hour angles
-    }
-    const std::optional<double> horizon = HorizonOf(d);
-    const LitSide side = LitSideOfWall(d);
     std::array<std::optional<PlanePoint>, kLastSlot + 1> slots{};
     for (double N = kFirstN; N <= kLastN; N += kMeanDay) {
         const SunOfTheYear sun = AnalemmaSun(N);
@@ -81,10 +73,26 @@ void LemniscataPiana(Session& app) {
         // Only a sun above the horizon and in front of the plane has a
         // shadow on the curve; another leaves its slot empty.
         slots[k] = LitWallPoint(d, side, delta, t, QuadrantRule::WallSide);
-        if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, horizon)) {
+        if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, side)) {
             app.frmIX.daZoza1.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
                                     QBColor(13), 1, true, "Lemniscata");
         }
+    }
+}
+
+}  // namespace
+
+void LemniscataPiana(Session& app) {
+    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    DatiQuadrante& d = app.dati;
+    const DialFrame frame = StartWallLine(app);
+    WriteWallHorizon(app);
+    if (!takeLongitude(app, in)) {
+        return;  // the sign marks too stand at the longitude's hour angles
+    }
+    // No sun lights a plane facing the ground.
+    if (const std::optional<LitSide> side = LitSideOfWall(d)) {
+        drawCurve(app, frame, *side, TransformedHorizontalMirror(d));
     }
     if (in.alternative.ticked()) {
         Run(RunContext(app), app.services.SegniLemniscataDecMeno20);

@@ -9,7 +9,7 @@ namespace merivane {
 class Session;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes the
-// horizon ordinate s tan(i0) a U, Longitudine (txtLonG on a dial that is not
+// horizon ordinate (WriteWallHorizon), Longitudine (txtLonG on a dial that is not
 // transformed, LongitudineEquivalente on a transformed one that was not
 // horizontal), LongitudineFuso = Longitudine + 15, RettaY0 = a
 // tan(ElevazioneStilo) (typed unit) and CorrezioneLongitudine (LongitudineFuso
@@ -23,11 +23,12 @@ class Session;
 // to the even one; six samples replace the one before in its slot). The
 // segment from a sample's slot back to the slot before is drawn (light
 // magenta, width 1, stored, layer "Lemniscata") when the newer end lies
-// strictly below the horizon and inside the frame and both ends on one side
-// of the vertical through the foot. A sample that cannot be projected, or
-// whose sun casts no shadow on the plane (below its horizon or behind it:
-// LitSideOfWall), empties its slot: neither its segment nor the one ending
-// on it is drawn.
+// strictly on the lit side of the horizon and inside the frame and both ends
+// on one side of the vertical through the foot. A sample that cannot be
+// projected, or whose real sun casts no shadow on the plane (below its
+// horizon or behind it: LitSideOfWall), empties its slot: neither its
+// segment nor the one ending on it is drawn. Nothing is drawn on a plane
+// that no sun lights.
 //
 // With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
 // which marks the zodiac signs' boundaries on the curve. A longitude that

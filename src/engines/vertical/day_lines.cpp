@@ -7,7 +7,6 @@
 #include "engines/vertical/wall_lines.h"
 #include "geometry/wall_geometry.h"
 #include "runtime/constants.h"
-#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -15,13 +14,12 @@ namespace merivane {
 namespace {
 
 // One member of the day lines: where its declination comes from, how it is
-// drawn, its guard and the factor of its horizon ordinate.
+// drawn and its guard.
 struct DayLine {
     double declination;  // degrees; the optional line takes the record's sunDeclination
     int colour;
     const char* layer;
     enum class Guard { None, Funzione, Numbers } guard;
-    bool horizonBySignOfLatitude;  // else the factor is 1
 };
 
 using Guard = DayLine::Guard;
@@ -29,14 +27,14 @@ using Guard = DayLine::Guard;
 // The chain from the winter to the summer solstice. The two solstices are
 // not symmetric (-23.445 against 23.45), nor are -20.005 and 20.
 constexpr DayLine kChain[] = {
-    {-23.445, 12, "Solstizio dicembre", Guard::None, true},
-    {-20.005, 13, "20 XI or 20 I", Guard::Funzione, false},
-    {-11.5, 11, "20 II or 20 X", Guard::Funzione, true},
-    {11.5, 11, "20 IV or 20 VIII", Guard::Funzione, true},
-    {20, 13, "20 V or 20 VII", Guard::Funzione, true},
-    {23.45, 12, "Solstizio giugno", Guard::None, false},
+    {-23.445, 12, "Solstizio dicembre", Guard::None},
+    {-20.005, 13, "20 XI or 20 I", Guard::Funzione},
+    {-11.5, 11, "20 II or 20 X", Guard::Funzione},
+    {11.5, 11, "20 IV or 20 VIII", Guard::Funzione},
+    {20, 13, "20 V or 20 VII", Guard::Funzione},
+    {23.45, 12, "Solstizio giugno", Guard::None},
 };
-constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers, true};
+constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers};
 
 // Sets the substyle's hour angle and the style height in the dial state and
 // returns the window of hour angles in front of the wall, or none when it
@@ -55,30 +53,33 @@ std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
     return window;
 }
 
-// Two full turns of the hour angle in whole degrees.
-void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
+// Two full turns of the hour angle in whole degrees, where the real sun
+// lights the plane by `side`.
+void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, const DayLine& member,
                   const DayWindow& window) {
     DatiQuadrante& d = app.dati;
     const double delta = d.DeclinazioneSole * Pi / 180;
     int H = -360;
-    // The side of the wall's plane each sample's sun stands on (0 where it
-    // cannot be told). Where the sun passes through that plane the line runs
-    // off to infinity and comes back on its other branch: a segment joins
-    // only two suns on the same side, so the line runs on unbroken where it
-    // crosses the vertical through the foot (at noon on a south wall).
-    int sunSide = 0, previousSunSide = 0;
+    // Whether each sample's real sun stands in front of the plane. Where the
+    // sun passes through the plane the line runs off to infinity and comes
+    // back on its other branch: a segment joins only two suns in front, so
+    // the line runs on unbroken where it crosses the vertical through the
+    // foot (at noon on a south wall).
+    LitSide face = side;
+    face.horizon.reset();
+    bool inFront = false, wasInFront = false;
     const SegmentRules rules =
-        WallSegmentRules(app, frame, [&](const PlanePoint&, const PlanePoint&) {
-            return window.contains(H) && sunSide != 0 && sunSide == previousSunSide;
+        WallSegmentRules(side, frame, [&](const PlanePoint&, const PlanePoint&) {
+            return window.inTurn(H) && inFront && wasInFront;
         });
     const SegmentStyle style{member.colour, 1, member.layer};
     const double a = d.Ortostilo * d.FattoreUnita;
     LineState line;
     for (; H <= 360; ++H) {
         const double t = H * Pi / 180;
-        previousSunSide = sunSide;
+        wasInFront = inFront;
         const std::optional<TipShadow> shadow = WallShadow(d, a, delta, t);
-        sunSide = shadow ? (shadow->sunInFront() ? 1 : -1) : 0;
+        inFront = shadow && face.lights(*shadow);
         std::optional<PlanePoint> p;
         if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::HourSide)) {
             p = sun->point;
@@ -96,7 +97,7 @@ void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
         return;
     }
     const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app, member.horizonBySignOfLatitude ? Sgn(d.LatitudineRad) : 1);
+    WriteWallHorizon(app);
     bool declinationRead = true;
     if (member.guard == Guard::Numbers) {
         declinationRead = Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
@@ -108,8 +109,12 @@ void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
         !(in.romanNumerals.unticked() && in.arabicNumerals.unticked())) {
         return;
     }
-    if (declinationRead && window) {
-        traceDayLine(app, frame, member, *window);
+    // An empty box, or 0, draws no optional line: the equinox has the
+    // equinoctial line. No sun lights a plane facing the ground.
+    const bool equinox = member.guard == Guard::Numbers && d.DeclinazioneSole == 0;
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (declinationRead && !equinox && window && side) {
+        traceDayLine(app, frame, *side, member, *window);
     }
 }
 

@@ -20,19 +20,20 @@ void SolstizioDicembre(Session& app);
 
 // The optional day line at the leading number of txtDelta (yellow, "Diurna
 // opzionale"): its settings are written in any case, the line is drawn only
-// while ckRomani and ckArabi are both unticked.
+// while ckRomani and ckArabi are both unticked, and not at all for 0 (an
+// empty box too): the equinox has the equinoctial line.
 //
-// Each day line sets FattoreUnita, the horizon ordinate (the sign of the
-// latitude times tan(i0) a U; tan(i0) a U for 20 November and the summer
-// solstice), DeclinazioneSole (its declination, degrees), ElevazioneStilo
-// and AngoloOrarioSustilare; then samples the hour angle in whole degrees
-// from -360 to 360 and joins a sample to the one before when both lie on the
-// lit side of the horizon and both suns on one side of the wall's plane (the
-// line runs on through noon, where it crosses the vertical through the foot),
-// and the new one lies in the window of hour angles during which the sun
-// stands in front of the wall and inside the frame. A run-time error
-// abandons the statement it occurs in; a line whose declination or window
-// cannot be computed is not drawn.
+// Each day line sets FattoreUnita, the horizon ordinate (WriteWallHorizon),
+// DeclinazioneSole (its declination, degrees), ElevazioneStilo and
+// AngoloOrarioSustilare; then samples the hour angle in whole degrees from
+// -360 to 360 and joins a sample to the one before when the real sun of
+// both lights the plane (LitSideOfWall: in front of it, both shadows on the
+// lit side of its horizon; the line runs on through noon, where it crosses
+// the vertical through the foot), and the new one lies in the turn of hour
+// angles centred on the window during which the sun stands in front of the
+// wall (so that each hour angle is drawn once) and inside the frame. A run-time error abandons the
+// statement it occurs in; a line whose declination or window cannot be computed is not drawn, nor
+// any on a plane that no sun lights.
 void DiurnaOpzionale(Session& app);
 
 }  // namespace merivane

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/session.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/angle_helpers.h"
@@ -69,15 +70,25 @@ std::optional<PlanePoint> equinoctialSample(const DatiQuadrante& d, double t) {
 void EquinozialePuntiPiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app, Sgn(d.LatitudineRad));
+    WriteWallHorizon(app);
+    const std::optional<LitSide> side = LitSideOfWall(d);
     const std::optional<double> step = FamilyStep(-90, 90, 10 * d.Densita, 1);
-    if (!step) {
+    if (!step || !side) {
         return;
     }
+    LitSide face = *side;
+    face.horizon.reset();
+    const RealSky sky = RealSkyOfWall(d);
+    const double a = d.Ortostilo * d.FattoreUnita;
+    // The real place's equinox day, sunrise to sunset, at the hour angles
+    // the drawing holds it at.
     for (double H = -90; H <= 90; H += *step) {
-        const std::optional<PlanePoint> p = equinoctialDot(d, H * Pi / 180);
-        // Strictly below the horizon: a dot on it is not drawn.
-        if (p && (!d.horizonKnown || p->Y < d.OrdinataOrizzonte)) {
+        const double t = sky.drawnHourAngle(H * Pi / 180);
+        const std::optional<PlanePoint> p = equinoctialDot(d, t);
+        const std::optional<TipShadow> shadow = WallShadow(d, a, 0, t);
+        // From a sun in front of the plane, strictly on the lit side of its
+        // horizon: a dot on it is not drawn.
+        if (p && shadow && face.lights(*shadow) && StrictlyLit(*side, p->Y)) {
             dot(app, frame, *p);
         }
     }
@@ -86,11 +97,15 @@ void EquinozialePuntiPiana(Session& app) {
 void EquinozialePiana(Session& app) {
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app, Sgn(d.LatitudineRad));
+    WriteWallHorizon(app);
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (!side) {
+        return;  // no sun lights a plane facing the ground
+    }
     // The segment across the vertical through the foot would jump across
     // the asymptote of tan(A - D).
     const SegmentRules rules =
-        WallSegmentRules(app, frame, [](const PlanePoint& newer, const PlanePoint& older) {
+        WallSegmentRules(*side, frame, [](const PlanePoint& newer, const PlanePoint& older) {
             return Sgn(newer.X) == Sgn(older.X);
         });
     const SegmentStyle style{kColour, 1, "21 III or 23 IX Eq"};

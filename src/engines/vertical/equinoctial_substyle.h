@@ -9,20 +9,24 @@ namespace merivane {
 class Session;
 
 // The equinoctial line of a wall facing due south as dots (light blue, the
-// canvas's point layer): hour angles -90 to 90 degrees in steps of ten times
-// txtDensity (widened so that the loop makes at most 100 000 passes, and so
-// stores fewer than kMostItemsOfAFamily dots; a step of 0 or less draws
-// nothing), each dot strictly below the horizon and inside
-// the frame. At latitude 0 the sun stays in the wall's plane and every point
-// falls far outside the frame.
+// canvas's point layer): the real place's hour angles -90 to 90 degrees
+// (sunrise to sunset; on a transformed plane drawn at those plus the
+// difference of longitude) in steps of ten times txtDensity (widened so that
+// the loop makes at most 100 000 passes, and so stores fewer than
+// kMostItemsOfAFamily dots; a step of 0 or less draws nothing), each dot
+// from a sun in front of the plane, strictly on the lit side of its horizon
+// (LitSideOfWall) and inside the frame. At latitude 0 the sun stays in the
+// wall's plane and every point falls far outside the frame.
 void EquinozialePuntiPiana(Session& app);
 
 // The equinoctial line of any other wall as segments (light blue, width 1,
 // "21 III or 23 IX Eq"): hour angles -360 to 360 in whole degrees, a segment
-// drawn when both ends lie on the lit side of the horizon and on one side of
-// the vertical through the foot and the newer end inside the frame.
+// drawn when both ends lie on the lit side of the horizon (LitSideOfWall)
+// and on one side of the vertical through the foot and the newer end inside
+// the frame.
 //
-// Both set FattoreUnita from ChCentimetro and write the horizon ordinate.
+// Both set FattoreUnita from ChCentimetro and write the horizon ordinate;
+// neither draws on a plane that no sun lights.
 void EquinozialePiana(Session& app);
 
 // The substyle as dots (light blue, the canvas's point layer): the sun at the

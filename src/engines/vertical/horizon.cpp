@@ -2,10 +2,8 @@
 
 #include "app/session.h"
 #include "engines/vertical/wall_lines.h"
-#include "runtime/constants.h"
 #include "runtime/number_text.h"
 #include "runtime/palette.h"
-#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -21,10 +19,7 @@ void ShowWallHorizon(Session& app, double shiftX, int colour) {
 }
 
 void OrizzontePiana(Session& app) {
-    DatiQuadrante& d = app.dati;
-    if (d.InclinazioneIniziale < HalfPi) {
-        WriteWallHorizon(app, Sgn(d.LatitudineRad));
-    }
+    WriteWallHorizon(app);
     ShowWallHorizon(app, app.frmIX.daZoza1.ShiftX(), 2);
 }
 

@@ -7,11 +7,13 @@ namespace merivane {
 
 class Session;
 
-// On a dial first entered short of horizontal, writes the horizon ordinate
-// (the sign of the latitude times a tan(i0) U, metres: 0 on a wall first
-// entered as vertical); otherwise keeps the one an earlier routine wrote.
-// Then shows it in txtOriz by the number-to-text rule and draws it across
-// the sheet in green, with the unit factor the run left in the dial state.
+// Writes the horizon ordinate of the real plane (WriteWallHorizon, metres:
+// 0 on a wall, a tan(i0) U on the equivalent wall of an inclined plane,
+// also one leaning past the horizontal), with the unit factor the run left
+// in the dial state; then shows it in txtOriz by the number-to-text rule and
+// draws it across the sheet in green. The equivalent wall of a horizontal
+// plane, whose horizon lies at infinity, and a plane facing the ground get
+// no line.
 void OrizzontePiana(Session& app);
 
 // Draws the horizon the dial state holds across the sheet's width about the

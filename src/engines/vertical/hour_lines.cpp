@@ -1,6 +1,7 @@
 #include "engines/vertical/hour_lines.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/dial_inputs.h"
 #include "app/session.h"
@@ -44,12 +45,12 @@ bool isMidnight(double H) {
     return FoldAngleDegrees(H) == 180;
 }
 
-// Traces every line of one pass. s (1 or -1) shifts the hour angles one
-// hour towards the afternoon or the morning; zone (degrees) moves them to
-// the zone meridian.
-void tracePass(Session& app, const SegmentRules& rules, const HourPass& pass, int s, double zone) {
+// Traces every line of one pass where the real sun lights the plane by
+// `side`. s (1 or -1) shifts the hour angles one hour towards the afternoon
+// or the morning; zone (degrees) moves them to the zone meridian.
+void tracePass(Session& app, const LitSide& side, const SegmentRules& rules, const HourPass& pass,
+               int s, double zone) {
     DatiQuadrante& d = app.dati;
-    const LitSide side = LitSideOfWall(d);
     LineState line;
     // Real loops advance by repeated addition and run while the counter has
     // not passed the bound.
@@ -80,24 +81,28 @@ void RetteOrariePiana(Session& app) {
     const DialInputs in = ReadDialInputs(app.mdiForm1);
     DatiQuadrante& d = app.dati;
     const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app, Sgn(d.LatitudineRad));
-    const SegmentRules rules = WallSegmentRules(app, frame);
-
+    WriteWallHorizon(app);
     const int e = in.zoneTime.ticked() ? 1 : 0;
     Attempt([&] { d.Longitudine = in.longitude.value(); });
     const int s = SignOrOne(d.DeclinazioneRad);
     const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
 
-    tracePass(app, rules, kHours, s, zone);
+    // No sun lights a plane facing the ground.
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (!side) {
+        return;
+    }
+    const SegmentRules rules = WallSegmentRules(*side, frame);
+    tracePass(app, *side, rules, kHours, s, zone);
     // The subdivisions need a positive number of parts: 2 or 3 give halves,
     // 4 quarters as well; 0 or less gives the hours alone.
     double parts = 0;
     Attempt([&] { parts = in.hourFraction.value(); });
     if (parts > 0 && d.PassoOrario < 15) {
-        tracePass(app, rules, kHalves, s, zone);
+        tracePass(app, *side, rules, kHalves, s, zone);
     }
     if (parts == 4) {
-        tracePass(app, rules, kQuarters, s, zone);
+        tracePass(app, *side, rules, kQuarters, s, zone);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/dial_inputs.h"
-#include "app/first_dial.h"
 #include "app/session.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
@@ -51,18 +51,12 @@ double partsOfTheHour(const DialInputs& in) {
     return F == 0 ? 1 : F;
 }
 
-// The segments of a line must lie at or below the horizon of the plane as
-// first entered, whatever horizon ordinate the dial state holds: the foot's
-// level on a vertical wall, a tan i above it on the equivalent wall of an
-// inclined plane, where the sun is still up. A horizontal plane keeps the
-// foot's level.
-SegmentRules rulesOfTheLines(const DatiQuadrante& d, const DialFrame& frame) {
+// A segment joins two samples whose real sun lights the plane (a sample of
+// a sun that does not is missing), its newer end inside the frame.
+SegmentRules rulesOfTheLines(const DialFrame& frame) {
     SegmentRules rules;
     rules.frame = frame;
-    rules.horizon = HorizonRule::Full;
-    rules.inclination = 0;
-    rules.horizonOrdinate = FirstPlaneHorizon(d, d.Ortostilo * d.FattoreUnita).value_or(0.0);
-    rules.horizonOnBothEnds = true;
+    rules.horizon = HorizonRule::None;
     return rules;
 }
 
@@ -85,14 +79,21 @@ void traceLines(Session& app, const DialInputs& in, const HourSystemLines& membe
         return;
     }
 
-    const SegmentRules rules = rulesOfTheLines(d, frame);
-    // Every line samples the same days.
+    // No sun lights a plane facing the ground.
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (!side) {
+        return;
+    }
+    const RealSky sky = RealSkyOfWall(d);
+    const SegmentRules rules = rulesOfTheLines(frame);
+    // Every line samples the same days, each with the sunrise and sunset of
+    // the real sun at the real place.
     const SampledYear year =
-        SampleYear(kFirstDeclination, kLastDeclination, *steps.declination, d.LatitudineIniziale);
+        sky.sampleYear(kFirstDeclination, kLastDeclination, *steps.declination);
     LineState line(kSamplesPerLine);
     steps.hours->forEach([&](double N) {
         for (const SunDay& day : year.days) {
-            const HourSystemSun sun = SunAtSystemHour(d, member.hourAngle, N, day);
+            const HourSystemSun sun = SunAtSystemHour(d, sky, *side, member.hourAngle, N, day);
             if (sun.hourExists) {
                 line.addSample(app, sun.point, rules, member.style);
             }

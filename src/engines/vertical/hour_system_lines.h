@@ -33,17 +33,14 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
 // repeated addition (a finer fraction than one line a minute draws the whole
 // minutes). A line samples the sun's declination from -23.44 to 23.44
 // degrees in steps of 10 Densita, DeclinazioneSole being the loop variable
-// (none when Densita is 0 or less). At each sample the semi-diurnal
-// arc H0 is that of the dial as first entered (LatitudineIniziale; a
-// declination without sunrise or sunset is dropped), the hour angle that of
-// hour N plus DifferenzaLongitudine (written into AngoloOrarioNumero), and the
-// point on the wall the sun's by azimuth and altitude at LatitudineRad, the
-// azimuth put back by the raw-sign rule. A sample whose sun stands behind the
-// wall, or whose point cannot be computed, breaks the line. A segment is drawn
-// when both ends lie at or below the horizon of the plane as first entered
-// (FirstPlaneHorizon: the foot's level on a vertical wall, a tan i on the
-// equivalent wall of an inclined plane; the foot's level on a horizontal
-// one) and the newer one strictly inside the frame; width 1, stored.
+// (none when Densita is 0 or less). Each sample is SunAtSystemHour: the
+// hour of the real place's sky, its sunrise and sunset those of the real
+// sun there (a declination without sunrise or sunset is dropped), at the
+// hour angle the drawing holds it at. A sample whose real sun is below the
+// horizon or behind the plane (LitSideOfWall), or whose point cannot be
+// computed, breaks the line. A segment joins two samples, the newer one
+// strictly inside the frame; width 1, stored. Nothing is traced on a plane
+// that no sun lights.
 //
 // The steps are those of BoundedHourSystemSteps.
 //

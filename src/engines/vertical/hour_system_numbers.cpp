@@ -1,10 +1,12 @@
 #include "engines/vertical/hour_system_numbers.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dial_inputs.h"
 #include "app/session.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
@@ -63,22 +65,28 @@ const HourSystemNumbers& italic() {
     return member;
 }
 
-// Each number at its hour on the solstice day, where the tip's shadow falls.
+// Each number at its hour on the June solstice, where the tip's shadow of
+// the real sun falls: none where that sun does not light the plane.
 void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member,
                   const DialFrame& frame) {
     DatiQuadrante& d = app.dati;
     if (member.forVerticalDialOnly) {
-        WriteWallHorizon(app, d.InclinazioneIniziale < HalfPi ? 1 : -1);
+        WriteWallHorizon(app);
     }
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    if (!side) {
+        return;  // no sun lights a plane facing the ground
+    }
+    const RealSky sky = RealSkyOfWall(d);
+    // The drawing holds the real sun at the opposite declination on the
+    // equivalent wall of a horizontal plane.
+    const SunDay solstice = sky.dayOfDrawn(side->mirror * kSolstice * Pi / 180);
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
-    const SunDay solstice = SystemDay(d, kSolstice * Pi / 180);
     for (const HourNumber& number : member.numbers) {
         d.DeclinazioneSole = kSolstice;
         const HourSystemSun sun =
-            SunAtSystemHour(d, member.hourAngle, number.hour + shift, solstice);
-        // In front of the wall the shadow stands at or below the foot's level
-        // exactly while the sun is not below the horizon.
-        if (sun.point && sun.point->Y <= 0 && frame.contains(sun.point->X, sun.point->Y)) {
+            SunAtSystemHour(d, sky, *side, member.hourAngle, number.hour + shift, solstice);
+        if (sun.point && frame.contains(sun.point->X, sun.point->Y)) {
             app.frmIX.daZoza1.Dati(number.text, sun.point->X, -sun.point->Y, true);
         }
     }

@@ -9,20 +9,17 @@ class Session;
 
 // Each sets FattoreUnita from ChCentimetro and reads the frame, sets the plot
 // control's ForeColor to its own colour and, for each number of its list in
-// order, puts the sun at declination 23.445 degrees (written into
-// DeclinazioneSole) at the number's hour: the semi-diurnal arc H0 of the dial
-// as first entered (LatitudineIniziale; none at all when the sun neither
-// rises nor sets that day), the hour angle plus DifferenzaLongitudine
-// (written into AngoloOrarioNumero), the sun's azimuth and altitude at
-// LatitudineRad with the raw-sign rule. A number is written, stored, at the
-// tip's shadow only when the sun stands in front of the wall and not below
-// the horizon and the point lies strictly inside the frame. Then ForeColor
-// goes back to white.
+// order, puts the real sun of the June solstice (23.445 degrees, written into
+// DeclinazioneSole) at the number's hour of the real place's sky
+// (SunAtSystemHour; none at all when that sun neither rises nor sets there).
+// A number is written, stored, at the tip's shadow only when that sun lights
+// the plane (above its horizon, in front of it) and the point lies strictly
+// inside the frame; none on a plane that no sun lights. Then ForeColor goes
+// back to white.
 //
 // The Babylonian numbers " 0 " to " 15 ", n hours after sunrise, light
 // magenta; none on a dial first entered as horizontal, and otherwise the
-// horizon ordinate a tan(i0) U is written first (its negative on a dial first
-// entered at or past the horizontal).
+// horizon ordinate (WriteWallHorizon) is written first.
 void NumeriBabilonici(Session& app);
 
 // The temporary numbers "1" to "11", k twelfths of the day after sunrise,

@@ -1,30 +1,32 @@
 #include "engines/vertical/hour_system_sun.h"
 
 #include "app/dati_quadrante.h"
+#include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/lit_side.h"
 #include "geometry/numerics.h"
 #include "geometry/vertical_projection.h"
 
 namespace merivane {
 
-SunDay SystemDay(const DatiQuadrante& dati, double delta) {
-    return SunDayAt(dati.LatitudineIniziale, delta);
-}
-
-HourSystemSun SunAtSystemHour(DatiQuadrante& dati, SystemHourAngle hourAngle, double N,
-                              const SunDay& day) {
+HourSystemSun SunAtSystemHour(DatiQuadrante& dati, const RealSky& sky, const LitSide& side,
+                              SystemHourAngle hourAngle, double N, const SunDay& day) {
     HourSystemSun sun;
     if (!day.H0) {
         return sun;
     }
     sun.hourExists = true;
-    const double t = hourAngle(N, *day.H0) + dati.DifferenzaLongitudine;
-    dati.AngoloOrarioNumero = t;
-    // The quadrant rule reads the sign of the hour angle: the sun of an hour
-    // carried past half a turn is that of the same hour within it.
-    const std::optional<WallSun> onWall =
-        ProjectOnWall(dati, day.delta, FoldAngle(t), QuadrantRule::RawSign);
-    if (onWall && InFrontOfWall(onWall->azimuth, dati.DeclinazioneRad)) {
+    dati.AngoloOrarioNumero = hourAngle(N, *day.H0) + dati.DifferenzaLongitudine;
+    const double atPlace = FoldAngle(hourAngle(N, *day.H0));
+    // Within half a turn the signs of the hour angle and of its sine agree,
+    // but for the half turn itself, the program's pi, whose sine is
+    // negative: there the sine tells the sun's side (midnight on a wall of a
+    // plane half a turn of longitude away).
+    const double t = sky.drawnHourAngle(atPlace);
+    const std::optional<WallSun> onWall = ProjectOnWall(dati, day.delta, t, QuadrantRule::WallSide);
+    const std::optional<TipShadow> shadow =
+        WallShadow(dati, dati.Ortostilo * dati.FattoreUnita, day.delta, t);
+    if (onWall && shadow && side.lights(*shadow)) {
         sun.point = onWall->point;
     }
     return sun;

@@ -6,7 +6,7 @@
 #include "app/first_dial.h"
 #include "app/session.h"
 #include "app/unit_factor.h"
-#include "runtime/checked_math.h"
+#include "engines/general/real_sky.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -16,12 +16,23 @@ DialFrame StartWallLine(Session& app) {
     return ReadFrame(app);
 }
 
-void WriteWallHorizon(Session& app, double sign) {
+std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati) {
+    return RealLitSide(dati, 0, dati.Ortostilo * dati.FattoreUnita);
+}
+
+RealSky RealSkyOfWall(const DatiQuadrante& dati) {
+    RealSky sky = RealSkyOf(dati);
+    sky.hemisphere *= TransformedHorizontalMirror(dati);
+    return sky;
+}
+
+void WriteWallHorizon(Session& app) {
     DatiQuadrante& d = app.dati;
-    d.horizonKnown = Attempt([&] {
-        d.OrdinataOrizzonte =
-            Checked(sign * std::tan(d.InclinazioneIniziale) * d.Ortostilo * d.FattoreUnita);
-    });
+    const std::optional<LitSide> side = LitSideOfWall(d);
+    d.horizonKnown = side && side->horizon;
+    if (d.horizonKnown) {
+        d.OrdinataOrizzonte = *side->horizon;
+    }
 }
 
 std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double t,
@@ -53,20 +64,20 @@ std::optional<PlanePoint> LitWallPoint(const DatiQuadrante& dati, const LitSide&
     return sun->point;
 }
 
-LitSide LitSideOfWall(const DatiQuadrante& dati) {
-    const int mirror = TransformedHorizontalMirror(dati);
-    return {mirror == -1 ? std::nullopt : HorizonOf(dati), mirror};
+bool StrictlyLit(const LitSide& side, double Y) {
+    return side.litOrdinate(Y) && !(side.horizon && Y == *side.horizon);
 }
 
-SegmentRules WallSegmentRules(const Session& app, const DialFrame& frame,
+SegmentRules WallSegmentRules(const LitSide& side, const DialFrame& frame,
                               SegmentRules::EndsRule alsoRequired) {
     SegmentRules rules;
     rules.frame = frame;
-    rules.horizon = HorizonRule::Full;
-    rules.inclination = app.dati.InclinazioneIniziale;
-    rules.horizonOrdinate = HorizonOf(app.dati);
-    rules.horizonOnBothEnds = true;
-    rules.alsoRequired = std::move(alsoRequired);
+    rules.horizon = HorizonRule::None;
+    rules.alsoRequired = [side, also = std::move(alsoRequired)](const PlanePoint& newer,
+                                                                const PlanePoint& older) {
+        return side.litOrdinate(newer.Y) && side.litOrdinate(older.Y) &&
+               (!also || also(newer, older));
+    };
     return rules;
 }
 

@@ -16,15 +16,32 @@ namespace merivane {
 
 class Session;
 struct DatiQuadrante;
+struct RealSky;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame of the chosen lines
 // (metres).
 DialFrame StartWallLine(Session& app);
 
-// Writes the horizon ordinate sign tan(i0) a U (metres) into the dial state,
-// i0 the inclination of the dial as first entered: 0 on a wall first entered
-// as vertical. One that cannot be computed leaves this run without a horizon.
-void WriteWallHorizon(Session& app, double sign);
+// Where the real sun lights the plane the generator draws (RealLitSide, the
+// horizon in metres: Ortostilo times FattoreUnita): on a wall at or below
+// the foot's level; on the equivalent wall of a transformed plane that
+// plane's own horizon a tan i0 and face, lit below the horizon or above it
+// as the plane leans short of or past the horizontal; on that of a
+// horizontal plane, which has no horizon, wherever the real sun, mirrored on
+// the wall, stands in front of it. Empty where no sun lights the plane (one
+// facing the ground) or its horizon cannot be computed.
+std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati);
+
+// The real sky of the wall the generator draws (RealSkyOf), on the
+// equivalent wall of a horizontal plane holding each real sun at the
+// opposite declination, as LitSideOfWall mirrors it.
+RealSky RealSkyOfWall(const DatiQuadrante& dati);
+
+// Writes the horizon of LitSideOfWall into the dial state (OrdinataOrizzonte,
+// metres): 0 on a wall, a tan i0 U on the equivalent wall of an inclined
+// plane. A plane without one (horizontal, or facing the ground) leaves this
+// run without a horizon.
+void WriteWallHorizon(Session& app);
 
 // The sun at (d, t) (radians) on the wall of the dial state: LatitudineRad,
 // DeclinazioneRad, Ortostilo times FattoreUnita. Empty where the projection
@@ -47,17 +64,14 @@ std::optional<TipShadow> WallShadow(const DatiQuadrante& dati, double style, dou
 std::optional<PlanePoint> LitWallPoint(const DatiQuadrante& dati, const LitSide& side, double d,
                                        double t, QuadrantRule rule);
 
-// Where a shadow can fall on the wall of the dial state: on the lit side of
-// the horizon ordinate this run wrote (none where it could not), and on the
-// equivalent wall of a horizontal plane, whose horizon lies at infinity,
-// wherever the real sun stands in front of that plane.
-LitSide LitSideOfWall(const DatiQuadrante& dati);
+// A point at ordinate Y lies strictly on the lit side of the side's horizon
+// (not on it); every point does where the plane has none.
+bool StrictlyLit(const LitSide& side, double Y);
 
 // The rules of a traced line of the wall: the newer end inside the frame,
-// both ends on the lit side of the horizon the dial state holds (below it,
-// or above it on a dial first entered as horizontal), and the line's own
-// rule on both ends.
-SegmentRules WallSegmentRules(const Session& app, const DialFrame& frame,
+// both ends on the lit side of the side's horizon (on it included), and the
+// line's own rule on both ends.
+SegmentRules WallSegmentRules(const LitSide& side, const DialFrame& frame,
                               SegmentRules::EndsRule alsoRequired = {});
 
 }  // namespace merivane

@@ -234,8 +234,9 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
     }
 }
 
-// The other fields the curve writes: the horizon ordinate and RettaY0 = a
-// tan(ElevazioneStilo) in the typed unit. Typed in millimetres, the same
+// The other fields the curve writes: the horizon ordinate (on the wall of
+// a plane first entered inclined, that plane's horizon a tan i0) and RettaY0
+// = a tan(ElevazioneStilo) in the typed unit. Typed in millimetres, the same
 // curve is drawn in metres.
 TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     place(0, "-15");
@@ -245,6 +246,10 @@ TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     tick(f.ChCentimetro);
     type({{&f.txtX0, "-1000"}, {&f.txtX1, "1000"}, {&f.txtY0, "200"}, {&f.txtY1, "-1000"}});
     dati.Ortostilo = 100;
+    // The equivalent wall of a plane at 0.2 radians, at the same longitude;
+    // the whole curve lies below its horizon.
+    dati.QuadranteTrasformato = 1;
+    dati.LongitudineEquivalente = -15;
     dati.InclinazioneIniziale = 0.2;
     dati.ElevazioneStilo = 0.7;
     LemniscataPiana(app);

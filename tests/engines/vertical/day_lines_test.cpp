@@ -193,24 +193,25 @@ TEST_F(DayLinesPianaTest, AnOptionalDeclinationThatCannotBeReadDrawsNothing) {
     EXPECT_EQ(dati.DeclinazioneSole, 23.45);
 }
 
-// The settings each line writes: the horizon ordinate with its member's
-// factor (the sign of the latitude, or 1), the style height and the
-// substyle's hour angle, the unit factor.
+// The settings each line writes: the horizon ordinate (on the equivalent
+// wall of a plane first entered inclined, that plane's horizon a tan i0,
+// at every latitude of the wall, the equator's included), the style height
+// and the substyle's hour angle, the unit factor.
 TEST_F(DayLinesPianaTest, WritesItsSettingsIntoTheDialState) {
     struct Case {
         double latitude;
-        bool optionalLast;  // the optional line (sign of the latitude) ran last
-        double horizonFactor;
+        bool optionalLast;  // the optional line ran last
     };
-    const Case cases[] = {{45, true, 1}, {45, false, 1}, {0, true, 0}, {0, false, 1}};
+    const Case cases[] = {{45, true}, {45, false}, {0, true}, {0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.optionalLast);
         wall(c.latitude, 30, 0.2);
+        dati.QuadranteTrasformato = 1;
         dati.InclinazioneIniziale = 0.3;  // a dial first entered inclined
         tick(f.ChCentimetro);
         c.optionalLast ? DiurnaOpzionale(app) : SolstizioDicembre(app);
         EXPECT_EQ(dati.FattoreUnita, 0.001);
-        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, c.horizonFactor * std::tan(0.3) * 0.2 * 0.001);
+        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, std::tan(0.3) * 0.2 * 0.001);
         EXPECT_EQ(dati.ElevazioneStilo, WallStyleHeight(dati.LatitudineRad, dati.DeclinazioneRad));
         tick(f.ChCentimetro, false);
     }

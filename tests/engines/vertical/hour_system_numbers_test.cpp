@@ -257,17 +257,19 @@ TEST_F(WallHourNumbersTest, DaysWithoutSunsetAndDialsFirstEnteredAsHorizontal) {
     }
 }
 
-// The Babylonian and Italic numbers write the horizon ordinate of the dial
-// first entered: a tan(i0) U, its negative at or past the horizontal.
+// The Babylonian and Italic numbers write the horizon ordinate of the real
+// plane: the foot's level on a wall, a tan(i0) U on the equivalent wall of a
+// plane first entered at i0, below the foot past the horizontal.
 TEST_F(WallHourNumbersTest, TheHorizonOrdinate) {
     struct Case {
         double i0;
         double expected;
     };
-    const Case cases[] = {{0, 0}, {0.3, 0.1 * std::tan(0.3)}, {2.0, -0.1 * std::tan(2.0)}};
+    const Case cases[] = {{0, 0}, {0.3, 0.1 * std::tan(0.3)}, {2.0, 0.1 * std::tan(2.0)}};
     for (const Case& c : cases) {
         for (const Member* member : {&kBabylonian, &kItalic}) {
             SCOPED_TRACE(::testing::Message() << member->name << " " << c.i0);
+            dati.QuadranteTrasformato = c.i0 == 0 ? 0 : 1;
             dati.InclinazioneIniziale = c.i0;
             dati.OrdinataOrizzonte = 9;
             member->routine(app);

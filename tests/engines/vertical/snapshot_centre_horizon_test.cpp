@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "app/leggi_dati.h"
 #include "engines/vertical/dial_centre.h"
@@ -103,35 +104,51 @@ TEST_F(VerticalSnapshotTest, TheCentreFromTheStyle) {
     EXPECT_FALSE(CentreFromStyle(0, 0, 1));
 }
 
+// The horizon line stands at the real plane's horizon: the foot's level on
+// a wall; a tan i0 on the equivalent wall of a plane first entered at i0,
+// at the equator too and below the foot on a plane leaning past the
+// horizontal; none on the wall of a horizontal plane, whose horizon lies at
+// infinity (txtOriz keeps its text).
 TEST_F(VerticalSnapshotTest, TheHorizonOfTheWall) {
     struct Case {
         double latitude;
-        double i0;        // radians
-        double kept;      // the horizon an earlier routine wrote
-        double expected;  // metres
-        const char* shown;
+        bool transformed;
+        double i0;                       // radians
+        std::optional<double> expected;  // metres
     };
     const Case cases[] = {
-        {45, 0, 0.7, 0, " 0"},
-        {0, 0.3, 0.7, 0, " 0"},                        // the sign of latitude 0 is 0
-        {45, 0.3, 0.7, std::tan(0.3) * 0.2, nullptr},  // a dial first entered inclined
-        {45, HalfPi, -0.25, -0.25, "-.25"},            // first entered horizontal: kept
+        {45, false, 0, 0},
+        {0, true, 0.3, std::tan(0.3) * 0.2},
+        {45, true, 0.3, std::tan(0.3) * 0.2},
+        {45, true, 2.0, std::tan(2.0) * 0.2},
+        {45, true, HalfPi, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.i0);
         wall(c.latitude, 0, 0.2);
+        dati.QuadranteTrasformato = c.transformed ? 1 : 0;
         dati.InclinazioneIniziale = c.i0;
-        dati.OrdinataOrizzonte = c.kept;
+        dati.OrdinataOrizzonte = 0.7;  // as an earlier routine left it
+        f.txtOriz.setText("infinito");
         const std::size_t from = nextLine();
         OrizzontePiana(app);
-        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, c.expected);
-        EXPECT_EQ(f.txtOriz.text(), c.shown ? std::string(c.shown) : Str(c.expected));
-        const double sx = plot.ShiftX();
         const std::vector<RecordLinea> lines = linesOn("Line", from);
+        if (!c.expected) {
+            EXPECT_TRUE(lines.empty());
+            EXPECT_EQ(f.txtOriz.text(), "infinito");
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, *c.expected);
+        EXPECT_EQ(f.txtOriz.text(), Str(dati.OrdinataOrizzonte));
+        const double sx = plot.ShiftX();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], (RecordLinea{"L", -sx, -dati.OrdinataOrizzonte, sx,
                                          -dati.OrdinataOrizzonte, QBColor(2), 0, "Line"}));
     }
+    // A wall's horizon shows as " 0".
+    wall(45, 0, 0.2);
+    OrizzontePiana(app);
+    EXPECT_EQ(f.txtOriz.text(), " 0");
 }
 
 }  // namespace
