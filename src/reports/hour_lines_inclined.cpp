@@ -10,8 +10,8 @@
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
+#include "reports/hour_line_table.h"
 #include "reports/report_pair.h"
-#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -124,57 +124,47 @@ InclinedRun StartRun(Session& app) {
     return run;
 }
 
-// One table: its header, then a row for every part of an hour from the
-// end hour back to the start hour.
-void WriteTable(Session& app, ReportOutput& out, const InclinedRun& run, const TableRange& range,
-                int table) {
-    const DatiQuadrante& d = app.dati;
+// The plane's tables: its rows are the hours of the vertical wall that
+// carries the same dial, the suns the plane's, the longitude difference
+// away.
+HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const InclinedRun& run) {
     const InclinedHourLines& g = run.g;
-    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
-    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    // With the style leaning towards the viewer the first distance column
+    HourLineTableSpec spec;
+    spec.report = HourLineReport::Inclined;
+    // The winter line first on the style's side: with the style leaning
+    // towards the viewer (a negative elevation) the first distance column
     // is the summer one.
-    const bool seFirst = run.styleSide < 0;
-    PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
-
-    const int side = run.styleSide == 0 ? 1 : run.styleSide;
-    const int styleSide = run.styleSide < 0 ? -1 : 1;
-    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    spec.firstDayLine = FirstDayLine::Winter;
+    spec.firstTableDifferences = Differences::Absolute;
+    spec.styleSide = run.styleSide;
+    spec.side = run.styleSide == 0 ? 1 : run.styleSide;
+    spec.delta = run.delta;
+    spec.styleInPlane = run.styleInPlane;
+    spec.throughShadows = run.throughShadows;
+    spec.p = g.p;
+    spec.centreX = g.centreX;
+    spec.centreY = g.centreY;
+    spec.meridianOffset = d.LongitudineFuso;
+    spec.row = [&g, &run](double t) {
         RunValue T;
         Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
-        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
-        auto slope = [&] {
-            return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
-        };
-        auto lengths = [&] {
-            const double beta =
-                StyleHourLineAngle(std::tan(Need(g.epsilon)), Need(T) + Need(g.substyleHourAngle));
-            return ShadowLengthsAlong(Need(g.p), beta, run.delta, side);
-        };
-        // The wall's hour angle T counts the morning positive; the plane's
-        // sun stands the longitude difference from the wall's.
-        RowAtInfinity far;
-        Attempt([&] {
-            far = RowAtInfinityOf(run.plane, -Need(T) - Need(g.longitudeDifference),
-                                  -side * run.delta);
-        });
-        std::function<LengthDifferences()> alongStyle;
-        if (run.styleInPlane) {
-            alongStyle = [&] {
-                return DifferencesAlongTheStyle(d.Ortostilo, far.equinoxAcross, run.delta, side,
-                                                styleSide);
-            };
-        }
-        const std::vector<PrintItem> cells = DistanceCells(
-            lengths, alongStyle, table == 1 ? Differences::Absolute : Differences::Signed,
-            seFirst ? FirstDistance::Summer : FirstDistance::Winter,
-            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        const HourLineCrossings crossings = run.throughShadows
-                                                ? ThroughShadows(far.line, d.Ortostilo)
-                                                : ThroughCentre(centre, slope);
-        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t),
-                                crossings, cells, far.line));
-    });
+        return HourLineRow{
+            [&g, T] {
+                return StyleHourLineAngle(std::tan(Need(g.epsilon)),
+                                          Need(T) + Need(g.substyleHourAngle));
+            },
+            [&g, T] {
+                return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
+            },
+            [&g, &run, T](double firstDeclination) {
+                // The wall's hour angle T counts the morning positive; the
+                // plane's sun stands the longitude difference from the
+                // wall's.
+                return RowAtInfinityOf(run.plane, -Need(T) - Need(g.longitudeDifference),
+                                       firstDeclination);
+            }};
+    };
+    return spec;
 }
 
 // Where the equinoctial line and the substyle cross the chosen lines.
@@ -252,10 +242,11 @@ void WriteInclinedHourLines(Session& app, ReportOutput& out) {
     const InclinedHourLines& g = run.g;
     DatiQuadrante& d = app.dati;
 
+    const HourLineTableSpec tables = TableSpecOf(d, run);
     out.ForeColor(kBlack);
-    WriteTable(app, out, run, range, 1);
+    WriteHourLineTable(app, out, tables, range, 1);
     out.Print();
-    WriteTable(app, out, run, range, 2);
+    WriteHourLineTable(app, out, tables, range, 2);
 
     WriteBlocks(app, out, run);
     app.mdiForm1.optHorae.setValue(false);

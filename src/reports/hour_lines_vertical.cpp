@@ -12,8 +12,8 @@
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
+#include "reports/hour_line_table.h"
 #include "reports/report_pair.h"
-#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -165,57 +165,48 @@ double SunFromWallHour(const DatiQuadrante& d) {
     return TransformedHorizontalMirror(d) < 0 ? Pi : 0;
 }
 
-void WriteTable(Session& app, ReportOutput& out, const WallRun& run, const TableRange& range,
-                int table) {
-    const DatiQuadrante& d = app.dati;
+// The wall's tables: its rows are the wall's own hours, each hour line
+// through the centre, or through the shadows where the style lies in the
+// wall or the centre is too far.
+HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& run) {
     const WallHourLines& g = run.g;
-    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
-    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    const bool seFirst = run.styleSide > 0;
-    PrintHourLineHeader(out, HourLineReport::Vertical, table, seFirst);
-
-    // The first column is the day line the style's side puts first.
-    const int side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
-    const int styleSide = run.styleSide < 0 ? -1 : 1;
+    HourLineTableSpec spec;
+    spec.report = HourLineReport::Vertical;
+    spec.firstDayLine = FirstDayLine::Summer;
+    spec.firstTableDifferences = Differences::AbsoluteFromEquinox;
+    spec.styleSide = run.styleSide;
+    // The first column is the day line the style's side puts first; an
+    // orthostyle typed negative stands on the wall's other side.
+    spec.side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
+    spec.delta = run.delta;
+    spec.styleInPlane = run.styleInPlane;
+    spec.throughShadows = run.styleInPlane || (g.centreX && g.centreY &&
+                                               CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
+    spec.p = g.p;
+    spec.centreX = g.centreX;
+    spec.centreY = g.centreY;
+    spec.meridianOffset = d.OraVeraFuso * d.LongitudineFuso;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     const double sunFromHour = SunFromWallHour(d);
-    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    spec.row = [&d, &g, wall, sunFromHour](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
         // Brought back within half a turn: the rounded pi leaves three times
         // the residue at three quarters of a turn as at one quarter.
         const double sunT = sunFromHour != 0 ? FoldAngle(T + sunFromHour) : T;
-        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
         const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
-        auto lengths = [&] {
-            const double beta =
-                StyleHourLineAngle(Need(g.tanEpsilon), sunT + Need(g.substyleHourAngle));
-            return ShadowLengthsAlong(Need(g.p), beta, run.delta, -side);
-        };
-        // The wall's hour angle T counts the morning positive.
-        RowAtInfinity far = RowAtInfinityOf(wall, -sunT, side * run.delta);
-        far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
-        std::function<LengthDifferences()> alongStyle;
-        if (run.styleInPlane) {
-            alongStyle = [&] {
-                return DifferencesAlongTheStyle(d.Ortostilo, far.equinoxAcross, run.delta, -side,
-                                                styleSide);
-            };
-        }
-        const std::vector<PrintItem> cells =
-            DistanceCells(lengths, alongStyle,
-                          table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
-                          seFirst ? FirstDistance::Summer : FirstDistance::Winter,
-                          table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        const bool throughShadows =
-            run.styleInPlane ||
-            (g.centreX && g.centreY && CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
-        const HourLineCrossings crossings = throughShadows
-                                                ? ThroughShadows(far.line, d.Ortostilo)
-                                                : ThroughCentre(centre, [&] { return slope; });
-        out.Print(CentreHourRow(app, t, xL, yL,
-                                IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t),
-                                crossings, cells, far.line));
-    });
+        return HourLineRow{[&g, sunT] {
+                               return StyleHourLineAngle(Need(g.tanEpsilon),
+                                                         sunT + Need(g.substyleHourAngle));
+                           },
+                           [slope] { return slope; },
+                           [wall, sunT, slope](double firstDeclination) {
+                               // The wall's hour angle T counts the morning positive.
+                               RowAtInfinity far = RowAtInfinityOf(wall, -sunT, firstDeclination);
+                               far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
+                               return far;
+                           }};
+    };
+    return spec;
 }
 
 // The two small tables: where the equinoctial line and the substyle cross
@@ -314,10 +305,11 @@ void WriteVerticalHourLines(Session& app, ReportOutput& out) {
     const DatiQuadrante& d = app.dati;
 
     if (run.vertical) {
+        const HourLineTableSpec tables = TableSpecOf(d, run);
         out.ForeColor(kBlack);
-        WriteTable(app, out, run, range, 1);
+        WriteHourLineTable(app, out, tables, range, 1);
         out.Print();
-        WriteTable(app, out, run, range, 2);
+        WriteHourLineTable(app, out, tables, range, 2);
     }
     WriteSmallTables(app, out, run);
 
