@@ -17,7 +17,7 @@ Application::Application(Platform& platform) : Session(platform) {
     ConnectDeclinationBoard(*this, frmDeclin);
     ConnectHourNumerals(*this);
     ConnectZodiac(*this);
-    ConnectAnalyticEngine(*this);
+    ConnectAnalyticEngine(services);
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);
     ConnectHourLineReports(*this);
