@@ -15,8 +15,8 @@ Application::Application(Platform& platform) : Session(platform) {
     ConnectGeneralGenerator(*this);
     ConnectVerticalGenerator(*this);
     ConnectDeclinationBoard(*this, frmDeclin);
-    ConnectHourNumerals(*this);
-    ConnectZodiac(*this);
+    ConnectHourNumerals(services);
+    ConnectZodiac(services);
     ConnectAnalyticEngine(services);
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);

@@ -1,7 +1,6 @@
 #include "glyphs/connect.h"
 
-#include "app/run_context.h"
-#include "app/session.h"
+#include "app/services.h"
 #include "glyphs/arabic_number.h"
 #include "glyphs/hour_numbers.h"
 #include "glyphs/roman_figures.h"
@@ -10,20 +9,17 @@
 
 namespace merivane {
 
-void ConnectHourNumerals(Session& app) {
-    app.services.NumeriRomani = [](const RunContext& run) { NumeriRomani(run.session()); };
-    app.services.NumeriArabi = [](const RunContext& run) { NumeriArabi(run.session()); };
-    app.services.NumeroRomano = [](const RunContext& run, double x, double y, double angle, double n, int k) {
-        NumeroRomano(run.session(), x, y, angle, n, k);
-    };
-    app.services.NumeroArabo = [](const RunContext& run, double x, double y, double angle, double n, int k) {
-        NumeroArabo(run.session(), x, y, angle, n, k);
-    };
+void ConnectHourNumerals(Services& services) {
+    services.NumeriRomani = NumeriRomani;
+    services.NumeriArabi = NumeriArabi;
+    services.NumeroRomano = NumeroRomano;
+    services.NumeroArabo = NumeroArabo;
 }
 
-void ConnectZodiac(Session& app) {
-    app.services.ZodiacoDiretta = [](const RunContext& run) { ZodiacoDiretta(run.session()); };
-    app.services.SegniLemniscataDecMeno20 = [](const RunContext& run) { SegniLemniscataDecMeno20(run.session()); };
+void ConnectZodiac(Services& services) {
+    // ZodiacoDiretta has a second form that takes the hand-off of its signs.
+    services.ZodiacoDiretta = static_cast<void (*)(const RunContext&)>(ZodiacoDiretta);
+    services.SegniLemniscataDecMeno20 = SegniLemniscataDecMeno20;
 }
 
 }  // namespace merivane

@@ -195,8 +195,8 @@ TEST_F(MarksAtInfinityTest, TheStyleTriangleOfAPlaneThatHoldsThePolarStyle) {
 TEST_F(MarksAtInfinityTest, AZodiacSignWhoseSunLiesInTheWallIsNotPlaced) {
     std::vector<PlacedFigure> anchors;
     app.services.ZodiacoDiretta = [&anchors](const RunContext& session) {
-        ZodiacoDiretta(session.session(), [&anchors](Session& a, ZodiacSignRoutine draw, double x, double y,
-                                           double direction, double fourth) {
+        ZodiacoDiretta(session, [&anchors](const RunContext& a, ZodiacSignRoutine draw, double x,
+                                           double y, double direction, double fourth) {
             anchors.push_back({x, y, 0});
             draw(a, x, y, direction, fourth);
         });

@@ -66,10 +66,10 @@ protected:
         // The zodiac's signs are taken where they are anchored, not drawn:
         // the boundary dots are then the only yellow points.
         app.services.ZodiacoDiretta = [this](const RunContext& session) {
-            ZodiacoDiretta(session.session(),
-                           [this](Session&, ZodiacSignRoutine, double x, double y, double, double) {
-                               signs.push_back({x, y});
-                           });
+            ZodiacoDiretta(session, [this](const RunContext&, ZodiacSignRoutine, double x, double y,
+                                           double, double) {
+                signs.push_back({x, y});
+            });
         };
     }
     // The frame of the chosen lines `half` metres each side of the foot.
