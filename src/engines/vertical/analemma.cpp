@@ -4,12 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/run_context.h"
-#include "app/session.h"
+#include "app/services.h"
 #include "engines/general/analemma.h"
 #include "engines/vertical/wall_lines.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -28,8 +30,8 @@ constexpr int kLastSlot = 440;
 // The longitude the curve stands at, and the fields derived from it. False
 // when the longitude cannot be read or its correction computed: every sample
 // would stand at another place's hour angle.
-bool takeLongitude(Session& app, const DialInputs& in) {
-    DatiQuadrante& d = app.dati;
+bool takeLongitude(const RunContext& run, const DialInputs& in) {
+    DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato == 0) {
         if (!Attempt([&] { d.Longitudine = in.longitude.value(); })) {
             return false;
@@ -59,13 +61,13 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
 
 }  // namespace
 
-void LemniscataPiana(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
+void LemniscataPiana(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
     const int s = TransformedHorizontalMirror(d);
-    WriteWallHorizon(app, s);
-    if (!takeLongitude(app, in)) {
+    WriteWallHorizon(run, s);
+    if (!takeLongitude(run, in)) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
     const std::optional<double> horizon = HorizonOf(d);
@@ -82,12 +84,12 @@ void LemniscataPiana(Session& app) {
         // shadow on the curve; another leaves its slot empty.
         slots[k] = LitWallPoint(d, side, delta, t, QuadrantRule::WallSide);
         if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, horizon)) {
-            app.frmIX.daZoza1.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
-                                    QBColor(13), 1, true, "Lemniscata");
+            run.plot.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
+                           QBColor(13), 1, true, "Lemniscata");
         }
     }
     if (in.alternative.ticked()) {
-        Run(RunContext(app), app.services.SegniLemniscataDecMeno20);
+        Run(run, run.services.SegniLemniscataDecMeno20);
     }
 }
 

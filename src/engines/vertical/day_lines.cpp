@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/wall_geometry.h"
 #include "runtime/constants.h"
@@ -56,9 +57,9 @@ std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
 }
 
 // Two full turns of the hour angle in whole degrees.
-void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
+void traceDayLine(const RunContext& run, const DialFrame& frame, const DayLine& member,
                   const DayWindow& window) {
-    DatiQuadrante& d = app.dati;
+    DatiQuadrante& d = run.dati;
     const double delta = d.DeclinazioneSole * Pi / 180;
     int H = -360;
     // The side of the wall's plane each sample's sun stands on (0 where it
@@ -68,7 +69,7 @@ void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
     // crosses the vertical through the foot (at noon on a south wall).
     int sunSide = 0, previousSunSide = 0;
     const SegmentRules rules =
-        WallSegmentRules(app, frame, [&](const PlanePoint&, const PlanePoint&) {
+        WallSegmentRules(run, frame, [&](const PlanePoint&, const PlanePoint&) {
             return window.contains(H) && sunSide != 0 && sunSide == previousSunSide;
         });
     const SegmentStyle style{member.colour, 1, member.layer};
@@ -83,20 +84,20 @@ void traceDayLine(Session& app, const DialFrame& frame, const DayLine& member,
         if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::HourSide)) {
             p = sun->point;
         }
-        line.addSample(app, p, rules, style);
+        line.addSample(run.session(), p, rules, style);
     }
 }
 
 // One day line: its settings into the dial state, then the line. A
 // declination that cannot be read would be the previous line's: no line is
 // drawn then.
-void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
-    DatiQuadrante& d = app.dati;
+void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& member) {
+    DatiQuadrante& d = run.dati;
     if (member.guard == Guard::Funzione && !in.alternative.unticked()) {
         return;
     }
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app, member.horizonBySignOfLatitude ? Sgn(d.LatitudineRad) : 1);
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run, member.horizonBySignOfLatitude ? Sgn(d.LatitudineRad) : 1);
     bool declinationRead = true;
     if (member.guard == Guard::Numbers) {
         declinationRead = Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
@@ -109,22 +110,22 @@ void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
         return;
     }
     if (declinationRead && window) {
-        traceDayLine(app, frame, member, *window);
+        traceDayLine(run, frame, member, *window);
     }
 }
 
 }  // namespace
 
-void SolstizioDicembre(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+void SolstizioDicembre(const RunContext& run) {
+    const DialInputs& in = run.in();
     for (const DayLine& member : kChain) {
-        Attempt([&] { drawDayLine(app, in, member); });
+        Attempt([&] { drawDayLine(run, in, member); });
     }
 }
 
-void DiurnaOpzionale(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    Attempt([&] { drawDayLine(app, in, kOptional); });
+void DiurnaOpzionale(const RunContext& run) {
+    const DialInputs& in = run.in();
+    Attempt([&] { drawDayLine(run, in, kOptional); });
 }
 
 }  // namespace merivane

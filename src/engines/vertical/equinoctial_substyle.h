@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The equinoctial line of a wall facing due south as dots (light blue, the
 // canvas's point layer): hour angles -90 to 90 degrees in steps of ten times
@@ -15,7 +15,7 @@ class Session;
 // nothing), each dot strictly below the horizon and inside
 // the frame. At latitude 0 the sun stays in the wall's plane and every point
 // falls far outside the frame.
-void EquinozialePuntiPiana(Session& app);
+void EquinozialePuntiPiana(const RunContext& run);
 
 // The equinoctial line of any other wall as segments (light blue, width 1,
 // "21 III or 23 IX Eq"): hour angles -360 to 360 in whole degrees, a segment
@@ -23,13 +23,13 @@ void EquinozialePuntiPiana(Session& app);
 // the vertical through the foot and the newer end inside the frame.
 //
 // Both set FattoreUnita from ChCentimetro and write the horizon ordinate.
-void EquinozialePiana(Session& app);
+void EquinozialePiana(const RunContext& run);
 
 // The substyle as dots (light blue, the canvas's point layer): the sun at the
 // substyle's hour angle from declination -23.445 to 23.445 degrees in steps of
 // 0.999 txtDensity (bounded as above), each dot inside the frame; no horizon
 // test. DeclinazioneSole is the loop variable and keeps its first value past
 // the end (-23.445 when no pass is made). Sets FattoreUnita.
-void SustilarePiana(Session& app);
+void SustilarePiana(const RunContext& run);
 
 }  // namespace merivane

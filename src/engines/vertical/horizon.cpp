@@ -1,7 +1,9 @@
 #include "engines/vertical/horizon.h"
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
 #include "runtime/palette.h"
@@ -10,22 +12,21 @@
 
 namespace merivane {
 
-void ShowWallHorizon(Session& app, double shiftX, int colour) {
-    const DatiQuadrante& d = app.dati;
+void ShowWallHorizon(const RunContext& run, double shiftX, int colour) {
+    const DatiQuadrante& d = run.dati;
     if (!d.horizonKnown) {
         return;
     }
-    app.frmIX.daZoza1.xLine(-shiftX, -d.OrdinataOrizzonte, shiftX, -d.OrdinataOrizzonte,
-                            QBColor(colour));
-    Attempt([&] { app.mdiForm1.txtOriz.setText(Str(d.OrdinataOrizzonte)); });
+    run.plot.xLine(-shiftX, -d.OrdinataOrizzonte, shiftX, -d.OrdinataOrizzonte, QBColor(colour));
+    Attempt([&] { run.setText(&DialInputs::horizon, Str(d.OrdinataOrizzonte)); });
 }
 
-void OrizzontePiana(Session& app) {
-    DatiQuadrante& d = app.dati;
+void OrizzontePiana(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     if (d.InclinazioneIniziale < HalfPi) {
-        WriteWallHorizon(app, Sgn(d.LatitudineRad));
+        WriteWallHorizon(run, Sgn(d.LatitudineRad));
     }
-    ShowWallHorizon(app, app.frmIX.daZoza1.ShiftX(), 2);
+    ShowWallHorizon(run, run.plot.ShiftX(), 2);
 }
 
 }  // namespace merivane

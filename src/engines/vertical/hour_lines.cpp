@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/numerics.h"
 #include "runtime/constants.h"
@@ -47,8 +48,9 @@ bool isMidnight(double H) {
 // Traces every line of one pass. s (1 or -1) shifts the hour angles one
 // hour towards the afternoon or the morning; zone (degrees) moves them to
 // the zone meridian.
-void tracePass(Session& app, const SegmentRules& rules, const HourPass& pass, int s, double zone) {
-    DatiQuadrante& d = app.dati;
+void tracePass(const RunContext& run, const SegmentRules& rules, const HourPass& pass, int s,
+               double zone) {
+    DatiQuadrante& d = run.dati;
     const LitSide side = LitSideOfWall(d);
     LineState line;
     // Real loops advance by repeated addition and run while the counter has
@@ -66,7 +68,7 @@ void tracePass(Session& app, const SegmentRules& rules, const HourPass& pass, in
             }
             // A sun that does not light the wall breaks the line.
             line.addSample(
-                app,
+                run.session(),
                 LitWallPoint(d, side, d.DeclinazioneSole * Pi / 180, t, QuadrantRule::WallSide),
                 rules, style);
         }
@@ -76,28 +78,28 @@ void tracePass(Session& app, const SegmentRules& rules, const HourPass& pass, in
 
 }  // namespace
 
-void RetteOrariePiana(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app, Sgn(d.LatitudineRad));
-    const SegmentRules rules = WallSegmentRules(app, frame);
+void RetteOrariePiana(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run, Sgn(d.LatitudineRad));
+    const SegmentRules rules = WallSegmentRules(run, frame);
 
     const int e = in.zoneTime.ticked() ? 1 : 0;
     Attempt([&] { d.Longitudine = in.longitude.value(); });
     const int s = SignOrOne(d.DeclinazioneRad);
     const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
 
-    tracePass(app, rules, kHours, s, zone);
+    tracePass(run, rules, kHours, s, zone);
     // The subdivisions need a positive number of parts: 2 or 3 give halves,
     // 4 quarters as well; 0 or less gives the hours alone.
     double parts = 0;
     Attempt([&] { parts = in.hourFraction.value(); });
     if (parts > 0 && d.PassoOrario < 15) {
-        tracePass(app, rules, kHalves, s, zone);
+        tracePass(run, rules, kHalves, s, zone);
     }
     if (parts == 4) {
-        tracePass(app, rules, kQuarters, s, zone);
+        tracePass(run, rules, kQuarters, s, zone);
     }
 }
 

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 
@@ -64,11 +66,11 @@ const HourSystemNumbers& italic() {
 }
 
 // Each number at its hour on the solstice day, where the tip's shadow falls.
-void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member,
+void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member,
                   const DialFrame& frame) {
-    DatiQuadrante& d = app.dati;
+    DatiQuadrante& d = run.dati;
     if (member.forVerticalDialOnly) {
-        WriteWallHorizon(app, d.InclinazioneIniziale < HalfPi ? 1 : -1);
+        WriteWallHorizon(run, d.InclinazioneIniziale < HalfPi ? 1 : -1);
     }
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
     const SunDay solstice = SystemDay(d, kSolstice * Pi / 180);
@@ -79,33 +81,33 @@ void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& m
         // In front of the wall the shadow stands at or below the foot's level
         // exactly while the sun is not below the horizon.
         if (sun.point && sun.point->Y <= 0 && frame.contains(sun.point->X, sun.point->Y)) {
-            app.frmIX.daZoza1.Dati(number.text, sun.point->X, -sun.point->Y, true);
+            run.plot.Dati(number.text, sun.point->X, -sun.point->Y, true);
         }
     }
 }
 
-void writeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const DialFrame frame = StartWallLine(app);
+void writeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member) {
+    daZoza& plot = run.plot;
+    const DialFrame frame = StartWallLine(run);
     plot.setForeColor(member.colour);
-    if (!(member.forVerticalDialOnly && app.dati.InclinazioneInizialeGradi == 90)) {
-        placeNumbers(app, in, member, frame);
+    if (!(member.forVerticalDialOnly && run.dati.InclinazioneInizialeGradi == 90)) {
+        placeNumbers(run, in, member, frame);
     }
     plot.setForeColor(kWhite);
 }
 
 }  // namespace
 
-void NumeriBabilonici(Session& app) {
-    writeNumbers(app, ReadDialInputs(app.mdiForm1), babylonian());
+void NumeriBabilonici(const RunContext& run) {
+    writeNumbers(run, run.in(), babylonian());
 }
 
-void NumeriTemporari(Session& app) {
-    writeNumbers(app, ReadDialInputs(app.mdiForm1), temporary());
+void NumeriTemporari(const RunContext& run) {
+    writeNumbers(run, run.in(), temporary());
 }
 
-void NumeriItalici(Session& app) {
-    writeNumbers(app, ReadDialInputs(app.mdiForm1), italic());
+void NumeriItalici(const RunContext& run) {
+    writeNumbers(run, run.in(), italic());
 }
 
 }  // namespace merivane

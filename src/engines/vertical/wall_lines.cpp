@@ -3,21 +3,23 @@
 #include <cmath>
 #include <utility>
 
+#include "app/dati_quadrante.h"
+#include "app/dial_inputs.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-DialFrame StartWallLine(Session& app) {
-    SetUnitFactor(app);
-    return ReadFrame(app);
+DialFrame StartWallLine(const RunContext& run) {
+    SetUnitFactor(run);
+    return ReadFrame(run.in(), run.dati.FattoreUnita);
 }
 
-void WriteWallHorizon(Session& app, double sign) {
-    DatiQuadrante& d = app.dati;
+void WriteWallHorizon(const RunContext& run, double sign) {
+    DatiQuadrante& d = run.dati;
     d.horizonKnown = Attempt([&] {
         d.OrdinataOrizzonte =
             Checked(sign * std::tan(d.InclinazioneIniziale) * d.Ortostilo * d.FattoreUnita);
@@ -58,13 +60,13 @@ LitSide LitSideOfWall(const DatiQuadrante& dati) {
     return {mirror == -1 ? std::nullopt : HorizonOf(dati), mirror};
 }
 
-SegmentRules WallSegmentRules(const Session& app, const DialFrame& frame,
+SegmentRules WallSegmentRules(const RunContext& run, const DialFrame& frame,
                               SegmentRules::EndsRule alsoRequired) {
     SegmentRules rules;
     rules.frame = frame;
     rules.horizon = HorizonRule::Full;
-    rules.inclination = app.dati.InclinazioneIniziale;
-    rules.horizonOrdinate = HorizonOf(app.dati);
+    rules.inclination = run.dati.InclinazioneIniziale;
+    rules.horizonOrdinate = HorizonOf(run.dati);
     rules.horizonOnBothEnds = true;
     rules.alsoRequired = std::move(alsoRequired);
     return rules;

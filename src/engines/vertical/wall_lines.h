@@ -14,17 +14,17 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct DatiQuadrante;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame of the chosen lines
 // (metres).
-DialFrame StartWallLine(Session& app);
+DialFrame StartWallLine(const RunContext& run);
 
 // Writes the horizon ordinate sign tan(i0) a U (metres) into the dial state,
 // i0 the inclination of the dial as first entered: 0 on a wall first entered
 // as vertical. One that cannot be computed leaves this run without a horizon.
-void WriteWallHorizon(Session& app, double sign);
+void WriteWallHorizon(const RunContext& run, double sign);
 
 // The sun at (d, t) (radians) on the wall of the dial state: LatitudineRad,
 // DeclinazioneRad, Ortostilo times FattoreUnita. Empty where the projection
@@ -57,7 +57,7 @@ LitSide LitSideOfWall(const DatiQuadrante& dati);
 // both ends on the lit side of the horizon the dial state holds (below it,
 // or above it on a dial first entered as horizontal), and the line's own
 // rule on both ends.
-SegmentRules WallSegmentRules(const Session& app, const DialFrame& frame,
+SegmentRules WallSegmentRules(const RunContext& run, const DialFrame& frame,
                               SegmentRules::EndsRule alsoRequired = {});
 
 }  // namespace merivane
