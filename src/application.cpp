@@ -13,7 +13,7 @@ namespace merivane {
 
 Application::Application(Platform& platform) : Session(platform) {
     ConnectGeneralGenerator(*this);
-    ConnectVerticalGenerator(*this);
+    ConnectVerticalGenerator(services);
     ConnectDeclinationBoard(*this, frmDeclin);
     ConnectHourNumerals(services);
     ConnectZodiac(services);

@@ -1,7 +1,7 @@
 #include "engines/vertical/connect.h"
 
 #include "app/run_context.h"
-#include "app/session.h"
+#include "app/services.h"
 #include "engines/vertical/almucantars.h"
 #include "engines/vertical/analemma.h"
 #include "engines/vertical/asr_curve.h"
@@ -16,24 +16,27 @@
 
 namespace merivane {
 
-void ConnectVerticalGenerator(Session& app) {
-    Services& s = app.services;
-    s.Piana_Esegui = [](const RunContext& run) { Piana_Esegui(run.session()); };
-    s.NumeriOrariRomaniPiana = [](const RunContext& run) { NumeriOrariPiana(run.session(), HourFigure::Roman); };
-    s.NumeriOrariArabiPiana = [](const RunContext& run) { NumeriOrariPiana(run.session(), HourFigure::Arabic); };
-    s.OreItalichePiana = [](const RunContext& run) { OreItalichePiana(run.session()); };
-    s.NumeriItalici = [](const RunContext& run) { NumeriItalici(run.session()); };
-    s.OreBabilonichePiana = [](const RunContext& run) { OreBabilonichePiana(run.session()); };
-    s.NumeriBabilonici = [](const RunContext& run) { NumeriBabilonici(run.session()); };
-    s.OreTemporariePiana = [](const RunContext& run) { OreTemporariePiana(run.session()); };
-    s.NumeriTemporari = [](const RunContext& run) { NumeriTemporari(run.session()); };
-    s.LemniscataPiana = [](const RunContext& run) { LemniscataPiana(run.session()); };
-    s.TriangoloStiloPiana = [](const RunContext& run) { TriangoloStiloPiana(run.session()); };
-    s.Almucantarat = [](const RunContext& run) { Almucantarat(run.session()); };
-    s.CurvaQibla = [](const RunContext& run) { CurvaQibla(run.session()); };
-    s.RetteAzimutaliPiana = [](const RunContext& run) { RetteAzimutaliPiana(run.session()); };
-    s.CurvaAsr = [](const RunContext& run) { CurvaAsr(run.session()); };
-    s.PosizioneOpzionale = [](const RunContext& run) { PosizioneOpzionale(run.session()); };
+void ConnectVerticalGenerator(Services& s) {
+    s.Piana_Esegui = Piana_Esegui;
+    s.NumeriOrariRomaniPiana = [](const RunContext& run) {
+        NumeriOrariPiana(run, HourFigure::Roman);
+    };
+    s.NumeriOrariArabiPiana = [](const RunContext& run) {
+        NumeriOrariPiana(run, HourFigure::Arabic);
+    };
+    s.OreItalichePiana = OreItalichePiana;
+    s.NumeriItalici = NumeriItalici;
+    s.OreBabilonichePiana = OreBabilonichePiana;
+    s.NumeriBabilonici = NumeriBabilonici;
+    s.OreTemporariePiana = OreTemporariePiana;
+    s.NumeriTemporari = NumeriTemporari;
+    s.LemniscataPiana = LemniscataPiana;
+    s.TriangoloStiloPiana = TriangoloStiloPiana;
+    s.Almucantarat = Almucantarat;
+    s.CurvaQibla = CurvaQibla;
+    s.RetteAzimutaliPiana = RetteAzimutaliPiana;
+    s.CurvaAsr = CurvaAsr;
+    s.PosizioneOpzionale = PosizioneOpzionale;
 }
 
 }  // namespace merivane
