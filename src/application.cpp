@@ -12,7 +12,7 @@
 namespace merivane {
 
 Application::Application(Platform& platform) : Session(platform) {
-    ConnectGeneralGenerator(*this);
+    ConnectGeneralGenerator(services);
     ConnectVerticalGenerator(*this);
     ConnectDeclinationBoard(*this, frmDeclin);
     ConnectHourNumerals(*this);
