@@ -12,7 +12,7 @@
 namespace merivane {
 
 Application::Application(Platform& platform) : Session(platform) {
-    ConnectGeneralGenerator(*this);
+    ConnectGeneralGenerator(services);
     ConnectVerticalGenerator(services);
     ConnectDeclinationBoard(*this, frmDeclin);
     ConnectHourNumerals(services);

@@ -1,7 +1,6 @@
 #include "engines/general/connect.h"
 
-#include "app/run_context.h"
-#include "app/session.h"
+#include "app/services.h"
 #include "engines/general/asr_curve.h"
 #include "engines/general/azimuth_lines.h"
 #include "engines/general/driver.h"
@@ -11,13 +10,13 @@
 
 namespace merivane {
 
-void ConnectGeneralGenerator(Session& app) {
-    app.services.GraficaDiretta = [](const RunContext& run) { GraficaDiretta(run.session()); };
-    app.services.TriangoloStiloDiretta = [](const RunContext& run) { TriangoloStiloDiretta(run.session()); };
-    app.services.RetteAzimutaliDiretta = [](const RunContext& run) { RetteAzimutaliDiretta(run.session()); };
-    app.services.AsrCurve = [](const RunContext& run, GeneralRun& g) { AsrCurve(run.session(), g); };
-    app.services.QiblaCurve = [](const RunContext& run, GeneralRun& g) { QiblaCurve(run.session(), g); };
-    ConnectLineFamilies(app);
+void ConnectGeneralGenerator(Services& s) {
+    s.GraficaDiretta = GraficaDiretta;
+    s.TriangoloStiloDiretta = TriangoloStiloDiretta;
+    s.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
+    s.AsrCurve = AsrCurve;
+    s.QiblaCurve = QiblaCurve;
+    ConnectLineFamilies(s);
 }
 
 }  // namespace merivane

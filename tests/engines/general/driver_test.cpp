@@ -456,15 +456,15 @@ TEST_F(GeneralHooksTest, OnlyTheAzimuthLinesRunWhenNothingIsTicked) {
 }
 
 // Each family's box is read when the run reaches it: a routine before it
-// that ticks or clears the box decides whether it runs.
+// that ticks or clears the box through the run decides whether it runs.
 TEST_F(GeneralHooksTest, AFamilysBoxIsReadWhenTheRunReachesIt) {
     untickEveryFamily();
     tick(f.Ck_DayLightCurves);
     tick(f.ckTemp);
     app.services.LineeDiurneDiretta = [&](const RunContext& a) {
         calls.push_back("LineeDiurneDiretta");
-        tick(a.session().mdiForm1.ckTemp, false);
-        tick(a.session().mdiForm1.ckAlt);
+        a.setState(&DialInputs::temporaryHours, CheckBox::kUnticked);
+        a.setState(&DialInputs::almucantars, CheckBox::kTicked);
     };
     esegui();
     EXPECT_EQ(calls, (std::vector<std::string>{"LineeDiurneDiretta", "Almucantarat",
