@@ -60,7 +60,7 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
     // notice holds it at the other sign.
     const double twinDelta = RealSkyOf(dati).drawnDeclination(*delta);
     ForEachHourFigure(dati, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
-        Attempt([&] { DrawHourFigure(run.session(), figureOf(in, figures), p, n); });
+        Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });
 }
 

@@ -103,7 +103,7 @@ void ZodiacoPiana(const RunContext& run) {
 
 void ZodiacoPiana(const RunContext& run, const SignHandOff& handOff) {
     DatiQuadrante& d = run.dati;
-    WriteWallHorizon(run.session());
+    WriteWallHorizon(run);
     // Where the real sun lights the plane: none on a plane facing the
     // ground.
     const std::optional<LitSide> side = LitSideOfWall(d);

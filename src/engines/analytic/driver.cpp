@@ -78,7 +78,7 @@ void GraficaAnalitica(const RunContext& run) {
         Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
         drawTheDial(run);
     }
-    DisegnaCornice(run.session(), in);
+    DisegnaCornice(run, in);
 }
 
 void ConnectAnalyticEngine(Services& services) {

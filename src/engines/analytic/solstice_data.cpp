@@ -105,7 +105,7 @@ void IntersezioniSolstiziOrizzonte(const RunContext& run) {
             Attempt([&] {
                 const double metres =
                     RoundHalfEven(Checked(d.Ortostilo * std::tan(d.InclinazioneIniziale)), 4);
-                ordinate = Plain(run.session(), Div(metres, d.FattoreUnita));
+                ordinate = Plain(run, Div(metres, d.FattoreUnita));
             });
         }
         plot.Dati(ordinate, 0.1, -0.35);

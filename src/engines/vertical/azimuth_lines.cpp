@@ -10,13 +10,13 @@ namespace merivane {
 void RetteAzimutaliPiana(const RunContext& run) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(run.session(), in);
+    const DialFrame frame = ReadAzimuthLinePlace(run, in);
     d.InclinazioneRad = 0;
     // The horizon of a vertical wall passes through the foot.
     AzimuthShadowSide side;
     side.limit = 0;
     if (d.LatitudineRad != 0 && in.azimuths.ticked()) {
-        DrawAzimuthDots(run.session(), d, frame, side);
+        DrawAzimuthDots(run, d, frame, side);
     }
 }
 

@@ -19,43 +19,43 @@ void WriteWallDialData(const RunContext& run, const VerticalRun& work) {
     const double a = d.Ortostilo;
     const std::string& unit = work.unitText;
     auto cut = [&run](double x, std::string ending) {
-        return [&run, x, ending] { return CutText(run.session(), x, ending); };
+        return [&run, x, ending] { return CutText(run, x, ending); };
     };
     // Lengths whose sign depends on the side the style leans to.
-    auto length = [&run, &unit](double x) { return Plain(run.session(), std::fabs(T5(x))) + unit; };
+    auto length = [&run, &unit](double x) { return Plain(run, std::fabs(T5(x))) + unit; };
 
     BeginTextBlock(run);
-    WriteDataRow(run.session(), "DATI QUADRANTE ", [] { return std::string(); });
-    WriteDataRow(run.session(), "latitudine  = ", cut(d.LatitudineGradi, " °"));
-    WriteDataRow(run.session(), "declinazione  = ", cut(d.DeclinazioneDigitata, " °"));
-    WriteDataRow(run.session(), "inclinazione = ", [] { return std::string("0 °"); });
-    WriteDataRow(run.session(), "longitudine = ", [&] {
-        return Plain(run.session(), RoundHalfEven(d.LongitudineDigitata, 5)) + " °";
+    WriteDataRow(run, "DATI QUADRANTE ", [] { return std::string(); });
+    WriteDataRow(run, "latitudine  = ", cut(d.LatitudineGradi, " °"));
+    WriteDataRow(run, "declinazione  = ", cut(d.DeclinazioneDigitata, " °"));
+    WriteDataRow(run, "inclinazione = ", [] { return std::string("0 °"); });
+    WriteDataRow(run, "longitudine = ", [&] {
+        return Plain(run, RoundHalfEven(d.LongitudineDigitata, 5)) + " °";
     });
-    WriteDataRow(run.session(), "ortostilo = ", [&] { return Plain(run.session(), a) + unit; });
+    WriteDataRow(run, "ortostilo = ", [&] { return Plain(run, a) + unit; });
     // A wall that holds the polar style (facing due east or west, or at the
     // pole; cos D cos phi a residue of the rounded pi) has its style, its
     // substyle and its centre at infinity: none of their rows.
     const bool styleInWall = IsResidue(work.c, 1);
     if (!styleInWall) {
-        WriteDataRow(run.session(), "assostilo = ", [&] { return length(Div(a, work.c)); });
-        WriteDataRow(run.session(),
+        WriteDataRow(run, "assostilo = ", [&] { return length(Div(a, work.c)); });
+        WriteDataRow(run,
                      "sottostilo = ", [&] { return length(Div(a, std::tan(d.ElevazioneStilo))); });
     }
     if (work.centre && !styleInWall) {
-        WriteDataRow(run.session(), "ascissa centro = ", cut(work.centre->X, unit));
-        WriteDataRow(run.session(), "ordinata centro = ", cut(work.centre->Y, unit));
+        WriteDataRow(run, "ascissa centro = ", cut(work.centre->X, unit));
+        WriteDataRow(run, "ordinata centro = ", cut(work.centre->Y, unit));
     }
     // The wall of a plane first entered horizontal has its horizon at
     // infinity: no row.
-    WriteDataRow(run.session(),
+    WriteDataRow(run,
                  "ordinata orizzonte = ", cut(a * TanOrInfinity(d.InclinazioneIniziale), unit));
     if (work.noonSummer) {
-        WriteDataRow(run.session(),
+        WriteDataRow(run,
                      "Altezza del sole alle 12 d'estate = ", cut(*work.noonSummer, " °"));
     }
     if (work.noonWinter) {
-        WriteDataRow(run.session(),
+        WriteDataRow(run,
                      "Altezza del sole alle 12 d'inverno = ", cut(*work.noonWinter, " °"));
     }
     EndTextBlock(run);

@@ -86,7 +86,7 @@ void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& 
         if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::HourSide)) {
             p = sun->point;
         }
-        line.addSample(run.session(), p, rules, style);
+        line.addSample(run, p, rules, style);
     }
 }
 

@@ -127,7 +127,7 @@ void drawWall(const RunContext& run, const DialInputs& in, VerticalRun& work) {
 
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
-    DrawAxes(run.session(), in);
+    DrawAxes(run, in);
     CentroQuadrante(run);
 
     for (const FamilyRow& row : kFamilies) {
@@ -139,9 +139,9 @@ void drawWall(const RunContext& run, const DialInputs& in, VerticalRun& work) {
     if (in.horizonLine.ticked()) {
         ShowWallHorizon(run, d.PlotShiftX, 14);
     }
-    const ReferenceLines lines = DrawReferenceLines(run.session(), in);
-    DisegnaCornice(run.session(), in);
-    LabelReferenceLines(run.session(), lines);
+    const ReferenceLines lines = DrawReferenceLines(run, in);
+    DisegnaCornice(run, in);
+    LabelReferenceLines(run, lines);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void EquinozialePiana(const RunContext& run) {
     const SegmentStyle style{kColour, 1, "21 III or 23 IX Eq"};
     LineState line;
     for (int H = -360; H <= 360; ++H) {
-        line.addSample(run.session(), equinoctialSample(d, H * Pi / 180), rules, style);
+        line.addSample(run, equinoctialSample(d, H * Pi / 180), rules, style);
     }
 }
 

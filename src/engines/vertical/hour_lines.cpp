@@ -68,7 +68,7 @@ void tracePass(const RunContext& run, const LitSide& side, const SegmentRules& r
             }
             // A sun that does not light the wall breaks the line.
             line.addSample(
-                run.session(),
+                run,
                 LitWallPoint(d, side, d.DeclinazioneSole * Pi / 180, t, QuadrantRule::WallSide),
                 rules, style);
         }

@@ -98,7 +98,7 @@ void traceLines(const RunContext& run, const DialInputs& in, const HourSystemLin
         for (const SunDay& day : year.days) {
             const HourSystemSun sun = SunAtSystemHour(d, sky, *side, member.hourAngle, N, day);
             if (sun.hourExists) {
-                line.addSample(run.session(), sun.point, rules, member.style);
+                line.addSample(run, sun.point, rules, member.style);
             }
         }
         line.endLine();

@@ -88,7 +88,7 @@ void writeTexts(const RunContext& run, const QiblaPlace& place,
                 const std::optional<double>& course) {
     daZoza& plot = run.plot;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
-        Attempt([&] { plot.Dati(run.T(label) + CutText(run.session(), value, ending)); });
+        Attempt([&] { plot.Dati(run.T(label) + CutText(run, value, ending)); });
     };
     BeginTextBlock(run);
     plot.Dati(kLabel);

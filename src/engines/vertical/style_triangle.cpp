@@ -170,28 +170,28 @@ void StyleTriangle::writeText(const std::string& unit) {
     const double U = this->U();
     // Cut to five decimals in metres, then written in the typed unit.
     auto length = [&run, U, unit](double x) {
-        return Plain(run.session(), std::fabs(T5(x)) / U) + unit;
+        return Plain(run, std::fabs(T5(x)) / U) + unit;
     };
     auto coordinates = [&run, U, unit](PlanePoint p) {
-        return Plain(run.session(), T5(p.X) / U) + ", " + Plain(run.session(), T5(p.Y) / U) + unit;
+        return Plain(run, T5(p.X) / U) + ", " + Plain(run, T5(p.Y) / U) + unit;
     };
     const std::optional<LongTriangle>& T = points_.longOne;
 
     BeginTextBlock(run);
-    WriteDataRow(run.session(), "TRIANGOLO dello STILO LUNGO", [] { return std::string(); });
+    WriteDataRow(run, "TRIANGOLO dello STILO LUNGO", [] { return std::string(); });
     if (T) {
-        WriteDataRow(run.session(), "Falso ortostilo = ", [&] { return length(T->K); });
+        WriteDataRow(run, "Falso ortostilo = ", [&] { return length(T->K); });
     }
-    WriteDataRow(run.session(), "coordinate x, y ", [&] { return coordinates(points_.P); });
+    WriteDataRow(run, "coordinate x, y ", [&] { return coordinates(points_.P); });
     if (T) {
-        WriteDataRow(run.session(),
+        WriteDataRow(run,
                      "assostilo = ", [&] { return length(Div(T->L, std::cos(T->e))); });
-        WriteDataRow(run.session(), "coordinate x, y ", [&] { return coordinates(T->A); });
-        WriteDataRow(run.session(),
+        WriteDataRow(run, "coordinate x, y ", [&] { return coordinates(T->A); });
+        WriteDataRow(run,
                      "cateto sottostilo = ", [&] { return length(Div(T->K, std::tan(T->e))); });
     }
     if (points_.C) {
-        WriteDataRow(run.session(), "coordinate x, y ", [&] { return coordinates(*points_.C); });
+        WriteDataRow(run, "coordinate x, y ", [&] { return coordinates(*points_.C); });
     }
     EndTextBlock(run);
 }
