@@ -21,7 +21,7 @@ Application::Application(Platform& platform) : Session(platform) {
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);
     ConnectHourLineReports(*this);
-    ConnectWorldLocations(*this, mondo);
+    ConnectWorldLocations(services, mondo);
 }
 
 }  // namespace merivane

@@ -1,7 +1,6 @@
 #include "locations/connect.h"
 
-#include "app/run_context.h"
-#include "app/session.h"
+#include "app/services.h"
 #include "locations/citta_sul_quadrante.h"
 #include "locations/disegna_mondo.h"
 #include "locations/stella.h"
@@ -9,13 +8,11 @@
 
 namespace merivane {
 
-void ConnectWorldLocations(Session& app, WorldOutline& outline) {
-    app.services.CaricaMondo = [&outline](const RunContext& run) { CaricaMondo(run.session(), outline); };
-    app.services.DisegnaMondo = [&outline](const RunContext& run) { DisegnaMondo(run.session(), outline); };
-    app.services.CittaSulQuadrante = [](const RunContext& run) { CittaSulQuadrante(run.session()); };
-    app.services.Stella = [](const RunContext& run, double x, double y, double r, int colour) {
-        Stella(run.session(), x, y, r, colour);
-    };
+void ConnectWorldLocations(Services& services, WorldOutline& outline) {
+    services.CaricaMondo = [&outline](const RunContext& run) { CaricaMondo(run, outline); };
+    services.DisegnaMondo = [&outline](const RunContext& run) { DisegnaMondo(run, outline); };
+    services.CittaSulQuadrante = CittaSulQuadrante;
+    services.Stella = Stella;
 }
 
 }  // namespace merivane

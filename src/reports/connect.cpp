@@ -11,11 +11,19 @@ namespace merivane {
 void ConnectDialDataReports(Session& app) {
     Services& s = app.services;
     s.TrasformaVerticaleEquivalente = TrasformaVerticaleEquivalente;
-    s.DatiFondamentali = [](const RunContext& run) { DatiFondamentali(run.session()); };
-    s.DatiQuadranteEquivalente = [](const RunContext& run) { DatiQuadranteEquivalente(run.session()); };
-    app.form1.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
-    app.form10.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
-    app.form10.StampaDatiQuadranteEquivalente = [&app] { StampaDatiQuadranteEquivalente(app); };
+    s.DatiFondamentali = [&w = app.form1](const RunContext& run) { DatiFondamentali(run, w); };
+    s.DatiQuadranteEquivalente = [&w = app.form10](const RunContext& run) {
+        DatiQuadranteEquivalente(run, w);
+    };
+    app.form1.StampaDatiFondamentali = [&app] {
+        StampaDatiFondamentali(RunContext(app), app.form1);
+    };
+    app.form10.StampaDatiFondamentali = [&app] {
+        StampaDatiFondamentali(RunContext(app), app.form1);
+    };
+    app.form10.StampaDatiQuadranteEquivalente = [&app] {
+        StampaDatiQuadranteEquivalente(RunContext(app), app.form10);
+    };
 }
 
 }  // namespace merivane

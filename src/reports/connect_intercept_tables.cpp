@@ -9,16 +9,28 @@ namespace merivane {
 
 void ConnectInterceptTables(Session& app) {
     Services& s = app.services;
-    s.CoordinateItaliche = [](const RunContext& run) { CoordinateItaliche(run.session()); };
-    s.CoordinateBabiloniche = [](const RunContext& run) { CoordinateBabiloniche(run.session()); };
-    s.CoordinateTemporarie = [](const RunContext& run) { CoordinateTemporarie(run.session()); };
-    s.CoordinateLineeDiurne = [](const RunContext& run) { CoordinateLineeDiurne(run.session()); };
-    s.TabellaGeometriaAnalitica = [](const RunContext& run) { TabellaGeometriaAnalitica(run.session()); };
-    app.form9.StampaCoordinateItaliche = [&app] { StampaCoordinateItaliche(app); };
-    app.form4.StampaCoordinateBabiloniche = [&app] { StampaCoordinateBabiloniche(app); };
-    app.form3.StampaCoordinateTemporarie = [&app] { StampaCoordinateTemporarie(app); };
-    app.form8.StampaCoordinateLineeDiurne = [&app] { StampaCoordinateLineeDiurne(app); };
-    app.form7.StampaGeometriaAnalitica = [&app] { StampaGeometriaAnalitica(app); };
+    s.CoordinateItaliche = [&w = app.form9](const RunContext& run) { CoordinateItaliche(run, w); };
+    s.CoordinateBabiloniche = [&w = app.form4](const RunContext& run) {
+        CoordinateBabiloniche(run, w);
+    };
+    s.CoordinateTemporarie = [&w = app.form3](const RunContext& run) {
+        CoordinateTemporarie(run, w);
+    };
+    s.CoordinateLineeDiurne = [&w = app.form8](const RunContext& run) {
+        CoordinateLineeDiurne(run, w);
+    };
+    s.TabellaGeometriaAnalitica = [&w = app.form7](const RunContext& run) {
+        TabellaGeometriaAnalitica(run, w);
+    };
+    app.form9.StampaCoordinateItaliche = [&app] { StampaCoordinateItaliche(RunContext(app)); };
+    app.form4.StampaCoordinateBabiloniche = [&app] {
+        StampaCoordinateBabiloniche(RunContext(app));
+    };
+    app.form3.StampaCoordinateTemporarie = [&app] { StampaCoordinateTemporarie(RunContext(app)); };
+    app.form8.StampaCoordinateLineeDiurne = [&app] {
+        StampaCoordinateLineeDiurne(RunContext(app), app.form8);
+    };
+    app.form7.StampaGeometriaAnalitica = [&app] { StampaGeometriaAnalitica(RunContext(app)); };
 }
 
 }  // namespace merivane

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/leggi_dati.h"
 #include "app/dati_quadrante.h"
+#include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "geometry/numerics.h"

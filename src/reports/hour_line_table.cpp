@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "reports/report_rows.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void WriteHourLineTable(Session& app, ReportOutput& out, const HourLineTableSpec& spec,
+void WriteHourLineTable(const RunContext& run, ReportOutput& out, const HourLineTableSpec& spec,
                         const TableRange& range, int table) {
-    const DatiQuadrante& d = app.dati;
+    const DatiQuadrante& d = run.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     // The sign ShadowLengthsAlong takes on the side +1: -1 puts the day
@@ -44,7 +45,7 @@ void WriteHourLineTable(Session& app, ReportOutput& out, const HourLineTableSpec
         const HourLineCrossings crossings = spec.throughShadows
                                                 ? ThroughShadows(far.line, d.Ortostilo)
                                                 : ThroughCentre(centre, row.slope);
-        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(spec.meridianOffset + t),
+        out.Print(CentreHourRow(run, t, xL, yL, IsMeridianHourAngle(spec.meridianOffset + t),
                                 crossings, cells, far.line));
     });
 }

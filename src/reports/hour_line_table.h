@@ -17,7 +17,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The sign rule of the day-line columns: which solstice line a row's first
 // distance runs to on the side `side` +1 of the table. The wall's tables
@@ -66,7 +66,7 @@ struct HourLineTableSpec {
 // Table 1 or 2 of a report, in the present colour: its header, then a row
 // for every part of an hour from range.tFirst to range.tLast, crossing the
 // chosen lines x0 and y0 (table 1) or x1 and y1 (table 2).
-void WriteHourLineTable(Session& app, ReportOutput& out, const HourLineTableSpec& spec,
+void WriteHourLineTable(const RunContext& run, ReportOutput& out, const HourLineTableSpec& spec,
                         const TableRange& range, int table);
 
 }  // namespace merivane
