@@ -68,9 +68,6 @@ public:
     // Shows the plot window, which the user may have closed (hidden).
     void showPlotWindow() const;
 
-    // The session itself, for the routines not yet taking a context.
-    Session& session() const { return app_; }
-
 private:
     Session& app_;
     std::shared_ptr<DialInputs> record_;

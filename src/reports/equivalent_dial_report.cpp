@@ -51,7 +51,7 @@ struct EquivalentRun {
 struct Texts {
     const RunContext& run;
     std::string T(const char* italian) const { return run.T(italian); }
-    std::string N(double x) const { return Plain(run.session(), x); }
+    std::string N(double x) const { return Plain(run, x); }
     std::string T5(double x) const { return N(Cut(x, 5)); }
     std::string T5Degrees(double x) const { return N(Cut(x, 5, kDegreesPerRadian)); }
 };

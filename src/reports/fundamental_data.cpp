@@ -199,7 +199,7 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     const DatiQuadrante& d = run.dati;
     const DialInputs& in = run.in();
     auto T = [&run](const char* italian) { return run.T(italian); };
-    auto joined = [&run](double x) { return Plain(run.session(), x); };
+    auto joined = [&run](double x) { return Plain(run, x); };
     auto line = [&out](auto&& items) { PrintStatement(out, items); };
 
     FundamentalRun fundamentalRun;

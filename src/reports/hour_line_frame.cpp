@@ -94,7 +94,7 @@ std::string CutText(const RunContext& run, const std::function<double()>& value,
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Plain(run.session(), Cut(v, 4));
+        text = std::isinf(v) ? atInfinity : Plain(run, Cut(v, 4));
     });
     return text;
 }

@@ -218,7 +218,7 @@ void WriteSmallTables(const RunContext& run, ReportOutput& out, const WallRun& w
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
-    auto cut = [&run](double x) { return Plain(run.session(), Cut(x, 4)); };
+    auto cut = [&run](double x) { return Plain(run, Cut(x, 4)); };
     auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
     auto tanSigma = [&wallRun] { return Need(wallRun.tanSigma); };
     // The level equinoctial line meets no horizontal line, the upright
@@ -307,7 +307,7 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
     const WallHourLines& g = wallRun.g;
     const DatiQuadrante& d = run.dati;
 
-    if (run.vertical) {
+    if (wallRun.vertical) {
         const HourLineTableSpec tables = TableSpecOf(d, wallRun);
         out.ForeColor(kBlack);
         WriteHourLineTable(run, out, tables, range, 1);

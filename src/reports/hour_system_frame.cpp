@@ -156,7 +156,7 @@ InterceptTexts HorizonIntercepts(const RunContext& run, const HourSystemRun& hou
 }
 
 std::string TruncatedText(const RunContext& run, double value, int decimals) {
-    return Plain(run.session(), Cut(value, decimals));
+    return Plain(run, Cut(value, decimals));
 }
 
 void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, double yc,
