@@ -10,6 +10,7 @@
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/run_context.h"
+#include "engines/general/azimuth_lines.h"
 #include "engines/general/general_run.h"
 #include "general_fixture.h"
 #include "runtime/constants.h"
@@ -483,6 +484,30 @@ TEST_F(GeneralHooksTest, TheSouthernAnalemmaAndNoQiblaCurveAtLatitudeZero) {
     f.txtLAT.setText("0");
     esegui();
     EXPECT_EQ(calls, (std::vector<std::string>{"LemniscataDiretta", "RetteAzimutaliDiretta"}));
+}
+
+// A level plane is drawn with the twin's latitude up to the Qibla step and
+// the data; the azimuth lines, run last, leave the plane's equivalent
+// vertical wall (the colatitude, facing north) for the drawings after the
+// run that take no snapshot of their own (the hour numerals).
+TEST_F(GeneralHooksTest, ALevelPlaneLeavesItsEquivalentWallAfterTheRun) {
+    untickEveryFamily();
+    tick(f.ckAsr);
+    tick(f.CkQibla);
+    type({{&f.txtLAT, "-40"}, {&f.txtInc, "90"}});
+    app.services.RetteAzimutaliDiretta = [](const RunContext& a) {
+        RetteAzimutaliDiretta(a.session());
+    };
+    DatiQuadrante atAsr;
+    DatiQuadrante atQibla;
+    app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { atAsr = a.dati; };
+    app.services.QiblaCurve = [&](const RunContext& a, GeneralRun&) { atQibla = a.dati; };
+    esegui();
+    EXPECT_EQ(atAsr.LatitudineRad, 40 * Pi / 180);
+    EXPECT_EQ(atQibla.LatitudineRad, 40 * Pi / 180);
+    EXPECT_EQ(dati.LatitudineRad, HalfPi - 40 * Pi / 180);
+    EXPECT_EQ(dati.DeclinazioneRad, Pi);
+    EXPECT_EQ(dati.InclinazioneRad, 0);
 }
 
 // The zodiac's own snapshot must not change the dial the driver draws.
