@@ -495,9 +495,7 @@ TEST_F(GeneralHooksTest, ALevelPlaneLeavesItsEquivalentWallAfterTheRun) {
     tick(f.ckAsr);
     tick(f.CkQibla);
     type({{&f.txtLAT, "-40"}, {&f.txtInc, "90"}});
-    app.services.RetteAzimutaliDiretta = [](const RunContext& a) {
-        RetteAzimutaliDiretta(a.session());
-    };
+    app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
     DatiQuadrante atAsr;
     DatiQuadrante atQibla;
     app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { atAsr = a.dati; };
