@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/run_context.h"
 #include "app/startup.h"
 #include "application.h"
 #include "engines/general/driver.h"

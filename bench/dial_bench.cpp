@@ -122,15 +122,15 @@ __wrap__ZN8merivane11OrdinatesAtERKNS_13SubstyleFrameERKNS_8DayConicEdNS_9RootOr
         frame, conic, x, order);
 }
 
-void __real__ZN8merivane9DotOnWallERNS_7SessionENS_10PlanePointEi(merivane::Session&,
+void __real__ZN8merivane9DotOnWallERKNS_10RunContextENS_10PlanePointEi(const merivane::RunContext&,
                                                                   merivane::PlanePoint, int);
-void __wrap__ZN8merivane9DotOnWallERNS_7SessionENS_10PlanePointEi(merivane::Session& app,
+void __wrap__ZN8merivane9DotOnWallERKNS_10RunContextENS_10PlanePointEi(const merivane::RunContext& run,
                                                                   merivane::PlanePoint p,
                                                                   int colour) {
     if (logged != nullptr) {
         logged->dots.push_back(p);
     }
-    __real__ZN8merivane9DotOnWallERNS_7SessionENS_10PlanePointEi(app, p, colour);
+    __real__ZN8merivane9DotOnWallERKNS_10RunContextENS_10PlanePointEi(run, p, colour);
 }
 }
 

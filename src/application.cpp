@@ -12,16 +12,16 @@
 namespace merivane {
 
 Application::Application(Platform& platform) : Session(platform) {
-    ConnectGeneralGenerator(*this);
-    ConnectVerticalGenerator(*this);
+    ConnectGeneralGenerator(services);
+    ConnectVerticalGenerator(services);
     ConnectDeclinationBoard(*this, frmDeclin);
-    ConnectHourNumerals(*this);
-    ConnectZodiac(*this);
-    ConnectAnalyticEngine(*this);
+    ConnectHourNumerals(services);
+    ConnectZodiac(services);
+    ConnectAnalyticEngine(services);
     ConnectDialDataReports(*this);
     ConnectInterceptTables(*this);
     ConnectHourLineReports(*this);
-    ConnectWorldLocations(*this, mondo);
+    ConnectWorldLocations(services, mondo);
 }
 
 }  // namespace merivane

@@ -21,7 +21,13 @@ namespace merivane {
 struct DatiQuadrante {
     // --- Inputs, written by every input snapshot ---
     double LatitudineGradi = 0;      // degrees, north +, as typed in txtLAT
-    double LatitudineRad = 0;        // rad; the snapshot stores |latitude|
+    // rad: the latitude of the plane the routines draw on, and that stays for
+    // the numerals and for a later snapshot step that cannot read txtLAT.
+    // LeggiDati sets the northern twin's |latitude|, the universal vertical
+    // generator's snapshot the signed one; a routine that draws another plane
+    // (the first dial, an equivalent wall, a level plane's colatitude wall)
+    // sets that plane's. The typed, signed latitude is LatitudineGradi.
+    double LatitudineRad = 0;
     double DeclinazioneGradi = 0;    // degrees, west +, wall declination (txtDec)
     double DeclinazioneRad = 0;      // rad, west +; 0 for a horizontal plane
     double InclinazioneGradi = 0;    // degrees: 0 vertical, 90 horizontal (txtInc)

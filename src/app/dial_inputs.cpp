@@ -1,5 +1,6 @@
 #include "app/dial_inputs.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "app/mdi_form1.h"
@@ -26,54 +27,114 @@ DialLatitude DialInputs::dialLatitude() const {
     return DialLatitudeOf(latitude.value());
 }
 
+namespace {
+
+// Which box of the main window stands behind each field of the record.
+struct TextField {
+    BoxNumber DialInputs::*field;
+    TextBox MDIForm1::*box;
+};
+struct StateField {
+    BoxState DialInputs::*field;
+    CheckBox MDIForm1::*box;
+};
+
+const TextField kTextFields[] = {
+    {&DialInputs::latitude, &MDIForm1::txtLAT},
+    {&DialInputs::longitude, &MDIForm1::txtLonG},
+    {&DialInputs::declination, &MDIForm1::txtDec},
+    {&DialInputs::inclination, &MDIForm1::txtInc},
+    {&DialInputs::orthostyle, &MDIForm1::TxtStilo},
+    {&DialInputs::horizon, &MDIForm1::txtOriz},
+    {&DialInputs::substyle, &MDIForm1::txtSUBSTYLE},
+    {&DialInputs::sunDeclination, &MDIForm1::txtDelta},
+    {&DialInputs::hourAngle, &MDIForm1::txtAO},
+    {&DialInputs::hourFraction, &MDIForm1::TxtFraz},
+    {&DialInputs::firstHour, &MDIForm1::TxtInizio},
+    {&DialInputs::lastHour, &MDIForm1::TxtFine},
+    {&DialInputs::frameX0, &MDIForm1::txtX0},
+    {&DialInputs::frameY0, &MDIForm1::txtY0},
+    {&DialInputs::frameX1, &MDIForm1::txtX1},
+    {&DialInputs::frameY1, &MDIForm1::txtY1},
+    {&DialInputs::dotSpacing, &MDIForm1::txtDensity},
+    {&DialInputs::romanSize, &MDIForm1::txtNumbersize},
+    {&DialInputs::arabicSize, &MDIForm1::txtArabi},
+    {&DialInputs::zodiacSize, &MDIForm1::txtZodiacsize},
+    {&DialInputs::qiblaLatitude, &MDIForm1::txtQlat},
+    {&DialInputs::qiblaLongitude, &MDIForm1::txtQlon},
+    {&DialInputs::equinoctialX2, &MDIForm1::txtEqx},
+    {&DialInputs::equinoctialY2, &MDIForm1::txtEqy},
+    {&DialInputs::substyleX3, &MDIForm1::txtSusx},
+    {&DialInputs::substyleY3, &MDIForm1::txtSusy},
+    {&DialInputs::tableFirstAbscissa, &MDIForm1::txtMinus},
+    {&DialInputs::tableLastAbscissa, &MDIForm1::txtMax},
+    {&DialInputs::firstPlace, &MDIForm1::txtEAST},
+    {&DialInputs::lastPlace, &MDIForm1::txtWest},
+    {&DialInputs::outlineFilter, &MDIForm1::Filtertxt},
+};
+
+const StateField kStateFields[] = {
+    {&DialInputs::hourLines, &MDIForm1::chkOreAstronomiche},
+    {&DialInputs::dayLines, &MDIForm1::Ck_DayLightCurves},
+    {&DialInputs::italicHours, &MDIForm1::ck_Italiche},
+    {&DialInputs::babylonianHours, &MDIForm1::ck_babiloniche},
+    {&DialInputs::temporaryHours, &MDIForm1::ckTemp},
+    {&DialInputs::equinoctial, &MDIForm1::ck_Equinoziale},
+    {&DialInputs::horizonLine, &MDIForm1::ck_Orizzonte},
+    {&DialInputs::analemma, &MDIForm1::ck_Lemniscate},
+    {&DialInputs::substyleLine, &MDIForm1::ck_Sustilare},
+    {&DialInputs::styleTriangle, &MDIForm1::ck_Triangolo},
+    {&DialInputs::zoneTime, &MDIForm1::ck_Etna},
+    {&DialInputs::qibla, &MDIForm1::CkQibla},
+    {&DialInputs::almucantars, &MDIForm1::ckAlt},
+    {&DialInputs::azimuths, &MDIForm1::ckAz},
+    {&DialInputs::asr, &MDIForm1::ckAsr},
+    {&DialInputs::romanNumerals, &MDIForm1::ckRomani},
+    {&DialInputs::arabicNumerals, &MDIForm1::ckArabi},
+    {&DialInputs::zodiac, &MDIForm1::ckZodiac},
+    {&DialInputs::axes, &MDIForm1::ckAssi},
+    {&DialInputs::alternative, &MDIForm1::ckFunzione},
+    {&DialInputs::optionalPosition, &MDIForm1::punto},
+    {&DialInputs::universal, &MDIForm1::CkUNI},
+    {&DialInputs::millimetres, &MDIForm1::ChCentimetro},
+    {&DialInputs::inverted, &MDIForm1::ck_inv},
+};
+
+template <typename Field, typename Table>
+const auto& RowOf(const Table& table, Field field) {
+    for (const auto& row : table) {
+        if (row.field == field) {
+            return row;
+        }
+    }
+    throw std::logic_error("a record field without a box");
+}
+
+}  // namespace
+
 DialInputs ReadDialInputs(const MDIForm1& f) {
-    const auto number = [](const TextBox& box) { return BoxNumber(box.text()); };
-    const auto state = [](const CheckBox& box) { return BoxState(box.value()); };
     DialInputs in;
-    in.latitude = number(f.txtLAT);
-    in.longitude = number(f.txtLonG);
-    in.declination = number(f.txtDec);
-    in.inclination = number(f.txtInc);
-    in.orthostyle = number(f.TxtStilo);
-    in.horizon = number(f.txtOriz);
-    in.substyle = number(f.txtSUBSTYLE);
-    in.sunDeclination = number(f.txtDelta);
-    in.hourAngle = number(f.txtAO);
-    in.hourFraction = number(f.TxtFraz);
-    in.firstHour = number(f.TxtInizio);
-    in.lastHour = number(f.TxtFine);
-    in.frameX0 = number(f.txtX0);
-    in.frameY0 = number(f.txtY0);
-    in.frameX1 = number(f.txtX1);
-    in.frameY1 = number(f.txtY1);
-    in.dotSpacing = number(f.txtDensity);
-    in.romanSize = number(f.txtNumbersize);
-    in.arabicSize = number(f.txtArabi);
-    in.zodiacSize = number(f.txtZodiacsize);
-    in.qiblaLatitude = number(f.txtQlat);
-    in.qiblaLongitude = number(f.txtQlon);
-    in.hourLines = state(f.chkOreAstronomiche);
-    in.dayLines = state(f.Ck_DayLightCurves);
-    in.italicHours = state(f.ck_Italiche);
-    in.babylonianHours = state(f.ck_babiloniche);
-    in.temporaryHours = state(f.ckTemp);
-    in.equinoctial = state(f.ck_Equinoziale);
-    in.horizonLine = state(f.ck_Orizzonte);
-    in.analemma = state(f.ck_Lemniscate);
-    in.substyleLine = state(f.ck_Sustilare);
-    in.styleTriangle = state(f.ck_Triangolo);
-    in.zoneTime = state(f.ck_Etna);
-    in.qibla = state(f.CkQibla);
-    in.almucantars = state(f.ckAlt);
-    in.azimuths = state(f.ckAz);
-    in.asr = state(f.ckAsr);
-    in.romanNumerals = state(f.ckRomani);
-    in.arabicNumerals = state(f.ckArabi);
-    in.zodiac = state(f.ckZodiac);
-    in.axes = state(f.ckAssi);
-    in.alternative = state(f.ckFunzione);
-    in.optionalPosition = state(f.punto);
+    for (const TextField& row : kTextFields) {
+        in.*row.field = BoxNumber((f.*row.box).text());
+    }
+    for (const StateField& row : kStateFields) {
+        in.*row.field = BoxState((f.*row.box).value());
+    }
+    in.country = f.cmbStati.text();
     return in;
+}
+
+void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,
+                    const std::string& text) {
+    TextBox& control = f.*RowOf(kTextFields, box).box;
+    control.setText(text);
+    in.*box = BoxNumber(control.text());
+}
+
+void WriteDialInput(MDIForm1& f, DialInputs& in, BoxState DialInputs::*box, int state) {
+    CheckBox& control = f.*RowOf(kStateFields, box).box;
+    control.setValue(state);
+    in.*box = BoxState(control.value());
 }
 
 }  // namespace merivane

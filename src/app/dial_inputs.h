@@ -1,9 +1,9 @@
 #pragma once
-// DialInputs: every box of the main window the drawing engines and the
-// numerals read, taken at once into one record, so that an engine works on
-// data and never on a window. A routine takes the record at its start and
-// hands it to its helpers; after a statement of its own that writes a box it
-// takes a new one.
+// DialInputs: every box of the main window the drawing engines, the numerals,
+// the reports and the world read, taken at once into one record, so that they
+// work on data and never on a window. A command reads the record once, at the
+// start of its run (RunContext), and a box the run writes is read back into
+// it.
 
 #include <optional>
 #include <string>
@@ -28,6 +28,8 @@ public:
     // Throws the RunTimeError the reading raised.
     double value() const;
     bool readable() const { return !failure_; }
+    // The value, or `otherwise` where the text holds no number that fits.
+    double valueOr(double otherwise) const { return failure_ ? otherwise : value_; }
     const std::string& text() const { return text_; }
 
 private:
@@ -47,6 +49,7 @@ public:
     bool ticked() const { return state_ == CheckBox::kTicked; }
     bool unticked() const { return state_ == CheckBox::kUnticked; }
     bool greyed() const { return state_ == CheckBox::kGreyed; }
+    int state() const { return state_; }
 
 private:
     int state_ = CheckBox::kUnticked;
@@ -90,6 +93,21 @@ struct DialInputs {
     BoxNumber qiblaLatitude;   // txtQlat: north positive
     BoxNumber qiblaLongitude;  // txtQlon: west positive, east negative
 
+    // The chosen points of the equinoctial line and the substyle, and the
+    // range of abscissae the reports tabulate.
+    BoxNumber equinoctialX2;       // txtEqx
+    BoxNumber equinoctialY2;       // txtEqy
+    BoxNumber substyleX3;          // txtSusx
+    BoxNumber substyleY3;          // txtSusy
+    BoxNumber tableFirstAbscissa;  // txtMinus
+    BoxNumber tableLastAbscissa;   // txtMax
+
+    // The world and the built-in places.
+    BoxNumber firstPlace;     // txtEAST: the first built-in place marked
+    BoxNumber lastPlace;      // txtWest: the last
+    BoxNumber outlineFilter;  // Filtertxt: the shortest outline segment drawn
+    std::string country;      // cmbStati: the country chosen
+
     // The families and options.
     BoxState hourLines;        // chkOreAstronomiche
     BoxState dayLines;         // Ck_DayLightCurves
@@ -112,6 +130,9 @@ struct DialInputs {
     BoxState axes;             // ckAssi
     BoxState alternative;      // ckFunzione ("F"): the other function of some lines and of "P"
     BoxState optionalPosition; // punto ("P")
+    BoxState universal;        // CkUNI: the universal vertical generator
+    BoxState millimetres;      // ChCentimetro: lengths typed in millimetres
+    BoxState inverted;         // ck_inv ("Inv"): the places seen from the other side
 
     // The typed latitude with its hemisphere; its drawn() is the |latitude|
     // the dials are computed for, a southern dial being drawn as its northern
@@ -121,5 +142,11 @@ struct DialInputs {
 
 // The record of the main window's boxes as they stand now.
 DialInputs ReadDialInputs(const MDIForm1& f);
+
+// Writes `text` into the text box behind the record's field `box`, and the
+// state into the check box behind `box`; then reads that box back into `in`.
+void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,
+                    const std::string& text);
+void WriteDialInput(MDIForm1& f, DialInputs& in, BoxState DialInputs::*box, int state);
 
 }  // namespace merivane

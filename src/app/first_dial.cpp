@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "geometry/hemisphere.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/statement_guard.h"
 
@@ -28,11 +28,11 @@ Dial snapshotDial(const DatiQuadrante& d) {
 
 // The dial the boxes hold, read as a snapshot reads them: a box that cannot
 // be read keeps its value of `unread`.
-Dial readBoxes(const MDIForm1& f, Dial unread) {
-    Attempt([&] { unread.latitude = Val(f.txtLAT.text()); });
-    Attempt([&] { unread.declination = Val(f.txtDec.text()); });
-    Attempt([&] { unread.inclination = Val(f.txtInc.text()); });
-    Attempt([&] { unread.longitude = Val(f.txtLonG.text()); });
+Dial readBoxes(const DialInputs& in, Dial unread) {
+    Attempt([&] { unread.latitude = in.latitude.value(); });
+    Attempt([&] { unread.declination = in.declination.value(); });
+    Attempt([&] { unread.inclination = in.inclination.value(); });
+    Attempt([&] { unread.longitude = in.longitude.value(); });
     return unread;
 }
 
@@ -66,23 +66,22 @@ void TakeExactWall(DatiQuadrante& d) {
 
 // The boxes, read as a snapshot reads them, still hold the dial the
 // transformation wrote.
-bool boxesHoldTransformedDial(const Session& app) {
-    const DatiQuadrante& d = app.dati;
-    return sameDial(readBoxes(app.mdiForm1, snapshotDial(d)), d.TrasformazioneScritta);
+bool boxesHoldTransformedDial(const DatiQuadrante& d, const DialInputs& in) {
+    return sameDial(readBoxes(in, snapshotDial(d)), d.TrasformazioneScritta);
 }
 
-void endTransformedState(Session& app) {
-    app.dati.QuadranteTrasformato = 0;
-    app.dati.TrasformatoOrizzontale = 0;
-    OfferRealSkyCurves(app, true);
+void endTransformedState(const RunContext& run) {
+    run.dati.QuadranteTrasformato = 0;
+    run.dati.TrasformatoOrizzontale = 0;
+    run.offerRealSkyCurves(true);
 }
 
 }  // namespace
 
-void KeepFirstDial(Session& app) {
-    DatiQuadrante& d = app.dati;
+void KeepFirstDial(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato != 0 && !sameDial(snapshotDial(d), d.TrasformazioneScritta)) {
-        endTransformedState(app);
+        endTransformedState(run);
     }
     if (d.QuadranteTrasformato != 0) {
         TakeExactWall(d);
@@ -96,27 +95,27 @@ void KeepFirstDial(Session& app) {
     d.DifferenzaLongitudine = 0;
 }
 
-void EndTransformedStateOnNewDial(Session& app) {
-    DatiQuadrante& d = app.dati;
-    if (d.QuadranteTrasformato == 0) {
+void EndTransformedStateOnNewDial(const RunContext& run) {
+    if (run.dati.QuadranteTrasformato == 0) {
         return;
     }
-    if (!boxesHoldTransformedDial(app)) {
-        endTransformedState(app);
+    if (!boxesHoldTransformedDial(run.dati, run.in())) {
+        endTransformedState(run);
     }
 }
 
-int HemisphereOfBoxes(const Session& app, double typed) {
-    const DatiQuadrante& d = app.dati;
-    if (d.QuadranteTrasformato != 0 && d.TrasformazioneEsatta && boxesHoldTransformedDial(app)) {
+int HemisphereOfBoxes(const RunContext& run, double typed) {
+    const DatiQuadrante& d = run.dati;
+    if (d.QuadranteTrasformato != 0 && d.TrasformazioneEsatta &&
+        boxesHoldTransformedDial(d, run.in())) {
         return d.TrasformazioneEsatta->hemisphere;
     }
     return DialLatitudeOf(typed).hemisphere;
 }
 
-void RememberTransformedDial(Session& app) {
-    auto& written = app.dati.TrasformazioneScritta;
-    written = readBoxes(app.mdiForm1, written);
+void RememberTransformedDial(const RunContext& run) {
+    auto& written = run.dati.TrasformazioneScritta;
+    written = readBoxes(run.in(), written);
 }
 
 double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
@@ -126,16 +125,6 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
     }
     const double exact = *dati.TrasformazioneEsatta->horizon;
     return ExactWhereWritten(boxValue, exact, Truncate(exact, 5));
-}
-
-void OfferRealSkyCurves(Session& app, bool offered) {
-    MDIForm1& f = app.mdiForm1;
-    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
-        box->setEnabled(offered);
-        if (!offered) {
-            box->setValue(CheckBox::kUnticked);
-        }
-    }
 }
 
 int TransformedHorizontalMirror(const DatiQuadrante& dati) {

@@ -9,9 +9,11 @@
 
 #include <optional>
 
+
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct DatiQuadrante;
 
 // Run by every input snapshot once the input fields are read: ends the
@@ -23,7 +25,7 @@ struct DatiQuadrante;
 // declination and horizon for each box that still holds the value the
 // transformation wrote (TrasformazioneEsatta): its own value once the user
 // types another.
-void KeepFirstDial(Session& app);
+void KeepFirstDial(const RunContext& run);
 
 // The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
 // stands for: on a transformed dial the exact ordinate of the plane's
@@ -36,7 +38,7 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 // reads the inputs (the general generator's refusal of a transformed
 // horizontal dial): ends the transformed state when the boxes hold a new
 // dial.
-void EndTransformedStateOnNewDial(Session& app);
+void EndTransformedStateOnNewDial(const RunContext& run);
 
 // The hemisphere a run draws the dial of the boxes in, their latitude read
 // as `typed` (degrees): that of the typed latitude, north at 0; on a
@@ -44,17 +46,11 @@ void EndTransformedStateOnNewDial(Session& app);
 // of the equivalent wall as it was computed (TrasformazioneEsatta), which the
 // box's five decimals cannot show for a wall within 5e-6 degrees of the
 // equator.
-int HemisphereOfBoxes(const Session& app, double typed);
+int HemisphereOfBoxes(const RunContext& run, double typed);
 
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
-void RememberTransformedDial(Session& app);
-
-// The boxes of the curves drawn in the real place's sky, which the
-// equivalent vertical dial's place does not share: the Qibla curve, the
-// almucantars, the Asr curve and the azimuth lines. Withdrawn (unticked and
-// disabled) by the transformation, offered again when its state ends.
-void OfferRealSkyCurves(Session& app, bool offered);
+void RememberTransformedDial(const RunContext& run);
 
 // The sign that mirrors the sun's declination on the equivalent vertical
 // dial of a horizontal plane: -1 while the dial is that transformed dial

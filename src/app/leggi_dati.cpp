@@ -2,45 +2,46 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/mdi_form1.h"
+#include "app/run_context.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void LeggiDati(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    auto value = [](const TextBox& box) { return Val(box.text()); };
+void LeggiDati(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    const DialInputs& in = run.in();
 
-    Attempt([&] { d.LatitudineGradi = value(f.txtLAT); });
+    Attempt([&] { d.LatitudineGradi = in.latitude.value(); });
     Attempt([&] { d.LatitudineRad = DialLatitudeOf(d.LatitudineGradi).drawn() * Pi / 180; });
-    Attempt([&] { d.DeclinazioneGradi = value(f.txtDec); });
-    Attempt([&] { d.Longitudine = value(f.txtLonG); });
+    Attempt([&] { d.DeclinazioneGradi = in.declination.value(); });
+    Attempt([&] { d.Longitudine = in.longitude.value(); });
     Attempt([&] { d.LongitudineDigitata = d.Longitudine; });
     Attempt([&] { d.DeclinazioneRad = d.DeclinazioneGradi * Pi / 180; });
-    Attempt([&] { d.Ortostilo = value(f.TxtStilo); });
-    Attempt([&] { d.RettaX0 = value(f.txtX0); });
-    Attempt([&] { d.RettaY0 = value(f.txtY0); });
-    Attempt([&] { d.RettaX1 = value(f.txtX1); });
-    Attempt([&] { d.RettaY1 = value(f.txtY1); });
-    Attempt([&] { d.X2Equinoziale = value(f.txtEqx); });
-    Attempt([&] { d.Y2Equinoziale = value(f.txtEqy); });
-    Attempt([&] { d.X3Sustilare = value(f.txtSusx); });
-    Attempt([&] { d.Y3Sustilare = value(f.txtSusy); });
-    Attempt([&] { d.InclinazioneGradi = value(f.txtInc); });
-    Attempt([&] { d.InclinazioneRad = value(f.txtInc) * Pi / 180; });
-    d.horizonKnown = Attempt([&] { d.OrdinataOrizzonte = value(f.txtOriz); });
-    Attempt([&] { d.FrazioneOra = value(f.TxtFraz); });
-    Attempt([&] { d.DeclinazioneSole = value(f.txtDelta); });
-    Attempt([&] { d.Densita = value(f.txtDensity); });
-    Attempt([&] { d.AscissaMinima = value(f.txtMinus); });
-    Attempt([&] { d.AscissaMassima = value(f.txtMax); });
-    d.OraVeraFuso = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
+    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
+    Attempt([&] { d.RettaX0 = in.frameX0.value(); });
+    Attempt([&] { d.RettaY0 = in.frameY0.value(); });
+    Attempt([&] { d.RettaX1 = in.frameX1.value(); });
+    Attempt([&] { d.RettaY1 = in.frameY1.value(); });
+    Attempt([&] { d.X2Equinoziale = in.equinoctialX2.value(); });
+    Attempt([&] { d.Y2Equinoziale = in.equinoctialY2.value(); });
+    Attempt([&] { d.X3Sustilare = in.substyleX3.value(); });
+    Attempt([&] { d.Y3Sustilare = in.substyleY3.value(); });
+    Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
+    Attempt([&] { d.InclinazioneRad = in.inclination.value() * Pi / 180; });
+    d.horizonKnown = Attempt([&] { d.OrdinataOrizzonte = in.horizon.value(); });
+    Attempt([&] { d.FrazioneOra = in.hourFraction.value(); });
+    Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
+    Attempt([&] { d.Densita = in.dotSpacing.value(); });
+    Attempt([&] { d.AscissaMinima = in.tableFirstAbscissa.value(); });
+    Attempt([&] { d.AscissaMassima = in.tableLastAbscissa.value(); });
+    d.OraVeraFuso = in.zoneTime.ticked() ? 1 : 0;
     d.ContaLetture += 1;
-    KeepFirstDial(app);
+    KeepFirstDial(run);
     d.LongitudineFuso = d.Longitudine + 15;
 }
 

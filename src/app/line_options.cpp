@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/reentry_guard.h"
+#include "app/run_context.h"
 #include "app/services.h"
 #include "app/session.h"
 #include "runtime/number_reader.h"
@@ -43,11 +44,11 @@ void ckTemp_Click(Session& app) {
 }
 
 void ckRomani_Click(Session& app) {
-    Run(app, app.services.NumeriRomani);
+    Run(RunContext(app), app.services.NumeriRomani);
 }
 
 void ckArabi_Click(Session& app) {
-    Run(app, app.services.NumeriArabi);
+    Run(RunContext(app), app.services.NumeriArabi);
 }
 
 void CkUNI_Click(Session& app) {

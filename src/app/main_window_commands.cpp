@@ -3,6 +3,7 @@
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/reentry_guard.h"
+#include "app/run_context.h"
 #include "app/services.h"
 #include "app/session.h"
 #include "app/startup.h"
@@ -14,8 +15,8 @@ namespace merivane {
 
 namespace {
 
-bool verticalPlane(const MDIForm1& f) {
-    return Val(f.txtInc.text()) == 0;
+bool verticalPlane(const DialInputs& in) {
+    return in.inclination.value() == 0;
 }
 
 // A command that draws shows the plot window, which the user may have closed
@@ -26,28 +27,28 @@ void ShowPlotWindow(Session& app) {
 
 }  // namespace
 
-bool HemisphereStep(Session& app) {
-    DialLatitude latitude = TypedLatitude(app.mdiForm1);
-    latitude.hemisphere = HemisphereOfBoxes(app, latitude.typed);
-    app.dati.LatitudineDigitata = latitude.typed;
-    app.dati.SegnoEmisfero = latitude.hemisphere;
+bool HemisphereStep(const RunContext& run) {
+    DialLatitude latitude = run.in().dialLatitude();
+    latitude.hemisphere = HemisphereOfBoxes(run, latitude.typed);
+    run.dati.LatitudineDigitata = latitude.typed;
+    run.dati.SegnoEmisfero = latitude.hemisphere;
     if (latitude.hemisphere > 0) {
         return false;
     }
-    app.platform().msgBox(Translate(app, "A grafico ottenuto usare il tasto InvertX"),
-                          MsgButtons::Ok, MsgIcon::None, "");
+    run.platform.msgBox(run.T("A grafico ottenuto usare il tasto InvertX"), MsgButtons::Ok,
+                        MsgIcon::None, "");
     return true;
 }
 
 void cmdRun_Click(Session& app) {
-    const MDIForm1& f = app.mdiForm1;
     ShowPlotWindow(app);
-    if (HemisphereStep(app)) {
-        Run(app, app.services.GraficaDiretta);
-    } else if (verticalPlane(f) && f.CkUNI.value() == CheckBox::kTicked) {
-        Run(app, app.services.Piana_Esegui);
+    const RunContext run(app);
+    if (HemisphereStep(run)) {
+        Run(run, run.services.GraficaDiretta);
+    } else if (verticalPlane(run.in()) && run.in().universal.ticked()) {
+        Run(run, run.services.Piana_Esegui);
     } else {
-        Run(app, app.services.GraficaDiretta);
+        Run(run, run.services.GraficaDiretta);
     }
     // The dial is drawn about the origin: bring it into view.
     app.frmIX.daZoza1.scrollToOrigin();
@@ -58,30 +59,33 @@ void cmdEqui_Click(Session& app) {
     // The origin at half the sheet width and the sheet height / 3.33333.
     app.dati.DivisoreOrigineY = 3.33333;
     PlacePlotOrigin(app);
-    HemisphereStep(app);
-    if (verticalPlane(app.mdiForm1)) {
-        Run(app, app.services.GraficaAnalitica);
+    const RunContext run(app);
+    HemisphereStep(run);
+    if (verticalPlane(run.in())) {
+        Run(run, run.services.GraficaAnalitica);
     }
     app.frmIX.daZoza1.scrollToOrigin();
 }
 
 void cmdData_Click(Session& app) {
+    const RunContext run(app);
     if (app.dati.QuadranteTrasformato == 1) {
-        Run(app, app.services.DatiQuadranteEquivalente);
+        Run(run, run.services.DatiQuadranteEquivalente);
     } else {
-        Run(app, app.services.DatiFondamentali);
+        Run(run, run.services.DatiFondamentali);
     }
 }
 
 void cmdTrasforma_Click(Session& app) {
-    DatiQuadrante& d = app.dati;
-    Run(app, app.services.TrasformaVerticaleEquivalente);
+    const RunContext run(app);
+    DatiQuadrante& d = run.dati;
+    Run(run, run.services.TrasformaVerticaleEquivalente);
     // What the transformation wrote is the transformed dial; a later snapshot
     // that reads anything else ends the transformed state.
-    RememberTransformedDial(app);
+    RememberTransformedDial(run);
     d.Longitudine = d.LongitudineEquivalente;
     d.QuadranteTrasformato = 1;
-    OfferRealSkyCurves(app, false);
+    run.offerRealSkyCurves(false);
 }
 
 void cmdSave_Click(Session& app) {
@@ -92,14 +96,18 @@ void cmdStati_Click(Session& app) {
     ShowPlotWindow(app);
     // The list and "Plot" are offered whether or not the file could be read:
     // the list then offers the whole world alone.
-    Attempt([&] { Run(app, app.services.CaricaMondo); });
+    Attempt([&] {
+        const RunContext run(app);
+        Run(run, run.services.CaricaMondo);
+    });
     app.mdiForm1.cmbStati.setEnabled(true);
     app.mdiForm1.cmdPlot.setEnabled(true);
 }
 
 void cmdPlot_Click(Session& app) {
     ShowPlotWindow(app);
-    Run(app, app.services.DisegnaMondo);
+    const RunContext run(app);
+    Run(run, run.services.DisegnaMondo);
 }
 
 void punto_Click(Session& app) {
@@ -109,10 +117,11 @@ void punto_Click(Session& app) {
     }
     ReentryGuard running(f.puntoRunning);
     ShowPlotWindow(app);
-    if (f.ckFunzione.value() == CheckBox::kTicked) {
-        Run(app, app.services.CittaSulQuadrante);
+    const RunContext run(app);
+    if (run.in().alternative.ticked()) {
+        Run(run, run.services.CittaSulQuadrante);
     } else {
-        Run(app, app.services.PosizioneOpzionale);
+        Run(run, run.services.PosizioneOpzionale);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace merivane {
 
 class Session;
+class RunContext;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
 // latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0)
@@ -14,7 +15,7 @@ class Session;
 // the generators draw the northern dial of the same |latitude|. txtLAT keeps
 // what was typed, so a second run draws the same dial. Returns true when the
 // latitude is southern.
-bool HemisphereStep(Session& app);
+bool HemisphereStep(const RunContext& run);
 
 // "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)
 // latitude, a vertical plane and CkUNI ticked; GraficaDiretta otherwise.

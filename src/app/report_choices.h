@@ -7,13 +7,13 @@
 namespace merivane {
 
 class Session;
-class MDIForm1;
+struct DialInputs;
 
 // The hour-line table that suits the boxes as they stand: the inclined
 // plane's for any inclination but 0 (on the equator too), otherwise the
 // equator's at latitude 0 and the vertical wall's elsewhere.
 enum class HourLineTable { Inclined, Vertical, LatitudeZero };
-HourLineTable HourLineTableOf(const MDIForm1& f);
+HourLineTable HourLineTableOf(const DialInputs& in);
 
 // Hour-line table: the table that suits the boxes; south of the equator
 // that of the dial "Esegui" draws, the northern twin of |latitude|.

@@ -1,5 +1,6 @@
 #include "app/services.h"
 
+#include "app/run_context.h"
 #include "app/session.h"
 
 namespace merivane {
@@ -7,6 +8,12 @@ namespace merivane {
 void Run(Session& app, const Services::Routine& routine) {
     if (routine) {
         routine(app);
+    }
+}
+
+void Run(const RunContext& run, const Services::RunRoutine& routine) {
+    if (routine) {
+        routine(run);
     }
 }
 

@@ -14,26 +14,30 @@
 namespace merivane {
 
 class Session;
+class RunContext;
 struct GeneralRun;
 
 struct Services {
+    // What the shell runs: windows, the defaults file.
     using Routine = std::function<void(Session&)>;
+    // What draws or reports, within a command's run.
+    using RunRoutine = std::function<void(const RunContext&)>;
     // A step of the general generator that shares the run's working data.
-    using RunStep = std::function<void(Session&, GeneralRun&)>;
+    using RunStep = std::function<void(const RunContext&, GeneralRun&)>;
 
     // --- Drawings on the plot control ---
-    Routine GraficaDiretta;      // general generator: any declining and inclining plane
-    Routine Piana_Esegui;        // universal vertical generator: vertical walls, point by point
-    Routine GraficaAnalitica;    // analytic-geometry engine: vertical walls from line equations
-    Routine PosizioneOpzionale;  // marks the optional sun or moon position; unticks punto
-    Routine NumeriRomani;        // hour numbers along the day line of txtDelta (Roman)
-    Routine NumeriArabi;         // the same with Arabic numbers
+    RunRoutine GraficaDiretta;      // general generator: any declining and inclining plane
+    RunRoutine Piana_Esegui;        // universal vertical generator: vertical walls, point by point
+    RunRoutine GraficaAnalitica;    // analytic-geometry engine: vertical walls from line equations
+    RunRoutine PosizioneOpzionale;  // marks the optional sun or moon position; unticks punto
+    RunRoutine NumeriRomani;        // hour numbers along the day line of txtDelta (Roman)
+    RunRoutine NumeriArabi;         // the same with Arabic numbers
 
     // --- Hour-number figures, for the placements of either generator ---
     // A figure at the dial point (x, y) (metres, y up): the angle, the
     // number n and a fifth whole number k.
     using FigureRoutine =
-        std::function<void(Session&, double x, double y, double angle, double n, int k)>;
+        std::function<void(const RunContext&, double x, double y, double angle, double n, int k)>;
     // A Roman figure 0 to 12, angle in radians (pi/2 upright), turned a
     // further (1 - k) quarter turns.
     FigureRoutine NumeroRomano;
@@ -44,70 +48,70 @@ struct Services {
     // ckFunzione, after the vertical generator's analemma: the marks of the
     // sign boundaries (with ckZodiac the signs) and the zone's noon line. It
     // takes the longitude correction and the unit factor the analemma left.
-    Routine SegniLemniscataDecMeno20;
+    RunRoutine SegniLemniscataDecMeno20;
 
     // --- What GraficaDiretta runs, each at its place in the run ---
-    Routine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines
-    Routine EquinozialeDiretta;     // ck_Equinoziale: equinoctial line
-    Routine OreItalicheDiretta;     // ck_Italiche: Italic hours
-    Routine OreBabilonicheDiretta;  // ck_babiloniche: Babylonian hours
-    Routine OreTemporarieDiretta;   // ckTemp: temporary hours
-    Routine OreSustilariDiretta;    // ck_Sustilare: substyle hours
-    Routine TriangoloStiloDiretta;  // ck_Triangolo: style triangle
-    Routine ZodiacoDiretta;         // ckZodiac: takes its own input snapshot
-    Routine Almucantarat;           // ckAlt: almucantars as points
-    Routine LemniscataDiretta;      // ck_Lemniscate, northern dial: analemma
-    Routine LemniscataSudDiretta;   // ck_Lemniscate, southern dial
+    RunRoutine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines
+    RunRoutine EquinozialeDiretta;     // ck_Equinoziale: equinoctial line
+    RunRoutine OreItalicheDiretta;     // ck_Italiche: Italic hours
+    RunRoutine OreBabilonicheDiretta;  // ck_babiloniche: Babylonian hours
+    RunRoutine OreTemporarieDiretta;   // ckTemp: temporary hours
+    RunRoutine OreSustilariDiretta;    // ck_Sustilare: substyle hours
+    RunRoutine TriangoloStiloDiretta;  // ck_Triangolo: style triangle
+    RunRoutine ZodiacoDiretta;         // ckZodiac: takes its own input snapshot
+    RunRoutine Almucantarat;           // ckAlt: almucantars as points
+    RunRoutine LemniscataDiretta;      // ck_Lemniscate, northern dial: analemma
+    RunRoutine LemniscataSudDiretta;   // ck_Lemniscate, southern dial
     RunStep AsrCurve;               // ckAsr
     RunStep QiblaCurve;             // CkQibla, latitude not 0
-    Routine RetteAzimutaliDiretta;  // every run: azimuth lines when ckAz, unticks ckAz
+    RunRoutine RetteAzimutaliDiretta;  // every run: azimuth lines when ckAz, unticks ckAz
 
     // --- What Piana_Esegui runs, each at its place in the run (its own
     // families are called directly: hour lines, day lines, equinoctial line,
     // horizon, substyle). Each reads and writes the dial state itself. ---
-    Routine NumeriOrariRomaniPiana;  // chkOreAstronomiche and ckRomani: Roman hour figures
-    Routine NumeriOrariArabiPiana;   // chkOreAstronomiche and ckArabi: Arabic hour numbers
-    Routine OreItalichePiana;        // ck_Italiche: Italic hour lines
-    Routine NumeriItalici;           // then, ckRomani unticked: Italic hour numbers
-    Routine OreBabilonichePiana;     // ck_babiloniche: Babylonian hour lines
-    Routine NumeriBabilonici;        // then, ckRomani unticked: Babylonian hour numbers
-    Routine OreTemporariePiana;      // ckTemp: temporary hour lines
-    Routine NumeriTemporari;         // then, no Italic or Babylonian lines and ckRomani unticked
-    Routine LemniscataPiana;         // ck_Lemniscate: analemma
-    Routine TriangoloStiloPiana;     // ck_Triangolo: style triangle
-    Routine CurvaQibla;              // CkQibla: Qibla curve
+    RunRoutine NumeriOrariRomaniPiana;  // chkOreAstronomiche and ckRomani: Roman hour figures
+    RunRoutine NumeriOrariArabiPiana;   // chkOreAstronomiche and ckArabi: Arabic hour numbers
+    RunRoutine OreItalichePiana;        // ck_Italiche: Italic hour lines
+    RunRoutine NumeriItalici;           // then, ckRomani unticked: Italic hour numbers
+    RunRoutine OreBabilonichePiana;     // ck_babiloniche: Babylonian hour lines
+    RunRoutine NumeriBabilonici;        // then, ckRomani unticked: Babylonian hour numbers
+    RunRoutine OreTemporariePiana;      // ckTemp: temporary hour lines
+    RunRoutine NumeriTemporari;         // then, no Italic or Babylonian lines and ckRomani unticked
+    RunRoutine LemniscataPiana;         // ck_Lemniscate: analemma
+    RunRoutine TriangoloStiloPiana;     // ck_Triangolo: style triangle
+    RunRoutine CurvaQibla;              // CkQibla: Qibla curve
     // ckAlt: Almucantarat, the slot above, which the general generator shares.
-    Routine RetteAzimutaliPiana;  // ckAz: azimuth lines
-    Routine CurvaAsr;             // ckAsr: the Asr curve, last of the run
+    RunRoutine RetteAzimutaliPiana;  // ckAz: azimuth lines
+    RunRoutine CurvaAsr;             // ckAsr: the Asr curve, last of the run
 
     // --- Dial data and the equivalent vertical dial ---
     // Takes a snapshot, then writes the vertical wall with the same dial into
     // txtLAT, txtDec, txtInc ("0"), txtLonG and txtOriz and ticks ck_Etna.
-    Routine TrasformaVerticaleEquivalente;
-    Routine DatiFondamentali;          // report window Form1
-    Routine DatiQuadranteEquivalente;  // report window Form10
+    RunRoutine TrasformaVerticaleEquivalente;
+    RunRoutine DatiFondamentali;          // report window Form1
+    RunRoutine DatiQuadranteEquivalente;  // report window Form10
 
     // --- Hour-line reports (each deselects its option button) ---
-    Routine TabellaOrarieInclinato;       // Form2
-    Routine TabellaOrarieVerticale;       // Form2
-    Routine TabellaOrarieLatZero;         // Form2
-    Routine TabellaTrigonometriaSferica;  // Form6
+    RunRoutine TabellaOrarieInclinato;       // Form2
+    RunRoutine TabellaOrarieVerticale;       // Form2
+    RunRoutine TabellaOrarieLatZero;         // Form2
+    RunRoutine TabellaTrigonometriaSferica;  // Form6
 
     // --- Hour-system intercept tables (each deselects its option button) ---
-    Routine TabellaGeometriaAnalitica;  // Form7
-    Routine CoordinateLineeDiurne;      // Form8
-    Routine CoordinateItaliche;         // Form9
-    Routine CoordinateBabiloniche;      // Form4
-    Routine CoordinateTemporarie;       // Form3
+    RunRoutine TabellaGeometriaAnalitica;  // Form7
+    RunRoutine CoordinateLineeDiurne;      // Form8
+    RunRoutine CoordinateItaliche;         // Form9
+    RunRoutine CoordinateBabiloniche;      // Form4
+    RunRoutine CoordinateTemporarie;       // Form3
 
     // --- World ---
-    Routine CaricaMondo;        // reads "mondo.csv", fills cmbStati
-    Routine DisegnaMondo;       // draws the country chosen in cmbStati; unticks punto
-    Routine CittaSulQuadrante;  // marks the built-in cities; unticks punto
+    RunRoutine CaricaMondo;        // reads "mondo.csv", fills cmbStati
+    RunRoutine DisegnaMondo;       // draws the country chosen in cmbStati; unticks punto
+    RunRoutine CittaSulQuadrante;  // marks the built-in cities; unticks punto
     // The five-pointed star about the dial point (x, y) (metres, y up), of
     // outer radius r (metres), in palette colour 0..15: the optional sun
     // position's mark.
-    std::function<void(Session&, double x, double y, double r, int colour)> Stella;
+    std::function<void(const RunContext&, double x, double y, double r, int colour)> Stella;
 
     // --- Windows ---
     Routine showAbout;             // frmAbout, modal
@@ -124,6 +128,7 @@ struct Services {
 
 // Runs routine when it is connected; an unconnected routine does nothing.
 void Run(Session& app, const Services::Routine& routine);
+void Run(const RunContext& run, const Services::RunRoutine& routine);
 
 // The dictionary's translation of text, or text itself while no dictionary is
 // connected.

@@ -10,6 +10,7 @@
 
 #include "app/about_box.h"
 #include "app/dati_quadrante.h"
+#include "app/dial_inputs.h"
 #include "app/dizionario.h"
 #include "app/mdi_form1.h"
 #include "app/notice_window.h"
@@ -48,7 +49,7 @@ public:
     merivane::frmIX frmIX;
     // The report windows (5 is the notice window) and the About box.
     Form1 form1{dizionario};
-    Form2 form2{dizionario, [this] { return HourLineTableOf(mdiForm1); }};
+    Form2 form2{dizionario, [this] { return HourLineTableOf(ReadDialInputs(mdiForm1)); }};
     Form3 form3{dizionario};
     Form4 form4{dizionario};
     Form5 form5{dizionario};

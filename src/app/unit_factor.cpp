@@ -1,12 +1,13 @@
 #include "app/unit_factor.h"
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 
 namespace merivane {
 
-double SetUnitFactor(Session& app) {
-    app.dati.FattoreUnita = app.mdiForm1.ChCentimetro.value() == CheckBox::kTicked ? 0.001 : 1;
-    return app.dati.FattoreUnita;
+double SetUnitFactor(const RunContext& run) {
+    run.dati.FattoreUnita = run.in().millimetres.ticked() ? 0.001 : 1;
+    return run.dati.FattoreUnita;
 }
 
 }  // namespace merivane

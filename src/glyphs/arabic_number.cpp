@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "glyphs/digit_3.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/digit_routines.h"
@@ -22,9 +23,9 @@ constexpr double kDivisor = 2;
 // the writer's half-height.
 constexpr double kDigitOffset = 110.0 / 150;
 
-void drawDigit(Session& app, const DigitRoutine& routine, double d, double a) {
+void drawDigit(const RunContext& run, const DigitRoutine& routine, double d, double a) {
     if (routine) {
-        routine(app, app.dati.RettaX1, app.dati.RettaY1, a, d, kDivisor);
+        routine(run, run.dati.RettaX1, run.dati.RettaY1, a, d, kDivisor);
     }
 }
 
@@ -49,32 +50,32 @@ DigitSlot FirstDigitRoutine(double d) {
     return d == 8 ? &DigitRoutines::Cifra8 : &DigitRoutines::Cifre5679;
 }
 
-void NumeroArabo(Session& app, double x, double y, double angle, double N, int k) {
-    WriteArabicNumber(app, x, y, angle, N, k, ProgramDigitRoutines());
+void NumeroArabo(const RunContext& run, double x, double y, double angle, double N, int k) {
+    WriteArabicNumber(run, x, y, angle, N, k, ProgramDigitRoutines());
 }
 
-void WriteArabicNumber(Session& app, double x, double y, double angle, double N, int k,
+void WriteArabicNumber(const RunContext& run, double x, double y, double angle, double N, int k,
                        const DigitRoutines& routines) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+    const DialInputs& in = run.in();
     const double a = angle * Pi / 180;
     const std::string text = Str(N);  // a blank before a number that is not negative
-    const double halfHeight = ArabicDigitHeight(in, app.dati.FattoreUnita) / 2;
+    const double halfHeight = ArabicDigitHeight(in, run.dati.FattoreUnita) / 2;
     const double dx = (k - 1) * std::sin(a) * kDigitOffset * halfHeight;
     const double dy = (k - 1) * std::cos(a) * kDigitOffset * halfHeight;
 
     // The whole number is one figure: its digits keep their order when a
     // southern dial is mirrored.
-    const GlyphScope glyph(app, {x, y}, a);
+    const GlyphScope glyph(run, {x, y}, a);
     const double first = Val(text.substr(0, 2));
-    app.dati.RettaX1 = x - dx;
-    app.dati.RettaY1 = y + dy;
-    drawDigit(app, routines.*FirstDigitRoutine(first), first, a);
+    run.dati.RettaX1 = x - dx;
+    run.dati.RettaY1 = y + dy;
+    drawDigit(run, routines.*FirstDigitRoutine(first), first, a);
 
     if (k == 2) {
         const double second = Val(text.substr(text.size() - 1));
-        app.dati.RettaX1 = x + dx;
-        app.dati.RettaY1 = y - dy;
-        drawDigit(app, routines.Cifre0124, second, a);
+        run.dati.RettaX1 = x + dx;
+        run.dati.RettaY1 = y - dy;
+        drawDigit(run, routines.Cifre0124, second, a);
     }
 }
 

@@ -7,12 +7,12 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
-// A digit routine: (app, anchor x, anchor y, angle a in radians, digit,
+// A digit routine: (run, anchor x, anchor y, angle a in radians, digit,
 // divisor of the height). See digit_frame.h.
 using DigitRoutine =
-    std::function<void(Session& app, double x, double y, double a, double d, double kd)>;
+    std::function<void(const RunContext& run, double x, double y, double a, double d, double kd)>;
 
 // The four digit routines. One left null draws nothing (a test's writer can
 // leave out the routines it does not look at).
@@ -35,7 +35,7 @@ DigitSlot FirstDigitRoutine(double d);
 
 // Writes the number N at the dial point (x, y) (metres, y up) at `angle`
 // degrees (90 upright, left to right), with the program's digit routines.
-void NumeroArabo(Session& app, double x, double y, double angle, double N, int k);
+void NumeroArabo(const RunContext& run, double x, double y, double angle, double N, int k);
 
 // The writer with the given routines. The first digit is the one the text of
 // N (" 12", " 7") starts with; with k = 2 the last digit of N follows it. The
@@ -45,7 +45,7 @@ void NumeroArabo(Session& app, double x, double y, double angle, double N, int k
 // point itself). RettaX1 and RettaY1 receive each anchor before its digit is
 // drawn, so they hold the last digit's afterwards. An error in a digit
 // routine leaves the writer with the rest of the number undrawn.
-void WriteArabicNumber(Session& app, double x, double y, double angle, double N, int k,
+void WriteArabicNumber(const RunContext& run, double x, double y, double angle, double N, int k,
                        const DigitRoutines& routines);
 
 }  // namespace merivane

@@ -1,6 +1,6 @@
 #include "glyphs/connect.h"
 
-#include "app/session.h"
+#include "app/services.h"
 #include "glyphs/arabic_number.h"
 #include "glyphs/hour_numbers.h"
 #include "glyphs/roman_figures.h"
@@ -9,16 +9,17 @@
 
 namespace merivane {
 
-void ConnectHourNumerals(Session& app) {
-    app.services.NumeriRomani = NumeriRomani;
-    app.services.NumeriArabi = NumeriArabi;
-    app.services.NumeroRomano = NumeroRomano;
-    app.services.NumeroArabo = NumeroArabo;
+void ConnectHourNumerals(Services& services) {
+    services.NumeriRomani = NumeriRomani;
+    services.NumeriArabi = NumeriArabi;
+    services.NumeroRomano = NumeroRomano;
+    services.NumeroArabo = NumeroArabo;
 }
 
-void ConnectZodiac(Session& app) {
-    app.services.ZodiacoDiretta = [](Session& a) { ZodiacoDiretta(a); };
-    app.services.SegniLemniscataDecMeno20 = SegniLemniscataDecMeno20;
+void ConnectZodiac(Services& services) {
+    // ZodiacoDiretta has a second form that takes the hand-off of its signs.
+    services.ZodiacoDiretta = static_cast<void (*)(const RunContext&)>(ZodiacoDiretta);
+    services.SegniLemniscataDecMeno20 = SegniLemniscataDecMeno20;
 }
 
 }  // namespace merivane

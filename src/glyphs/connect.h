@@ -5,13 +5,13 @@
 
 namespace merivane {
 
-class Session;
+struct Services;
 
-void ConnectHourNumerals(Session& app);
+void ConnectHourNumerals(Services& services);
 
 // Connects the zodiac on the analemma: the general generator's
 // ZodiacoDiretta and the sign-boundary chain the vertical generator's
 // analemma starts.
-void ConnectZodiac(Session& app);
+void ConnectZodiac(Services& services);
 
 }  // namespace merivane

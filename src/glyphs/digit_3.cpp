@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "glyphs/digit_frame.h"
 #include "runtime/constants.h"
 
@@ -45,9 +46,9 @@ void Draw3(GlyphPen& pen) {
 
 }  // namespace
 
-void Cifra3(Session& app, double x, double y, double a, double, double kd) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), Draw3);
+void Cifra3(const RunContext& run, double x, double y, double a, double, double kd) {
+    const DialInputs& in = run.in();
+    DrawDigit(run, DigitFrameAt(in, run.dati.FattoreUnita, {x, y}, a, kd), Draw3);
 }
 
 }  // namespace merivane

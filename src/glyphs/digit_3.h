@@ -6,10 +6,10 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Draws a 3 at the anchor (x, y) as digit_frame.h describes, whatever d
 // holds, in the palette colours 10, 12, 12, 10, 15, 3 of its arcs.
-void Cifra3(Session& app, double x, double y, double a, double d, double kd);
+void Cifra3(const RunContext& run, double x, double y, double a, double d, double kd);
 
 }  // namespace merivane

@@ -1,8 +1,9 @@
 #include "glyphs/digit_frame.h"
 
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "glyphs/glyph_canvas.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 
 namespace merivane {
@@ -17,13 +18,14 @@ GlyphFrame DigitFrameAt(const DialInputs& in, double unitFactor, PlanePoint anch
     return GlyphFrame::ArabicDigit(anchor, halfHeight / kDigitHalfHeightUnits, a);
 }
 
-void DrawDigit(Session& app, const GlyphFrame& frame, const std::function<void(GlyphPen&)>& draw) {
+void DrawDigit(const RunContext& run, const GlyphFrame& frame,
+               const std::function<void(GlyphPen&)>& draw) {
     if (!frame.draws()) {
         return;
     }
     GlyphPen pen(frame);
     draw(pen);
-    DrawStrokes(app.frmIX.daZoza1, pen.strokes());
+    DrawStrokes(run.plot, pen.strokes());
 }
 
 }  // namespace merivane

@@ -2,17 +2,16 @@
 // What every Arabic digit routine shares: its arguments, its height and its
 // frame. A digit routine draws one digit at an anchor of the dial plane:
 //
-//   void Cifra3(Session& app, double x, double y, double a, double d, double kd);
+//   void Cifra3(const RunContext& run, double x, double y, double a, double d, double kd);
 //
 // (x, y) the anchor (metres, y up), a the writing angle in radians (pi/2
 // upright), d the digit, kd the divisor of the height (the number writer
-// passes 2). The routine takes its height afresh at every call, from the
+// passes 2). The routine takes its height at every call, from the run's
 // record of the main window's boxes, builds its frame with DigitFrameAt, and
 // draws with DrawDigit:
 //
-//   void Cifra3(Session& app, double x, double y, double a, double, double kd) {
-//       const DialInputs in = ReadDialInputs(app.mdiForm1);
-//       DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), Draw3);
+//   void Cifra3(const RunContext& run, double x, double y, double a, double, double kd) {
+//       DrawDigit(run, DigitFrameAt(run.in(), run.dati.FattoreUnita, {x, y}, a, kd), Draw3);
 //   }
 //
 // where Draw3 puts the digit's strokes, in glyph units (u, v from -150 to
@@ -29,7 +28,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct DialInputs;
 
 // The glyph units of a digit's half-height.
@@ -49,6 +48,7 @@ GlyphFrame DigitFrameAt(const DialInputs& in, double unitFactor, PlanePoint anch
 
 // Draws the strokes `draw` puts into a pen of the frame on the plot control,
 // or nothing when the frame's height is 0.
-void DrawDigit(Session& app, const GlyphFrame& frame, const std::function<void(GlyphPen&)>& draw);
+void DrawDigit(const RunContext& run, const GlyphFrame& frame,
+               const std::function<void(GlyphPen&)>& draw);
 
 }  // namespace merivane

@@ -1,7 +1,8 @@
 #include "glyphs/digit_routines.h"
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/digit_glyphs.h"
 #include "runtime/constants.h"
@@ -30,25 +31,25 @@ DigitGlyph GlyphOf0124(double d) {
 
 }  // namespace
 
-void Cifre0124(Session& app, double x, double y, double a, double d, double kd) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), GlyphOf0124(d));
+void Cifre0124(const RunContext& run, double x, double y, double a, double d, double kd) {
+    const DialInputs& in = run.in();
+    DrawDigit(run, DigitFrameAt(in, run.dati.FattoreUnita, {x, y}, a, kd), GlyphOf0124(d));
 }
 
-void Cifre5679(Session& app, double x, double y, double a, double d, double kd) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    const double U = app.dati.FattoreUnita;
+void Cifre5679(const RunContext& run, double x, double y, double a, double d, double kd) {
+    const DialInputs& in = run.in();
+    const double U = run.dati.FattoreUnita;
     if (d == 9) {
-        DrawDigit(app, DigitFrameAt(in, U, {x, y}, a + Pi, kd), DrawDigit9);
+        DrawDigit(run, DigitFrameAt(in, U, {x, y}, a + Pi, kd), DrawDigit9);
         return;
     }
     const DigitGlyph glyph = d == 6 ? DrawDigit6 : d == 7 ? DrawDigit7 : DrawDigit5;
-    DrawDigit(app, DigitFrameAt(in, U, {x, y}, a, kd), glyph);
+    DrawDigit(run, DigitFrameAt(in, U, {x, y}, a, kd), glyph);
 }
 
-void Cifra8(Session& app, double x, double y, double a, double, double kd) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DrawDigit(app, DigitFrameAt(in, app.dati.FattoreUnita, {x, y}, a, kd), DrawDigit8);
+void Cifra8(const RunContext& run, double x, double y, double a, double, double kd) {
+    const DialInputs& in = run.in();
+    DrawDigit(run, DigitFrameAt(in, run.dati.FattoreUnita, {x, y}, a, kd), DrawDigit8);
 }
 
 }  // namespace merivane

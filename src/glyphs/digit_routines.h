@@ -7,17 +7,17 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The 1, 2, 4 or 0 (tested in that order); any other digit draws the 1.
-void Cifre0124(Session& app, double x, double y, double a, double d, double kd);
+void Cifre0124(const RunContext& run, double x, double y, double a, double d, double kd);
 
 // The 5, 6, 7 or 9 (tested in that order); any other digit draws the 5. The
 // 9 is the 6's outline turned by half a turn about the anchor, with the 6's
 // hole as a whole circle only; the caller's angle is left as it was.
-void Cifre5679(Session& app, double x, double y, double a, double d, double kd);
+void Cifre5679(const RunContext& run, double x, double y, double a, double d, double kd);
 
 // The 8, whatever d holds.
-void Cifra8(Session& app, double x, double y, double a, double d, double kd);
+void Cifra8(const RunContext& run, double x, double y, double a, double d, double kd);
 
 }  // namespace merivane

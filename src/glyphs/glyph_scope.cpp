@@ -1,18 +1,20 @@
 #include "glyphs/glyph_scope.h"
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "geometry/hemisphere.h"
+#include "plot/da_zoza.h"
 
 namespace merivane {
 
-GlyphScope::GlyphScope(Session& app, PlanePoint anchor, double upright) : app_(app) {
-    const bool southern = HemisphereOf(app.dati.SegnoEmisfero) == -1;
+GlyphScope::GlyphScope(const RunContext& run, PlanePoint anchor, double upright) : plot_(run.plot) {
+    const bool southern = HemisphereOf(run.dati.SegnoEmisfero) == -1;
     // The canvas's y grows downwards.
-    app.frmIX.daZoza1.beginGlyph(anchor.X, -anchor.Y, upright, southern);
+    run.plot.beginGlyph(anchor.X, -anchor.Y, upright, southern);
 }
 
 GlyphScope::~GlyphScope() {
-    app_.frmIX.daZoza1.endGlyph();
+    plot_.endGlyph();
 }
 
 }  // namespace merivane

@@ -7,7 +7,8 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
+class daZoza;
 
 class GlyphScope {
 public:
@@ -15,13 +16,13 @@ public:
     // `upright` (radians, counter-clockwise from +x). It keeps reading on a
     // mirrored drawing when the last run drew a southern dial
     // (SegnoEmisfero -1), which the user mirrors with "Invert X".
-    GlyphScope(Session& app, PlanePoint anchor, double upright);
+    GlyphScope(const RunContext& run, PlanePoint anchor, double upright);
     ~GlyphScope();
     GlyphScope(const GlyphScope&) = delete;
     GlyphScope& operator=(const GlyphScope&) = delete;
 
 private:
-    Session& app_;
+    daZoza& plot_;
 };
 
 }  // namespace merivane

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/hour_figure.h"
 #include "runtime/statement_guard.h"
@@ -28,10 +29,9 @@ HourFigure figureOf(const DialInputs& in, Figures figures) {
                                                                              : HourFigure::Arabic;
 }
 
-// The figure routines write no box: the record taken at the start holds
-// every box as it stands at each hour.
-void PlaceHourNumbers(Session& app, const DialInputs& in, Figures figures) {
-    DatiQuadrante& dati = app.dati;
+void PlaceHourNumbers(const RunContext& run, Figures figures) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& dati = run.dati;
     const std::optional<double> inclination = Read(in.inclination);
     if (!inclination || *inclination != 0) {
         return;
@@ -60,20 +60,18 @@ void PlaceHourNumbers(Session& app, const DialInputs& in, Figures figures) {
     // notice holds it at the other sign.
     const double twinDelta = RealSkyOf(dati).drawnDeclination(*delta);
     ForEachHourFigure(dati, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
-        Attempt([&] { DrawHourFigure(app, figureOf(in, figures), p, n); });
+        Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });
 }
 
 }  // namespace
 
-void NumeriRomani(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    PlaceHourNumbers(app, in, Figures::RomanWhileTicked);
+void NumeriRomani(const RunContext& run) {
+    PlaceHourNumbers(run, Figures::RomanWhileTicked);
 }
 
-void NumeriArabi(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    PlaceHourNumbers(app, in, Figures::Arabic);
+void NumeriArabi(const RunContext& run) {
+    PlaceHourNumbers(run, Figures::Arabic);
 }
 
 }  // namespace merivane

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // For each full hour from 6 in the morning to 6 in the evening (hour angles
 // -90 to 90 degrees, less 15 + longitude when ck_Etna is ticked) puts the
@@ -18,16 +18,16 @@ class Session;
 // 11 and 12), both upright, through the application's NumeroRomano and
 // NumeroArabo.
 //
-// Acts only when txtInc holds 0. The wall is the one the last drawing left
-// in the dial state (latitude, wall declination, orthostyle, unit factor);
-// txtDec, txtLonG, txtDelta and ck_Etna are taken afresh, in the record of
-// the main window's boxes (DialInputs) as they stand at the call. Writes
-// DeclinazioneDigitata, Longitudine, CorrezioneLongitudine (|longitude|) and
-// CorrezioneFuso (15 + longitude), both in degrees, and DeclinazioneSole.
-// No run-time error leaves it: an hour whose figure fails goes on to the next.
-void NumeriRomani(Session& app);
+// Acts only when txtInc holds 0. The wall is the one the last drawing left in
+// the dial state (latitude, wall declination, orthostyle, unit factor); txtDec,
+// txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
+// window's boxes (DialInputs). Writes DeclinazioneDigitata, Longitudine,
+// CorrezioneLongitudine (|longitude|) and CorrezioneFuso (15 + longitude), both
+// in degrees, and DeclinazioneSole. No run-time error leaves it: an hour whose
+// figure fails goes on to the next.
+void NumeriRomani(const RunContext& run);
 
 // The same with Arabic numbers only.
-void NumeriArabi(Session& app);
+void NumeriArabi(const RunContext& run);
 
 }  // namespace merivane

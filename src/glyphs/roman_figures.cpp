@@ -5,11 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
 #include "glyphs/glyph_strokes.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
@@ -130,14 +132,14 @@ std::optional<int> FigureNumber(double n) {
 
 }  // namespace
 
-void NumeroRomano(Session& app, double x, double y, double angle, double n, int k) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+void NumeroRomano(const RunContext& run, double x, double y, double angle, double n, int k) {
+    const DialInputs& in = run.in();
     const std::optional<int> number = FigureNumber(n);
     if (!number) {
         return;
     }
     Attempt([&] {
-        const double h = in.romanSize.value() * app.dati.FattoreUnita / 2;
+        const double h = in.romanSize.value() * run.dati.FattoreUnita / 2;
         const double a = angle + (1 - k) * Pi / 2;
         const RomanFigure figure = FigureOf(*number);
         // The figure's centre goes onto the point.
@@ -153,8 +155,8 @@ void NumeroRomano(Session& app, double x, double y, double angle, double n, int 
         }
         // The figure stands on the point, upright a quarter turn
         // counter-clockwise from its line of writing.
-        const GlyphScope glyph(app, {x, y}, Pi - a);
-        DrawStrokes(app.frmIX.daZoza1, pen.strokes());
+        const GlyphScope glyph(run, {x, y}, Pi - a);
+        DrawStrokes(run.plot, pen.strokes());
     });
 }
 

@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Draws the figure of n at the dial point (x, y) (metres, y up), at the
 // height of the Roman size (DialInputs::romanSize, txtNumbersize) times
@@ -23,6 +23,6 @@ class Session;
 // Nothing is drawn for a height of 0, a size box that cannot be read, or an n
 // that is not a whole number from 0 to 12. The caller's point is not changed
 // and nothing is kept between calls; no run-time error leaves the routine.
-void NumeroRomano(Session& app, double x, double y, double angle, double n, int k);
+void NumeroRomano(const RunContext& run, double x, double y, double angle, double n, int k);
 
 }  // namespace merivane

@@ -3,14 +3,16 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/zodiac_placement.h"
 #include "glyphs/zodiac_sun_point.h"
 #include "glyphs/zone_noon_line.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -29,8 +31,9 @@ constexpr int kMarkColour = 14;  // yellow
 constexpr int kChords = 4;
 
 // One boundary of the chain as four chords.
-void DrawBoundaryChords(Session& app, const DialInputs& in, const SignBoundary& boundary) {
-    DatiQuadrante& d = app.dati;
+void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
     const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     std::optional<double> style;  // metres
     Attempt([&] { style = Checked(in.orthostyle.value() * d.FattoreUnita); });
@@ -60,28 +63,26 @@ void DrawBoundaryChords(Session& app, const DialInputs& in, const SignBoundary& 
         // outside it.
         if (start && end && side->lights(*start) && side->lights(*end) &&
             frame.contains(end->point.X, end->point.Y)) {
-            app.frmIX.daZoza1.xLine(d.RettaX1, -d.RettaY1, end->point.X, -end->point.Y,
-                                    QBColor(kMarkColour));
+            run.plot.xLine(d.RettaX1, -d.RettaY1, end->point.X, -end->point.Y,
+                           QBColor(kMarkColour));
         }
     }
 }
 
-// The chain from the boundary numbered `from` to the end. The chords write
-// no box, so the record the routine took at its start holds ckZodiac as it
-// stands after them; the signs and the noon line take their own.
-void DrawBoundaryChain(Session& app, const DialInputs& in, std::size_t from) {
+// The chain from the boundary numbered `from` to the end.
+void DrawBoundaryChain(const RunContext& run, std::size_t from) {
     for (std::size_t k = from; k < std::size(kSignBoundaries); ++k) {
-        DrawBoundaryChords(app, in, kSignBoundaries[k]);
+        DrawBoundaryChords(run, kSignBoundaries[k]);
     }
-    if (in.zodiac.ticked()) {
-        Attempt([&] { ZodiacoPiana(app); });
+    if (run.in().zodiac.ticked()) {
+        Attempt([&] { ZodiacoPiana(run); });
     }
-    Attempt([&] { MezzogiornoFuso(app); });
+    Attempt([&] { MezzogiornoFuso(run); });
 }
 
 // One boundary of the general generator as dots.
-void DrawBoundaryDots(Session& app, const SignBoundary& boundary, double correction) {
-    DatiQuadrante& d = app.dati;
+void DrawBoundaryDots(const RunContext& run, const SignBoundary& boundary, double correction) {
+    DatiQuadrante& d = run.dati;
     const double style = d.Ortostilo * d.FattoreUnita;
     const RealSky sky = RealSkyOf(d);
     const std::optional<LitSide> side = RealLitSide(d, 0, style);
@@ -96,7 +97,7 @@ void DrawBoundaryDots(Session& app, const SignBoundary& boundary, double correct
             p = LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, *side);
         }
         if (p) {
-            app.frmIX.daZoza1.xPset(p->X, -p->Y, QBColor(kMarkColour));
+            run.plot.xPset(p->X, -p->Y, QBColor(kMarkColour));
         }
         const double next = t + boundary.dotStep;
         if (next == t) {
@@ -108,32 +109,32 @@ void DrawBoundaryDots(Session& app, const SignBoundary& boundary, double correct
 
 }  // namespace
 
-void SegniLemniscataDecMeno20(Session& app) {
-    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 0);
+void SegniLemniscataDecMeno20(const RunContext& run) {
+    DrawBoundaryChain(run, 0);
 }
 
-void SegniLemniscataDecMeno11(Session& app) {
-    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 1);
+void SegniLemniscataDecMeno11(const RunContext& run) {
+    DrawBoundaryChain(run, 1);
 }
 
-void SegniLemniscataDec0(Session& app) {
-    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 2);
+void SegniLemniscataDec0(const RunContext& run) {
+    DrawBoundaryChain(run, 2);
 }
 
-void SegniLemniscataDecPiu11(Session& app) {
-    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 3);
+void SegniLemniscataDecPiu11(const RunContext& run) {
+    DrawBoundaryChain(run, 3);
 }
 
-void SegniLemniscataDecPiu20(Session& app) {
-    DrawBoundaryChain(app, ReadDialInputs(app.mdiForm1), 4);
+void SegniLemniscataDecPiu20(const RunContext& run) {
+    DrawBoundaryChain(run, 4);
 }
 
-void SegniLemniscataPunti(Session& app) {
+void SegniLemniscataPunti(const RunContext& run) {
     // Without the zone correction every dot would stand at another place's
     // hour angle.
-    if (const std::optional<double> correction = TakeZoneCorrection(app.dati)) {
+    if (const std::optional<double> correction = TakeZoneCorrection(run.dati)) {
         for (const SignBoundary& boundary : kSignBoundaries) {
-            DrawBoundaryDots(app, boundary, *correction);
+            DrawBoundaryDots(run, boundary, *correction);
         }
     }
 }

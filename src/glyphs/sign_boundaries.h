@@ -7,7 +7,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // One boundary: the sun's declination (degrees) and the two ends in minutes
 // of time after the zone's mean noon (the first negative, the second
@@ -35,11 +35,11 @@ extern const SignBoundary kSignBoundaries[5];
 // left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
 // the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
 // zone's noon line (MezzogiornoFuso), whose failure ends only itself.
-void SegniLemniscataDecMeno20(Session& app);
-void SegniLemniscataDecMeno11(Session& app);
-void SegniLemniscataDec0(Session& app);
-void SegniLemniscataDecPiu11(Session& app);
-void SegniLemniscataDecPiu20(Session& app);
+void SegniLemniscataDecMeno20(const RunContext& run);
+void SegniLemniscataDecMeno11(const RunContext& run);
+void SegniLemniscataDec0(const RunContext& run);
+void SegniLemniscataDecPiu11(const RunContext& run);
+void SegniLemniscataDecPiu20(const RunContext& run);
 
 // The general generator's marks, after its zodiac signs: each boundary as a
 // row of yellow dots from its first end while the hour angle stays within
@@ -50,6 +50,6 @@ void SegniLemniscataDecPiu20(Session& app);
 // the real plane (RealLitSide: in front of it, on the lit side of its
 // horizon) and that have a place (not at infinity) are drawn; there is no
 // frame test. DeclinazioneSole holds the last row's declination.
-void SegniLemniscataPunti(Session& app);
+void SegniLemniscataPunti(const RunContext& run);
 
 }  // namespace merivane

@@ -179,34 +179,36 @@ SignDescription Scorpio() {
 
 }  // namespace
 
-void SegnoBilancia(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoBilancia(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Libra();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoGemelli(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoGemelli(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Gemini();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoToro(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoToro(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Taurus();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoAcquario(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoAcquario(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Aquarius();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoSagittario(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoSagittario(const RunContext& run, double x, double y, double direction,
+                     double /*fourth*/) {
     static const SignDescription sign = Sagittarius();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoScorpione(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoScorpione(const RunContext& run, double x, double y, double direction,
+                    double /*fourth*/) {
     static const SignDescription sign = Scorpio();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
 }  // namespace merivane

@@ -103,19 +103,20 @@ SignDescription Aries() {
 
 }  // namespace
 
-void SegnoPesci(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoPesci(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Pisces();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoCapricorno(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoCapricorno(const RunContext& run, double x, double y, double direction,
+                     double /*fourth*/) {
     static const SignDescription sign = Capricorn();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoAriete(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoAriete(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Aries();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
 }  // namespace merivane

@@ -124,19 +124,19 @@ SignDescription Cancer() {
 
 }  // namespace
 
-void SegnoVergine(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoVergine(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Virgo();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoLeone(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoLeone(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Leo();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
-void SegnoCancro(Session& app, double x, double y, double direction, double /*fourth*/) {
+void SegnoCancro(const RunContext& run, double x, double y, double direction, double /*fourth*/) {
     static const SignDescription sign = Cancer();
-    DrawZodiacSign(app, x, y, direction, sign);
+    DrawZodiacSign(run, x, y, direction, sign);
 }
 
 }  // namespace merivane

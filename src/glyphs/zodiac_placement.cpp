@@ -2,9 +2,10 @@
 
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
@@ -20,9 +21,9 @@ constexpr SignOffset kMinutes = SignOffset::Minutes;
 
 // The sign's routine draws it as it stands; a routine that ends on an error
 // keeps what it drew and the placer goes on with the next sign.
-void DrawSign(Session& app, ZodiacSignRoutine draw, double x, double y, double direction,
+void DrawSign(const RunContext& run, ZodiacSignRoutine draw, double x, double y, double direction,
               double fourth) {
-    draw(app, x, y, direction, fourth);
+    draw(run, x, y, direction, fourth);
 }
 
 // Upright.
@@ -41,14 +42,14 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
 // Hands the sign of `row` at the sun of declination (degrees, stored in
 // DeclinazioneSole first) and hour angle t to handOff, where that sun lights
 // the plane (`side`: above the horizon, in front of the plane).
-void PlaceSign(Session& app, const ZodiacPlacement& row, double declination, double t, double style,
-               const LitSide& side, const SignHandOff& handOff) {
-    DatiQuadrante& d = app.dati;
+void PlaceSign(const RunContext& run, const ZodiacPlacement& row, double declination, double t,
+               double style, const LitSide& side, const SignHandOff& handOff) {
+    DatiQuadrante& d = run.dati;
     d.DeclinazioneSole = declination;
     const std::optional<PlanePoint> point =
         LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, side);
     if (point) {
-        Attempt([&] { handOff(app, row.draw, point->X, point->Y, kDirection, FourthOf(row, d)); });
+        Attempt([&] { handOff(run, row.draw, point->X, point->Y, kDirection, FourthOf(row, d)); });
     }
 }
 
@@ -69,13 +70,13 @@ const ZodiacPlacement kZodiacPlacement[12] = {
     {"Cancer", SegnoCancro, 25, -27, 26, SignOffset::CancerRule, 0, false},
 };
 
-void ZodiacoDiretta(Session& app) {
-    ZodiacoDiretta(app, DrawSign);
+void ZodiacoDiretta(const RunContext& run) {
+    ZodiacoDiretta(run, DrawSign);
 }
 
-void ZodiacoDiretta(Session& app, const SignHandOff& handOff) {
-    DatiQuadrante& d = app.dati;
-    LeggiDati(app);
+void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
     // Without the zone correction every sign would stand at another place's
     // hour angle.
     if (const std::optional<double> correction = TakeZoneCorrection(d)) {
@@ -89,20 +90,20 @@ void ZodiacoDiretta(Session& app, const SignHandOff& handOff) {
             const double t = OffsetOf(row, 0) - *correction;
             const double declination = southern ? row.southernDeclination : row.northernDeclination;
             if (side) {
-                PlaceSign(app, row, declination, t, style, *side, handOff);
+                PlaceSign(run, row, declination, t, style, *side, handOff);
             }
         }
     }
-    SegniLemniscataPunti(app);
+    SegniLemniscataPunti(run);
 }
 
-void ZodiacoPiana(Session& app) {
-    ZodiacoPiana(app, DrawSign);
+void ZodiacoPiana(const RunContext& run) {
+    ZodiacoPiana(run, DrawSign);
 }
 
-void ZodiacoPiana(Session& app, const SignHandOff& handOff) {
-    DatiQuadrante& d = app.dati;
-    WriteWallHorizon(app);
+void ZodiacoPiana(const RunContext& run, const SignHandOff& handOff) {
+    DatiQuadrante& d = run.dati;
+    WriteWallHorizon(run);
     // Where the real sun lights the plane: none on a plane facing the
     // ground.
     const std::optional<LitSide> side = LitSideOfWall(d);
@@ -115,7 +116,7 @@ void ZodiacoPiana(Session& app, const SignHandOff& handOff) {
     const double style = d.Ortostilo * d.FattoreUnita;
     for (const ZodiacPlacement& row : kZodiacPlacement) {
         const double t = OffsetOf(row, cancer) - d.CorrezioneLongitudine;
-        PlaceSign(app, row, row.wallDeclination, t, style, *side, handOff);
+        PlaceSign(run, row, row.wallDeclination, t, style, *side, handOff);
     }
 }
 

@@ -11,11 +11,11 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // How a placer hands one sign to its routine: the routine, the anchor (dial
 // metres, y up), the direction (degrees) and the fourth argument.
-using SignHandOff = std::function<void(Session&, ZodiacSignRoutine, double x, double y,
+using SignHandOff = std::function<void(const RunContext&, ZodiacSignRoutine, double x, double y,
                                        double direction, double fourth)>;
 
 // How a sign's hour angle is found: `minutes` of mean time after the zone's
@@ -40,19 +40,19 @@ struct ZodiacPlacement {
 extern const ZodiacPlacement kZodiacPlacement[12];
 
 // The general generator's zodiac (ckZodiac ticked on a vertical wall). Takes
-// its own input snapshot, then the zone correction of the dial (its
-// equivalent longitude on a transformed dial: TakeZoneCorrection), and hands
-// each sign at its declination (the southern table on a drawing with the
-// "InvertX" notice) and hour angle, Cancer at the zone's mean noon, to its
-// routine, upright (90), with the orthostyle Ortostilo times FattoreUnita.
-// DeclinazioneSole holds each sign's declination before it is placed. A sign
-// is drawn only where its sun casts a shadow on the real plane, in front of
-// it and on the lit side of its horizon (RealLitSide), and where that shadow
-// has a place (not at infinity), as the dots are; one whose routine fails
-// does not stop the others. Ends with the dotted sign-boundary marks
-// (SegniLemniscataPunti).
-void ZodiacoDiretta(Session& app);
-void ZodiacoDiretta(Session& app, const SignHandOff& handOff);
+// the input snapshot of its run's record (LeggiDati), then the zone correction
+// of the dial (its equivalent longitude on a transformed dial:
+// TakeZoneCorrection), and hands each sign at its declination (the southern
+// table on a drawing with the "InvertX" notice) and hour angle, Cancer at the
+// zone's mean noon, to its routine, upright (90), with the orthostyle Ortostilo
+// times FattoreUnita. DeclinazioneSole holds each sign's declination before it
+// is placed. A sign is drawn only where its sun casts a shadow on the real
+// plane, in front of it and on the lit side of its horizon (RealLitSide), and
+// where that shadow has a place (not at infinity), as the dots are; one whose
+// routine fails does not stop the others. Ends with the dotted sign-boundary
+// marks (SegniLemniscataPunti).
+void ZodiacoDiretta(const RunContext& run);
+void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);
 
 // The vertical generator's zodiac, run at the end of the sign-boundary chain
 // with ckZodiac ticked, on the dial state as that generator and its analemma
@@ -62,7 +62,7 @@ void ZodiacoDiretta(Session& app, const SignHandOff& handOff);
 // the plane (LitSideOfWall: above its horizon, in front of it). Cancer stands at the zone's mean
 // noon on a wall declining east or facing south, and 2 degrees of hour angle after it on a wall
 // declining west.
-void ZodiacoPiana(Session& app);
-void ZodiacoPiana(Session& app, const SignHandOff& handOff);
+void ZodiacoPiana(const RunContext& run);
+void ZodiacoPiana(const RunContext& run, const SignHandOff& handOff);
 
 }  // namespace merivane

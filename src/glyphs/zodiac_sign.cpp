@@ -1,9 +1,11 @@
 #include "glyphs/zodiac_sign.h"
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
+#include "plot/da_zoza.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -44,10 +46,10 @@ double ZodiacSignHeight(const DialInputs& in, double unitFactor) {
     return in.zodiacSize.value() * unitFactor;
 }
 
-void DrawZodiacSign(Session& app, double x, double y, double direction,
+void DrawZodiacSign(const RunContext& run, double x, double y, double direction,
                     const SignDescription& sign) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
     d.RettaX0 = x;
     d.RettaY0 = y;
     double size = 0;
@@ -59,8 +61,8 @@ void DrawZodiacSign(Session& app, double x, double y, double direction,
     for (const SignStroke& stroke : sign.strokes) {
         Run(sign.errors, [&] { std::visit(AddStroke{pen}, stroke); });
     }
-    const GlyphScope glyph(app, {x, y}, a);
-    DrawStrokes(app.frmIX.daZoza1, pen.strokes(),
+    const GlyphScope glyph(run, {x, y}, a);
+    DrawStrokes(run.plot, pen.strokes(),
                 sign.errors == SignErrors::SkipStatement ? StrokeFailure::StrokeSkipped
                                                          : StrokeFailure::GlyphEnds);
 }

@@ -25,7 +25,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct DialInputs;
 
 // The glyph units of half a sign's height.
@@ -102,12 +102,11 @@ struct SignDescription {
 double ZodiacSignHeight(const DialInputs& in, double unitFactor);
 
 // Draws a sign at the dial point (x, y) (metres, y up) turned to `direction`
-// (degrees; 90 stands it upright): RettaX0 := x, RettaY0 := y, then the
-// strokes of the table about that point, at the ZodiacSignHeight of the
-// main window's boxes as they stand at the call. A negative
-// height turns the whole sign by half a turn about the point, circles and
-// arcs keeping a positive radius.
-void DrawZodiacSign(Session& app, double x, double y, double direction,
+// (degrees; 90 stands it upright): RettaX0 := x, RettaY0 := y, then the strokes
+// of the table about that point, at the ZodiacSignHeight of the run's record of
+// the main window's boxes. A negative height turns the whole sign by half a
+// turn about the point, circles and arcs keeping a positive radius.
+void DrawZodiacSign(const RunContext& run, double x, double y, double direction,
                     const SignDescription& sign);
 
 }  // namespace merivane

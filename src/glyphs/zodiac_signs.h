@@ -2,15 +2,15 @@
 // The twelve zodiac sign routines. Each draws one sign, in outline, about an
 // anchor beside the analemma:
 //
-//   void SegnoX(Session& app, double x, double y, double direction, double fourth);
+//   void SegnoX(const RunContext& run, double x, double y, double direction, double fourth);
 //
 // (x, y) the anchor on the dial plane (metres, y up, not negated), direction
 // in degrees (90 stands the sign upright; the placers pass 90), and a fourth
 // argument that no sign reads. On entry a sign stores x in RettaX0 and y in
 // RettaY0 (they keep the last sign's anchor afterwards); it writes nothing
 // else and keeps nothing between calls. Its height is the zodiac size
-// (DialInputs::zodiacSize, txtZodiacsize) times FattoreUnita, taken afresh
-// at every call:
+// (DialInputs::zodiacSize, txtZodiacsize) times FattoreUnita, taken from the
+// run's record at every call:
 // 28 glyph units of the sign's design are half that height. At any direction
 // the sign is its upright drawing turned about the anchor by direction - 90
 // degrees; a negative height turns it by half a turn more, circles and arcs
@@ -27,29 +27,29 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The routine type shared by the twelve.
-using ZodiacSignRoutine = void (*)(Session& app, double x, double y, double direction,
+using ZodiacSignRoutine = void (*)(const RunContext& run, double x, double y, double direction,
                                    double fourth);
 
 // Drawn with lines and true arcs of the canvas.
-void SegnoBilancia(Session& app, double x, double y, double direction, double fourth);
-void SegnoGemelli(Session& app, double x, double y, double direction, double fourth);
-void SegnoToro(Session& app, double x, double y, double direction, double fourth);
-void SegnoAcquario(Session& app, double x, double y, double direction, double fourth);
-void SegnoSagittario(Session& app, double x, double y, double direction, double fourth);
-void SegnoScorpione(Session& app, double x, double y, double direction, double fourth);
+void SegnoBilancia(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoGemelli(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoToro(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoAcquario(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoSagittario(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoScorpione(const RunContext& run, double x, double y, double direction, double fourth);
 
 // Their arcs drawn as chains of six chords.
-void SegnoPesci(Session& app, double x, double y, double direction, double fourth);
-void SegnoCapricorno(Session& app, double x, double y, double direction, double fourth);
-void SegnoAriete(Session& app, double x, double y, double direction, double fourth);
+void SegnoPesci(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoCapricorno(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoAriete(const RunContext& run, double x, double y, double direction, double fourth);
 
 // Outlines of chains of chords, with true arcs (Virgo) and circles (Leo,
 // Cancer).
-void SegnoVergine(Session& app, double x, double y, double direction, double fourth);
-void SegnoLeone(Session& app, double x, double y, double direction, double fourth);
-void SegnoCancro(Session& app, double x, double y, double direction, double fourth);
+void SegnoVergine(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoLeone(const RunContext& run, double x, double y, double direction, double fourth);
+void SegnoCancro(const RunContext& run, double x, double y, double direction, double fourth);
 
 }  // namespace merivane

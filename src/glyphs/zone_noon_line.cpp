@@ -3,11 +3,13 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
 #include "geometry/shadow_point.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -39,30 +41,30 @@ double PastTheSheet(const daZoza& plot, const PlanePoint& from) {
 // The summer side's end of the line: the summer point where its sun casts a
 // shadow; otherwise where the noon shadows of the year end on the way from
 // the winter one, on the horizon or at the edge of the sheet.
-PlanePoint SummerSideEnd(Session& app, double style, double t, const TipShadow& winter,
+PlanePoint SummerSideEnd(const RunContext& run, double style, double t, const TipShadow& winter,
                          const TipShadow& summer, const LitSide& side) {
     if (side.lights(summer)) {
         return summer.point;
     }
-    const DatiQuadrante& d = app.dati;
+    const DatiQuadrante& d = run.dati;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, style);
     const double degree = Pi / 180;
     const LitEnd end = LitEndOfHourLine(wall, side, t, -kSolstice * degree, kSolstice * degree);
     if (end.point) {
         return *end.point;
     }
-    const double reach = PastTheSheet(app.frmIX.daZoza1, winter.point);
+    const double reach = PastTheSheet(run.plot, winter.point);
     return {winter.point.X + reach * end.runsOff->X, winter.point.Y + reach * end.runsOff->Y};
 }
 
 }  // namespace
 
-void MezzogiornoFuso(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
+void MezzogiornoFuso(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
     const double a = Checked(in.orthostyle.value() * d.FattoreUnita);  // metres
     const int e = in.zoneTime.ticked() ? 1 : 0;
-    WriteWallHorizon(app);
+    WriteWallHorizon(run);
     d.Longitudine = in.longitude.value();
 
     // The hour angle of 12:00 of the zone, or local noon.
@@ -79,8 +81,8 @@ void MezzogiornoFuso(Session& app) {
     // the ground.
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (side && side->lights(winter)) {
-        const PlanePoint far = SummerSideEnd(app, a, t, winter, summer, *side);
-        app.frmIX.daZoza1.xLine(far.X, -far.Y, winter.point.X, -winter.point.Y, QBColor(12));
+        const PlanePoint far = SummerSideEnd(run, a, t, winter, summer, *side);
+        run.plot.xLine(far.X, -far.Y, winter.point.X, -winter.point.Y, QBColor(12));
     }
 }
 

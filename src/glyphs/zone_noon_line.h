@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Draws the hour line of noon from its point on the summer solstice day line
 // (declination +23.445) to its point on the winter one (-23.445), in bright
@@ -29,6 +29,6 @@ class Session;
 // was written stays, nothing is drawn): a box that cannot be read, a
 // solstice sun without a point on the wall (at the zenith, or in the wall's
 // plane).
-void MezzogiornoFuso(Session& app);
+void MezzogiornoFuso(const RunContext& run);
 
 }  // namespace merivane

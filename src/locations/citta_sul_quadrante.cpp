@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "app/services.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "locations/built_in_places.h"
 #include "locations/place_projection.h"
-#include "locations/typed_number.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 
@@ -34,8 +33,7 @@ double FirstCount(double first) {
     return first < lowestCount ? first + std::ceil(lowestCount - first) : first;
 }
 
-void MarkPlace(Session& app, const BuiltInPlace& place, PlanePoint p) {
-    daZoza& plot = app.frmIX.daZoza1;
+void MarkPlace(daZoza& plot, const BuiltInPlace& place, PlanePoint p) {
     plot.xCircle(p.X, -p.Y, kMarkRadius, QBColor(kMarkOutline),
                  static_cast<std::int32_t>(QBColor(kMarkFill)), 1, -TwoPi, 0);
     plot.Dati(std::string(place.name), p.X, kNameOffset - p.Y, kNameStored);
@@ -43,14 +41,13 @@ void MarkPlace(Session& app, const BuiltInPlace& place, PlanePoint p) {
 
 }  // namespace
 
-void CittaSulQuadrante(Session& app) {
-    MDIForm1& f = app.mdiForm1;
-    SetUnitFactor(app);
-    app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
-    const double dialLongitude = TypedNumber(f.txtLonG);  // degrees, west positive
-    const PlaceDial dial = ReadPlaceDial(app);
-    const double first = TypedNumber(f.txtEAST);
-    const double last = TypedNumber(f.txtWest);
+void CittaSulQuadrante(const RunContext& run) {
+    SetUnitFactor(run);
+    run.plot.Messaggio(run.T("Mappa"));
+    const double dialLongitude = run.in().longitude.valueOr(0);  // degrees, west positive
+    const PlaceDial dial = ReadPlaceDial(run);
+    const double first = run.in().firstPlace.valueOr(0);
+    const double last = run.in().lastPlace.valueOr(0);
 
     for (double count = FirstCount(first); count <= last; count += 1) {
         const double index = std::nearbyint(count);  // half to even
@@ -63,10 +60,10 @@ void CittaSulQuadrante(Session& app) {
         const BuiltInPlace& place = kBuiltInPlaces[static_cast<std::size_t>(index)];
         if (const std::optional<PlanePoint> p =
                 PlaceOnDial(dial, place.longitude - dialLongitude, -place.latitude)) {
-            MarkPlace(app, place, *p);
+            MarkPlace(run.plot, place, *p);
         }
     }
-    f.punto.setValue(CheckBox::kUnticked);
+    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
 }
 
 }  // namespace merivane

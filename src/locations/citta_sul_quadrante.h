@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Marks the built-in places from index txtEAST to txtWest (counting in steps
 // of 1 from txtEAST, each count rounded half to even; only 0 to 163 are
@@ -12,6 +12,6 @@ class Session;
 // the place's sun lights the plane's face. Sets the unit factor from
 // ChCentimetro, leaves the dial state as ReadPlaceDial does, and unticks
 // punto at its end.
-void CittaSulQuadrante(Session& app);
+void CittaSulQuadrante(const RunContext& run);
 
 }  // namespace merivane

@@ -1,6 +1,6 @@
 #include "locations/connect.h"
 
-#include "app/session.h"
+#include "app/services.h"
 #include "locations/citta_sul_quadrante.h"
 #include "locations/disegna_mondo.h"
 #include "locations/stella.h"
@@ -8,11 +8,11 @@
 
 namespace merivane {
 
-void ConnectWorldLocations(Session& app, WorldOutline& outline) {
-    app.services.CaricaMondo = [&outline](Session& a) { CaricaMondo(a, outline); };
-    app.services.DisegnaMondo = [&outline](Session& a) { DisegnaMondo(a, outline); };
-    app.services.CittaSulQuadrante = CittaSulQuadrante;
-    app.services.Stella = Stella;
+void ConnectWorldLocations(Services& services, WorldOutline& outline) {
+    services.CaricaMondo = [&outline](const RunContext& run) { CaricaMondo(run, outline); };
+    services.DisegnaMondo = [&outline](const RunContext& run) { DisegnaMondo(run, outline); };
+    services.CittaSulQuadrante = CittaSulQuadrante;
+    services.Stella = Stella;
 }
 
 }  // namespace merivane

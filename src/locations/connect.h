@@ -6,10 +6,10 @@
 
 namespace merivane {
 
-class Session;
+struct Services;
 struct WorldOutline;
 
 // The outline loaded is kept in `outline`, which outlives the session.
-void ConnectWorldLocations(Session& app, WorldOutline& outline);
+void ConnectWorldLocations(Services& services, WorldOutline& outline);
 
 }  // namespace merivane

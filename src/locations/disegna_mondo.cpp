@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/services.h"
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "locations/place_projection.h"
-#include "locations/typed_number.h"
 #include "locations/world_outline.h"
 #include "plot/busy_pointer.h"
+#include "plot/da_zoza.h"
 #include "runtime/palette.h"
 
 namespace merivane {
@@ -40,15 +40,14 @@ bool Joined(const OutlineRun& run, PlanePoint newer, PlanePoint older) {
     return !run.wholeWorld || run.frame.contains(newer.X, newer.Y);
 }
 
-void DrawOutlines(Session& app, const WorldOutline& outline, const OutlineRun& run) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const Rgb colour = QBColor(run.wholeWorld ? kWorldColour : kCountryColour);
+void DrawOutlines(daZoza& plot, const WorldOutline& outline, const OutlineRun& outlineRun) {
+    const Rgb colour = QBColor(outlineRun.wholeWorld ? kWorldColour : kCountryColour);
     std::string polygon;
     // The point before in this polygon; empty at its start and after a point
     // where no shadow falls, which breaks the outline there.
     std::optional<PlanePoint> previous;
     for (const PuntoMondo& p : outline.PuntiMondo) {
-        if (!run.wholeWorld && p.stato() != run.country) {
+        if (!outlineRun.wholeWorld && p.stato() != outlineRun.country) {
             continue;
         }
         if (p.poligono() != polygon) {
@@ -56,8 +55,8 @@ void DrawOutlines(Session& app, const WorldOutline& outline, const OutlineRun& r
             previous.reset();
         }
         const std::optional<PlanePoint> point =
-            PlaceOnDial(run.dial, p.x + run.longitudeShift, p.y);
-        if (point && previous && Joined(run, *point, *previous)) {
+            PlaceOnDial(outlineRun.dial, p.x + outlineRun.longitudeShift, p.y);
+        if (point && previous && Joined(outlineRun, *point, *previous)) {
             plot.xLine(point->X, -point->Y, previous->X, -previous->Y, colour);
         }
         previous = point;
@@ -66,26 +65,25 @@ void DrawOutlines(Session& app, const WorldOutline& outline, const OutlineRun& r
 
 }  // namespace
 
-void DisegnaMondo(Session& app, WorldOutline& outline) {
-    MDIForm1& f = app.mdiForm1;
-    BusyPointer hourglass(app.platform());
+void DisegnaMondo(const RunContext& run, WorldOutline& outline) {
+    BusyPointer hourglass(run.platform);
 
     // Lengths in the unit the mm box shows now, whatever ran before.
-    SetUnitFactor(app);
-    OutlineRun run;
-    run.frame = ReadFrame(app);
-    run.filter = TypedNumber(f.Filtertxt);
-    app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
+    SetUnitFactor(run);
+    OutlineRun outlineRun;
+    outlineRun.frame = ReadFrame(run.in(), run.dati.FattoreUnita);
+    outlineRun.filter = run.in().outlineFilter.valueOr(0);
+    run.plot.Messaggio(run.T("Mappa"));
     if (outline.PuntiMondo.empty()) {
-        CaricaMondo(app, outline);
+        CaricaMondo(run, outline);
     }
-    run.dial = ReadPlaceDial(app);
-    run.longitudeShift = outline.loadLongitude - TypedNumber(f.txtLonG);
-    run.wholeWorld = f.cmbStati.text() == kWholeWorld;
-    run.country = f.cmbStati.text();
+    outlineRun.dial = ReadPlaceDial(run);
+    outlineRun.longitudeShift = outline.loadLongitude - run.in().longitude.valueOr(0);
+    outlineRun.wholeWorld = run.in().country == kWholeWorld;
+    outlineRun.country = run.in().country;
 
-    DrawOutlines(app, outline, run);
-    f.punto.setValue(CheckBox::kUnticked);
+    DrawOutlines(run.plot, outline, outlineRun);
+    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
 }
 
 }  // namespace merivane

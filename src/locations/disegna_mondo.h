@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct WorldOutline;
 
 // Draws, from `outline`, the country chosen in cmbStati in light red, or with " World" every
@@ -14,6 +14,6 @@ struct WorldOutline;
 // is drawn only when its newer end lies inside the frame of the chosen lines.
 // Sets the unit factor from ChCentimetro, leaves the dial state as
 // ReadPlaceDial does, and unticks punto at its end.
-void DisegnaMondo(Session& app, WorldOutline& outline);
+void DisegnaMondo(const RunContext& run, WorldOutline& outline);
 
 }  // namespace merivane

@@ -2,35 +2,35 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "geometry/hemisphere.h"
-#include "locations/typed_number.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-PlaceDial ReadPlaceDial(Session& app) {
-    const MDIForm1& f = app.mdiForm1;
-    DatiQuadrante& d = app.dati;
+PlaceDial ReadPlaceDial(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
 
     // The zenith distance of the plane's normal, degrees: 90 on a vertical
     // wall, exactly 0 on a horizontal plane, whose declination then counts
     // as 0 (its face looks at the zenith whichever way it is turned).
-    const double zenithDistance = 90 - TypedNumber(f.txtInc);
+    const double zenithDistance = 90 - in.inclination.valueOr(0);
     // A southern dial is drawn as its northern twin: the places go onto the
     // twin, their suns' declinations taken into it.
-    const DialLatitude latitude = DialLatitudeOf(TypedNumber(f.txtLAT));
+    const DialLatitude latitude = DialLatitudeOf(in.latitude.valueOr(0));
     d.LatitudineGradi = latitude.typed;
     d.LatitudineRad = latitude.drawn() * Pi / 180;
-    d.DeclinazioneGradi = TypedNumber(f.txtDec);
+    d.DeclinazioneGradi = in.declination.valueOr(0);
     d.DeclinazioneRad = zenithDistance == 0 ? 0 : d.DeclinazioneGradi * Pi / 180;
-    d.Ortostilo = TypedNumber(f.TxtStilo) * d.FattoreUnita;
+    d.Ortostilo = in.orthostyle.valueOr(0) * d.FattoreUnita;
 
     const double z = zenithDistance * Pi / 180;
     PlaceDial dial;
     dial.plane = {d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z), d.Ortostilo};
-    dial.inversion = f.ck_inv.value() == CheckBox::kTicked ? -1 : 1;
+    dial.inversion = in.inverted.ticked() ? -1 : 1;
     dial.hemisphere = latitude.hemisphere;
     return dial;
 }

@@ -10,9 +10,9 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
-// The dial plane as the world drawings take it from the main window.
+// The dial plane as the world drawings take it from the run's boxes.
 struct PlaceDial {
     // The dial as drawn: a southern one as its northern twin (latitude
     // |txtLAT|); the orthostyle in metres.
@@ -26,12 +26,13 @@ struct PlaceDial {
     int hemisphere = 1;
 };
 
-// Reads txtLAT, txtDec, txtInc, TxtStilo and ck_inv, lengths times the unit
-// factor the dial state holds, and leaves in the dial state what later
-// routines read of this drawing: LatitudineGradi (as typed), LatitudineRad
+// Takes the run's txtLAT, txtDec, txtInc, TxtStilo and ck_inv (a box that
+// holds no number reads 0), lengths times the unit factor the dial state
+// holds, and leaves in the dial state what later routines read of this
+// drawing: LatitudineGradi (as typed), LatitudineRad
 // (radians, the twin's: |latitude|), DeclinazioneGradi, DeclinazioneRad
 // (radians, 0 on a horizontal plane) and Ortostilo (metres).
-PlaceDial ReadPlaceDial(Session& app);
+PlaceDial ReadPlaceDial(const RunContext& run);
 
 // The dial point of the sun at hour angle `hourAngle` (degrees, west
 // positive: the place's longitude less the dial's, both west positive) and at

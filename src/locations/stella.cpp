@@ -3,8 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/session.h"
+#include "app/run_context.h"
 #include "geometry/plane_point.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 
@@ -24,7 +25,7 @@ PlanePoint OnCircle(double x, double y, double radius, double degrees) {
 
 }  // namespace
 
-void Stella(Session& app, double x, double y, double r, int colour) {
+void Stella(const RunContext& run, double x, double y, double r, int colour) {
     const Rgb c = QBColor(colour);
     // Points P0..P4 at 0, 72, ... degrees; inner corners Q0..Q4 at 36, 108, ...
     std::array<PlanePoint, 5> outer, inner;
@@ -33,7 +34,7 @@ void Stella(Session& app, double x, double y, double r, int colour) {
         inner[k] = OnCircle(x, y, kInnerRatio * r, 36 + 72.0 * k);
     }
     // Round the outline from P1: P1-Q1-P2-Q2-...-P4-Q4-P0-Q0-P1.
-    daZoza& plot = app.frmIX.daZoza1;
+    daZoza& plot = run.plot;
     for (int k = 0; k < 5; ++k) {
         const PlanePoint& point = outer[(k + 1) % 5];
         const PlanePoint& corner = inner[(k + 1) % 5];

@@ -6,10 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/run_context.h"
 #include "app/sequential_file.h"
-#include "app/services.h"
-#include "app/session.h"
-#include "locations/typed_number.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
@@ -122,30 +121,24 @@ std::string TogliCifre(std::string_view text) {
     return kept;
 }
 
-void CaricaMondo(Session& app, WorldOutline& outline) {
-    MDIForm1& f = app.mdiForm1;
-    app.frmIX.daZoza1.Messaggio(Translate(app, "Mappa"));
+void CaricaMondo(const RunContext& run, WorldOutline& outline) {
+    run.plot.Messaggio(run.T("Mappa"));
     FileRead file = ReadRegularFile(kWorldOutlineFile);
     if (file.outcome == ReadOutcome::Unreadable) {
         // The outline and the country list loaded before stay.
-        ReportCannotRead(app.platform(), kWorldOutlineFile, TranslatorOf(app));
+        ReportCannotRead(run.platform, kWorldOutlineFile, run.translator());
         return;
     }
 
     outline = WorldOutline{};
-    outline.loadLongitude = TypedNumber(f.txtLonG);
+    outline.loadLongitude = run.in().longitude.valueOr(0);
     if (file.outcome == ReadOutcome::Read) {
         ReadOutline(std::move(file.bytes), outline);
     }
 
-    f.cmbStati.clear();
-    f.cmbStati.addItem(kWholeWorld);
-    for (const std::string& country : outline.StatiMondo) {
-        f.cmbStati.addItem(country);
-    }
-    f.lblFiltro.setVisible(true);
-    f.Filtertxt.setVisible(true);
-    f.cmbStati.setListIndex(0);
+    std::vector<std::string> countries{kWholeWorld};
+    countries.insert(countries.end(), outline.StatiMondo.begin(), outline.StatiMondo.end());
+    run.offerCountries(countries);
 }
 
 }  // namespace merivane

@@ -11,7 +11,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The names of a polygon's points.
 struct NomiPoligono {
@@ -78,6 +78,6 @@ std::string TogliCifre(std::string_view text);
 // empty line, a line with fewer than two ";" and a line whose numbers do not
 // fit a double add no point. A file that exists but cannot be read (a pipe,
 // a device, far too large) is told once and changes nothing.
-void CaricaMondo(Session& app, WorldOutline& outline);
+void CaricaMondo(const RunContext& run, WorldOutline& outline);
 
 }  // namespace merivane

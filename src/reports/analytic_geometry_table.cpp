@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
@@ -223,43 +224,42 @@ void WriteHeading(ReportOutput& out) {
     });
 }
 
-void WriteAnalyticGeometryTable(Session& app, ReportOutput& out) {
-    DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    LeggiDati(app);
+void WriteAnalyticGeometryTable(const RunContext& run, ReportOutput& out) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
     double firstHour = 0, lastHour = 0;
-    Attempt([&] { firstHour = ReportHour(Val(f.TxtInizio.text())); });
-    Attempt([&] { lastHour = ReportHour(Val(f.TxtFine.text())); });
+    Attempt([&] { firstHour = ReportHour(run.in().firstHour.value()); });
+    Attempt([&] { lastHour = ReportHour(run.in().lastHour.value()); });
     // The rows run from the last hour down to the first: AO = 180 - 15 h.
     const double firstAO = 180 - 15 * lastHour, lastAO = 180 - 15 * firstHour;  // degrees
-    const AnalyticRun run = RunOf(d);
+    const AnalyticRun analyticRun = RunOf(d);
     WriteHeading(out);
     Attempt([&] {
-        d.Longitudine = Val(f.txtLonG.text());
+        d.Longitudine = run.in().longitude.value();
         d.LongitudineFuso = d.Longitudine + 15;
     });
 
     const std::optional<double> parts = PartsOfHour(d.FrazioneOra);
-    for (std::size_t k = 0; k < run.blocks.size(); ++k) {
+    for (std::size_t k = 0; k < analyticRun.blocks.size(); ++k) {
         if (k > 0) {
             out.Print();
         }
         if (parts) {
-            PrintBlock(out, run, run.blocks[k], firstAO, lastAO, 15 / *parts, d.Longitudine,
-                       d.OraVeraFuso);
+            PrintBlock(out, analyticRun, analyticRun.blocks[k], firstAO, lastAO, 15 / *parts,
+                       d.Longitudine, d.OraVeraFuso);
         }
     }
-    app.mdiForm1.OptInter.setValue(false);
+    run.deselect(ReportChoice::Intercepts);
 }
 
 }  // namespace
 
-void TabellaGeometriaAnalitica(Session& app) {
-    RunScreenWriter(app, app.form7, WriteAnalyticGeometryTable);
+void TabellaGeometriaAnalitica(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteAnalyticGeometryTable);
 }
 
-void StampaGeometriaAnalitica(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{}, WriteAnalyticGeometryTable);
+void StampaGeometriaAnalitica(const RunContext& run) {
+    RunPrinterTwin(run, TwinPolicy{}, WriteAnalyticGeometryTable);
 }
 
 }  // namespace merivane

@@ -1,5 +1,6 @@
 #include "reports/connect.h"
 
+#include "app/run_context.h"
 #include "app/session.h"
 #include "reports/equivalent_dial_report.h"
 #include "reports/equivalent_transform.h"
@@ -10,11 +11,19 @@ namespace merivane {
 void ConnectDialDataReports(Session& app) {
     Services& s = app.services;
     s.TrasformaVerticaleEquivalente = TrasformaVerticaleEquivalente;
-    s.DatiFondamentali = DatiFondamentali;
-    s.DatiQuadranteEquivalente = DatiQuadranteEquivalente;
-    app.form1.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
-    app.form10.StampaDatiFondamentali = [&app] { StampaDatiFondamentali(app); };
-    app.form10.StampaDatiQuadranteEquivalente = [&app] { StampaDatiQuadranteEquivalente(app); };
+    s.DatiFondamentali = [&w = app.form1](const RunContext& run) { DatiFondamentali(run, w); };
+    s.DatiQuadranteEquivalente = [&w = app.form10](const RunContext& run) {
+        DatiQuadranteEquivalente(run, w);
+    };
+    app.form1.StampaDatiFondamentali = [&app] {
+        StampaDatiFondamentali(RunContext(app), app.form1);
+    };
+    app.form10.StampaDatiFondamentali = [&app] {
+        StampaDatiFondamentali(RunContext(app), app.form1);
+    };
+    app.form10.StampaDatiQuadranteEquivalente = [&app] {
+        StampaDatiQuadranteEquivalente(RunContext(app), app.form10);
+    };
 }
 
 }  // namespace merivane

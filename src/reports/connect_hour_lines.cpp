@@ -1,3 +1,4 @@
+#include "app/run_context.h"
 #include "app/session.h"
 #include "reports/connect.h"
 #include "reports/hour_lines_inclined.h"
@@ -9,14 +10,22 @@ namespace merivane {
 
 void ConnectHourLineReports(Session& app) {
     Services& s = app.services;
-    s.TabellaOrarieInclinato = TabellaOrarieInclinato;
-    s.TabellaOrarieVerticale = TabellaOrarieVerticale;
-    s.TabellaOrarieLatZero = TabellaOrarieLatZero;
-    s.TabellaTrigonometriaSferica = TabellaTrigonometriaSferica;
-    app.form2.StampaOrarieInclinato = [&app] { StampaOrarieInclinato(app); };
-    app.form2.StampaOrarieVerticale = [&app] { StampaOrarieVerticale(app); };
-    app.form2.StampaOrarieLatZero = [&app] { StampaOrarieLatZero(app); };
-    app.form6.StampaTrigonometriaSferica = [&app] { StampaTrigonometriaSferica(app); };
+    s.TabellaOrarieInclinato = [&w = app.form2](const RunContext& run) {
+        TabellaOrarieInclinato(run, w);
+    };
+    s.TabellaOrarieVerticale = [&w = app.form2](const RunContext& run) {
+        TabellaOrarieVerticale(run, w);
+    };
+    s.TabellaOrarieLatZero = [&w = app.form2](const RunContext& run) {
+        TabellaOrarieLatZero(run, w);
+    };
+    s.TabellaTrigonometriaSferica = [&w = app.form6](const RunContext& run) {
+        TabellaTrigonometriaSferica(run, w);
+    };
+    app.form2.StampaOrarieInclinato = [&app] { StampaOrarieInclinato(RunContext(app), app.form2); };
+    app.form2.StampaOrarieVerticale = [&app] { StampaOrarieVerticale(RunContext(app), app.form2); };
+    app.form2.StampaOrarieLatZero = [&app] { StampaOrarieLatZero(RunContext(app), app.form2); };
+    app.form6.StampaTrigonometriaSferica = [&app] { StampaTrigonometriaSferica(RunContext(app)); };
 }
 
 }  // namespace merivane

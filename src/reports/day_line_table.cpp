@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
@@ -168,13 +169,13 @@ void WriteHeader(ReportOutput& out, double typedDeclination) {
     }
 }
 
-void WriteDayLineTable(Session& app, ReportOutput& out) {
-    DatiQuadrante& d = app.dati;
-    LeggiDati(app);
-    const double unit = SetUnitFactor(app);
+void WriteDayLineTable(const RunContext& run, ReportOutput& out) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
+    const double unit = SetUnitFactor(run);
     double typedDeclination = 0;  // degrees
-    Attempt([&] { typedDeclination = Val(app.mdiForm1.txtDelta.text()); });
-    const DayLineRun run = RunOf(d, typedDeclination);
+    Attempt([&] { typedDeclination = run.in().sunDeclination.value(); });
+    const DayLineRun dayLineRun = RunOf(d, typedDeclination);
     WriteHeader(out, typedDeclination);
 
     const double widest = kWidestAbscissa / unit;
@@ -187,8 +188,8 @@ void WriteDayLineTable(Session& app, ReportOutput& out) {
         const double at = IsResidue(x, step) ? 0.0 : x;
         PrintStatement(out, [&] {
             Items items{Format(x, "0.00")};
-            for (const TableDayLine& line : run.lines) {
-                const OrdinateCells cells = CellsAt(d, run, line, at);
+            for (const TableDayLine& line : dayLineRun.lines) {
+                const OrdinateCells cells = CellsAt(d, dayLineRun, line, at);
                 for (const std::optional<double>& y : {cells.first, cells.second}) {
                     items.push_back(Zone);
                     items.push_back(y ? FormatOrInf(*y, "0.0000") : std::string());
@@ -197,17 +198,17 @@ void WriteDayLineTable(Session& app, ReportOutput& out) {
             return items;
         });
     });
-    app.mdiForm1.Option1.setValue(false);
+    run.deselect(ReportChoice::DayLines);
 }
 
 }  // namespace
 
-void CoordinateLineeDiurne(Session& app) {
-    RunScreenWriter(app, app.form8, WriteDayLineTable);
+void CoordinateLineeDiurne(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteDayLineTable);
 }
 
-void StampaCoordinateLineeDiurne(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form8}, WriteDayLineTable);
+void StampaCoordinateLineeDiurne(const RunContext& run, ReportWindow& window) {
+    RunPrinterTwin(run, TwinPolicy{&window}, WriteDayLineTable);
 }
 
 }  // namespace merivane

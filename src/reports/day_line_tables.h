@@ -10,17 +10,18 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // Day lines of +-23.445, +-20, +-11.5 degrees and of txtDelta, every 5 cm
 // from txtMinus to txtMax; deselects Option1. The twin shows Form8.
-void CoordinateLineeDiurne(Session& app);
-void StampaCoordinateLineeDiurne(Session& app);
+void CoordinateLineeDiurne(const RunContext& run, ReportWindow& window);
+void StampaCoordinateLineeDiurne(const RunContext& run, ReportWindow& window);
 
 // Hour lines from TxtFine down to TxtInizio cut with the day lines of
 // txtDelta, 20, 11.5 and 0 degrees; deselects OptInter. The twin touches no
 // window.
-void TabellaGeometriaAnalitica(Session& app);
-void StampaGeometriaAnalitica(Session& app);
+void TabellaGeometriaAnalitica(const RunContext& run, ReportWindow& window);
+void StampaGeometriaAnalitica(const RunContext& run);
 
 }  // namespace merivane

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
@@ -48,20 +49,20 @@ struct EquivalentRun {
 // T5 a number cut to five decimals and joined, T5Degrees an angle in degrees
 // so cut, its residues judged beside a radian.
 struct Texts {
-    Session& app;
-    std::string T(const char* italian) const { return Translate(app, italian); }
-    std::string N(double x) const { return Plain(app, x); }
+    const RunContext& run;
+    std::string T(const char* italian) const { return run.T(italian); }
+    std::string N(double x) const { return Plain(run, x); }
     std::string T5(double x) const { return N(Cut(x, 5)); }
     std::string T5Degrees(double x) const { return N(Cut(x, 5, kDegreesPerRadian)); }
 };
 
 // The prologue: the unit, the longitude, the latitude's sign, and the dial
 // as first entered put back into the dial state.
-EquivalentRun StartRun(Session& app) {
-    DatiQuadrante& d = app.dati;
-    EquivalentRun run;
-    run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
-    Attempt([&] { d.Longitudine = Val(app.mdiForm1.txtLonG.text()); });
+EquivalentRun StartRun(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    EquivalentRun equivalentRun;
+    equivalentRun.unit = SetUnitFactor(run) == 1 ? " m" : " mm";
+    Attempt([&] { d.Longitudine = run.in().longitude.value(); });
     // The transformation's snapshot keeps the latitude's magnitude, so the
     // dial it describes has the sign +1 and the formulas need no sign factor.
     d.SegnoLatitudine = 1;
@@ -70,12 +71,12 @@ EquivalentRun StartRun(Session& app) {
     d.InclinazioneRad = d.InclinazioneIniziale;
     d.LongitudineDigitata = d.LongitudineIniziale;
     d.InclinazioneCopia = d.InclinazioneIniziale;
-    run.phi = d.LatitudineIniziale;
-    run.D = d.DeclinazioneIniziale;
-    run.i = d.InclinazioneIniziale;
-    run.a = d.Ortostilo;
-    run.typed = d.TrasformazioneLetta;
-    return run;
+    equivalentRun.phi = d.LatitudineIniziale;
+    equivalentRun.D = d.DeclinazioneIniziale;
+    equivalentRun.i = d.InclinazioneIniziale;
+    equivalentRun.a = d.Ortostilo;
+    equivalentRun.typed = d.TrasformazioneLetta;
+    return equivalentRun;
 }
 
 void WriteHeading(ReportOutput& out, const Texts& t) {
@@ -90,13 +91,14 @@ void WriteHeading(ReportOutput& out, const Texts& t) {
 
 // A horizontal plane: the wall at the colatitude facing north, horizon at
 // infinity.
-void WriteHorizontalLayout(Session& app, ReportOutput& out, const Texts& t,
-                           const EquivalentRun& run) {
-    const DatiQuadrante& d = app.dati;
+void WriteHorizontalLayout(const RunContext& run, ReportOutput& out, const Texts& t,
+                           const EquivalentRun& equivalentRun) {
+    const DatiQuadrante& d = run.dati;
     auto line = [&out](auto&& items) { PrintStatement(out, items); };
     line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE al quadrante orizzontale")}; });
     line([&] {
-        return Items{t.T("latitudine f1 = "), Semicolon, F5(Deg(HalfPi - run.phi)) + "°  "};
+        return Items{t.T("latitudine f1 = "), Semicolon,
+                     F5(Deg(HalfPi - equivalentRun.phi)) + "°  "};
     });
     line([&] {
         return Items{t.T("declinazione d1 = "), Semicolon, Number(180), Semicolon, "°  "};
@@ -104,48 +106,49 @@ void WriteHorizontalLayout(Session& app, ReportOutput& out, const Texts& t,
     line([&] { return Items{t.T("inclinazione = 0") + "°  "}; });
     line([&] { return Items{t.T("ordinata orizzonte = inf ")}; });
     line([&] {
-        return Items{t.T("elevazione dello stilo = "), Semicolon, F5(run.typed.latitude) + "°  "};
+        return Items{t.T("elevazione dello stilo = "), Semicolon,
+                     F5(equivalentRun.typed.latitude) + "°  "};
     });
     if (d.LatitudineIniziale != 0) {
         line([&] {
             // Where the two lines cross the sun stands in the plane at the
             // pole: at infinity.
             const double noonOrdinate =
-                QuotientOrInfinity(-run.a, std::tan(2 * d.LatitudineIniziale));
+                QuotientOrInfinity(-equivalentRun.a, std::tan(2 * d.LatitudineIniziale));
             return Items{t.T("ordinata ora 12 italica-babilonese = "), Semicolon,
-                         FormatOrInf(noonOrdinate, "0.00000", run.unit)};
+                         FormatOrInf(noonOrdinate, "0.00000", equivalentRun.unit)};
         });
     }
-    app.dati.OrdinataOrizzonte = 100000;
+    run.dati.OrdinataOrizzonte = 100000;
 }
 
 // The solstice lines of the equivalent wall cut with the inclined plane's
 // horizon and with x = 0. delta1 is the wall's signed declination, phi1 its
 // latitude (radians).
-void WriteSolsticeCuts(Session& app, ReportOutput& out, const Texts& t, const EquivalentRun& run,
-                       double phi1, double delta1) {
-    DatiQuadrante& d = app.dati;
+void WriteSolsticeCuts(const RunContext& run, ReportOutput& out, const Texts& t,
+                       const EquivalentRun& equivalentRun, double phi1, double delta1) {
+    DatiQuadrante& d = run.dati;
     RunValue h;  // the horizon ordinate the transformation wrote
-    Compute(h, [&] { return TransformedHorizon(d, Val(app.mdiForm1.txtOriz.text())); });
-    d.SegnoDeclinazione = run.typed.declination == 0 ? 1 : Sgn(run.D);
-    const bool horizonCut = std::fabs(run.typed.inclination) != 90;
+    Compute(h, [&] { return TransformedHorizon(d, run.in().horizon.value()); });
+    d.SegnoDeclinazione = equivalentRun.typed.declination == 0 ? 1 : Sgn(equivalentRun.D);
+    const bool horizonCut = std::fabs(equivalentRun.typed.inclination) != 90;
     // A cut that meets the solstice lines nowhere prints no line; one that
     // meets them once (the other crossing at infinity) prints that point.
     auto printCuts = [&](const Roots& x, const Roots& y) {
         if (horizonCut && x.count >= 1) {
             out.Print({t.T("Ascisse delle intersezioni dei solstizi con l'orizzonte "), Zone,
-                       RootText(x, 0, "0.000000", run.unit), Zone,
-                       RootText(x, 1, "0.000000", run.unit)});
+                       RootText(x, 0, "0.000000", equivalentRun.unit), Zone,
+                       RootText(x, 1, "0.000000", equivalentRun.unit)});
         }
         d.DeclinazioneSole = y.discriminant;
         if (y.count >= 1) {
             out.Print({t.T("Ordinate delle intersezioni dei solstizi con la retta x = 0 "), Zone,
-                       RootText(y, 0, "0.00000", run.unit), Zone,
-                       RootText(y, 1, "0.00000", run.unit)});
+                       RootText(y, 0, "0.00000", equivalentRun.unit), Zone,
+                       RootText(y, 1, "0.00000", equivalentRun.unit)});
         }
     };
 
-    const AnalyticWall wall{FundamentalAnglesOf(phi1, delta1), run.a};
+    const AnalyticWall wall{FundamentalAnglesOf(phi1, delta1), equivalentRun.a};
     d.AngoloSustilare = wall.angles.substyleAngle;
     d.ElevazioneStilo = wall.angles.styleHeight;
     const double K = KOfDeclination(kSolsticeDeclination * Pi / 180);
@@ -155,9 +158,9 @@ void WriteSolsticeCuts(Session& app, ReportOutput& out, const Texts& t, const Eq
         // where it passes within the circle.
         Roots x;
         if (h) {
-            x = EquatorCrossings(K, 0, run.a, *h);
+            x = EquatorCrossings(K, 0, equivalentRun.a, *h);
         }
-        printCuts(x, EquatorCrossings(K, 0, run.a, 0));
+        printCuts(x, EquatorCrossings(K, 0, equivalentRun.a, 0));
         return;
     }
     const SubstyleFrame frame(wall);
@@ -170,14 +173,15 @@ void WriteSolsticeCuts(Session& app, ReportOutput& out, const Texts& t, const Eq
     printCuts(x, OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst));
 }
 
-void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const EquivalentRun& run) {
-    DatiQuadrante& d = app.dati;
+void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t,
+                        const EquivalentRun& equivalentRun) {
+    DatiQuadrante& d = run.dati;
     auto line = [&out](auto&& items) { PrintStatement(out, items); };
-    const double phi = run.phi, D = run.D, i = run.i;
+    const double phi = equivalentRun.phi, D = equivalentRun.D, i = equivalentRun.i;
 
     RunValue epsilon;  // the polar style's elevation over the plane, radians
     Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
-    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, run.typed.declination);
+    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, equivalentRun.typed.declination);
     // The hour angle whose hour line runs level on the plane (radians): on
     // a plane facing due south, and on the equator, the six o'clock line.
     // And the angle of the noon line; 0 for a wall facing north.
@@ -198,7 +202,7 @@ void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const E
     }
     // The latitudes print with the sign typed: a southern dial is computed
     // as its northern twin.
-    const int hemisphere = SignOrOne(run.typed.latitude);
+    const int hemisphere = SignOrOne(equivalentRun.typed.latitude);
 
     line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE ")}; });
     line([&] {
@@ -212,7 +216,8 @@ void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const E
     });
     line([&] { return Items{t.T("inclinazione = 0") + "°  "}; });
     line([&] {
-        return Items{t.T("ordinata orizzonte = ") + t.T5(Checked(run.a * std::tan(i))) + run.unit};
+        return Items{t.T("ordinata orizzonte = ") + t.T5(Checked(equivalentRun.a * std::tan(i))) +
+                     equivalentRun.unit};
     });
     out.Print();
     line([&] { return Items{t.T("La check box ora vera MEC deve risultare sempre attivata ")}; });
@@ -258,23 +263,25 @@ void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const E
     out.ForeColor(9);
     if (i != 0) {
         Attempt([&] {
-            WriteSolsticeCuts(app, out, t, run, Need(wall.latitude), Need(wall.declination));
+            WriteSolsticeCuts(run, out, t, equivalentRun, Need(wall.latitude),
+                              Need(wall.declination));
         });
     }
 
     // The substyle of the plane entered.
     RunValue substyleHours;
     Attempt([&] {
-        const double tau = SubstyleHourAngleOf(1, phi, D, i, run.typed.inclination);
+        const double tau = SubstyleHourAngleOf(1, phi, D, i, equivalentRun.typed.inclination);
         d.AngoloOrarioSustilare = tau;
         substyleHours = 12 + tau * 12 / Pi;
     });
     // The polar style parallel to the plane has no centre: a wall facing due
     // east or west, or a plane on the equator facing east or west.
-    const bool eastOrWest = std::fabs(run.typed.declination) == 90 && (i == 0 || phi == 0);
+    const bool eastOrWest =
+        std::fabs(equivalentRun.typed.declination) == 90 && (i == 0 || phi == 0);
     std::optional<PlanePoint> centre;
     if (!eastOrWest && StyleHeightSine(phi, D, i) != 0) {
-        Attempt([&] { centre = DialCentre(phi, D, i, run.a); });
+        Attempt([&] { centre = DialCentre(phi, D, i, equivalentRun.a); });
     }
     RunValue sigma;
     Compute(sigma, [&] { return SubstyleAngleOf(1, phi, D, i, centre); });
@@ -301,26 +308,25 @@ void WriteGeneralLayout(Session& app, ReportOutput& out, const Texts& t, const E
     });
 }
 
-void WriteEquivalentDialReport(Session& app, ReportOutput& out) {
-    const Texts t{app};
-    const EquivalentRun run = StartRun(app);
+void WriteEquivalentDialReport(const RunContext& run, ReportOutput& out) {
+    const Texts t{run};
+    const EquivalentRun equivalentRun = StartRun(run);
     WriteHeading(out, t);
-    if (run.typed.inclination == 90) {
-        WriteHorizontalLayout(app, out, t, run);
+    if (equivalentRun.typed.inclination == 90) {
+        WriteHorizontalLayout(run, out, t, equivalentRun);
     } else {
-        WriteGeneralLayout(app, out, t, run);
+        WriteGeneralLayout(run, out, t, equivalentRun);
     }
 }
 
 }  // namespace
 
-void DatiQuadranteEquivalente(Session& app) {
-    RunScreenWriter(app, app.form10, WriteEquivalentDialReport);
+void DatiQuadranteEquivalente(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteEquivalentDialReport);
 }
 
-void StampaDatiQuadranteEquivalente(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form10, TwinPolicy::Colours::Black},
-                   WriteEquivalentDialReport);
+void StampaDatiQuadranteEquivalente(const RunContext& run, ReportWindow& window) {
+    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black}, WriteEquivalentDialReport);
 }
 
 }  // namespace merivane

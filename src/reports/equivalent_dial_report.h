@@ -12,13 +12,14 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // The screen writer: reloads Form10 empty and prints the report into it.
-void DatiQuadranteEquivalente(Session& app);
+void DatiQuadranteEquivalente(const RunContext& run, ReportWindow& window);
 
 // The printer twin: computes the report again, prints it in black as one
 // document, and shows Form10 with its text kept.
-void StampaDatiQuadranteEquivalente(Session& app);
+void StampaDatiQuadranteEquivalente(const RunContext& run, ReportWindow& window);
 
 }  // namespace merivane

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
@@ -12,7 +13,6 @@
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/sign.h"
 #include "ui/platform.h"
@@ -24,18 +24,19 @@ namespace {
 // One write into a box: its text is computed first, so a failure leaves the
 // box as it was.
 template <class ComputeText>
-void WriteBox(TextBox& box, ComputeText&& text) {
-    Attempt([&] { box.setText(text()); });
+void WriteBox(const RunContext& run, BoxNumber DialInputs::*box, ComputeText&& text) {
+    Attempt([&] { run.setText(box, text()); });
 }
 
 // A horizontal plane: the wall at the colatitude facing north, its horizon
 // at infinity, the longitude unchanged.
-void WriteHorizontalPlaneWall(MDIForm1& f, double phi, double lambda) {
-    WriteBox(f.txtLAT, [&] { return StrRounded((HalfPi - phi) * 180 / Pi, 5); });
-    f.txtDec.setText("180");
-    f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
-    f.txtOriz.setText("infinito");
-    WriteBox(f.txtLonG, [&] { return Str(lambda); });
+void WriteHorizontalPlaneWall(const RunContext& run, double phi, double lambda) {
+    WriteBox(run, &DialInputs::latitude, [&] { return StrRounded((HalfPi - phi) * 180 / Pi, 5); });
+    run.setText(&DialInputs::declination, "180");
+    // Runs txtInc_Change: the plane is now vertical.
+    run.setText(&DialInputs::inclination, "0");
+    run.setText(&DialInputs::horizon, "infinito");
+    WriteBox(run, &DialInputs::longitude, [&] { return Str(lambda); });
 }
 
 // A wall typed past half a turn is the same wall within it (200 degrees is
@@ -53,19 +54,18 @@ void TakeDeclinationWithinHalfATurn(DatiQuadrante& d) {
 
 }  // namespace
 
-void TrasformaVerticaleEquivalente(Session& app) {
-    DatiQuadrante& d = app.dati;
-    MDIForm1& f = app.mdiForm1;
+void TrasformaVerticaleEquivalente(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
 
-    LeggiDati(app);
+    LeggiDati(run);
     d.TrasformazioneEsatta.reset();
     TakeDeclinationWithinHalfATurn(d);
     d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi,
                              d.LongitudineDigitata};
-    Attempt([&] { d.LatitudineDigitata = Val(f.txtLAT.text()); });
+    Attempt([&] { d.LatitudineDigitata = run.in().latitude.value(); });
     const int s = SignOrOne(d.LatitudineDigitata);
     d.SegnoLatitudine = 1;
-    SetUnitFactor(app);
+    SetUnitFactor(run);
     d.LongitudineEquivalente = d.LongitudineDigitata;
 
     // The dial as the snapshot read it; phi is never negative there.
@@ -76,7 +76,7 @@ void TrasformaVerticaleEquivalente(Session& app) {
         return;
     }
     d.InclinazioneCopia = i;
-    app.platform().beep();
+    run.platform.beep();
     // The polar style's elevation over the plane, radians.
     RunValue epsilon;
     Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
@@ -84,7 +84,7 @@ void TrasformaVerticaleEquivalente(Session& app) {
 
     if (d.InclinazioneGradi == 90) {
         d.TrasformatoOrizzontale = 1;
-        WriteHorizontalPlaneWall(f, phi, lambda);
+        WriteHorizontalPlaneWall(run, phi, lambda);
         d.TrasformazioneEsatta =
             DatiQuadrante::ExactWall{WholeDegreesWhereResidue((HalfPi - phi) * 180 / Pi), 180, {}};
         return;
@@ -114,24 +114,25 @@ void TrasformaVerticaleEquivalente(Session& app) {
             d.AngoloOrarioSustilare = ArcSin(r);
         });
         if (D != 0 && phi != 0) {
-            app.platform().beep();
+            run.platform.beep();
         }
     }
 
-    WriteBox(f.txtLAT, [&] { return StrRounded(Need(latitude), 5); });
-    WriteBox(f.txtDec, [&] { return StrRounded(Need(declination), 5); });
-    f.txtInc.setText("0");  // runs txtInc_Change: the plane is now vertical
+    WriteBox(run, &DialInputs::latitude, [&] { return StrRounded(Need(latitude), 5); });
+    WriteBox(run, &DialInputs::declination, [&] { return StrRounded(Need(declination), 5); });
+    // Runs txtInc_Change: the plane is now vertical.
+    run.setText(&DialInputs::inclination, "0");
     // The inclined plane's horizon ordinate, cut to five decimals.
     RunValue horizon;
     Compute(horizon, [&] { return Checked(a * std::tan(d.InclinazioneCopia)); });
-    WriteBox(f.txtOriz, [&] { return Str(Truncate(Need(horizon), 5)); });
+    WriteBox(run, &DialInputs::horizon, [&] { return Str(Truncate(Need(horizon), 5)); });
     // With the zone time ticked the engines correct by (longitude + 15)
     // degrees: this longitude makes the correction -delta lambda from local
     // true time, or that much off the zone time the plane was drawn in.
-    const double start = f.ck_Etna.value() == CheckBox::kTicked ? lambda : -15;
-    WriteBox(f.txtLonG, [&] { return Str(start - deltaLambdaDegrees); });
+    const double start = run.in().zoneTime.ticked() ? lambda : -15;
+    WriteBox(run, &DialInputs::longitude, [&] { return Str(start - deltaLambdaDegrees); });
     d.LongitudineEquivalente = lambda - deltaLambdaDegrees;
-    f.ck_Etna.setValue(CheckBox::kTicked);
+    run.setState(&DialInputs::zoneTime, CheckBox::kTicked);
     // The boxes show the wall to five decimals; the snapshots take it exact.
     Attempt([&] {
         // The hemisphere is decided on the wall as computed, before its

@@ -3,7 +3,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // TrasformaVerticaleEquivalente: takes a snapshot, keeps the dial it read
 // (TrasformazioneLetta), and, for an inclined plane, writes the vertical wall
@@ -13,6 +13,6 @@ class Session;
 // colatitude facing north with its horizon at "infinito"), and ticks the true
 // time of the zone meridian. Beeps once for an inclined plane, twice when it
 // is declining and off the equator. A vertical plane is left as it is.
-void TrasformaVerticaleEquivalente(Session& app);
+void TrasformaVerticaleEquivalente(const RunContext& run);
 
 }  // namespace merivane

@@ -10,8 +10,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
 #include "geometry/numerics.h"
@@ -37,10 +38,6 @@ using print::Number;
 using print::Semicolon;
 using print::Spc;
 using print::Zone;
-
-double Box(const TextBox& box) {
-    return Val(box.text());
-}
 
 // A declination beyond +-180 degrees, folded once by a turn: 200 is -160.
 double FoldedDeclination(double degrees) {
@@ -86,101 +83,108 @@ void FindFarPoints(const FundamentalRun& run, Derived& q) {
 }
 
 // Steps 2 and 3: the unit and the boxes, into the run and the dial state.
-void ReadInputs(Session& app, FundamentalRun& run, Derived& q) {
-    DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    run.unit = SetUnitFactor(app) == 1 ? " m" : " mm";
+void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& q) {
+    DatiQuadrante& d = run.dati;
+    const DialInputs& in = run.in();
+    fundamentalRun.unit = SetUnitFactor(run) == 1 ? " m" : " mm";
 
-    Compute(q.inclinationDegrees, [&] { return Box(f.txtInc); });
-    if (Compute(run.i, [&] { return Box(f.txtInc) * Pi / 180; })) {
-        d.InclinazioneRad = *run.i;
-        d.InclinazioneCopia = *run.i;
+    Compute(q.inclinationDegrees, [&] { return in.inclination.value(); });
+    if (Compute(fundamentalRun.i, [&] { return in.inclination.value() * Pi / 180; })) {
+        d.InclinazioneRad = *fundamentalRun.i;
+        d.InclinazioneCopia = *fundamentalRun.i;
     }
     // The dial a run draws: a southern one as its northern twin. A latitude
     // of 0 is taken just off the equator: the formulas divide by its sine.
-    if (Compute(run.phi, [&] {
-            const double phi = TypedLatitude(f).drawn() * Pi / 180;
-            run.equator = phi == 0;
+    if (Compute(fundamentalRun.phi, [&] {
+            const double phi = in.dialLatitude().drawn() * Pi / 180;
+            fundamentalRun.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {
-        d.LatitudineRad = *run.phi;
+        d.LatitudineRad = *fundamentalRun.phi;
     }
-    run.s = SignOrOne(d.LatitudineRad);
-    d.SegnoLatitudine = static_cast<std::int16_t>(run.s);
-    if (Compute(q.lambda, [&] { return Box(f.txtLonG); })) {
+    fundamentalRun.s = SignOrOne(d.LatitudineRad);
+    d.SegnoLatitudine = static_cast<std::int16_t>(fundamentalRun.s);
+    if (Compute(q.lambda, [&] { return in.longitude.value(); })) {
         d.LongitudineDigitata = *q.lambda;
         d.Longitudine = *q.lambda;
     }
-    if (Compute(run.a, [&] { return Box(f.TxtStilo); })) {
-        d.Ortostilo = *run.a;
+    if (Compute(fundamentalRun.a, [&] { return in.orthostyle.value(); })) {
+        d.Ortostilo = *fundamentalRun.a;
     }
-    if (Compute(run.horizon, [&] { return Checked(Need(run.a) * std::tan(Need(run.i))); })) {
-        d.OrdinataOrizzonte = *run.horizon;
+    if (Compute(fundamentalRun.horizon, [&] {
+            return Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.i)));
+        })) {
+        d.OrdinataOrizzonte = *fundamentalRun.horizon;
     }
     // The declination folded into -180..180, degrees, then radians. A level
     // plane has no declination of its own: the typed one counts for nothing,
     // as in the drawing.
     const bool level = q.inclinationDegrees && std::fabs(*q.inclinationDegrees) == 90;
     RunValue folded;
-    if (Compute(folded, [&] { return level ? 0.0 : FoldedDeclination(Box(f.txtDec)); })) {
+    if (Compute(folded, [&] { return level ? 0.0 : FoldedDeclination(in.declination.value()); })) {
         d.DeclinazioneDigitata = *folded;
         d.DeclinazioneDecimale = *folded;
-        run.D = *folded * Pi / 180;
-        d.DeclinazioneRad = *run.D;
+        fundamentalRun.D = *folded * Pi / 180;
+        d.DeclinazioneRad = *fundamentalRun.D;
     }
     d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
-    if (Compute(q.delta, [&] { return Box(f.txtDelta); })) {
+    if (Compute(q.delta, [&] { return in.sunDeclination.value(); })) {
         d.DeclinazioneSole = *q.delta;
     }
 }
 
 // Steps 4 to 9: the style, the substyle, the centre and the distances.
-void DeriveDial(Session& app, FundamentalRun& run, Derived& q) {
-    DatiQuadrante& d = app.dati;
+void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& q) {
+    DatiQuadrante& d = run.dati;
     RunValue X;
-    Compute(X, [&] { return StyleHeightSine(run.planeLatitude(), Need(run.D), Need(run.i)); });
+    Compute(X, [&] {
+        return StyleHeightSine(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
+                               Need(fundamentalRun.i));
+    });
     if (Compute(q.epsilon, [&] {
             const double x = Need(X);
             return std::fabs(x) == 1 ? -HalfPi * Sgn(x) : -ArcSin(x);
         })) {
         d.ElevazioneStilo = *q.epsilon;
     }
-    if (Compute(run.tau, [&] {
-            return SubstyleHourAngleOf(run.s, run.planeLatitude(), Need(run.D), Need(run.i),
+    if (Compute(fundamentalRun.tau, [&] {
+            return SubstyleHourAngleOf(fundamentalRun.s, fundamentalRun.planeLatitude(),
+                                       Need(fundamentalRun.D), Need(fundamentalRun.i),
                                        Need(q.inclinationDegrees));
         })) {
-        d.AngoloOrarioSustilare = *run.tau;
+        d.AngoloOrarioSustilare = *fundamentalRun.tau;
     }
     // The style runs parallel to a vertical wall facing due east or west,
     // however the rounded pi leaves the product: no centre.
-    const bool eastOrWestWall = run.i == 0.0 && std::fabs(d.DeclinazioneDecimale) == 90;
+    const bool eastOrWestWall = fundamentalRun.i == 0.0 && std::fabs(d.DeclinazioneDecimale) == 90;
     q.centreAtInfinity = eastOrWestWall || X == 0.0;
     if (!q.centreAtInfinity) {
         Attempt([&] {
-            const PlanePoint c =
-                DialCentre(run.planeLatitude(), Need(run.D), Need(run.i), Need(run.a));
-            q.centre = PlanePoint{run.s * c.X, run.s * c.Y};
+            const PlanePoint c = DialCentre(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
+                                            Need(fundamentalRun.i), Need(fundamentalRun.a));
+            q.centre = PlanePoint{fundamentalRun.s * c.X, fundamentalRun.s * c.Y};
         });
     }
     Compute(q.sigma, [&] {
-        return SubstyleAngleOf(run.s, run.planeLatitude(), Need(run.D), Need(run.i), q.centre);
+        return SubstyleAngleOf(fundamentalRun.s, fundamentalRun.planeLatitude(),
+                               Need(fundamentalRun.D), Need(fundamentalRun.i), q.centre);
     });
 
-    Compute(q.p, [&] { return std::fabs(Div(Need(run.a), std::sin(Need(q.epsilon)))); });
+    Compute(q.p, [&] { return std::fabs(Div(Need(fundamentalRun.a), std::sin(Need(q.epsilon)))); });
     d.CentroX = q.centre ? q.centre->X : 0;
     d.CentroY = q.centre ? q.centre->Y : 0;
     d.PiedeX = -d.CentroX;
     d.PiedeY = -d.CentroY;
     Compute(q.cg, [&] { return std::cos(Need(q.epsilon)) * Need(q.p); });
-    Compute(q.cm, [&] { return std::fabs(Div(Need(q.p), std::sin(Need(run.phi)))); });
+    Compute(q.cm, [&] { return std::fabs(Div(Need(q.p), std::sin(Need(fundamentalRun.phi)))); });
     Compute(q.cp, [&] { return Div(Need(q.p), std::cos(Need(q.epsilon))); });
     Compute(q.ms, [&] {
-        return std::fabs(Div(Need(run.a) * std::tan(Need(q.sigma)),
-                             std::sin(Need(q.epsilon)) * std::sin(Need(run.phi))));
+        return std::fabs(Div(Need(fundamentalRun.a) * std::tan(Need(q.sigma)),
+                             std::sin(Need(q.epsilon)) * std::sin(Need(fundamentalRun.phi))));
     });
     Compute(q.cm, [&] { return std::fabs(Div(Need(q.cp), std::cos(Need(q.sigma)))); });
     Compute(q.ms, [&] { return std::fabs(Checked(Need(q.cm) * std::tan(Need(q.sigma)))); });
-    Attempt([&] { FindFarPoints(run, q); });
+    Attempt([&] { FindFarPoints(fundamentalRun, q); });
     for (auto [field, value] : {std::pair{&d.DistanzaCG, q.cg}, std::pair{&d.DistanzaCM, q.cm},
                                 std::pair{&d.DistanzaCP, q.cp}, std::pair{&d.DistanzaMS, q.ms}}) {
         if (value) {
@@ -191,35 +195,38 @@ void DeriveDial(Session& app, FundamentalRun& run, Derived& q) {
 
 }  // namespace
 
-FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
-    const DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    auto T = [&app](const char* italian) { return Translate(app, italian); };
-    auto joined = [&app](double x) { return Plain(app, x); };
+FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
+    const DatiQuadrante& d = run.dati;
+    const DialInputs& in = run.in();
+    auto T = [&run](const char* italian) { return run.T(italian); };
+    auto joined = [&run](double x) { return Plain(run, x); };
     auto line = [&out](auto&& items) { PrintStatement(out, items); };
 
-    FundamentalRun run;
+    FundamentalRun fundamentalRun;
     Derived q;
-    ReadInputs(app, run, q);
-    DeriveDial(app, run, q);
-    const std::string& unit = run.unit;
+    ReadInputs(run, fundamentalRun, q);
+    DeriveDial(run, fundamentalRun, q);
+    const std::string& unit = fundamentalRun.unit;
 
     line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
     line([&] {
-        return Items{T("Latitudine "), Semicolon, Number(TypedLatitude(f).typed), Semicolon, " °"};
+        return Items{T("Latitudine "), Semicolon, Number(in.dialLatitude().typed), Semicolon, " °"};
     });
-    line([&] { return Items{T("Longitudine ") + Str(Box(f.txtLonG)), Semicolon, " °"}; });
-    line([&] { return Items{T("Declinazione ") + Str(Box(f.txtDec)), Semicolon, " °"}; });
-    line([&] { return Items{T("Inclinazione zenitale ") + Str(Box(f.txtInc)), Semicolon, " °"}; });
+    line([&] { return Items{T("Longitudine ") + Str(in.longitude.value()), Semicolon, " °"}; });
+    line([&] { return Items{T("Declinazione ") + Str(in.declination.value()), Semicolon, " °"}; });
+    line([&] {
+        return Items{T("Inclinazione zenitale ") + Str(in.inclination.value()), Semicolon, " °"};
+    });
     line([&] {
         // A horizontal plane has its horizon at infinity.
-        if (IsResidue(std::cos(Need(run.i)), 1)) {
+        if (IsResidue(std::cos(Need(fundamentalRun.i)), 1)) {
             return Items{T("ordinata orizzonte = inf ")};
         }
-        return Items{T("ordinata orizzonte = ") + joined(Cut(Need(run.horizon), 5)) + unit};
+        return Items{T("ordinata orizzonte = ") + joined(Cut(Need(fundamentalRun.horizon), 5)) +
+                     unit};
     });
     line([&] { return Items{T("T R I A N G O L O  dello S T I L O")}; });
-    line([&] { return Items{T("Ortostilo: cateto ") + joined(Need(run.a)) + unit}; });
+    line([&] { return Items{T("Ortostilo: cateto ") + joined(Need(fundamentalRun.a)) + unit}; });
     if (std::fabs(d.DeclinazioneDecimale) != 90) {
         line([&] {
             return Items{T("Assostilo: ipotenusa ") +
@@ -229,7 +236,9 @@ FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
     // The leg from the centre to the foot of the orthostyle.
     RunValue leg;
     Compute(leg, [&] {
-        return Cut(Sqr(Checked(Need(q.p) * Need(q.p) - Need(run.a) * Need(run.a))), 5);
+        return Cut(
+            Sqr(Checked(Need(q.p) * Need(q.p) - Need(fundamentalRun.a) * Need(fundamentalRun.a))),
+            5);
     });
     line([&] {
         return Items{T("Distanza Centro Piede: cateto CG  ") +
@@ -245,11 +254,11 @@ FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
     });
     line([&] {
         return Items{T("Angolo orario sustilare, angolo al polo "), Semicolon,
-                     F5(Need(run.tau) * 180 / Pi), Semicolon, " °"};
+                     F5(Need(fundamentalRun.tau) * 180 / Pi), Semicolon, " °"};
     });
     line([&] {
         return Items{T("Longitudine per lemniscata sustilare "), Semicolon,
-                     F5(-(15 + Need(run.tau) * 180 / Pi)), Semicolon, " °"};
+                     F5(-(15 + Need(fundamentalRun.tau) * 180 / Pi)), Semicolon, " °"};
     });
     line([&] { return Items{T("Eccentricità linee diurne ")}; });
     // The eccentricity of the day lines of the sun at declination delta
@@ -270,7 +279,7 @@ FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
 
     out.ForeColor(0);
     RunValue hours;  // the true time of the substyle
-    Compute(hours, [&] { return TimeAtWholeSecond(12 + Need(run.tau) * 12 / Pi); });
+    Compute(hours, [&] { return TimeAtWholeSecond(12 + Need(fundamentalRun.tau) * 12 / Pi); });
     // A distance prints "inf" where one of its ends lies at infinity.
     auto length = [&](bool atInfinity, const std::function<double()>& value) {
         return FormatOrInf(atInfinity ? kAtInfinity : value(), "0.00000", unit);
@@ -281,7 +290,7 @@ FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
     // substyle: a tan(tau). S then lies on the level through M.
     auto pm = [&] {
         if (q.farC) {
-            return std::fabs(Checked(Need(run.a) * std::tan(Need(run.tau))));
+            return std::fabs(Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.tau))));
         }
         return std::fabs(Checked(Need(q.cp) * std::tan(Need(q.sigma))));
     };
@@ -391,24 +400,24 @@ FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out) {
                      T(" si-se solstizio i equinoziale")};
     });
     line([&] { return Items{kMakerLine}; });
-    return run;
+    return fundamentalRun;
 }
 
 namespace {
 
-void WriteFundamentalDataReport(Session& app, ReportOutput& out) {
-    const FundamentalRun run = WriteDialFundamentals(app, out);
-    WriteDayLineCutsAndHourTable(app, out, run);
+void WriteFundamentalDataReport(const RunContext& run, ReportOutput& out) {
+    const FundamentalRun fundamentalRun = WriteDialFundamentals(run, out);
+    WriteDayLineCutsAndHourTable(run, out, fundamentalRun);
 }
 
 }  // namespace
 
-void DatiFondamentali(Session& app) {
-    RunScreenWriter(app, app.form1, WriteFundamentalDataReport);
+void DatiFondamentali(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteFundamentalDataReport);
 }
 
-void StampaDatiFondamentali(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form1, TwinPolicy::Colours::Black},
+void StampaDatiFondamentali(const RunContext& run, ReportWindow& window) {
+    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black},
                    WriteFundamentalDataReport);
 }
 

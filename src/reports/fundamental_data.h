@@ -12,13 +12,14 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // The screen writer: reloads Form1 empty and prints the report into it.
-void DatiFondamentali(Session& app);
+void DatiFondamentali(const RunContext& run, ReportWindow& window);
 
 // The printer twin: computes the report again from the boxes as they stand,
 // prints it in black as one document, and shows Form1 with its text kept.
-void StampaDatiFondamentali(Session& app);
+void StampaDatiFondamentali(const RunContext& run, ReportWindow& window);
 
 }  // namespace merivane

@@ -9,7 +9,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 class ReportOutput;
 
 struct FundamentalRun {
@@ -30,10 +30,11 @@ struct FundamentalRun {
 
 // The fundamental data from the place to the maker's line; returns what the
 // second half needs.
-FundamentalRun WriteDialFundamentals(Session& app, ReportOutput& out);
+FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out);
 
 // The second half: the day-line cuts of a vertical wall, the equinoctial
 // hour table and the maker's line.
-void WriteDayLineCutsAndHourTable(Session& app, ReportOutput& out, const FundamentalRun& run);
+void WriteDayLineCutsAndHourTable(const RunContext& run, ReportOutput& out,
+                                  const FundamentalRun& fundamentalRun);
 
 }  // namespace merivane

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "geometry/plane_geometry.h"
@@ -37,16 +38,20 @@ using print::Zone;
 // equator facing south or north the day lines are circles about the foot.
 // `chosen` picks the labels and spacing of the chosen day line's pair of
 // lines.
-void PrintDayLineCuts(Session& app, ReportOutput& out, const FundamentalRun& run,
-                      const AnalyticWall& wall, double delta, bool chosen, bool horizonCut) {
-    auto T = [&app](const char* italian) { return Translate(app, italian); };
+void PrintDayLineCuts(const RunContext& run, ReportOutput& out,
+                      const FundamentalRun& fundamentalRun, const AnalyticWall& wall, double delta,
+                      bool chosen, bool horizonCut) {
+    auto T = [&run](const char* italian) { return run.T(italian); };
     const double K = KOfDeclination(delta * Pi / 180);
-    const bool circles = run.equator && ParallelToEquator(0, app.dati.DeclinazioneDecimale);
+    const bool circles =
+        fundamentalRun.equator && ParallelToEquator(0, run.dati.DeclinazioneDecimale);
     const SubstyleFrame frame(wall);
     const DayConic conic = ConicOfK(wall, K);
     if (horizonCut) {
-        const Roots x = circles ? EquatorCrossings(K, Need(run.D), Need(run.a), Need(run.horizon))
-                                : AbscissaeAt(frame, conic, Need(run.horizon));
+        const Roots x = circles
+                            ? EquatorCrossings(K, Need(fundamentalRun.D), Need(fundamentalRun.a),
+                                               Need(fundamentalRun.horizon))
+                            : AbscissaeAt(frame, conic, Need(fundamentalRun.horizon));
         if (x.count >= 1) {
             const std::string x1 = RootText(x, 0, "0.000000");
             const std::string x2 = RootText(x, 1, "0.000000");
@@ -60,9 +65,9 @@ void PrintDayLineCuts(Session& app, ReportOutput& out, const FundamentalRun& run
             }
         }
     }
-    const Roots y = circles ? EquatorCrossings(K, Need(run.D), Need(run.a), 0)
+    const Roots y = circles ? EquatorCrossings(K, Need(fundamentalRun.D), Need(fundamentalRun.a), 0)
                             : OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst);
-    app.dati.DeclinazioneSole = y.discriminant;
+    run.dati.DeclinazioneSole = y.discriminant;
     if (y.count >= 1) {
         const char* label =
             chosen ? "Ordinate delle intersezioni della linea diurna a scelta con la retta x = 0 "
@@ -73,16 +78,18 @@ void PrintDayLineCuts(Session& app, ReportOutput& out, const FundamentalRun& run
 
 // Only for a vertical wall: the solstice lines, then the day line of
 // txtDelta, cut with the horizon and with x = 0.
-void WriteWallCuts(Session& app, ReportOutput& out, const FundamentalRun& run) {
-    DatiQuadrante& d = app.dati;
+void WriteWallCuts(const RunContext& run, ReportOutput& out, const FundamentalRun& fundamentalRun) {
+    DatiQuadrante& d = run.dati;
     RunValue chosenDelta;  // degrees
-    Compute(chosenDelta, [&] { return Val(app.mdiForm1.txtDelta.text()); });
+    Compute(chosenDelta, [&] { return run.in().sunDeclination.value(); });
     d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
 
     AnalyticWall wall;
     const bool framed = Attempt([&] {
         // On the equator the wall's own angles, not those of 1e-7 off it.
-        wall = AnalyticWall{FundamentalAnglesOf(run.planeLatitude(), Need(run.D)), Need(run.a)};
+        wall = AnalyticWall{
+            FundamentalAnglesOf(fundamentalRun.planeLatitude(), Need(fundamentalRun.D)),
+            Need(fundamentalRun.a)};
         d.AngoloSustilare = wall.angles.substyleAngle;
         d.ElevazioneStilo = wall.angles.styleHeight;
         d.RettaY0 = EquinoctialOffset(wall);
@@ -94,21 +101,24 @@ void WriteWallCuts(Session& app, ReportOutput& out, const FundamentalRun& run) {
     const bool horizonCut = !(d.QuadranteTrasformato == 1 && d.TrasformatoOrizzontale == 1);
     // A day line that cannot be formed (declination 0, a parabola) prints
     // neither of its lines.
-    Attempt(
-        [&] { PrintDayLineCuts(app, out, run, wall, kSolsticeDeclination, false, horizonCut); });
-    Attempt([&] { PrintDayLineCuts(app, out, run, wall, Need(chosenDelta), true, horizonCut); });
+    Attempt([&] {
+        PrintDayLineCuts(run, out, fundamentalRun, wall, kSolsticeDeclination, false, horizonCut);
+    });
+    Attempt([&] {
+        PrintDayLineCuts(run, out, fundamentalRun, wall, Need(chosenDelta), true, horizonCut);
+    });
 }
 
 // For every plane: the abscissa of each hour's point on the equinoctial
 // line, from P, where it meets the substyle.
-void WriteEquinoctialHours(Session& app, ReportOutput& out, const FundamentalRun& run) {
-    DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    auto T = [&app](const char* italian) { return Translate(app, italian); };
+void WriteEquinoctialHours(const RunContext& run, ReportOutput& out,
+                           const FundamentalRun& fundamentalRun) {
+    DatiQuadrante& d = run.dati;
+    auto T = [&run](const char* italian) { return run.T(italian); };
 
-    d.OraVeraFuso = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
+    d.OraVeraFuso = run.in().zoneTime.ticked() ? 1 : 0;
     RunValue zoneOffset;  // degrees from the zone meridian 15 east, 0 without zone time
-    if (Attempt([&] { d.Longitudine = Val(f.txtLonG.text()); })) {
+    if (Attempt([&] { d.Longitudine = run.in().longitude.value(); })) {
         d.LongitudineFuso = d.Longitudine + 15;
         d.CorrezioneLongitudine = d.LongitudineFuso * Pi / 180 * d.OraVeraFuso;
         zoneOffset = d.LongitudineFuso * d.OraVeraFuso;
@@ -116,11 +126,12 @@ void WriteEquinoctialHours(Session& app, ReportOutput& out, const FundamentalRun
     // The distance from the tip of the orthostyle to P.
     RunValue R;
     Compute(R, [&] {
-        const double e = ArcSin(StyleHeightSine(Need(run.phi), Need(run.D), Need(run.i)));
-        return Div(Need(run.a), std::cos(e));
+        const double e = ArcSin(StyleHeightSine(Need(fundamentalRun.phi), Need(fundamentalRun.D),
+                                                Need(fundamentalRun.i)));
+        return Div(Need(fundamentalRun.a), std::cos(e));
     });
     RunValue fraction;
-    if (Compute(fraction, [&] { return Val(f.TxtFraz.text()); })) {
+    if (Compute(fraction, [&] { return run.in().hourFraction.value(); })) {
         d.FrazioneOra = *fraction;
     }
 
@@ -137,18 +148,19 @@ void WriteEquinoctialHours(Session& app, ReportOutput& out, const FundamentalRun
     }
     // The plane as typed: at the equator latitude 0 itself, not the stand-in.
     auto typedPlane = [&] {
-        return InclinedPlane(run.planeLatitude(), Need(run.D), Need(run.i), Need(run.a));
+        return InclinedPlane(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
+                             Need(fundamentalRun.i), Need(fundamentalRun.a));
     };
     ForEachRow(-90, 90, HourStepDegrees(*fraction), [&](double AO) {
         PrintStatement(out, [&] {
             // The hour line runs parallel to the equinoctial line where the
             // equinox sun of its hour stands in the plane.
             const double hourAngle = AO * Pi / 180 - d.CorrezioneLongitudine;
-            const double x =
-                RaysAlongPlane(typedPlane(), 0, hourAngle)
-                    ? kAtInfinity
-                    : Checked(run.s * Need(R) *
-                              std::tan(AO * Pi / 180 - Need(run.tau) - d.CorrezioneLongitudine));
+            const double x = RaysAlongPlane(typedPlane(), 0, hourAngle)
+                                 ? kAtInfinity
+                                 : Checked(fundamentalRun.s * Need(R) *
+                                           std::tan(AO * Pi / 180 - Need(fundamentalRun.tau) -
+                                                    d.CorrezioneLongitudine));
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
                          FormatOrInf(x, "0.000")};
         });
@@ -157,12 +169,13 @@ void WriteEquinoctialHours(Session& app, ReportOutput& out, const FundamentalRun
 
 }  // namespace
 
-void WriteDayLineCutsAndHourTable(Session& app, ReportOutput& out, const FundamentalRun& run) {
+void WriteDayLineCutsAndHourTable(const RunContext& run, ReportOutput& out,
+                                  const FundamentalRun& fundamentalRun) {
     out.ForeColor(9);
-    if (run.i == 0.0) {
-        WriteWallCuts(app, out, run);
+    if (fundamentalRun.i == 0.0) {
+        WriteWallCuts(run, out, fundamentalRun);
     }
-    WriteEquinoctialHours(app, out, run);
+    WriteEquinoctialHours(run, out, fundamentalRun);
     PrintStatement(out, [&] { return Items{kMakerLine}; });
 }
 

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/general/text_forms.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_rows.h"
@@ -50,11 +51,10 @@ PrintItem NumberOrInfinity(double value) {
     return Number(value);
 }
 
-TableRange ReadTableRange(const Session& app) {
-    const MDIForm1& f = app.mdiForm1;
+TableRange ReadTableRange(const RunContext& run) {
     TableRange range;
-    Attempt([&] { range.tLast = 180 - 15 * ReportHour(Val(f.TxtInizio.text())); });
-    Attempt([&] { range.tFirst = 180 - 15 * ReportHour(Val(f.TxtFine.text())); });
+    Attempt([&] { range.tLast = 180 - 15 * ReportHour(run.in().firstHour.value()); });
+    Attempt([&] { range.tFirst = 180 - 15 * ReportHour(run.in().lastHour.value()); });
     return range;
 }
 
@@ -89,12 +89,12 @@ PrintItem CutCell(const std::function<double()>& value) {
     return text;
 }
 
-std::string CutText(Session& app, const std::function<double()>& value,
+std::string CutText(const RunContext& run, const std::function<double()>& value,
                     const std::string& atInfinity) {
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Plain(app, Cut(v, 4));
+        text = std::isinf(v) ? atInfinity : Plain(run, Cut(v, 4));
     });
     return text;
 }
@@ -204,7 +204,7 @@ HourLineCrossings ThroughShadows(const LineOnPlane& line, double style) {
             [=](double xL) { return LineOrdinateAt(line, style, xL); }};
 }
 
-Items CentreHourRow(Session& app, double t, double xL, double yL, bool meridian,
+Items CentreHourRow(const RunContext& run, double t, double xL, double yL, bool meridian,
                     const HourLineCrossings& crossings, const std::vector<PrintItem>& cells,
                     const LineOnPlane& line) {
     const bool level = line.level || line.atInfinity;
@@ -212,7 +212,7 @@ Items CentreHourRow(Session& app, double t, double xL, double yL, bool meridian,
     const std::string xText =
         CutFixedText([&] { return level ? kAtInfinity : crossings.abscissaAt(yL); });
     const std::string yText =
-        CutText(app, [&] { return upright ? kAtInfinity : crossings.ordinateAt(xL); });
+        CutText(run, [&] { return upright ? kAtInfinity : crossings.ordinateAt(xL); });
     return HourRowItems(t, xText, yL, xL, yText, cells);
 }
 
@@ -237,14 +237,15 @@ void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts) {
     }
 }
 
-void PrintBlockLine(Session& app, ReportOutput& out, const char* chosenLabel, double chosen,
-                    const char* crossingLabel, const std::function<PrintItem()>& crossing) {
+void PrintBlockLine(const RunContext& run, ReportOutput& out, const char* chosenLabel,
+                    double chosen, const char* crossingLabel,
+                    const std::function<PrintItem()>& crossing) {
     PrintParts(out, {
                         [&] {
-                            return Items{Translate(app, chosenLabel), Number(chosen), Zone};
+                            return Items{run.T(chosenLabel), Number(chosen), Zone};
                         },
                         [&] {
-                            return Items{Translate(app, crossingLabel), crossing()};
+                            return Items{run.T(crossingLabel), crossing()};
                         },
                     });
 }
@@ -298,7 +299,7 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
                     });
 }
 
-void PrintAnglesAndCentre(Session& app, ReportOutput& out, const FrameValues& v,
+void PrintAnglesAndCentre(const RunContext& run, ReportOutput& out, const FrameValues& v,
                           std::optional<int> centreColour) {
     PrintStatement(out, [&] {
         const double sigma = Need(v.sigma);
@@ -308,7 +309,7 @@ void PrintAnglesAndCentre(Session& app, ReportOutput& out, const FrameValues& v,
                      Number(Round5(sigma * 180 / Pi)),
                      " °",
                      Zone,
-                     Translate(app, "angolo sustilare i")};
+                     run.T("angolo sustilare i")};
     });
     // The elevation is printed negated.
     PrintStatement(out, [&] {
@@ -319,7 +320,7 @@ void PrintAnglesAndCentre(Session& app, ReportOutput& out, const FrameValues& v,
                      Number(Round5(-epsilon * 180 / Pi)),
                      " °",
                      Zone,
-                     Translate(app, "elevazione dello stilo j")};
+                     run.T("elevazione dello stilo j")};
     });
     if (centreColour) {
         out.ForeColor(*centreColour);
@@ -334,36 +335,35 @@ void PrintAnglesAndCentre(Session& app, ReportOutput& out, const FrameValues& v,
                      "CY =",
                      coordinate(v.centreY),
                      Zone,
-                     Translate(app, "Coordinate del centro")};
+                     run.T("Coordinate del centro")};
     });
 }
 
-void PrintSubstyleTime(Session& app, ReportOutput& out, const RunValue& hours,
+void PrintSubstyleTime(const RunContext& run, ReportOutput& out, const RunValue& hours,
                        const RunValue& longitude, bool zoneAfterHours) {
     auto time = [&hours] { return TimeAtWholeSecond(Need(hours)); };
-    PrintParts(out,
-               {
-                   [&] {
-                       const double h = time();
-                       const Sexagesimal split = SplitSexagesimal(h, 5);
-                       Items items{Translate(app, "ORA VERA SUSTILARE "), Number(Round5(h))};
-                       if (zoneAfterHours) {
-                           items.push_back(Zone);
-                       }
-                       items.push_back(Number(split.whole));
-                       items.push_back(Number(split.minutes));
-                       return items;
-                   },
-                   [&] { return Items{Number(Round5(SplitSexagesimal(time(), 5).seconds))}; },
-                   [&] {
-                       return Items{Translate(app, " long.sustilare = "), Number(Need(longitude))};
-                   },
-               });
+    PrintParts(out, {
+                        [&] {
+                            const double h = time();
+                            const Sexagesimal split = SplitSexagesimal(h, 5);
+                            Items items{run.T("ORA VERA SUSTILARE "), Number(Round5(h))};
+                            if (zoneAfterHours) {
+                                items.push_back(Zone);
+                            }
+                            items.push_back(Number(split.whole));
+                            items.push_back(Number(split.minutes));
+                            return items;
+                        },
+                        [&] { return Items{Number(Round5(SplitSexagesimal(time(), 5).seconds))}; },
+                        [&] {
+                            return Items{run.T(" long.sustilare = "), Number(Need(longitude))};
+                        },
+                    });
 }
 
-void PrintInputSummary(Session& app, ReportOutput& out, const FrameValues& v) {
-    const DatiQuadrante& d = app.dati;
-    auto T = [&app](const char* italian) { return Translate(app, italian); };
+void PrintInputSummary(const RunContext& run, ReportOutput& out, const FrameValues& v) {
+    const DatiQuadrante& d = run.dati;
+    auto T = [&run](const char* italian) { return run.T(italian); };
     PrintParts(out, {
                         [&] {
                             return Items{T("latitudine "), Number(d.LatitudineGradi)};
@@ -396,8 +396,8 @@ void PrintInputSummary(Session& app, ReportOutput& out, const FrameValues& v) {
                     });
 }
 
-void PrintLegendAndFooter(Session& app, ReportOutput& out, int dateColour) {
-    auto T = [&app](const char* italian) { return Translate(app, italian); };
+void PrintLegendAndFooter(const RunContext& run, ReportOutput& out, int dateColour) {
+    auto T = [&run](const char* italian) { return run.T(italian); };
     out.Print({T("Legenda : G piede e origine coordinate, "),
                T("C centro, P incontro sustilare equinoziale, ")});
     out.Print({T("M incontro linea meridiana equinoziale,"),
@@ -407,7 +407,7 @@ void PrintLegendAndFooter(Session& app, ReportOutput& out, int dateColour) {
     out.Print({T("ce distanza C equinoziale,"), T(" se-ce solstizio e equinoziale,"),
                T(" si-se solstizio i equinoziale")});
 
-    const ClockTime now = app.platform().now();
+    const ClockTime now = run.platform.now();
     out.Print({kMakerLine, " ", Semicolon});
     out.ForeColor(dateColour);
     out.Print({DateText(now), Zone, " m,d,y", Zone});

@@ -25,7 +25,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The hours typed in the main window, held to the day, as the hour angles
 // of the tables: t from tFirst (the end hour) up to tLast (the start hour),
@@ -33,7 +33,7 @@ class Session;
 struct TableRange {
     double tFirst = 0, tLast = 0;
 };
-TableRange ReadTableRange(const Session& app);
+TableRange ReadTableRange(const RunContext& run);
 
 // The three header lines of table 1 or 2 of a report, in the present colour.
 void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bool seFirst);
@@ -52,7 +52,7 @@ PrintItem NumberOrInfinity(double value);
 // A cut cell is the number cut to four decimals; its text form is that
 // number joined as in a text.
 PrintItem CutCell(const std::function<double()>& value);
-std::string CutText(Session& app, const std::function<double()>& value,
+std::string CutText(const RunContext& run, const std::function<double()>& value,
                     const std::string& atInfinity = "inf");
 // The abscissa of the first table's rows: the cut number with ".0000".
 std::string CutFixedText(const std::function<double()>& value,
@@ -116,7 +116,7 @@ HourLineCrossings ThroughShadows(const LineOnPlane& line, double style);
 // line crosses y = yL (the cut number with ".0000") and x = xL ("inf" on
 // the upright hour line, `meridian`), then `cells`. Each crossing prints
 // "inf" where `line` lies parallel to its chosen line or at infinity.
-Items CentreHourRow(Session& app, double t, double xL, double yL, bool meridian,
+Items CentreHourRow(const RunContext& run, double t, double xL, double yL, bool meridian,
                     const HourLineCrossings& crossings, const std::vector<PrintItem>& cells,
                     const LineOnPlane& line = {});
 
@@ -130,8 +130,9 @@ void PrintParts(ReportOutput& out, std::initializer_list<LinePart> parts);
 // (translated) with its value, then at the next zone the crossing's label
 // with the item crossing() gives (a number, or "inf"; it throws where this
 // run has none, and the line then ends after the chosen line).
-void PrintBlockLine(Session& app, ReportOutput& out, const char* chosenLabel, double chosen,
-                    const char* crossingLabel, const std::function<PrintItem()>& crossing);
+void PrintBlockLine(const RunContext& run, ReportOutput& out, const char* chosenLabel,
+                    double chosen, const char* crossingLabel,
+                    const std::function<PrintItem()>& crossing);
 
 // What the lines after the tables print. Angles in radians.
 struct FrameValues {
@@ -185,20 +186,20 @@ void TakeMeridianAlongStyle(FrameValues& v, const ShadowPlane& plane, bool trace
 void PrintCentreData(ReportOutput& out, const FrameValues& v);
 // The "sigma =" and "epsilon =" lines, then the "CX =" line, the colour set
 // to `centreColour` between them when given.
-void PrintAnglesAndCentre(Session& app, ReportOutput& out, const FrameValues& v,
+void PrintAnglesAndCentre(const RunContext& run, ReportOutput& out, const FrameValues& v,
                           std::optional<int> centreColour);
 
 // The substyle's true time h (hours) and its longitude (degrees, the
 // negated value printed), with a print zone after h when `zoneAfterHours`.
-void PrintSubstyleTime(Session& app, ReportOutput& out, const RunValue& hours,
+void PrintSubstyleTime(const RunContext& run, ReportOutput& out, const RunValue& hours,
                        const RunValue& longitude, bool zoneAfterHours);
 
 // The typed place and plane, the orthostyle and the polar style, then the
 // longitude and the day line's declination.
-void PrintInputSummary(Session& app, ReportOutput& out, const FrameValues& v);
+void PrintInputSummary(const RunContext& run, ReportOutput& out, const FrameValues& v);
 
 // The legend and the method of shadow lengths, then the footer line with the
 // maker, the date (mm-dd-yyyy, in `dateColour`) and the time.
-void PrintLegendAndFooter(Session& app, ReportOutput& out, int dateColour);
+void PrintLegendAndFooter(const RunContext& run, ReportOutput& out, int dateColour);
 
 }  // namespace merivane

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "runtime/angle_helpers.h"
 #include "geometry/numerics.h"
 #include "reports/equivalent_wall.h"
+#include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/sign.h"

@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
+#include "reports/hour_line_table.h"
 #include "reports/report_pair.h"
-#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -62,10 +63,9 @@ int StyleSideOf(const DatiQuadrante& d, const InclinedRun& run) {
 
 // Run steps 1 to 7: the snapshot, the plane's geometry into the dial state
 // and the time correction.
-InclinedRun StartRun(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    LeggiDati(app);
+InclinedRun StartRun(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
     // A plane entered horizontal has no declination of its own: the typed
     // one counts for nothing, neither in its geometry nor in the faces the
     // typed degrees single out.
@@ -75,21 +75,23 @@ InclinedRun StartRun(Session& app) {
         d.DeclinazioneDecimale = 0;
         declinationDegrees = 0;
     }
-    Attempt([&] { d.DeclinazioneSole = std::fabs(Val(f.txtDelta.text())); });
+    Attempt([&] { d.DeclinazioneSole = std::fabs(run.in().sunDeclination.value()); });
 
-    InclinedRun run;
-    run.delta = d.DeclinazioneSole * Pi / 180;
-    run.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(declinationDegrees) == 180;
-    run.plane = InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
-    run.substyle =
+    InclinedRun inclinedRun;
+    inclinedRun.delta = d.DeclinazioneSole * Pi / 180;
+    inclinedRun.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(declinationDegrees) == 180;
+    inclinedRun.plane =
+        InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
+    inclinedRun.substyle =
         SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad));
-    InclinedHourLines& g = run.g;
+    InclinedHourLines& g = inclinedRun.g;
     g = InclinedHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad,
                                  d.Ortostilo);
-    run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
-    run.styleSide = StyleSideOf(d, run);
-    run.throughShadows = run.styleInPlane || (g.centreX && g.centreY &&
-                                              CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
+    inclinedRun.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
+    inclinedRun.styleSide = StyleSideOf(d, inclinedRun);
+    inclinedRun.throughShadows =
+        inclinedRun.styleInPlane ||
+        (g.centreX && g.centreY && CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
 
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.AngoloSustilare, g.sigma);
@@ -98,13 +100,13 @@ InclinedRun StartRun(Session& app) {
     // The longitude of the wall's place: from the typed one in zone time,
     // else from the zone meridian, so that the hour angles below are the
     // wall's.
-    const double placeLongitude = f.ck_Etna.value() != 0 ? d.LongitudineDigitata : -15;
+    const double placeLongitude = !run.in().zoneTime.unticked() ? d.LongitudineDigitata : -15;
     Attempt([&] { d.Longitudine = placeLongitude - Need(g.longitudeDifference) * 180 / Pi; });
     KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
     KeepValue(d.LatitudineRad, g.wallLatitude);
     KeepValue(d.DeclinazioneRad, g.wallDeclination);
     KeepCentre(d, g);
-    if (!run.meridianPlane) {
+    if (!inclinedRun.meridianPlane) {
         auto tanSigma = [&g] { return std::tan(Need(g.sigma)); };
         Attempt([&] {
             d.OrdinataRelativaEquinoziale =
@@ -120,67 +122,57 @@ InclinedRun StartRun(Session& app) {
 
     d.LongitudineFuso = d.Longitudine + 15;
     d.CorrezioneLongitudine = Pi * d.LongitudineFuso / 180;
-    run.correction = d.CorrezioneLongitudine;
-    return run;
+    inclinedRun.correction = d.CorrezioneLongitudine;
+    return inclinedRun;
 }
 
-// One table: its header, then a row for every part of an hour from the
-// end hour back to the start hour.
-void WriteTable(Session& app, ReportOutput& out, const InclinedRun& run, const TableRange& range,
-                int table) {
-    const DatiQuadrante& d = app.dati;
-    const InclinedHourLines& g = run.g;
-    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
-    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    // With the style leaning towards the viewer the first distance column
+// The plane's tables: its rows are the hours of the vertical wall that
+// carries the same dial, the suns the plane's, the longitude difference
+// away.
+HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const InclinedRun& inclinedRun) {
+    const InclinedHourLines& g = inclinedRun.g;
+    HourLineTableSpec spec;
+    spec.report = HourLineReport::Inclined;
+    // The winter line first on the style's side: with the style leaning
+    // towards the viewer (a negative elevation) the first distance column
     // is the summer one.
-    const bool seFirst = run.styleSide < 0;
-    PrintHourLineHeader(out, HourLineReport::Inclined, table, seFirst);
-
-    const int side = run.styleSide == 0 ? 1 : run.styleSide;
-    const int styleSide = run.styleSide < 0 ? -1 : 1;
-    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    spec.firstDayLine = FirstDayLine::Winter;
+    spec.firstTableDifferences = Differences::Absolute;
+    spec.styleSide = inclinedRun.styleSide;
+    spec.side = inclinedRun.styleSide == 0 ? 1 : inclinedRun.styleSide;
+    spec.delta = inclinedRun.delta;
+    spec.styleInPlane = inclinedRun.styleInPlane;
+    spec.throughShadows = inclinedRun.throughShadows;
+    spec.p = g.p;
+    spec.centreX = g.centreX;
+    spec.centreY = g.centreY;
+    spec.meridianOffset = d.LongitudineFuso;
+    spec.row = [&g, &inclinedRun](double t) {
         RunValue T;
-        Compute(T, [&] { return Need(run.correction) + Pi * t / 180; });
-        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
-        auto slope = [&] {
-            return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
-        };
-        auto lengths = [&] {
-            const double beta =
-                StyleHourLineAngle(std::tan(Need(g.epsilon)), Need(T) + Need(g.substyleHourAngle));
-            return ShadowLengthsAlong(Need(g.p), beta, run.delta, side);
-        };
-        // The wall's hour angle T counts the morning positive; the plane's
-        // sun stands the longitude difference from the wall's.
-        RowAtInfinity far;
-        Attempt([&] {
-            far = RowAtInfinityOf(run.plane, -Need(T) - Need(g.longitudeDifference),
-                                  -side * run.delta);
-        });
-        std::function<LengthDifferences()> alongStyle;
-        if (run.styleInPlane) {
-            alongStyle = [&] {
-                return DifferencesAlongTheStyle(d.Ortostilo, far.equinoxAcross, run.delta, side,
-                                                styleSide);
-            };
-        }
-        const std::vector<PrintItem> cells = DistanceCells(
-            lengths, alongStyle, table == 1 ? Differences::Absolute : Differences::Signed,
-            seFirst ? FirstDistance::Summer : FirstDistance::Winter,
-            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        const HourLineCrossings crossings = run.throughShadows
-                                                ? ThroughShadows(far.line, d.Ortostilo)
-                                                : ThroughCentre(centre, slope);
-        out.Print(CentreHourRow(app, t, xL, yL, IsMeridianHourAngle(d.LongitudineFuso + t),
-                                crossings, cells, far.line));
-    });
+        Compute(T, [&] { return Need(inclinedRun.correction) + Pi * t / 180; });
+        return HourLineRow{
+            [&g, T] {
+                return StyleHourLineAngle(std::tan(Need(g.epsilon)),
+                                          Need(T) + Need(g.substyleHourAngle));
+            },
+            [&g, T] {
+                return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
+            },
+            [&g, &inclinedRun, T](double firstDeclination) {
+                // The wall's hour angle T counts the morning positive; the
+                // plane's sun stands the longitude difference from the
+                // wall's.
+                return RowAtInfinityOf(inclinedRun.plane, -Need(T) - Need(g.longitudeDifference),
+                                       firstDeclination);
+            }};
+    };
+    return spec;
 }
 
 // Where the equinoctial line and the substyle cross the chosen lines.
-void WriteBlocks(Session& app, ReportOutput& out, const InclinedRun& run) {
-    DatiQuadrante& d = app.dati;
-    const InclinedHourLines& g = run.g;
+void WriteBlocks(const RunContext& run, ReportOutput& out, const InclinedRun& inclinedRun) {
+    DatiQuadrante& d = run.dati;
+    const InclinedHourLines& g = inclinedRun.g;
     const double a = d.Ortostilo;
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
@@ -195,9 +187,9 @@ void WriteBlocks(Session& app, ReportOutput& out, const InclinedRun& run) {
     Compute(yP, [&] { return Checked(-a * std::tan(Need(g.epsilon)) * std::cos(Need(sigma))); });
     // The level equinoctial line meets no horizontal line, the upright one
     // no vertical line, and the upright substyle no vertical line.
-    const bool equinoctialLevel = run.meridianPlane || run.substyle.upright;
+    const bool equinoctialLevel = inclinedRun.meridianPlane || inclinedRun.substyle.upright;
     auto equinoctialOrdinate = [&](double x) -> PrintItem {
-        if (run.substyle.level) {
+        if (inclinedRun.substyle.level) {
             return std::string(kInfinityText);
         }
         return Number(RoundHalfEven(Checked(Need(yP) + (x - Need(xP)) * tanSigma()), 5));
@@ -217,64 +209,65 @@ void WriteBlocks(Session& app, ReportOutput& out, const InclinedRun& run) {
     Attempt([&] { d.AscissaRelativaSustilare = Checked(-y0 * tanSigma()); });
 
     out.ForeColor(kBlue);
-    out.Print({Translate(app, "E Q U I N O Z I A L E")});
-    PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x0 =", x0,
+    out.Print({run.T("E Q U I N O Z I A L E")});
+    PrintBlockLine(run, out, "Ascissa retta equinoziale a scelta x0 =", x0,
                    "Ordinata relativa y =", [&] { return equinoctialOrdinate(x0); });
-    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y0 =", y0,
+    PrintBlockLine(run, out, "Ordinata retta equin.ale a scelta y0 =", y0,
                    "Ascissa relativa x =", [&] { return equinoctialAbscissa(y0); });
-    PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x2 =", x2,
+    PrintBlockLine(run, out, "Ascissa retta equinoziale a scelta x2 =", x2,
                    "Ordinata relativa y =", [&] { return equinoctialOrdinate(x2); });
-    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", y2,
+    PrintBlockLine(run, out, "Ordinata retta equin.ale a scelta y2 =", y2,
                    "Ascissa relativa x =", [&] { return equinoctialAbscissa(y2); });
-    out.Print({Translate(app, "S U S T I L A R E")});
-    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x0 =", x0,
+    out.Print({run.T("S U S T I L A R E")});
+    PrintBlockLine(run, out, "Ascissa retta sustilare a scelta x0 =", x0,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x0); });
     // The level substyle meets no horizontal line.
     auto substyleAbscissa = [&](double y, const std::function<double(double)>& printed) {
-        return run.substyle.level ? PrintItem(kInfinityText)
-                                  : Number(printed(Checked(-y * tanSigma())));
+        return inclinedRun.substyle.level ? PrintItem(kInfinityText)
+                                          : Number(printed(Checked(-y * tanSigma())));
     };
-    PrintBlockLine(app, out, "Ordinata retta sust.re a scelta y0 =", y0,
+    PrintBlockLine(run, out, "Ordinata retta sust.re a scelta y0 =", y0,
                    "Ascissa relativa x =", [&] {
                        return substyleAbscissa(y0, [](double x) { return RoundHalfEven(x, 5); });
                    });
-    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", x3,
+    PrintBlockLine(run, out, "Ascissa retta sustilare a scelta x3 =", x3,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x3); });
     PrintBlockLine(
-        app, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =", [&] {
+        run, out, "Ordinata retta sust.re a scelta y3 =", y3, "Ascissa relativa x =", [&] {
             return substyleAbscissa(y3, [](double x) { return RoundHalfEven(Cut(x, 4), 5); });
         });
 }
 
-void WriteInclinedHourLines(Session& app, ReportOutput& out) {
-    const TableRange range = ReadTableRange(app);
-    const InclinedRun run = StartRun(app);
-    const InclinedHourLines& g = run.g;
-    DatiQuadrante& d = app.dati;
+void WriteInclinedHourLines(const RunContext& run, ReportOutput& out) {
+    const TableRange range = ReadTableRange(run);
+    const InclinedRun inclinedRun = StartRun(run);
+    const InclinedHourLines& g = inclinedRun.g;
+    DatiQuadrante& d = run.dati;
 
+    const HourLineTableSpec tables = TableSpecOf(d, inclinedRun);
     out.ForeColor(kBlack);
-    WriteTable(app, out, run, range, 1);
+    WriteHourLineTable(run, out, tables, range, 1);
     out.Print();
-    WriteTable(app, out, run, range, 2);
+    WriteHourLineTable(run, out, tables, range, 2);
 
-    WriteBlocks(app, out, run);
-    app.mdiForm1.optHorae.setValue(false);
+    WriteBlocks(run, out, inclinedRun);
+    run.deselect(ReportChoice::HourLines);
 
     FrameValues v = CentreFrameValues(g);
-    v.centreAtInfinity = run.styleInPlane;
-    if (run.styleInPlane) {
+    v.centreAtInfinity = inclinedRun.styleInPlane;
+    if (inclinedRun.styleInPlane) {
         // Only a plane facing due south or north has its style's trace
         // upright; the plane is symmetric about the meridian, so the
         // vertical through the centre is the noon line.
         Attempt([&] {
-            TakeMeridianAlongStyle(v, run.plane, run.substyle.upright, 0,
+            TakeMeridianAlongStyle(v, inclinedRun.plane, inclinedRun.substyle.upright, 0,
                                    Need(g.epsilon) < 0 ? -1 : 1);
         });
     }
     v.longitude = RoundHalfEven(d.Longitudine, 5);
     PrintCentreData(out, v);
     out.ForeColor(kBlack);
-    PrintAnglesAndCentre(app, out, v, std::nullopt);
+    PrintAnglesAndCentre(run, out, v, std::nullopt);
 
     // The substyle's true time at the dial's place, and the longitude whose
     // noon it is.
@@ -283,19 +276,19 @@ void WriteInclinedHourLines(Session& app, ReportOutput& out) {
             [&] { return FoldAngle(Need(g.substyleHourAngle) - Need(g.longitudeDifference)); });
     Compute(hours, [&] { return 12 + Need(fromNoon) * 12 / Pi; });
     Compute(longitude, [&] { return RoundHalfEven(-(15 + Need(fromNoon) * 180 / Pi), 4); });
-    PrintSubstyleTime(app, out, hours, longitude, false);
-    PrintInputSummary(app, out, v);
-    PrintLegendAndFooter(app, out, kBlack);
+    PrintSubstyleTime(run, out, hours, longitude, false);
+    PrintInputSummary(run, out, v);
+    PrintLegendAndFooter(run, out, kBlack);
 }
 
 }  // namespace
 
-void TabellaOrarieInclinato(Session& app) {
-    RunScreenWriter(app, app.form2, WriteInclinedHourLines);
+void TabellaOrarieInclinato(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteInclinedHourLines);
 }
 
-void StampaOrarieInclinato(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
+void StampaOrarieInclinato(const RunContext& run, ReportWindow& window) {
+    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
 }
 
 }  // namespace merivane

@@ -11,12 +11,13 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieInclinato(Session& app);
+void TabellaOrarieInclinato(const RunContext& run, ReportWindow& window);
 
 // The printer twin: computes the report afresh and prints it in black.
-void StampaOrarieInclinato(Session& app);
+void StampaOrarieInclinato(const RunContext& run, ReportWindow& window);
 
 }  // namespace merivane

@@ -8,13 +8,14 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieLatZero(Session& app);
+void TabellaOrarieLatZero(const RunContext& run, ReportWindow& window);
 
 // The printer twin: computes the report afresh and prints it in the
 // window's colours.
-void StampaOrarieLatZero(Session& app);
+void StampaOrarieLatZero(const RunContext& run, ReportWindow& window);
 
 }  // namespace merivane

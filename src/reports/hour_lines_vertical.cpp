@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/text_forms.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
@@ -12,8 +13,8 @@
 #include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
+#include "reports/hour_line_table.h"
 #include "reports/report_pair.h"
-#include "reports/report_rows.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -31,8 +32,8 @@ constexpr int kBlue = 9;
 
 // The small tables' titles, each word translated and set among its blanks,
 // and their column lines (the window's, and paper's).
-std::string Title(Session& app, int before, const char* word, int after) {
-    return std::string(static_cast<std::size_t>(before), ' ') + Translate(app, word) +
+std::string Title(const RunContext& run, int before, const char* word, int after) {
+    return std::string(static_cast<std::size_t>(before), ' ') + run.T(word) +
            std::string(static_cast<std::size_t>(after), ' ');
 }
 // clang-format off
@@ -119,42 +120,43 @@ void TakeChosenCrossings(const DatiQuadrante& d, WallRun& run) {
 
 // Run steps 1 to 5: the snapshot, the time correction and the wall's
 // geometry into the dial state.
-WallRun StartRun(Session& app) {
-    DatiQuadrante& d = app.dati;
-    LeggiDati(app);
-    WallRun run;
-    run.vertical = d.InclinazioneRad == 0;
-    run.meridianWall = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
-    run.substyle = SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, 0));
-    if (!run.vertical) {
-        TakeEquinoctialLine(d, run);
-        return run;
+WallRun StartRun(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
+    WallRun wallRun;
+    wallRun.vertical = d.InclinazioneRad == 0;
+    wallRun.meridianWall = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
+    wallRun.substyle = SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, 0));
+    if (!wallRun.vertical) {
+        TakeEquinoctialLine(d, wallRun);
+        return wallRun;
     }
-    Attempt([&] { d.DeclinazioneSole = std::fabs(Val(app.mdiForm1.txtDelta.text())); });
-    run.delta = d.DeclinazioneSole * Pi / 180;
+    Attempt([&] { d.DeclinazioneSole = std::fabs(run.in().sunDeclination.value()); });
+    wallRun.delta = d.DeclinazioneSole * Pi / 180;
     d.LongitudineFuso = d.Longitudine + 15;
     d.CorrezioneLongitudine = d.OraVeraFuso * d.LongitudineFuso * Pi / 180;
 
-    WallHourLines& g = run.g;
+    WallHourLines& g = wallRun.g;
     g = VerticalHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
-    run.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
-    run.styleSide = StyleSideOf(d, run);
+    wallRun.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
+    wallRun.styleSide = StyleSideOf(d, wallRun);
     KeepValue(d.AngoloSustilare, g.sigma);
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.Assostilo, g.p);
     KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
     KeepCentre(d, g);
-    TakeEquinoctialLine(d, run);
-    if (!run.meridianWall || run.styleInPlane) {
-        TakeChosenCrossings(d, run);
+    TakeEquinoctialLine(d, wallRun);
+    if (!wallRun.meridianWall || wallRun.styleInPlane) {
+        TakeChosenCrossings(d, wallRun);
     }
-    if (!run.meridianWall) {
-        KeepValue(d.OrdinataRelativaEquinoziale, run.equinoctialAtX2);
-        KeepValue(d.AscissaRelativaEquinoziale, run.equinoctialAtY2);
-        KeepValue(d.OrdinataRelativaSustilare, run.substyleAtX3);
-        Attempt([&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * Need(run.tanSigma)); });
+    if (!wallRun.meridianWall) {
+        KeepValue(d.OrdinataRelativaEquinoziale, wallRun.equinoctialAtX2);
+        KeepValue(d.AscissaRelativaEquinoziale, wallRun.equinoctialAtY2);
+        KeepValue(d.OrdinataRelativaSustilare, wallRun.substyleAtX3);
+        Attempt(
+            [&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * Need(wallRun.tanSigma)); });
     }
-    return run;
+    return wallRun;
 }
 
 // The wall that stands for a horizontal plane, on the plane's meridian, is
@@ -165,78 +167,69 @@ double SunFromWallHour(const DatiQuadrante& d) {
     return TransformedHorizontalMirror(d) < 0 ? Pi : 0;
 }
 
-void WriteTable(Session& app, ReportOutput& out, const WallRun& run, const TableRange& range,
-                int table) {
-    const DatiQuadrante& d = app.dati;
-    const WallHourLines& g = run.g;
-    const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
-    const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    const bool seFirst = run.styleSide > 0;
-    PrintHourLineHeader(out, HourLineReport::Vertical, table, seFirst);
-
-    // The first column is the day line the style's side puts first.
-    const int side = run.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * run.styleSide;
-    const int styleSide = run.styleSide < 0 ? -1 : 1;
+// The wall's tables: its rows are the wall's own hours, each hour line
+// through the centre, or through the shadows where the style lies in the
+// wall or the centre is too far.
+HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
+    const WallHourLines& g = wallRun.g;
+    HourLineTableSpec spec;
+    spec.report = HourLineReport::Vertical;
+    spec.firstDayLine = FirstDayLine::Summer;
+    spec.firstTableDifferences = Differences::AbsoluteFromEquinox;
+    spec.styleSide = wallRun.styleSide;
+    // The first column is the day line the style's side puts first; an
+    // orthostyle typed negative stands on the wall's other side.
+    spec.side = wallRun.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * wallRun.styleSide;
+    spec.delta = wallRun.delta;
+    spec.styleInPlane = wallRun.styleInPlane;
+    spec.throughShadows = wallRun.styleInPlane || (g.centreX && g.centreY &&
+                                               CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
+    spec.p = g.p;
+    spec.centreX = g.centreX;
+    spec.centreY = g.centreY;
+    spec.meridianOffset = d.OraVeraFuso * d.LongitudineFuso;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     const double sunFromHour = SunFromWallHour(d);
-    ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+    spec.row = [&d, &g, wall, sunFromHour](double t) {
         const double T = d.CorrezioneLongitudine + Pi * t / 180;
         // Brought back within half a turn: the rounded pi leaves three times
         // the residue at three quarters of a turn as at one quarter.
         const double sunT = sunFromHour != 0 ? FoldAngle(T + sunFromHour) : T;
-        auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
         const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
-        auto lengths = [&] {
-            const double beta =
-                StyleHourLineAngle(Need(g.tanEpsilon), sunT + Need(g.substyleHourAngle));
-            return ShadowLengthsAlong(Need(g.p), beta, run.delta, -side);
-        };
-        // The wall's hour angle T counts the morning positive.
-        RowAtInfinity far = RowAtInfinityOf(wall, -sunT, side * run.delta);
-        far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
-        std::function<LengthDifferences()> alongStyle;
-        if (run.styleInPlane) {
-            alongStyle = [&] {
-                return DifferencesAlongTheStyle(d.Ortostilo, far.equinoxAcross, run.delta, -side,
-                                                styleSide);
-            };
-        }
-        const std::vector<PrintItem> cells =
-            DistanceCells(lengths, alongStyle,
-                          table == 1 ? Differences::AbsoluteFromEquinox : Differences::Signed,
-                          seFirst ? FirstDistance::Summer : FirstDistance::Winter,
-                          table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
-        const bool throughShadows =
-            run.styleInPlane ||
-            (g.centreX && g.centreY && CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
-        const HourLineCrossings crossings = throughShadows
-                                                ? ThroughShadows(far.line, d.Ortostilo)
-                                                : ThroughCentre(centre, [&] { return slope; });
-        out.Print(CentreHourRow(app, t, xL, yL,
-                                IsMeridianHourAngle(d.OraVeraFuso * d.LongitudineFuso + t),
-                                crossings, cells, far.line));
-    });
+        return HourLineRow{[&g, sunT] {
+                               return StyleHourLineAngle(Need(g.tanEpsilon),
+                                                         sunT + Need(g.substyleHourAngle));
+                           },
+                           [slope] { return slope; },
+                           [wall, sunT, slope](double firstDeclination) {
+                               // The wall's hour angle T counts the morning positive.
+                               RowAtInfinity far = RowAtInfinityOf(wall, -sunT, firstDeclination);
+                               far.line.atInfinity = far.line.atInfinity || slope.atInfinity();
+                               return far;
+                           }};
+    };
+    return spec;
 }
 
 // The two small tables: where the equinoctial line and the substyle cross
 // the chosen lines, numbers joined as in a text.
-void WriteSmallTables(Session& app, ReportOutput& out, const WallRun& run) {
-    DatiQuadrante& d = app.dati;
+void WriteSmallTables(const RunContext& run, ReportOutput& out, const WallRun& wallRun) {
+    DatiQuadrante& d = run.dati;
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
-    auto cut = [&app](double x) { return Plain(app, Cut(x, 4)); };
+    auto cut = [&run](double x) { return Plain(run, Cut(x, 4)); };
     auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
-    auto tanSigma = [&run] { return Need(run.tanSigma); };
+    auto tanSigma = [&wallRun] { return Need(wallRun.tanSigma); };
     // The level equinoctial line meets no horizontal line, the upright
     // substyle no vertical line.
-    const bool substyleUpright = run.meridianWall || run.substyle.upright;
+    const bool substyleUpright = wallRun.meridianWall || wallRun.substyle.upright;
     auto crossing = [&](const std::function<double()>& value) {
         return substyleUpright ? std::string(kInfinityText) : cut(value());
     };
 
-    const RunValue& xP = run.xP;
-    const RunValue& yP = run.yP;
+    const RunValue& xP = wallRun.xP;
+    const RunValue& yP = wallRun.yP;
     auto equinoctialOrdinate = [&](double x) {
         return Checked(Need(yP) + (x - Need(xP)) * tanSigma());
     };
@@ -245,7 +238,7 @@ void WriteSmallTables(Session& app, ReportOutput& out, const WallRun& run) {
     };
 
     out.ForeColor(kBlue);
-    out.Print({Title(app, 21, "Equinoziale", 43)});
+    out.Print({Title(run, 21, "Equinoziale", 43)});
     out.Print({out.toPrinter() ? kPaperColumns : kEquinoctialColumns});
     RunValue ordinateAtX0;
     if (Compute(ordinateAtX0, [&] { return equinoctialOrdinate(x0); })) {
@@ -260,7 +253,7 @@ void WriteSmallTables(Session& app, ReportOutput& out, const WallRun& run) {
                      equinoctialAbscissa(y2) + blanks(8) + cut(y2)};
     });
 
-    out.Print({Title(app, 18, "Sustilare", 29)});
+    out.Print({Title(run, 18, "Sustilare", 29)});
     out.Print({out.toPrinter() ? kPaperColumns : kSubstyleColumns});
     RunValue abscissaAtY0, abscissaAtY3;
     if (Compute(abscissaAtY0, [&] { return Checked(-y0 * tanSigma()); })) {
@@ -283,43 +276,45 @@ void WriteSmallTables(Session& app, ReportOutput& out, const WallRun& run) {
 // equinoctial line is level at M's height (at P's, where the centre and M
 // lie at infinity), so it meets x = x2 there and y = y2 nowhere, and the
 // upright substyle never meets x = x3.
-void WriteBlocks(Session& app, ReportOutput& out, const WallRun& run) {
-    const DatiQuadrante& d = app.dati;
-    const WallHourLines& g = run.g;
+void WriteBlocks(const RunContext& run, ReportOutput& out, const WallRun& wallRun) {
+    const DatiQuadrante& d = run.dati;
+    const WallHourLines& g = wallRun.g;
     auto rounded = [](const RunValue& value) { return Number(RoundHalfEven(Need(value), 5)); };
     auto orInfinity = [&](const RunValue& value) -> PrintItem {
-        return run.meridianWall || run.substyle.upright ? PrintItem(kInfinityText) : rounded(value);
+        return wallRun.meridianWall || wallRun.substyle.upright ? PrintItem(kInfinityText)
+                                                                : rounded(value);
     };
     out.ForeColor(kBlue);
-    out.Print({Translate(app, "E Q U I N O Z I A L E")});
-    PrintBlockLine(app, out, "Ascissa retta equinoziale a scelta x2 =", d.X2Equinoziale,
+    out.Print({run.T("E Q U I N O Z I A L E")});
+    PrintBlockLine(run, out, "Ascissa retta equinoziale a scelta x2 =", d.X2Equinoziale,
                    "Ordinata relativa y =", [&] {
-                       const bool throughM = run.meridianWall && !run.styleInPlane;
-                       return rounded(throughM ? g.yM : run.equinoctialAtX2);
+                       const bool throughM = wallRun.meridianWall && !wallRun.styleInPlane;
+                       return rounded(throughM ? g.yM : wallRun.equinoctialAtX2);
                    });
-    PrintBlockLine(app, out, "Ordinata retta equin.ale a scelta y2 =", d.Y2Equinoziale,
-                   "Ascissa relativa x =", [&] { return orInfinity(run.equinoctialAtY2); });
-    out.Print({Translate(app, "S U S T I L A R E")});
-    PrintBlockLine(app, out, "Ascissa retta sustilare a scelta x3 =", d.X3Sustilare,
-                   "Ordinata relativa y =", [&] { return orInfinity(run.substyleAtX3); });
+    PrintBlockLine(run, out, "Ordinata retta equin.ale a scelta y2 =", d.Y2Equinoziale,
+                   "Ascissa relativa x =", [&] { return orInfinity(wallRun.equinoctialAtY2); });
+    out.Print({run.T("S U S T I L A R E")});
+    PrintBlockLine(run, out, "Ascissa retta sustilare a scelta x3 =", d.X3Sustilare,
+                   "Ordinata relativa y =", [&] { return orInfinity(wallRun.substyleAtX3); });
     PrintBlockLine(
-        app, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare, "Ascissa relativa x =",
-        [&] { return Number(RoundHalfEven(Checked(-d.Y3Sustilare * Need(run.tanSigma)), 5)); });
+        run, out, "Ordinata retta sust.re a scelta y3 =", d.Y3Sustilare, "Ascissa relativa x =",
+        [&] { return Number(RoundHalfEven(Checked(-d.Y3Sustilare * Need(wallRun.tanSigma)), 5)); });
 }
 
-void WriteVerticalHourLines(Session& app, ReportOutput& out) {
-    const TableRange range = ReadTableRange(app);
-    const WallRun run = StartRun(app);
-    const WallHourLines& g = run.g;
-    const DatiQuadrante& d = app.dati;
+void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
+    const TableRange range = ReadTableRange(run);
+    const WallRun wallRun = StartRun(run);
+    const WallHourLines& g = wallRun.g;
+    const DatiQuadrante& d = run.dati;
 
-    if (run.vertical) {
+    if (wallRun.vertical) {
+        const HourLineTableSpec tables = TableSpecOf(d, wallRun);
         out.ForeColor(kBlack);
-        WriteTable(app, out, run, range, 1);
+        WriteHourLineTable(run, out, tables, range, 1);
         out.Print();
-        WriteTable(app, out, run, range, 2);
+        WriteHourLineTable(run, out, tables, range, 2);
     }
-    WriteSmallTables(app, out, run);
+    WriteSmallTables(run, out, wallRun);
 
     // The substyle's true time at the dial's place.
     RunValue hours, longitude;
@@ -334,32 +329,32 @@ void WriteVerticalHourLines(Session& app, ReportOutput& out) {
         return h > 24 ? h - 12 : h;
     });
     Compute(longitude, [&] { return RoundHalfEven(-(15 + 15 * (Need(hours) - 12)), 4); });
-    WriteBlocks(app, out, run);
+    WriteBlocks(run, out, wallRun);
 
     FrameValues v = CentreFrameValues(g);
-    v.centreAtInfinity = run.styleInPlane;
-    if (run.styleInPlane) {
+    v.centreAtInfinity = wallRun.styleInPlane;
+    if (wallRun.styleInPlane) {
         TakeMeridianAlongStyle(v, VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo),
-                               run.substyle.upright, 0, run.styleSide < 0 ? -1 : 1);
+                               wallRun.substyle.upright, 0, wallRun.styleSide < 0 ? -1 : 1);
     }
     v.longitude = RoundHalfEven(d.Longitudine, 5);
     PrintCentreData(out, v);
     out.ForeColor(kBlack);
-    PrintAnglesAndCentre(app, out, v, std::nullopt);
-    PrintSubstyleTime(app, out, hours, longitude, false);
-    PrintInputSummary(app, out, v);
-    PrintLegendAndFooter(app, out, kBlack);
-    app.mdiForm1.optHorae.setValue(false);
+    PrintAnglesAndCentre(run, out, v, std::nullopt);
+    PrintSubstyleTime(run, out, hours, longitude, false);
+    PrintInputSummary(run, out, v);
+    PrintLegendAndFooter(run, out, kBlack);
+    run.deselect(ReportChoice::HourLines);
 }
 
 }  // namespace
 
-void TabellaOrarieVerticale(Session& app) {
-    RunScreenWriter(app, app.form2, WriteVerticalHourLines);
+void TabellaOrarieVerticale(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteVerticalHourLines);
 }
 
-void StampaOrarieVerticale(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{&app.form2, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
+void StampaOrarieVerticale(const RunContext& run, ReportWindow& window) {
+    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
 }
 
 }  // namespace merivane

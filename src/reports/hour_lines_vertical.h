@@ -7,13 +7,14 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieVerticale(Session& app);
+void TabellaOrarieVerticale(const RunContext& run, ReportWindow& window);
 
 // The printer twin: computes the report afresh and prints it in the
 // window's colours.
-void StampaOrarieVerticale(Session& app);
+void StampaOrarieVerticale(const RunContext& run, ReportWindow& window);
 
 }  // namespace merivane

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/general/text_forms.h"
 #include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
@@ -54,13 +55,13 @@ void OnDayLine(const HourSystemRun& run, HourSystem system, double h, double dec
 }
 
 // The text of one intercept; "" when it cannot be computed or written.
-std::string InterceptText(Session& app, bool parallel, double from, double offset, double rise,
-                          double run, int decimals) {
+std::string InterceptText(const RunContext& run, bool parallel, double from, double offset,
+                          double rise, double across, int decimals) {
     if (parallel) {
         return kInfinityText;
     }
     std::string text;
-    Attempt([&] { text = TruncatedText(app, Checked(from + offset * rise / run), decimals); });
+    Attempt([&] { text = TruncatedText(run, Checked(from + offset * rise / across), decimals); });
     return text;
 }
 
@@ -116,8 +117,8 @@ SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSyst
     return points;
 }
 
-InterceptTexts InterceptsOf(Session& app, const SolsticePoints& points, double xc, double yc,
-                            int decimals) {
+InterceptTexts InterceptsOf(const RunContext& run, const SolsticePoints& points, double xc,
+                            double yc, int decimals) {
     if (!points.winterRay || !points.summerRay) {
         return {};
     }
@@ -129,8 +130,8 @@ InterceptTexts InterceptsOf(Session& app, const SolsticePoints& points, double x
         return {};
     }
     const PlanePoint w = *points.winter, s = *points.summer;
-    return {InterceptText(app, lie.upright, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
-            InterceptText(app, lie.level, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
+    return {InterceptText(run, lie.upright, w.Y, xc - w.X, s.Y - w.Y, s.X - w.X, decimals),
+            InterceptText(run, lie.level, w.X, yc - w.Y, s.X - w.X, s.Y - w.Y, decimals)};
 }
 
 bool LiesOnHorizon(HourSystem system, double h) {
@@ -140,20 +141,22 @@ bool LiesOnHorizon(HourSystem system, double h) {
     return h == 0 || h == 24;
 }
 
-InterceptTexts HorizonIntercepts(Session& app, const HourSystemRun& run, int decimals) {
-    if (run.horizontal) {
+InterceptTexts HorizonIntercepts(const RunContext& run, const HourSystemRun& hourSystemRun,
+                                 int decimals) {
+    if (hourSystemRun.horizontal) {
         return {"inf", "inf"};
     }
     std::string ordinate;
     Attempt([&] {
-        ordinate =
-            TruncatedText(app, Checked(run.plane.style * std::tan(run.firstInclination)), decimals);
+        ordinate = TruncatedText(
+            run, Checked(hourSystemRun.plane.style * std::tan(hourSystemRun.firstInclination)),
+            decimals);
     });
     return {ordinate, "inf"};
 }
 
-std::string TruncatedText(Session& app, double value, int decimals) {
-    return Plain(app, Cut(value, decimals));
+std::string TruncatedText(const RunContext& run, double value, int decimals) {
+    return Plain(run, Cut(value, decimals));
 }
 
 void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, double yc,

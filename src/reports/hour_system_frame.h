@@ -17,7 +17,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 class ReportOutput;
 struct DatiQuadrante;
 
@@ -80,8 +80,8 @@ struct InterceptTexts {
     std::string yAtX;
     std::string xAtY;
 };
-InterceptTexts InterceptsOf(Session& app, const SolsticePoints& points, double xc, double yc,
-                            int decimals);
+InterceptTexts InterceptsOf(const RunContext& run, const SolsticePoints& points, double xc,
+                            double yc, int decimals);
 
 // Whether hour h of the system puts both of its points at sunrise or at
 // sunset (Italic and Babylonian 0 and 24, temporary 0 and 12): its line is
@@ -95,12 +95,13 @@ bool LiesOnHorizon(HourSystem system, double h);
 // horizon it is, also when the dial is now its equivalent vertical wall),
 // cut to `decimals` decimals; "inf" on a horizontal plane, whose horizon is
 // at infinity.
-InterceptTexts HorizonIntercepts(Session& app, const HourSystemRun& run, int decimals);
+InterceptTexts HorizonIntercepts(const RunContext& run, const HourSystemRun& hourSystemRun,
+                                 int decimals);
 
 // A value cut to `decimals` decimals downwards and written by the general
 // conversion of a number, as the intercepts print. Throws RunTimeError for a
 // value that cannot be written.
-std::string TruncatedText(Session& app, double value, int decimals);
+std::string TruncatedText(const RunContext& run, double value, int decimals);
 
 // One row of a table of chosen lines: the hour text, the chosen abscissa,
 // the ordinate where the hour line crosses it, the chosen ordinate and the

@@ -10,19 +10,20 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // Italic hours on Form9; deselects OptIta and OptBab.
-void CoordinateItaliche(Session& app);
-void StampaCoordinateItaliche(Session& app);
+void CoordinateItaliche(const RunContext& run, ReportWindow& window);
+void StampaCoordinateItaliche(const RunContext& run);
 
 // Babylonian hours on Form4; deselects OptIta and OptBab.
-void CoordinateBabiloniche(Session& app);
-void StampaCoordinateBabiloniche(Session& app);
+void CoordinateBabiloniche(const RunContext& run, ReportWindow& window);
+void StampaCoordinateBabiloniche(const RunContext& run);
 
 // Temporary hours on Form3, hours 0 to 12 whatever the hour boxes hold;
 // deselects OptTEMP.
-void CoordinateTemporarie(Session& app);
-void StampaCoordinateTemporarie(Session& app);
+void CoordinateTemporarie(const RunContext& run, ReportWindow& window);
+void StampaCoordinateTemporarie(const RunContext& run);
 
 }  // namespace merivane

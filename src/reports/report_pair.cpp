@@ -1,7 +1,7 @@
 #include "reports/report_pair.h"
 
 #include "app/report_window.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "reports/printed_document.h"
 #include "reports/report_output.h"
 #include "runtime/palette.h"
@@ -40,25 +40,25 @@ private:
 
 }  // namespace
 
-void RunScreenWriter(Session& app, ReportWindow& window, const ReportWriter& writer) {
+void RunScreenWriter(const RunContext& run, ReportWindow& window, const ReportWriter& writer) {
     window.beginReport();
     WindowOutput out(window);
-    writer(app, out);
+    writer(run, out);
 }
 
-void RunPrinterTwin(Session& app, const TwinPolicy& policy, const ReportWriter& writer) {
+void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const ReportWriter& writer) {
     if (policy.window != nullptr) {
         policy.window->show();
     }
     DocumentOutput out(policy.colours);
-    writer(app, out);
+    writer(run, out);
     if (out.text().text().empty()) {
         return;  // a report its guard stopped prints nothing
     }
     try {
-        PrintDocument(app.platform().printer(), out.text());
+        PrintDocument(run.platform.printer(), out.text());
     } catch (const RunTimeError& error) {
-        AbandonReportPrint(app.platform(), error, TranslatorOf(app));
+        AbandonReportPrint(run.platform, error, run.translator());
     }
 }
 

@@ -24,11 +24,11 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 class ReportOutput;
 class ReportWindow;
 
-using ReportWriter = std::function<void(Session&, ReportOutput&)>;
+using ReportWriter = std::function<void(const RunContext&, ReportOutput&)>;
 
 struct TwinPolicy {
     enum class Colours { Black, Kept };
@@ -41,9 +41,9 @@ struct TwinPolicy {
 
 // The screen writer of a pair: begins the report on window, then runs writer
 // into it.
-void RunScreenWriter(Session& app, ReportWindow& window, const ReportWriter& writer);
+void RunScreenWriter(const RunContext& run, ReportWindow& window, const ReportWriter& writer);
 
 // The printer twin of a pair.
-void RunPrinterTwin(Session& app, const TwinPolicy& policy, const ReportWriter& writer);
+void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const ReportWriter& writer);
 
 }  // namespace merivane

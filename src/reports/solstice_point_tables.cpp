@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "reports/hour_system_frame.h"
 #include "reports/hour_system_tables.h"
 #include "reports/report_output.h"
@@ -143,24 +144,25 @@ void PrintPointRow(ReportOutput& out, const SolsticeTable& table, const HourSyst
 }
 
 // Tables 2 and 3: the hour line cut with x = xc and y = yc.
-void PrintChosenLinesTable(Session& app, ReportOutput& out, const SolsticeTable& table,
-                           const HourSystemRun& run, const HourRange& hours, double xc, double yc) {
+void PrintChosenLinesTable(const RunContext& run, ReportOutput& out, const SolsticeTable& table,
+                           const HourSystemRun& hourSystemRun, const HourRange& hours, double xc,
+                           double yc) {
     ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
         const InterceptTexts texts =
             LiesOnHorizon(table.system, h)
-                ? HorizonIntercepts(app, run, 4)
-                : InterceptsOf(app, PointsOfHour(app.dati, run, table.system, h), xc, yc, 4);
+                ? HorizonIntercepts(run, hourSystemRun, 4)
+                : InterceptsOf(run, PointsOfHour(run.dati, hourSystemRun, table.system, h), xc, yc,
+                               4);
         PrintChosenLinesRow(out, Format(h, "00.00"), xc, yc, texts);
     });
 }
 
 // The hours typed in the boxes, by the parts of an hour of the snapshot.
-HourRange TypedHours(Session& app) {
-    const MDIForm1& f = app.mdiForm1;
+HourRange TypedHours(const RunContext& run) {
     HourRange hours;
-    Attempt([&] { hours.first = ReportHour(Val(f.TxtInizio.text())); });
-    Attempt([&] { hours.last = ReportHour(Val(f.TxtFine.text())); });
-    if (const std::optional<double> parts = PartsOfHour(app.dati.FrazioneOra)) {
+    Attempt([&] { hours.first = ReportHour(run.in().firstHour.value()); });
+    Attempt([&] { hours.last = ReportHour(run.in().lastHour.value()); });
+    if (const std::optional<double> parts = PartsOfHour(run.dati.FrazioneOra)) {
         hours.step = 1 / *parts;
     }
     return hours;
@@ -179,17 +181,17 @@ bool ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange
     return ApplyTransformedHorizontal(d);
 }
 
-void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& table) {
-    DatiQuadrante& d = app.dati;
-    LeggiDati(app);
-    app.mdiForm1.OptIta.setValue(false);
-    app.mdiForm1.OptBab.setValue(false);
-    HourRange hours = TypedHours(app);
+void WriteSolsticeTable(const RunContext& run, ReportOutput& out, const SolsticeTable& table) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
+    run.deselect(ReportChoice::Italic);
+    run.deselect(ReportChoice::Babylonian);
+    HourRange hours = TypedHours(run);
     const bool firstPlane = ApplySpecialLayouts(d, table, hours);
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    const HourSystemRun run = HourSystemRunOf(d, firstPlane);
+    const HourSystemRun hourSystemRun = HourSystemRunOf(d, firstPlane);
 
     out.Print();
     PrintLines(out, table.pointTitles);
@@ -197,7 +199,8 @@ void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& ta
     PrintHeadings(out, table.pointHeadings);
     if (hours.step) {
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
-            PrintPointRow(out, table, run, h, PointsOfHour(d, run, table.system, h));
+            PrintPointRow(out, table, hourSystemRun, h,
+                          PointsOfHour(d, hourSystemRun, table.system, h));
         });
     }
     out.Print();
@@ -208,11 +211,11 @@ void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& ta
     PrintEmptyLines(out, table.emptyLinesAboveLineHeadings);
     PrintHeadings(out, table.lineHeadings);
     if (hours.step) {
-        PrintChosenLinesTable(app, out, table, run, hours, d.RettaX0, d.RettaY0);
+        PrintChosenLinesTable(run, out, table, hourSystemRun, hours, d.RettaX0, d.RettaY0);
     }
     PrintEmptyLines(out, 2);
     if (hours.step) {
-        PrintChosenLinesTable(app, out, table, run, hours, d.RettaX1, d.RettaY1);
+        PrintChosenLinesTable(run, out, table, hourSystemRun, hours, d.RettaX1, d.RettaY1);
     }
     out.Print();
     PrintClosingLines(out, d, firstPlane);
@@ -220,24 +223,28 @@ void WriteSolsticeTable(Session& app, ReportOutput& out, const SolsticeTable& ta
 
 }  // namespace
 
-void CoordinateItaliche(Session& app) {
-    RunScreenWriter(app, app.form9,
-                    [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
+void CoordinateItaliche(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
+        WriteSolsticeTable(r, out, kItalic);
+    });
 }
 
-void StampaCoordinateItaliche(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{},
-                   [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kItalic); });
+void StampaCoordinateItaliche(const RunContext& run) {
+    RunPrinterTwin(run, TwinPolicy{}, [](const RunContext& r, ReportOutput& out) {
+        WriteSolsticeTable(r, out, kItalic);
+    });
 }
 
-void CoordinateBabiloniche(Session& app) {
-    RunScreenWriter(app, app.form4,
-                    [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kBabylonian); });
+void CoordinateBabiloniche(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
+        WriteSolsticeTable(r, out, kBabylonian);
+    });
 }
 
-void StampaCoordinateBabiloniche(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{},
-                   [](Session& a, ReportOutput& out) { WriteSolsticeTable(a, out, kBabylonian); });
+void StampaCoordinateBabiloniche(const RunContext& run) {
+    RunPrinterTwin(run, TwinPolicy{}, [](const RunContext& r, ReportOutput& out) {
+        WriteSolsticeTable(r, out, kBabylonian);
+    });
 }
 
 }  // namespace merivane

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "geometry/shadow_point.h"
 #include "geometry/sun_geometry.h"
@@ -57,40 +58,40 @@ PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::
 
 // The rows of one block: the winter and summer points of declination
 // -delta and +delta (degrees) at every hour.
-void WriteBlock(Session& app, ReportOutput& out, const TableRun& run, double delta) {
-    DatiQuadrante& d = app.dati;
-    ForEachRow(run.tFirst, run.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
-        const double H = (t - run.zoneOffset) * Pi / 180;
+void WriteBlock(const RunContext& run, ReportOutput& out, const TableRun& tableRun, double delta) {
+    DatiQuadrante& d = run.dati;
+    ForEachRow(tableRun.tFirst, tableRun.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
+        const double H = (t - tableRun.zoneOffset) * Pi / 180;
         auto shadow = [&](double declination) {
             d.DeclinazioneSole = declination;
             const double delta = declination * Pi / 180;
             std::optional<PlanePoint> point;
-            if (RaysAlongPlane(run.plane, delta, H)) {
+            if (RaysAlongPlane(tableRun.plane, delta, H)) {
                 point = PlanePoint{kAtInfinity, kAtInfinity};
             } else {
-                Attempt([&] { point = ShadowOfTip(run.plane, delta, H).point; });
+                Attempt([&] { point = ShadowOfTip(tableRun.plane, delta, H).point; });
             }
             return point;
         };
         const std::optional<PlanePoint> winter = shadow(-delta);
         const std::optional<PlanePoint> summer = shadow(delta);
-        out.Print({Format(12 + t / 15, "00.00"), Zone, Format(t - run.zoneOffset, "00.00"), Zone});
+        out.Print(
+            {Format(12 + t / 15, "00.00"), Zone, Format(t - tableRun.zoneOffset, "00.00"), Zone});
         out.Print({Coordinate(winter, &PlanePoint::X), Zone, Coordinate(winter, &PlanePoint::Y),
                    Zone, Coordinate(summer, &PlanePoint::X), Zone,
                    Coordinate(summer, &PlanePoint::Y), Zone, "delta = ", Number(delta)});
     });
 }
 
-void WriteSphericalTrigonometry(Session& app, ReportOutput& out) {
-    DatiQuadrante& d = app.dati;
-    const MDIForm1& f = app.mdiForm1;
-    TableRun run;
-    Attempt([&] { run.tLast = 180 - 15 * ReportHour(Val(f.TxtInizio.text())); });
-    Attempt([&] { run.tFirst = 180 - 15 * ReportHour(Val(f.TxtFine.text())); });
-    d.OraVeraFuso = f.ck_Etna.value() == CheckBox::kTicked ? 1 : 0;
-    LeggiDati(app);
-    SetUnitFactor(app);
-    run.zoneOffset = d.OraVeraFuso * d.LongitudineFuso;
+void WriteSphericalTrigonometry(const RunContext& run, ReportOutput& out) {
+    DatiQuadrante& d = run.dati;
+    TableRun tableRun;
+    Attempt([&] { tableRun.tLast = 180 - 15 * ReportHour(run.in().firstHour.value()); });
+    Attempt([&] { tableRun.tFirst = 180 - 15 * ReportHour(run.in().lastHour.value()); });
+    d.OraVeraFuso = run.in().zoneTime.ticked() ? 1 : 0;
+    LeggiDati(run);
+    SetUnitFactor(run);
+    tableRun.zoneOffset = d.OraVeraFuso * d.LongitudineFuso;
     // The horizon of the plane as first entered.
     const double i0 = d.InclinazioneIniziale;
     Attempt([&] {
@@ -104,7 +105,7 @@ void WriteSphericalTrigonometry(Session& app, ReportOutput& out) {
     }
     // A wall typed vertical is exactly vertical: a sun in its plane casts
     // its shadow at infinity, not far off.
-    run.plane =
+    tableRun.plane =
         d.InclinazioneRad == 0
             ? VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo)
             : InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
@@ -118,30 +119,30 @@ void WriteSphericalTrigonometry(Session& app, ReportOutput& out) {
             out.Print({line});
         }
     }
-    WriteBlock(app, out, run, kSolsticeDeclination);
+    WriteBlock(run, out, tableRun, kSolsticeDeclination);
     for (const double delta : {20.0, 11.5, 0.0}) {
         out.Print();
-        WriteBlock(app, out, run, delta);
+        WriteBlock(run, out, tableRun, delta);
     }
     RunValue chosen;
-    Compute(chosen, [&] { return Val(f.txtDelta.text()); });
+    Compute(chosen, [&] { return run.in().sunDeclination.value(); });
     out.Print();
     if (chosen) {
-        WriteBlock(app, out, run, *chosen);
+        WriteBlock(run, out, tableRun, *chosen);
     }
 }
 
 }  // namespace
 
-void TabellaTrigonometriaSferica(Session& app) {
-    RunScreenWriter(app, app.form6, [](Session& a, ReportOutput& out) {
-        WriteSphericalTrigonometry(a, out);
-        a.mdiForm1.OptInter.setValue(false);
+void TabellaTrigonometriaSferica(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
+        WriteSphericalTrigonometry(r, out);
+        r.deselect(ReportChoice::Intercepts);
     });
 }
 
-void StampaTrigonometriaSferica(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{nullptr, TwinPolicy::Colours::Black},
+void StampaTrigonometriaSferica(const RunContext& run) {
+    RunPrinterTwin(run, TwinPolicy{nullptr, TwinPolicy::Colours::Black},
                    WriteSphericalTrigonometry);
 }
 

@@ -7,13 +7,14 @@
 
 namespace merivane {
 
-class Session;
+class ReportWindow;
+class RunContext;
 
 // The screen writer: reloads Form6 empty and prints the table into it.
-void TabellaTrigonometriaSferica(Session& app);
+void TabellaTrigonometriaSferica(const RunContext& run, ReportWindow& window);
 
 // The printer twin: computes the table afresh and prints it, touching no
 // window.
-void StampaTrigonometriaSferica(Session& app);
+void StampaTrigonometriaSferica(const RunContext& run);
 
 }  // namespace merivane

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "reports/hour_system_frame.h"
 #include "reports/hour_system_tables.h"
 #include "reports/report_output.h"
@@ -66,27 +67,30 @@ struct TemporaryRun {
 };
 
 // The two intercept texts of hour h, cut to five decimals.
-InterceptTexts TextsOfHour(Session& app, const TemporaryRun& run, double h, double xc, double yc) {
+InterceptTexts TextsOfHour(const RunContext& run, const TemporaryRun& temporaryRun, double h,
+                           double xc, double yc) {
     InterceptTexts texts =
         LiesOnHorizon(HourSystem::Temporary, h)
-            ? HorizonIntercepts(app, run.plane, 5)
-            : InterceptsOf(app, PointsOfHour(app.dati, run.plane, HourSystem::Temporary, h), xc, yc,
-                           5);
-    if (h == kNoon && run.verticalNoon) {
+            ? HorizonIntercepts(run, temporaryRun.plane, 5)
+            : InterceptsOf(run,
+                           PointsOfHour(run.dati, temporaryRun.plane, HourSystem::Temporary, h), xc,
+                           yc, 5);
+    if (h == kNoon && temporaryRun.verticalNoon) {
         texts.yAtX = "inf";
     }
     return texts;
 }
 
-void PrintTable(Session& app, ReportOutput& out, const TemporaryRun& run, double xc, double yc) {
+void PrintTable(const RunContext& run, ReportOutput& out, const TemporaryRun& temporaryRun,
+                double xc, double yc) {
     // The window shows a horizontal dial's whole hours 1 to 11 as "01".."11".
-    const bool wholeHours = run.horizontalLayout && !out.toPrinter();
+    const bool wholeHours = temporaryRun.horizontalLayout && !out.toPrinter();
     double first = 0, last = 12;  // sunrise to sunset
     std::optional<double> step = 1;
     if (wholeHours) {
         first = 1;
         last = 11;
-    } else if ((step = PartsOfHour(app.dati.FrazioneOra))) {
+    } else if ((step = PartsOfHour(run.dati.FrazioneOra))) {
         step = 1 / *step;
     }
     if (!step) {
@@ -95,30 +99,30 @@ void PrintTable(Session& app, ReportOutput& out, const TemporaryRun& run, double
     ForEachRow(first, last, *step, [&](double h) {
         // Each row computes its points, so the dial state ends with the
         // summer solstice's declination as in the other tables.
-        const InterceptTexts texts = TextsOfHour(app, run, h, xc, yc);
+        const InterceptTexts texts = TextsOfHour(run, temporaryRun, h, xc, yc);
         PrintChosenLinesRow(out, Format(h, wholeHours ? "00" : "00.00"), xc, yc, texts);
     });
 }
 
-void WriteTemporaryTable(Session& app, ReportOutput& out) {
-    DatiQuadrante& d = app.dati;
-    LeggiDati(app);
-    app.mdiForm1.OptTEMP.setValue(false);
+void WriteTemporaryTable(const RunContext& run, ReportOutput& out) {
+    DatiQuadrante& d = run.dati;
+    LeggiDati(run);
+    run.deselect(ReportChoice::Temporary);
     const bool firstPlane = ApplyTransformedHorizontal(d);
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    TemporaryRun run;
-    run.horizontalLayout = IsHorizontalPlane(d.InclinazioneIniziale);
-    if (run.horizontalLayout) {
+    TemporaryRun temporaryRun;
+    temporaryRun.horizontalLayout = IsHorizontalPlane(d.InclinazioneIniziale);
+    if (temporaryRun.horizontalLayout) {
         d.AngoloOrarioSustilare = 0;
         d.DeclinazioneRad = 0;
     }
-    run.plane = HourSystemRunOf(d, firstPlane);
-    run.verticalNoon =
-        run.horizontalLayout || d.InclinazioneIniziale == 0 || d.DeclinazioneIniziale == 0;
+    temporaryRun.plane = HourSystemRunOf(d, firstPlane);
+    temporaryRun.verticalNoon =
+        temporaryRun.horizontalLayout || d.InclinazioneIniziale == 0 || d.DeclinazioneIniziale == 0;
 
-    if (run.horizontalLayout) {
+    if (temporaryRun.horizontalLayout) {
         PrintStatement(out, [&] { return Items{out.toPrinter() ? "iz_o = 90" : "iz0 = 90"}; });
     }
     for (const char* title : kTitles) {
@@ -128,28 +132,28 @@ void WriteTemporaryTable(Session& app, ReportOutput& out) {
     for (const std::vector<ZoneLabel>& heading : kHeadings) {
         PrintStatement(out, [&] { return Items{ZoneHeading(heading)}; });
     }
-    PrintTable(app, out, run, d.RettaX0, d.RettaY0);
+    PrintTable(run, out, temporaryRun, d.RettaX0, d.RettaY0);
     out.Print();
-    PrintTable(app, out, run, d.RettaX1, d.RettaY1);
+    PrintTable(run, out, temporaryRun, d.RettaX1, d.RettaY1);
     out.Print();
     PrintClosingLines(out, d, firstPlane);
     out.Print();
     for (const char* line : kNote) {
         PrintStatement(out, [&] { return Items{line}; });
     }
-    if (run.horizontalLayout || out.toPrinter()) {
+    if (temporaryRun.horizontalLayout || out.toPrinter()) {
         PrintStatement(out, [&] { return Items{kMakerLine}; });
     }
 }
 
 }  // namespace
 
-void CoordinateTemporarie(Session& app) {
-    RunScreenWriter(app, app.form3, WriteTemporaryTable);
+void CoordinateTemporarie(const RunContext& run, ReportWindow& window) {
+    RunScreenWriter(run, window, WriteTemporaryTable);
 }
 
-void StampaCoordinateTemporarie(Session& app) {
-    RunPrinterTwin(app, TwinPolicy{}, WriteTemporaryTable);
+void StampaCoordinateTemporarie(const RunContext& run) {
+    RunPrinterTwin(run, TwinPolicy{}, WriteTemporaryTable);
 }
 
 }  // namespace merivane

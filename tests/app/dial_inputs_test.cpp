@@ -85,6 +85,15 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
         {&f.txtZodiacsize, &DialInputs::zodiacSize},
         {&f.txtQlat, &DialInputs::qiblaLatitude},
         {&f.txtQlon, &DialInputs::qiblaLongitude},
+        {&f.txtEqx, &DialInputs::equinoctialX2},
+        {&f.txtEqy, &DialInputs::equinoctialY2},
+        {&f.txtSusx, &DialInputs::substyleX3},
+        {&f.txtSusy, &DialInputs::substyleY3},
+        {&f.txtMinus, &DialInputs::tableFirstAbscissa},
+        {&f.txtMax, &DialInputs::tableLastAbscissa},
+        {&f.txtEAST, &DialInputs::firstPlace},
+        {&f.txtWest, &DialInputs::lastPlace},
+        {&f.Filtertxt, &DialInputs::outlineFilter},
     };
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         numbers[k].first->setText(std::to_string(k + 1) + ".25");
@@ -111,6 +120,9 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
         {&f.ckAssi, &DialInputs::axes},
         {&f.ckFunzione, &DialInputs::alternative},
         {&f.punto, &DialInputs::optionalPosition},
+        {&f.CkUNI, &DialInputs::universal},
+        {&f.ChCentimetro, &DialInputs::millimetres},
+        {&f.ck_inv, &DialInputs::inverted},
     };
     // One box a time ticked, the rest unticked: only its field reads ticked.
     for (const auto& [ticked, field] : states) {
@@ -125,6 +137,26 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
     const DialInputs in = ReadDialInputs(f);
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         EXPECT_EQ((in.*numbers[k].second).value(), k + 1.25) << numbers[k].first->name();
+    }
+
+    // A write goes into the field's own box and reads back into that field
+    // alone, as the box then holds it.
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        DialInputs written = ReadDialInputs(f);
+        WriteDialInput(f, written, numbers[k].second, " 9,5");
+        EXPECT_EQ(numbers[k].first->text(), " 9,5");
+        const DialInputs reread = ReadDialInputs(f);
+        for (const auto& [box, field] : numbers) {
+            EXPECT_EQ((written.*field).text(), (reread.*field).text()) << box->name();
+        }
+        EXPECT_EQ((written.*numbers[k].second).value(), 9) << numbers[k].first->name();
+        numbers[k].first->setText(std::to_string(k + 1) + ".25");
+    }
+    for (const auto& [box, field] : states) {
+        DialInputs written = ReadDialInputs(f);
+        WriteDialInput(f, written, field, CheckBox::kGreyed);
+        EXPECT_EQ(box->value(), CheckBox::kGreyed) << box->name();
+        EXPECT_TRUE((written.*field).greyed()) << box->name();
     }
 }
 

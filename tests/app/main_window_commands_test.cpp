@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/leggi_dati.h"
+#include "app/run_context.h"
 #include "app/startup.h"
 #include "application.h"
 #include "recording_services.h"
@@ -69,7 +70,7 @@ TEST_F(CommandTest, HemisphereStepOfEsegui) {
 }
 
 TEST_F(CommandTest, TheSouthernNoticePassesThroughTheDictionary) {
-    app.services.Traduci = [](Session&, const std::string& text) { return "[en] " + text; };
+    app.services.Traduci = [](const RunContext&, const std::string& text) { return "[en] " + text; };
     f.txtLAT.setText("-10");
     f.cmdRun.userClick();
     ASSERT_EQ(platform.msgBoxes().size(), 1u);
@@ -105,7 +106,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     daZoza& plot = app.frmIX.daZoza1;
     f.txtLAT.setText("-30");
     f.txtInc.setText("0");
-    app.services.GraficaAnalitica = [&](Session&) {
+    app.services.GraficaAnalitica = [&](const RunContext&) {
         log.log("GraficaAnalitica");
         EXPECT_EQ(f.txtLAT.text(), "-30");  // the box keeps what was typed
         EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
@@ -139,17 +140,16 @@ TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
 
 // A stand-in for the transformation: its snapshot first, then the
 // equivalent vertical dial written into the boxes.
-void writeEquivalentDial(Session& app) {
-    LeggiDati(app);
-    MDIForm1& f = app.mdiForm1;
-    f.txtLAT.setText(" 38.12345");
-    f.txtDec.setText("-31.5");
-    f.txtInc.setText("0");
-    f.txtLonG.setText(" 4.25");
-    f.txtOriz.setText(" .33");
-    f.ck_Etna.setValue(CheckBox::kTicked);
-    app.dati.DifferenzaLongitudine = -0.07417649;  // rad
-    app.dati.LongitudineEquivalente = 4.25;
+void writeEquivalentDial(const RunContext& run) {
+    LeggiDati(run);
+    run.setText(&DialInputs::latitude, " 38.12345");
+    run.setText(&DialInputs::declination, "-31.5");
+    run.setText(&DialInputs::inclination, "0");
+    run.setText(&DialInputs::longitude, " 4.25");
+    run.setText(&DialInputs::horizon, " .33");
+    run.setState(&DialInputs::zoneTime, CheckBox::kTicked);
+    run.dati.DifferenzaLongitudine = -0.07417649;  // rad
+    run.dati.LongitudineEquivalente = 4.25;
 }
 
 TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
@@ -283,7 +283,7 @@ TEST(PlotWindowAfterClose, TheUniversalDialIsDrawnIntoTheShownWindowBesideTheFir
 // Both routines of "P" untick punto when they have drawn.
 TEST_F(CommandTest, PRunsItsRoutineOncePerClick) {
     for (auto member : {&Services::PosizioneOpzionale, &Services::CittaSulQuadrante}) {
-        app.services.*member = [this](Session&) {
+        app.services.*member = [this](const RunContext&) {
             log.log("drawn");
             f.punto.setValue(CheckBox::kUnticked);
         };
@@ -304,7 +304,7 @@ TEST_F(CommandTest, PRunsItsRoutineOncePerClick) {
 // The optional position has no error handler: an error stops it before it
 // unticks punto, and the program goes on.
 TEST_F(CommandTest, AnErrorInsidePLeavesItTickedAndTheNextClickRunsAgain) {
-    app.services.PosizioneOpzionale = [this](Session&) {
+    app.services.PosizioneOpzionale = [this](const RunContext&) {
         log.log("PosizioneOpzionale");
         throw RunTimeError(RunTimeErrorKind::DivisionByZero);
     };
@@ -316,8 +316,8 @@ TEST_F(CommandTest, AnErrorInsidePLeavesItTickedAndTheNextClickRunsAgain) {
 }
 
 TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
-    app.services.GraficaDiretta = [](Session&) { throw RunTimeError(RunTimeErrorKind::Overflow); };
-    app.services.CaricaMondo = [](Session&) { throw RunTimeError(RunTimeErrorKind::FileError); };
+    app.services.GraficaDiretta = [](const RunContext&) { throw RunTimeError(RunTimeErrorKind::Overflow); };
+    app.services.CaricaMondo = [](const RunContext&) { throw RunTimeError(RunTimeErrorKind::FileError); };
     f.txtLAT.setText("-20");
     EXPECT_NO_THROW(f.cmdRun.userClick());
     EXPECT_EQ(d.SegnoEmisfero, -1);  // what ran before the error stays done

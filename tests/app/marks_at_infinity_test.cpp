@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "engines/general/curve_fixture.h"
 #include "glyphs/zodiac_placement.h"
 #include "runtime/constants.h"
@@ -98,7 +99,7 @@ TEST_F(MarksAtInfinityTest, AnHourNumberWhoseSunLiesInTheWallIsNotPlaced) {
         Services::FigureRoutine& routine =
             c.roman ? app.services.NumeroRomano : app.services.NumeroArabo;
         const Services::FigureRoutine draw = routine;
-        routine = [&placed, draw](Session& a, double x, double y, double angle, double n, int k) {
+        routine = [&placed, draw](const RunContext& a, double x, double y, double angle, double n, int k) {
             placed.push_back({x, y, n});
             draw(a, x, y, angle, n, k);
         };
@@ -193,9 +194,9 @@ TEST_F(MarksAtInfinityTest, TheStyleTriangleOfAPlaneThatHoldsThePolarStyle) {
 // the program: there is no southern twin of these walls.
 TEST_F(MarksAtInfinityTest, AZodiacSignWhoseSunLiesInTheWallIsNotPlaced) {
     std::vector<PlacedFigure> anchors;
-    app.services.ZodiacoDiretta = [&anchors](Session& session) {
-        ZodiacoDiretta(session, [&anchors](Session& a, ZodiacSignRoutine draw, double x, double y,
-                                           double direction, double fourth) {
+    app.services.ZodiacoDiretta = [&anchors](const RunContext& session) {
+        ZodiacoDiretta(session, [&anchors](const RunContext& a, ZodiacSignRoutine draw, double x,
+                                           double y, double direction, double fourth) {
             anchors.push_back({x, y, 0});
             draw(a, x, y, direction, fourth);
         });

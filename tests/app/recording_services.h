@@ -6,17 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "app/run_context.h"
 #include "app/services.h"
 #include "application.h"
 
 namespace merivane::testing {
 
+template <typename Routine>
 struct NamedRoutine {
     const char* name;
-    Services::Routine Services::*member;
+    Routine Services::*member;
 };
 
-inline constexpr NamedRoutine kEveryRoutine[] = {
+inline constexpr NamedRoutine<Services::RunRoutine> kEveryRunRoutine[] = {
     {"GraficaDiretta", &Services::GraficaDiretta},
     {"Piana_Esegui", &Services::Piana_Esegui},
     {"GraficaAnalitica", &Services::GraficaAnalitica},
@@ -38,6 +40,9 @@ inline constexpr NamedRoutine kEveryRoutine[] = {
     {"CaricaMondo", &Services::CaricaMondo},
     {"DisegnaMondo", &Services::DisegnaMondo},
     {"CittaSulQuadrante", &Services::CittaSulQuadrante},
+};
+
+inline constexpr NamedRoutine<Services::Routine> kEveryShellRoutine[] = {
     {"showAbout", &Services::showAbout},
     {"showDeclinationBoard", &Services::showDeclinationBoard},
     {"showNotice", &Services::showNotice},
@@ -50,7 +55,11 @@ inline constexpr NamedRoutine kEveryRoutine[] = {
 class ServiceLog {
 public:
     void record(Application& app) {
-        for (const NamedRoutine& routine : kEveryRoutine) {
+        for (const auto& routine : kEveryRunRoutine) {
+            const std::string name = routine.name;
+            app.services.*routine.member = [this, name](const RunContext&) { calls.push_back(name); };
+        }
+        for (const auto& routine : kEveryShellRoutine) {
             const std::string name = routine.name;
             app.services.*routine.member = [this, name](Session&) { calls.push_back(name); };
         }

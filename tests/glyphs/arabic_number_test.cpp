@@ -35,7 +35,8 @@ protected:
         recorders.Cifra8 = recorder("Cifra8");
     }
     DigitRoutine recorder(std::string name) {
-        return [this, name](Session& a, double x, double y, double angle, double d, double kd) {
+        return [this, name](const RunContext& a, double x, double y, double angle, double d,
+                            double kd) {
             calls.push_back({name, x, y, angle, d, kd, a.dati.RettaX1, a.dati.RettaY1});
         };
     }
@@ -144,7 +145,7 @@ TEST_F(ArabicNumberTest, TheSpacingFollowsTheArabicHeightAndItsSign) {
 }
 
 TEST_F(ArabicNumberTest, AnErrorInADigitLeavesTheRestOfTheNumberUndrawn) {
-    recorders.Cifre0124 = [this](Session&, double, double, double, double d, double) {
+    recorders.Cifre0124 = [this](const RunContext&, double, double, double, double d, double) {
         calls.push_back({"Cifre0124", 0, 0, 0, d, 0, 0, 0});
         throw RunTimeError(RunTimeErrorKind::Overflow);
     };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "application.h"
 #include "geometry/plane_point.h"
 #include "runtime/palette.h"

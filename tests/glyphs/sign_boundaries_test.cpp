@@ -23,7 +23,7 @@ using testing::VerticalDialTest;
 // Each boundary: its routine, the sun's declination (degrees) and its ends
 // in minutes of time after the zone's mean noon.
 struct Boundary {
-    void (*routine)(Session&);
+    void (*routine)(const RunContext&);
     double declination;
     double first, second;
 };

@@ -69,8 +69,8 @@ protected:
     }
 
     SignHandOff recorder() {
-        return [this](Session& a, ZodiacSignRoutine draw, double x, double y, double direction,
-                      double fourth) {
+        return [this](const RunContext& a, ZodiacSignRoutine draw, double x, double y,
+                      double direction, double fourth) {
             handed.push_back({draw, {x, y}, direction, fourth, a.dati.DeclinazioneSole});
         };
     }

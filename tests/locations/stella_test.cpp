@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/run_context.h"
 #include "runtime/run_time_error.h"
 #include "world_fixture.h"
 
@@ -21,7 +22,7 @@ double Cross(PlanePoint a, PlanePoint b, PlanePoint c) {
 }
 
 TEST_F(StellaTest, TenSegmentsRoundAPentagramFromTheUpperLeftPoint) {
-    app.services.Stella(app, 0, 0, 1, 15);
+    app.services.Stella(RunContext(app), 0, 0, 1, 15);
     const auto& stored = lists().ListaLinee;
     ASSERT_EQ(stored.size(), 11u);
     EXPECT_NEAR(stored[1].X1, 0.309017, 1e-6);
@@ -67,7 +68,7 @@ TEST_F(StellaTest, ItsCentreRadiusAndColourAreTheCallers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
         plot.Clear();
-        app.services.Stella(app, c.x, c.y, c.r, 4);
+        app.services.Stella(RunContext(app), c.x, c.y, c.r, 4);
         const std::vector<DialSegment> star = segments();
         ASSERT_EQ(star.size(), 10u);
         ExpectNear(star[7].older, c.pointAlongX, 1e-12);
@@ -80,7 +81,7 @@ TEST_F(StellaTest, ItsCentreRadiusAndColourAreTheCallers) {
 
 TEST_F(StellaTest, AColourOutsideThePaletteDrawsNothing) {
     for (const int colour : {16, -1}) {
-        EXPECT_THROW(app.services.Stella(app, 0, 0, 1, colour), RunTimeError);
+        EXPECT_THROW(app.services.Stella(RunContext(app), 0, 0, 1, colour), RunTimeError);
         EXPECT_TRUE(canvasEmpty());
     }
 }

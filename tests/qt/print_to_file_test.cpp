@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "app/sequential_file.h"
 #include "app/startup.h"
 #include "application.h"
@@ -292,7 +293,7 @@ TEST_F(PrintToFile, TheFailureIsToldInTheChosenLanguage) {
         {"DBIngleseC2008.txt", "Cannot write the file "},
         {"DBFranceseC2008.txt", "Impossible d'écrire le fichier "},
     };
-    const ReportWriter report = [](Session&, ReportOutput& out) { out.Print({"Dati"}); };
+    const ReportWriter report = [](const RunContext&, ReportOutput& out) { out.Print({"Dati"}); };
     const std::string path = (folder / "taken.pdf").string();
     fs::create_directory(path);
     for (const Case& c : cases) {

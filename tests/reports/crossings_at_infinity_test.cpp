@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "reports/report_output.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
+#include "support/report_text.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
@@ -26,89 +26,22 @@ namespace {
 constexpr double kRad = Pi / 180;
 constexpr double kSolstice = 23.445 * kRad;
 
-// The cosine between a direction and the plane's normal: 0 for a ray that
-// runs along the plane.
-double Across(const DialPlane& plane, const Vec3& direction) {
-    return Dot(direction, AxesOf(plane).normal);
-}
-
-// Whether the sun at declination d and hour angle t (radians, afternoon
-// positive) sends its rays along the plane.
-bool SunAlongPlane(const DialPlane& plane, double d, double t) {
-    return std::fabs(Across(plane, SunDirection(plane.phi, d, t))) < 1e-9;
-}
-
+// A plane typed in degrees, taken with the program's pi as the reports
+// take it.
 DialPlane PlaneOf(const char* latitude, const char* declination, const char* inclination) {
     return {Val(latitude) * kRad, Val(declination) * kRad, Val(inclination) * kRad, 1};
 }
 
-// The tip's shadow of the sun at declination d and hour angle t.
-PlanePoint Shadow(const DialPlane& plane, double d, double t) {
-    return ShadowOfSun(plane, d, t).point;
-}
-
-// The word that follows `label` in a line ("" where there is none).
-std::string WordAfter(const std::string& line, const std::string& label) {
-    const std::size_t at = line.find(label);
-    if (at == std::string::npos) {
-        return "";
-    }
-    std::istringstream rest(line.substr(at + label.size()));
-    std::string word;
-    rest >> word;
-    return word;
-}
-
-// A value cut to `decimals` decimals downwards, as the intercepts print.
-double Cut(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(value * scale) / scale;
-}
-
-// The blank-separated words of a line.
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 class CrossingsAtInfinityTest : public HourLineTest {
 protected:
-    // The lines of a window that start with `start`.
+    // The words of each line of a window that starts with `start`.
     std::vector<std::vector<std::string>> rowsStarting(const ReportWindow& window,
                                                        const std::string& start) {
         std::vector<std::vector<std::string>> rows;
-        for (const std::string& line : lines(window)) {
-            if (line.starts_with(start)) {
-                rows.push_back(Words(line));
-            }
+        for (const std::string& line : LinesStarting(lines(window), start)) {
+            rows.push_back(Words(line));
         }
         return rows;
-    }
-    // The text of a row's cell in print zone `zone` (0 first), blanks cut.
-    static std::string Cell(const std::string& row, int zone) {
-        const std::size_t start = static_cast<std::size_t>(zone) * 14;
-        if (start >= row.size()) {
-            return "";
-        }
-        const std::string cell = row.substr(start, 14);
-        const std::size_t first = cell.find_first_not_of(' ');
-        return first == std::string::npos
-                   ? ""
-                   : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
-    }
-    // The last row of a window that starts with `hour`.
-    std::string lastRow(const ReportWindow& window, const std::string& hour) {
-        std::string row;
-        for (const std::string& line : lines(window)) {
-            if (line.starts_with(hour)) {
-                row = line;
-            }
-        }
-        return row;
     }
 };
 
@@ -143,7 +76,7 @@ TEST_F(CrossingsAtInfinityTest, ParallelLinesPrintInf) {
         if (c.report == Report::Italic) {
             hours("12", "12");
             f.OptIta.setValue(true);
-            row = lastRow(app.form9, "12.00");  // table 3: x1, its y, y1, its x
+            row = LastLineStarting(lines(app.form9), "12.00");  // table 3: x1, its y, y1, its x
             // The line is upright indeed: its two solstice points share x.
             const DialPlane plane{Val(c.latitude) * kRad, Val(c.declination) * kRad, 0, 1};
             std::vector<double> xs;
@@ -155,7 +88,7 @@ TEST_F(CrossingsAtInfinityTest, ParallelLinesPrintInf) {
         } else {
             hours("11", "13");
             chooseHourLines();
-            row = lastRow(app.form2, "12.00");
+            row = LastLineStarting(lines(app.form2), "12.00");
         }
         const std::vector<std::string> words = Words(row);
         ASSERT_GT(words.size(), c.infinite.back()) << row;
@@ -227,8 +160,8 @@ TEST_F(CrossingsAtInfinityTest, EquinoctialHourTable) {
         }
         EXPECT_EQ(rows, 13);
         for (std::size_t k = 1; k < finite.size(); ++k) {
-            const PlanePoint a = Shadow(plane, 0, finite[k - 1].first);
-            const PlanePoint b = Shadow(plane, 0, finite[k].first);
+            const PlanePoint a = ShadowPoint(plane, 0, finite[k - 1].first);
+            const PlanePoint b = ShadowPoint(plane, 0, finite[k].first);
             EXPECT_NEAR(std::fabs(finite[k].second - finite[k - 1].second),
                         std::hypot(b.X - a.X, b.Y - a.Y), 1.1e-3)
                 << finite[k].first / kRad;
@@ -297,7 +230,7 @@ TEST_F(CrossingsAtInfinityTest, DistancesBetweenTheConstructionPoints) {
         } else if (!c.farM) {
             // P is the foot, M the noon equinox shadow, S on the substyle
             // level with M.
-            const PlanePoint M = Shadow(plane, 0, 0);
+            const PlanePoint M = ShadowPoint(plane, 0, 0);
             EXPECT_NEAR(Val(item("GP = ", "PM = ")), std::hypot(M.X, M.Y), 1e-5);
             if (!farS) {
                 const double ux = Dot(pole, axes.x), uy = Dot(pole, axes.y);
@@ -330,7 +263,7 @@ TEST_F(CrossingsAtInfinityTest, EquivalentDialNoonCrossingOfTwelve) {
         if (word == "inf") {
             EXPECT_TRUE(SunAlongPlane(plane, d, 0));
         } else {
-            EXPECT_NEAR(std::fabs(Val(word)), std::fabs(Shadow(plane, d, 0).Y), 1e-5);
+            EXPECT_NEAR(std::fabs(Val(word)), std::fabs(ShadowPoint(plane, d, 0).Y), 1e-5);
         }
     }
 }
@@ -394,7 +327,7 @@ TEST_F(CrossingsAtInfinityTest, HourSystemTables) {
                                                               : H0 * (c.hour / 6 - 1);
             suns.push_back(SunDirection(plane.phi, d, t));
             EXPECT_EQ(SunAlongPlane(plane, d, t), c.pointsAtInfinity);
-            points.push_back(Shadow(plane, d, t));
+            points.push_back(ShadowPoint(plane, d, t));
         }
         char hourText[8];
         std::snprintf(hourText, sizeof hourText, "%05.2f", c.hour);
@@ -430,13 +363,14 @@ TEST_F(CrossingsAtInfinityTest, HourSystemTables) {
             EXPECT_EQ(row[2], "inf");
         } else {
             EXPECT_NEAR(Val(row[2]),
-                        Cut(w.Y + (-0.5 - w.X) * (su.Y - w.Y) / (su.X - w.X), decimals),
+                        CutDown(w.Y + (-0.5 - w.X) * (su.Y - w.Y) / (su.X - w.X), decimals),
                         1.1 * std::pow(10.0, -decimals));
         }
         if (c.level) {
             EXPECT_EQ(row[4], "inf");
         } else {
-            EXPECT_NEAR(Val(row[4]), Cut(w.X + (0.4 - w.Y) * (su.X - w.X) / (su.Y - w.Y), decimals),
+            EXPECT_NEAR(Val(row[4]),
+                        CutDown(w.X + (0.4 - w.Y) * (su.X - w.X) / (su.Y - w.Y), decimals),
                         1.1 * std::pow(10.0, -decimals));
         }
     }
@@ -471,7 +405,7 @@ TEST_F(CrossingsAtInfinityTest, SphericalTrigonometryTable) {
                     EXPECT_EQ(row[2 + k], "inf");
                     ++infinite;
                 } else {
-                    const PlanePoint p = Shadow(plane, d, t);
+                    const PlanePoint p = ShadowPoint(plane, d, t);
                     EXPECT_NEAR(Val(row[2 + k]), k % 2 == 0 ? p.X : p.Y, 0.51e-4);
                 }
             }
@@ -524,7 +458,7 @@ TEST_F(CrossingsAtInfinityTest, DayLineTableAlongAnAsymptote) {
         // Near noon the sun nears the zenith and its shadow runs off along
         // the vertical through x.
         for (const double t : {-1e-5, 1e-5}) {
-            const PlanePoint p = Shadow(plane, Val(c.latitude) * kRad, t);
+            const PlanePoint p = ShadowPoint(plane, Val(c.latitude) * kRad, t);
             EXPECT_NEAR(p.X, Val(c.x), 1e-3);
             EXPECT_GT(std::fabs(p.Y), 1e3);
         }
@@ -534,13 +468,13 @@ TEST_F(CrossingsAtInfinityTest, DayLineTableAlongAnAsymptote) {
             SCOPED_TRACE(pair);
             std::vector<double> printed;
             for (const int zone : {1 + 2 * pair, 2 + 2 * pair}) {
-                const std::string cell = Cell(row, zone);
+                const std::string cell = ZoneCell(row, zone);
                 if (!cell.empty() && cell != "inf") {
                     printed.push_back(Val(cell));
                 }
             }
             const bool throughZenith = declinations[pair] == Val(c.latitude);
-            EXPECT_EQ(Cell(row, 1 + 2 * pair) == "inf", throughZenith) << row;
+            EXPECT_EQ(ZoneCell(row, 1 + 2 * pair) == "inf", throughZenith) << row;
             const std::vector<double> physical =
                 DayLineOrdinatesAt(plane, declinations[pair] * kRad, Val(c.x));
             ASSERT_EQ(printed.size(), physical.size()) << row;
@@ -595,16 +529,18 @@ TEST_F(CrossingsAtInfinityTest, HourLineReportRows) {
         ASSERT_GE(rows.size(), 2u);
         const std::vector<std::string>& row = rows[rows.size() - 2];
         ASSERT_EQ(row.size(), 12u);
-        const PlanePoint a = Shadow(plane, -kSolstice, t), b = Shadow(plane, kSolstice, t);
+        const PlanePoint a = ShadowPoint(plane, -kSolstice, t),
+                         b = ShadowPoint(plane, kSolstice, t);
         if (c.level || c.atInfinity) {
             EXPECT_EQ(row[1], "inf");
         } else {
-            EXPECT_NEAR(Val(row[1]), Cut(a.X + (0.4 - a.Y) * (b.X - a.X) / (b.Y - a.Y), 4), 1.1e-4);
+            EXPECT_NEAR(Val(row[1]), CutDown(a.X + (0.4 - a.Y) * (b.X - a.X) / (b.Y - a.Y), 4),
+                        1.1e-4);
         }
         if (c.upright || c.atInfinity) {
             EXPECT_EQ(row[4], "inf");
         } else {
-            EXPECT_NEAR(Val(row[4]), Cut(a.Y + (-0.5 - a.X) * (b.Y - a.Y) / (b.X - a.X), 4),
+            EXPECT_NEAR(Val(row[4]), CutDown(a.Y + (-0.5 - a.X) * (b.Y - a.Y) / (b.X - a.X), 4),
                         1.1e-4);
         }
         if (c.atInfinity) {
@@ -623,7 +559,7 @@ TEST_F(CrossingsAtInfinityTest, HourLineReportLinesAtInfinity) {
     dial("0", "180", "0");
     chooseHourLines();
     const DialPlane north = PlaneOf("0", "180", "0");
-    EXPECT_NEAR(std::fabs(Dot(PoleDirection(0), AxesOf(north).normal)), 1, 1e-9);
+    EXPECT_NEAR(std::fabs(Across(north, PoleDirection(0))), 1, 1e-9);
     std::vector<std::string> all = lines(app.form2);
     EXPECT_EQ(WordAfter(lineStarting(all, "La retta equinoziale"), "xel ="), "inf");
     EXPECT_EQ(WordAfter(lineStarting(all, "CG = "), "CG = "), "0");
@@ -634,7 +570,7 @@ TEST_F(CrossingsAtInfinityTest, HourLineReportLinesAtInfinity) {
     chosenLines("-0.5", "0.4", "0.6", "-0.8");
     chooseHourLines();
     const DialPlane pole = PlaneOf("90", "45", "30");
-    EXPECT_NEAR(Shadow(pole, 0, 0).Y, Shadow(pole, 0, Pi / 3).Y, 1e-9);
+    EXPECT_NEAR(ShadowPoint(pole, 0, 0).Y, ShadowPoint(pole, 0, Pi / 3).Y, 1e-9);
     EXPECT_NEAR(Dot(PoleDirection(pole.phi), AxesOf(pole).x), 0, 1e-9);
     all = lines(app.form2);
     for (const char* line :
@@ -648,7 +584,7 @@ TEST_F(CrossingsAtInfinityTest, HourLineReportLinesAtInfinity) {
     // The level equinoctial line crosses a vertical one at its own height.
     EXPECT_NEAR(Val(WordAfter(lineStarting(all, "Ascissa retta equinoziale a scelta x0"),
                               "Ordinata relativa y =")),
-                Shadow(pole, 0, 0).Y, 1e-5);
+                ShadowPoint(pole, 0, 0).Y, 1e-5);
 }
 
 // A plane that holds the polar style (a wall at the pole, a wall facing due
@@ -712,7 +648,7 @@ TEST_F(CrossingsAtInfinityTest, RowsOfAPlaneThatHoldsTheStyle) {
             table.rows.push_back(rows.size() >= 2 ? rows[rows.size() - 2]
                                                   : std::vector<std::string>{});
         }
-        const std::string centreLine = lastRow(app.form2, "CM = ");
+        const std::string centreLine = LastLineStarting(lines(app.form2), "CM = ");
         table.PM = WordAfter(centreLine, "PM = ");
         table.MS = WordAfter(centreLine, "MS = ");
         return table;
@@ -766,16 +702,16 @@ TEST_F(CrossingsAtInfinityTest, RowsOfAPlaneThatHoldsTheStyle) {
             }
             // The shadows of the solstices and the equinox, the suns
             // behind the plane among them: the hour line runs through all.
-            const PlanePoint a = Shadow(plane, -kSolstice, t), b = Shadow(plane, kSolstice, t),
-                             e = Shadow(plane, 0, t);
+            const PlanePoint a = ShadowPoint(plane, -kSolstice, t),
+                             b = ShadowPoint(plane, kSolstice, t), e = ShadowPoint(plane, 0, t);
             const double dx = b.X - a.X, dy = b.Y - a.Y;
             if (std::fabs(dy) > 1e-6) {
-                EXPECT_NEAR(value(row[1]), Cut(a.X + (0.4 - a.Y) * dx / dy, 4), 1.1e-4);
+                EXPECT_NEAR(value(row[1]), CutDown(a.X + (0.4 - a.Y) * dx / dy, 4), 1.1e-4);
             } else {
                 EXPECT_EQ(row[1], "inf");
             }
             if (std::fabs(dx) > 1e-6) {
-                EXPECT_NEAR(value(row[4]), Cut(a.Y + (-0.5 - a.X) * dy / dx, 4), 1.1e-4);
+                EXPECT_NEAR(value(row[4]), CutDown(a.Y + (-0.5 - a.X) * dy / dx, 4), 1.1e-4);
             } else {
                 EXPECT_EQ(row[4], "inf");
             }

@@ -9,6 +9,7 @@
 
 #include "app/leggi_dati.h"
 #include "dial_data_fixture.h"
+#include "runtime/constants.h"
 
 namespace merivane::testing {
 namespace {
@@ -72,6 +73,23 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
     app.form10.mnuDatiQ_Click();
     EXPECT_EQ(printedLines(), report());
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
+}
+
+// The report puts the dial as first entered back into the dial state, and
+// it stays there for the drawings that take no snapshot of their own (the
+// hour numerals), even after a snapshot had read the equivalent wall.
+TEST_F(EquivalentDialTest, TheReportLeavesTheDialFirstEnteredInTheDialState) {
+    dial("45", "30", "20", "0.2", "-7.5");
+    trasforma();
+    LeggiDati(app);
+    ASSERT_NEAR(dati.LatitudineRad * 180 / Pi, 60.91585, 5e-6);
+    ASSERT_NEAR(dati.InclinazioneRad, 0, 1e-12);
+    pressDati();
+    EXPECT_NEAR(dati.LatitudineRad * 180 / Pi, 45, 1e-9);
+    EXPECT_EQ(dati.LatitudineRad, dati.LatitudineIniziale);
+    EXPECT_EQ(dati.DeclinazioneRad, dati.DeclinazioneIniziale);
+    EXPECT_EQ(dati.InclinazioneRad, dati.InclinazioneIniziale);
+    EXPECT_NEAR(dati.InclinazioneRad * 180 / Pi, 20, 1e-9);
 }
 
 // A plane facing south and leaning forward beyond the equator: its wall

@@ -26,21 +26,7 @@
 namespace merivane::testing {
 namespace {
 
-DialPlane PlaneOf(const Typed& p) {
-    return TypedPlane(Val(p.latitude), Val(p.declination), Val(p.inclination));
-}
-
 using ExactAfterTransform = TransformedDialTest;
-
-// The row of an hour in a table ("15.00"), "" where there is none.
-std::string RowAt(const std::vector<std::string>& rows, const std::string& hour) {
-    for (const std::string& row : rows) {
-        if (row.starts_with(hour)) {
-            return row;
-        }
-    }
-    return "";
-}
 
 // A plane on the equator facing due east or west, inclined: its wall lies
 // on the equator facing due east or west too, and holds the polar style.
@@ -65,7 +51,7 @@ TEST_F(ExactAfterTransform, AnEquatorPlaneFacingEastOrWestKeepsItsWall) {
         transformed(c.plane);
         const std::vector<std::string> report = hourLineReport();
         ExpectRowsOfTheSky(PlaneOf(c.plane), report);
-        const std::vector<std::string> row = Words(RowAt(FirstTable(report).rows, c.hour));
+        const std::vector<std::string> row = Words(lineStarting(FirstTable(report).rows, c.hour));
         ASSERT_GE(row.size(), 5u);
         EXPECT_EQ(row[4], c.ordinate);
         EXPECT_EQ(LineWith(report, "CX ="), "CX = inf    CY = inf        Coordinate del centro");
@@ -119,7 +105,7 @@ TEST_F(ExactAfterTransform, ALevelPlaneNearTheEquatorHasItsSixOClockAtInfinity) 
         ExpectRowsOfTheSky(TypedPlane(Val(p.latitude), 0, 90), report);
         const HourTable table = FirstTable(report);
         for (const char* hour : {"06.00", "18.00"}) {
-            const std::string row = RowAt(table.rows, hour);
+            const std::string row = lineStarting(table.rows, hour);
             ASSERT_NE(row, "");
             EXPECT_EQ(Words(row)[1], "inf") << row;
             for (const char* heading : {"ce", "se-ce", "si-ce"}) {
@@ -235,7 +221,7 @@ TEST_F(ExactAfterTransform, ExactValuesPrintAsThemselves) {
         SCOPED_TRACE(Name(c.plane) + " " + c.hour);
         transformed(c.plane);
         const std::vector<std::string> row =
-            Words(RowAt(FirstTable(hourLineReport()).rows, c.hour));
+            Words(lineStarting(FirstTable(hourLineReport()).rows, c.hour));
         ASSERT_GE(row.size(), 2u);
         EXPECT_EQ(row[1], c.x);
         // The hour line meets the day line of every block at that abscissa.

@@ -163,6 +163,15 @@ TEST_F(FundamentalDataTest, SubstyleTimeCarriesSecondsThatRoundTo60) {
     EXPECT_THAT(lines(app.form1), Contains("ORA VERA SUSTILARE 18.00000  18  0 00.00"));
 }
 
+// At the equator the report computes just off it (1e-7 rad), and that
+// latitude stays in the dial state for the drawings that take no snapshot
+// of their own (the hour numerals).
+TEST_F(FundamentalDataTest, TheEquatorsStandInStaysInTheDialState) {
+    dial("0", "45", "0");
+    pressDati();
+    EXPECT_EQ(dati.LatitudineRad, 1e-7);
+}
+
 TEST_F(FundamentalDataTest, LettersInEveryBoxReadAsZero) {
     for (TextBox* box :
          {&f.txtLAT, &f.txtDec, &f.txtInc, &f.txtLonG, &f.TxtStilo, &f.txtDelta, &f.TxtFraz}) {

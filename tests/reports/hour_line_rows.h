@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,15 +36,6 @@ inline HourTable FirstTable(const std::vector<std::string>& report) {
         }
     }
     return table;
-}
-
-inline std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
 }
 
 // Every row against the sky: where its hour line (the line of its

@@ -398,6 +398,11 @@ TEST_F(HourSystemTablesTest, TransformedDials) {
     ASSERT_EQ(Val(f.txtInc.text()), 0);
     const std::vector<std::string> transformed = choose(System::Babylonian);
     EXPECT_EQ(RowGroups(transformed), RowGroups(horizontal));
+    // The level plane first entered stays in the dial state for the
+    // drawings that take no snapshot of their own (the hour numerals).
+    EXPECT_EQ(dati.LatitudineRad, dati.LatitudineIniziale);
+    EXPECT_EQ(dati.DeclinazioneRad, 0);
+    EXPECT_EQ(dati.InclinazioneRad, HalfPi);
     // The declination as typed: the equivalent wall faces north.
     EXPECT_THAT(transformed, Contains("lat   45       180           90 "));
     EXPECT_THAT(transformed, Contains("lat_o   45     0             90 "));

@@ -12,6 +12,7 @@
 
 #include "dial_data_fixture.h"
 #include "runtime/number_reader.h"
+#include "support/report_text.h"
 
 namespace merivane::testing {
 
@@ -66,14 +67,7 @@ protected:
     }
     // The text of a row's cell in print zone `zone` (0 first), blanks cut.
     static std::string Cell(const std::string& row, int zone) {
-        const std::size_t start = static_cast<std::size_t>(zone) * 14;
-        if (start >= row.size()) {
-            return "";
-        }
-        std::string cell = row.substr(start, 14);
-        cell.erase(0, cell.find_first_not_of(' '));
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        return cell;
+        return ZoneCell(row, static_cast<std::size_t>(zone));
     }
     static double Value(const std::string& row, int zone) { return Val(Cell(row, zone)); }
 

@@ -26,10 +26,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-DialPlane PlaneOf(const Typed& p) {
-    return TypedPlane(Val(p.latitude), Val(p.declination), Val(p.inclination));
-}
-
 // The numbers of a report line and its text with them taken out.
 struct LineNumbers {
     std::string skeleton;

@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "app/run_context.h"
 #include "dial_data_fixture.h"
 #include "reports/printed_document.h"
 #include "reports/report_output.h"
@@ -117,8 +118,8 @@ TEST(PrintStatement, AStatementThatCannotBeComputedPrintsNothing) {
 // mark in the dial state.
 class ReportPairTest : public DialDataTest {
 protected:
-    ReportWriter writer = [](Session& a, ReportOutput& out) {
-        a.dati.CentroX = 42;
+    ReportWriter writer = [](const RunContext& run, ReportOutput& out) {
+        run.dati.CentroX = 42;
         out.Print({out.toPrinter() ? "printer" : "window"});
         out.ForeColor(12);
         out.Print({"red"});

@@ -1,19 +1,18 @@
 #pragma once
 // What a report's numbers are in the sky, from the independent model of the
-// tip's shadow (support/sun_from_shadow.h), and how to read them back from
-// a report's text: a number printed with n decimals, rounded or cut, holds
-// the physical value to those digits.
+// tip's shadow (support/sun_from_shadow.h), and how to check them as read
+// back from a report's text (support/report_text.h): a number printed with
+// n decimals, rounded or cut, holds the physical value to those digits.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/number_reader.h"
+#include "support/report_text.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
@@ -36,17 +35,15 @@ inline std::string Name(const Typed& p) {
     return std::string(p.latitude) + " " + p.declination + " " + p.inclination;
 }
 
+// The plane the reports describe for one typed as `p`.
+inline DialPlane PlaneOf(const Typed& p) {
+    return TypedPlane(Val(p.latitude), Val(p.declination), Val(p.inclination));
+}
+
 // The dial centre, where the line through the tip along the polar axis
 // meets the plane.
 inline PlanePoint CentreOf(const DialPlane& plane) {
     return ShadowAlong(plane, PoleDirection(plane.phi)).point;
-}
-
-// The tip's shadow of the sun at declination d and hour angle t (radians,
-// afternoon positive): where the line through the tip along its rays meets
-// the plane, also for a sun behind it.
-inline PlanePoint ShadowPoint(const DialPlane& plane, double d, double t) {
-    return ShadowOfSun(plane, d, t).point;
 }
 
 // The hour angle of a direction seen from the plane's place (radians,
@@ -124,55 +121,6 @@ inline void ExpectPrintedAngle(const std::string& text, double physical, int dec
                                const std::string& where, double period = 360) {
     const double turns = std::round((Val(text) - physical) / period);
     ExpectPrinted(text, physical + period * turns, decimals, Printed::Rounded, where);
-}
-
-// The word that follows `label` in a line, "" where there is none.
-inline std::string WordAfter(const std::string& line, const std::string& label) {
-    const std::size_t at = line.find(label);
-    if (at == std::string::npos) {
-        return "";
-    }
-    std::istringstream rest(line.substr(at + label.size()));
-    std::string word;
-    rest >> word;
-    return word;
-}
-
-// The first line of `lines` that holds `label`, "" where none does.
-inline std::string LineWith(const std::vector<std::string>& lines, const std::string& label) {
-    for (const std::string& line : lines) {
-        if (line.find(label) != std::string::npos) {
-            return line;
-        }
-    }
-    return "";
-}
-
-// The text of a table row's cell in print zone `zone` (14 columns each, 0
-// first), its blanks cut.
-inline std::string ZoneCell(const std::string& row, std::size_t zone) {
-    const std::size_t start = zone * 14;
-    if (start >= row.size()) {
-        return "";
-    }
-    const std::string cell = row.substr(start, 14);
-    const std::size_t first = cell.find_first_not_of(' ');
-    return first == std::string::npos ? ""
-                                      : cell.substr(first, cell.find_last_not_of(' ') - first + 1);
-}
-
-// The print zone a heading names: the zone its word begins in.
-inline std::size_t ZoneOfHeading(const std::string& heading, const std::string& word) {
-    std::istringstream in(heading);
-    std::size_t position = 0;
-    for (std::string found; in >> found;) {
-        position = heading.find(found, position);
-        if (found == word) {
-            return position / 14;
-        }
-        position += found.size();
-    }
-    return std::numeric_limits<std::size_t>::max();
 }
 
 }  // namespace merivane::testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "intercept_tables_fixture.h"
 #include "reports/table_heading.h"
 #include "runtime/utf8.h"
@@ -87,7 +88,7 @@ protected:
 TEST_F(TableHeadingsTest, EveryHeadingStandsOverItsColumnInTheWindow) {
     struct Case {
         const char* report;
-        Services::Routine Services::*writer;
+        Services::RunRoutine Services::*writer;
         const ReportWindow* window;
         std::string start;
         std::vector<Heading> labels;
@@ -158,7 +159,7 @@ TEST_F(TableHeadingsTest, EveryHeadingStandsOverItsColumnInTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.report);
-        merivane::Run(app, app.services.*c.writer);
+        merivane::Run(RunContext(app), app.services.*c.writer);
         ExpectOverTheirColumns(lines(*c.window), c.start, c.labels);
     }
 }

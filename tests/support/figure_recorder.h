@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "application.h"
 
 namespace merivane::testing {
@@ -18,11 +19,11 @@ struct RecordedFigure {
 
 // From now on the application's figure routines append to `figures`.
 inline void RecordFigures(Application& app, std::vector<RecordedFigure>& figures) {
-    app.services.NumeroRomano = [&figures](Session&, double x, double y, double angle, double n,
+    app.services.NumeroRomano = [&figures](const RunContext&, double x, double y, double angle, double n,
                                            int k) {
         figures.push_back({"Roman", x, y, angle, n, k});
     };
-    app.services.NumeroArabo = [&figures](Session&, double x, double y, double angle, double n,
+    app.services.NumeroArabo = [&figures](const RunContext&, double x, double y, double angle, double n,
                                           int k) {
         figures.push_back({"Arabic", x, y, angle, n, k});
     };

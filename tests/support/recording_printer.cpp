@@ -51,37 +51,10 @@ void RecordingPrinter::draw(PrinterOp op) {
     record(std::move(op));
 }
 
-void RecordingPrinter::clear(Rgb background) {
-    draw(ClearCall{background});
-}
-
-void RecordingPrinter::line(double x1, double y1, double x2, double y2, Rgb colour, int width,
-                            DrawStyle style) {
-    draw(LineCall{x1, y1, x2, y2, colour, width, style});
-}
-
-void RecordingPrinter::point(double x, double y, Rgb colour) {
-    draw(PointCall{x, y, colour});
-}
-
-void RecordingPrinter::circle(double cx, double cy, double radius, Rgb colour, int width,
-                              double startRad, double endRad, double aspect) {
-    draw(CircleCall{cx, cy, radius, colour, width, startRad, endRad, aspect});
-}
-
-void RecordingPrinter::box(double x1, double y1, double x2, double y2, Rgb colour, int width,
-                           bool filled) {
-    draw(BoxCall{x1, y1, x2, y2, colour, width, filled});
-}
-
-void RecordingPrinter::text(double x, double y, const std::string& utf8, Rgb colour) {
-    draw(TextCall{x, y, utf8, colour});
-}
-
 void RecordingPrinter::printLine(const std::string& utf8) {
     draw(PrintLineCall{x_, y_, utf8});
     x_ = 0;
-    y_ += metrics_.lineHeight;
+    y_ += textMetrics().lineHeight;
 }
 
 void RecordingPrinter::newPage() {

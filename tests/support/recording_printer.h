@@ -6,10 +6,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "support/recording_surface.h"
+#include "support/recorded_drawing.h"
 #include "ui/platform.h"
 
 namespace merivane::testing {
@@ -39,7 +40,7 @@ struct PrinterCall {
     bool operator==(const PrinterCall&) const = default;
 };
 
-class RecordingPrinter : public Printer {
+class RecordingPrinter : public RecordsDrawing<RecordingPrinter, Printer> {
 public:
     // A4 paper in twips.
     static constexpr double kA4Width = 11906;
@@ -48,7 +49,6 @@ public:
     RecordingPrinter() = default;
 
     void setPageSize(double widthTwips, double heightTwips);
-    void setTextMetrics(TextMetrics metrics) { metrics_ = metrics; }
     // Told of newPage, endDoc and abortDoc ("printer:newPage", ...), so that
     // the platform can keep them in its log of calls.
     void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
@@ -64,13 +64,8 @@ public:
     const std::vector<PrinterCall>& calls() const { return calls_; }
     template <typename Op>
     std::vector<Op> callsOf() const {
-        std::vector<Op> out;
-        for (const PrinterCall& call : calls_) {
-            if (const auto* op = std::get_if<Op>(&call.op)) {
-                out.push_back(*op);
-            }
-        }
-        return out;
+        return CallsOfKind<Op>(calls_,
+                               [](const PrinterCall& call) -> const PrinterOp& { return call.op; });
     }
     // The texts of printLine, in order; of one document and page.
     std::vector<std::string> printedLines() const;
@@ -81,17 +76,6 @@ public:
 
     double widthTwips() const override { return width_; }
     double heightTwips() const override { return height_; }
-    void clear(Rgb background) override;
-    void line(double x1, double y1, double x2, double y2, Rgb colour, int width,
-              DrawStyle style) override;
-    void point(double x, double y, Rgb colour) override;
-    void circle(double cx, double cy, double radius, Rgb colour, int width, double startRad,
-                double endRad, double aspect) override;
-    void box(double x1, double y1, double x2, double y2, Rgb colour, int width,
-             bool filled) override;
-    void text(double x, double y, const std::string& utf8, Rgb colour) override;
-    double textWidth(const std::string& utf8) const override { return metrics_.width(utf8); }
-    double textHeight(const std::string&) const override { return metrics_.lineHeight; }
 
     double currentX() const override { return x_; }
     double currentY() const override { return y_; }
@@ -108,12 +92,16 @@ private:
     void enter();
     // Something is printed on the current page.
     void draw(PrinterOp op);
+    friend RecordsDrawing<RecordingPrinter, Printer>;
+    template <class Call>
+    void drawn(Call call) {
+        draw(std::move(call));
+    }
     void record(PrinterOp op) { calls_.push_back(PrinterCall{document_, page_, std::move(op)}); }
     void endDocument();
 
     double width_ = kA4Width;
     double height_ = kA4Height;
-    TextMetrics metrics_;
     std::function<void(const std::string&)> log_;
     int failIn_ = -1;
     bool cancelNext_ = false;

@@ -78,6 +78,25 @@ inline ShadowModel ShadowOfSun(const DialPlane& plane, double delta, double t) {
     return ShadowAlong(plane, SunDirection(plane.phi, delta, t));
 }
 
+// The tip's shadow of the sun at declination d and hour angle t (radians,
+// afternoon positive): where the line through the tip along its rays meets
+// the plane, also for a sun behind it.
+inline PlanePoint ShadowPoint(const DialPlane& plane, double d, double t) {
+    return ShadowOfSun(plane, d, t).point;
+}
+
+// The cosine between a direction and the plane's normal: 0 for a ray that
+// runs along the plane.
+inline double Across(const DialPlane& plane, const Vec3& direction) {
+    return Dot(direction, AxesOf(plane).normal);
+}
+
+// Whether the sun at declination d and hour angle t (radians, afternoon
+// positive) sends its rays along the plane.
+inline bool SunAlongPlane(const DialPlane& plane, double d, double t) {
+    return std::fabs(Across(plane, SunDirection(plane.phi, d, t))) < 1e-9;
+}
+
 // The sun as seen from a point where the tip's shadow falls (sun in front of
 // the plane), radians: altitude, declination and azimuth (from the south,
 // west positive). `east` is the east component of the sun's direction.

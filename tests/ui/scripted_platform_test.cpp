@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "runtime/run_time_error.h"
+#include "support/recording_surface.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {

@@ -4,8 +4,9 @@
 #include <functional>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/hour_line.h"
@@ -117,19 +118,19 @@ std::optional<PlanePoint> EquatorialDot(double a, double correction, double rhoE
     return dot;
 }
 
-void SampleTheYear(Session& app, int colour,
+void SampleTheYear(const RunContext& run, int colour,
                    const std::function<std::optional<PlanePoint>(const SunOfTheYear&)>& dotOf) {
     ForEachStep(-80, 360, kTwoDays, [&](double N) {
         if (const std::optional<PlanePoint> dot = dotOf(AnalemmaSun(N))) {
-            DotOnWall(app, *dot, colour);
+            DotOnWall(run, *dot, colour);
         }
     });
 }
 
 }  // namespace
 
-void LemniscataAnalitica(Session& app) {
-    DatiQuadrante& d = app.dati;
+void LemniscataAnalitica(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato == 1) {
         d.Longitudine = d.LongitudineEquivalente;
     }
@@ -151,7 +152,7 @@ void LemniscataAnalitica(Session& app) {
     const double D = d.DeclinazioneGradi;
     if (d.LatitudineRad == 0 && (D == 0 || D == 180 || D == -180)) {
         const double rhoE = D == 0 ? 1 : -1;
-        SampleTheYear(app, 6, [&](const SunOfTheYear& sun) {
+        SampleTheYear(run, 6, [&](const SunOfTheYear& sun) {
             return EquatorialDot(a, correction, rhoE, sun);
         });
         return;
@@ -181,7 +182,7 @@ void LemniscataAnalitica(Session& app) {
         .sigma = sigma,
         .declinesLessThan90 = std::fabs(D) < 90,
     };
-    SampleTheYear(app, 12, [&](const SunOfTheYear& sun) { return GeneralDot(general, sun); });
+    SampleTheYear(run, 12, [&](const SunOfTheYear& sun) { return GeneralDot(general, sun); });
 }
 
 }  // namespace merivane

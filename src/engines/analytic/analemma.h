@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // On a transformed dial first sets Longitudine := LongitudineEquivalente.
 // Writes LongitudineFuso = 15 + Longitudine, CorrezioneLongitudine (its
@@ -23,6 +23,6 @@ class Session;
 //   +-180) on the circle of its day line about the foot, palette 6.
 // A wall at latitude 0 declining +-90 degrees has no centre and gets no dot;
 // neither does a sample whose day line the hour line misses.
-void LemniscataAnalitica(Session& app);
+void LemniscataAnalitica(const RunContext& run);
 
 }  // namespace merivane

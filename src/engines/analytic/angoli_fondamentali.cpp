@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-bool AngoliFondamentali(Session& app) {
-    LeggiDati(app);
-    DatiQuadrante& d = app.dati;
+bool AngoliFondamentali(const RunContext& run) {
+    LeggiDati(run);
+    DatiQuadrante& d = run.dati;
     return Attempt([&] {
         StoreFundamentalAngles(d, FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad));
     });

@@ -7,14 +7,14 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct DatiQuadrante;
 
 // Takes the input snapshot (LeggiDati), then writes AngoloSustilare,
 // ElevazioneStilo and AngoloOrarioSustilare from the latitude and the wall
 // declination (FundamentalAnglesOf). Returns false, and leaves the three
 // fields as they were, when the angles cannot be formed.
-bool AngoliFondamentali(Session& app);
+bool AngoliFondamentali(const RunContext& run);
 
 // Writes the three angles into the dial state.
 void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles);

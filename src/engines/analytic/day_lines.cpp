@@ -5,7 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/analytic/sampling.h"
@@ -44,25 +45,26 @@ std::vector<SampledLine> prepare(const AnalyticWall& wall, std::span<const DayLi
     return prepared;
 }
 
-void sampleAlongX(Session& app, const SubstyleFrame& frame, const std::vector<SampledLine>& lines) {
+void sampleAlongX(const RunContext& run, const SubstyleFrame& frame,
+                  const std::vector<SampledLine>& lines) {
     // Each abscissa gives up to two dots of each line.
     const double dotsPerAbscissa = 2.0 * static_cast<double>(lines.size());
-    ForEachFamilyStep(-1, 1, app.dati.Densita, dotsPerAbscissa, [&](double x) {
+    ForEachFamilyStep(-1, 1, run.dati.Densita, dotsPerAbscissa, [&](double x) {
         for (const SampledLine& sampled : lines) {
             if (!sampled.conic) {
                 continue;
             }
             const Roots ordinates = OrdinatesAt(frame, *sampled.conic, x);
             for (int i = 0; i < ordinates.count; ++i) {
-                DotOnWall(app, {x, ordinates.value[i]}, sampled.line.colour);
+                DotOnWall(run, {x, ordinates.value[i]}, sampled.line.colour);
             }
         }
     });
 }
 
 // At the equator, the wall-frame form, the upper dot of each pair first.
-void sampleAtEquator(Session& app, const std::vector<SampledLine>& lines) {
-    const DatiQuadrante& d = app.dati;
+void sampleAtEquator(const RunContext& run, const std::vector<SampledLine>& lines) {
+    const DatiQuadrante& d = run.dati;
     ForEachStep(-1, 1, 0.0005, [&](double u) {
         const double x = -u;  // the form is sampled in a mirrored abscissa
         for (const SampledLine& sampled : lines) {
@@ -72,8 +74,8 @@ void sampleAtEquator(Session& app, const std::vector<SampledLine>& lines) {
             const std::optional<double> height =
                 EquatorDayLineHeight(*sampled.K, d.DeclinazioneRad, d.Ortostilo, x);
             if (height) {
-                DotOnWall(app, {x, *height}, sampled.line.colourAtEquator);
-                DotOnWall(app, {x, -*height}, sampled.line.colourAtEquator);
+                DotOnWall(run, {x, *height}, sampled.line.colourAtEquator);
+                DotOnWall(run, {x, -*height}, sampled.line.colourAtEquator);
             }
         }
     });
@@ -81,8 +83,8 @@ void sampleAtEquator(Session& app, const std::vector<SampledLine>& lines) {
 
 enum class OffsetWrite { AwayFromEquatorOnly, Always };
 
-void drawDayLines(Session& app, std::span<const DayLine> lines, OffsetWrite offsetWrite) {
-    DatiQuadrante& d = app.dati;
+void drawDayLines(const RunContext& run, std::span<const DayLine> lines, OffsetWrite offsetWrite) {
+    DatiQuadrante& d = run.dati;
     const AnalyticWall wall = WallOfRun(d);
     const std::vector<SampledLine> prepared = prepare(wall, lines);
     const bool equator = d.LatitudineGradi == 0;
@@ -90,25 +92,25 @@ void drawDayLines(Session& app, std::span<const DayLine> lines, OffsetWrite offs
         Attempt([&] { d.RettaY0 = EquinoctialOffset(wall); });
     }
     if (equator) {
-        sampleAtEquator(app, prepared);
+        sampleAtEquator(run, prepared);
         return;
     }
     std::optional<SubstyleFrame> frame;
     if (Attempt([&] { frame.emplace(wall); })) {
-        sampleAlongX(app, *frame, prepared);
+        sampleAlongX(run, *frame, prepared);
     }
 }
 
 }  // namespace
 
-void DiurnaDeltaAnalitica(Session& app) {
-    const DayLine typed[] = {{app.dati.DeclinazioneSole, 9, 9}};
-    drawDayLines(app, typed, OffsetWrite::AwayFromEquatorOnly);
+void DiurnaDeltaAnalitica(const RunContext& run) {
+    const DayLine typed[] = {{run.dati.DeclinazioneSole, 9, 9}};
+    drawDayLines(run, typed, OffsetWrite::AwayFromEquatorOnly);
 }
 
-void LineeDiurneAnalitica(Session& app) {
+void LineeDiurneAnalitica(const RunContext& run) {
     static constexpr DayLine kFixed[] = {{23.45, 15, 2}, {20, 14, 3}, {11.5, 13, 4}};
-    drawDayLines(app, kFixed, OffsetWrite::Always);
+    drawDayLines(run, kFixed, OffsetWrite::Always);
 }
 
 }  // namespace merivane

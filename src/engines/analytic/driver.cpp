@@ -1,7 +1,9 @@
 #include "engines/analytic/driver.h"
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "app/services.h"
 #include "app/unit_factor.h"
 #include "engines/analytic/analemma.h"
 #include "engines/analytic/angoli_fondamentali.h"
@@ -13,6 +15,7 @@
 #include "engines/analytic/style_construction.h"
 #include "engines/general/frame.h"
 #include "plot/busy_pointer.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -21,16 +24,16 @@ namespace merivane {
 
 namespace {
 
-using Routine = void (*)(Session&);
+using Routine = void (*)(const RunContext&);
 
 // A line family contains its own errors; one that escapes ends that family.
-void draw(Session& app, Routine routine) {
-    Attempt([&] { routine(app); });
+void draw(const RunContext& run, Routine routine) {
+    Attempt([&] { routine(run); });
 }
 
-void drawWhenTicked(Session& app, const BoxState& box, Routine routine) {
+void drawWhenTicked(const RunContext& run, const BoxState& box, Routine routine) {
     if (box.ticked()) {
-        draw(app, routine);
+        draw(run, routine);
     }
 }
 
@@ -39,46 +42,47 @@ void drawWhenTicked(Session& app, const BoxState& box, Routine routine) {
 // in CentroX and CentroY, the angles formed again by the solstice data).
 // No routine of the run writes a box, so the families' boxes are those of the
 // record the run took at its start.
-void drawTheDial(Session& app, const DialInputs& in) {
-    drawWhenTicked(app, in.hourLines, OreAstronomicheAnalitica);
-    draw(app, MeridianaAnalitica);
-    draw(app, DiurnaDeltaAnalitica);
-    drawWhenTicked(app, in.dayLines, LineeDiurneAnalitica);
-    drawWhenTicked(app, in.substyleLine, SustilareAnalitica);
-    drawWhenTicked(app, in.equinoctial, EquinozialeAnalitica);
-    draw(app, OrizzonteAnalitica);
-    draw(app, IntersezioniSolstiziOrizzonte);
-    drawWhenTicked(app, in.italicHours, OreItalicheAnalitica);
-    drawWhenTicked(app, in.babylonianHours, OreBabilonicheAnalitica);
-    drawWhenTicked(app, in.analemma, LemniscataAnalitica);
+void drawTheDial(const RunContext& run) {
+    const DialInputs& in = run.in();
+    drawWhenTicked(run, in.hourLines, OreAstronomicheAnalitica);
+    draw(run, MeridianaAnalitica);
+    draw(run, DiurnaDeltaAnalitica);
+    drawWhenTicked(run, in.dayLines, LineeDiurneAnalitica);
+    drawWhenTicked(run, in.substyleLine, SustilareAnalitica);
+    drawWhenTicked(run, in.equinoctial, EquinozialeAnalitica);
+    draw(run, OrizzonteAnalitica);
+    draw(run, IntersezioniSolstiziOrizzonte);
+    drawWhenTicked(run, in.italicHours, OreItalicheAnalitica);
+    drawWhenTicked(run, in.babylonianHours, OreBabilonicheAnalitica);
+    drawWhenTicked(run, in.analemma, LemniscataAnalitica);
 }
 
 }  // namespace
 
-void GraficaAnalitica(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void GraficaAnalitica(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     plot.Messaggio(
-        Translate(app, "Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica "));
-    const BusyPointer busy(app.platform());
+        run.T("Piede Esegui: algoritmo che usa prevalentemente la Geometria Analitica "));
+    const BusyPointer busy(run.platform);
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
     if (in.axes.ticked()) {
         plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
         plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
     }
-    SetUnitFactor(app);
-    if (AngoliFondamentali(app)) {
+    SetUnitFactor(run);
+    if (AngoliFondamentali(run)) {
         // Every routine of the run sees the orthostyle in metres.
         Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
-        drawTheDial(app, in);
+        drawTheDial(run);
     }
-    DisegnaCornice(app, in);
+    DisegnaCornice(run, in);
 }
 
-void ConnectAnalyticEngine(Session& app) {
-    app.services.GraficaAnalitica = [](Session& a) { GraficaAnalitica(a); };
+void ConnectAnalyticEngine(Services& services) {
+    services.GraficaAnalitica = GraficaAnalitica;
 }
 
 }  // namespace merivane

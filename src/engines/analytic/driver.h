@@ -4,11 +4,12 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
+struct Services;
 
-// Takes the record of the main window's boxes (DialInputs), shows its status
-// text, then draws the dial of |txtLAT| (a southern dial as its northern
-// twin, the hemisphere in SegnoEmisfero), under the hourglass:
+// Works on the run's record of the main window's boxes (DialInputs): shows
+// its status text, then draws the dial of |txtLAT| (a southern dial as its
+// northern twin, the hemisphere in SegnoEmisfero), under the hourglass:
 // copies the canvas origin into PlotShiftX/Y, draws the axes when ckAssi is
 // ticked, sets the unit factor, takes the snapshot and the fundamental
 // angles, brings Ortostilo into metres, then the astronomical hour lines
@@ -20,10 +21,10 @@ class Session;
 // Nothing is cleared first. Where the fundamental angles cannot be formed
 // no line of the dial is drawn, only the axes and the frame. A run-time
 // error inside a line family ends that family only.
-void GraficaAnalitica(Session& app);
+void GraficaAnalitica(const RunContext& run);
 
 // Connects the engine to "Grafica analitica" through the application's
 // services.
-void ConnectAnalyticEngine(Session& app);
+void ConnectAnalyticEngine(Services& services);
 
 }  // namespace merivane

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/general/frame.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -26,7 +28,7 @@ constexpr double kDegreesAnHour = 15;  // of hour angle
 // carries at the equator: its style is parallel to the wall and to the
 // horizon, so its hour lines are parallel to the substyle. Each runs from the
 // summer to the winter solstice line; H and -H give the same segment.
-void drawPolarSegments(Session& app, const DialFrame& frame, double a, double F) {
+void drawPolarSegments(const RunContext& run, const DialFrame& frame, double a, double F) {
     const std::optional<HourLines> hours = HourLines::Of(-75, 75, F, kDegreesAnHour);
     if (!hours) {
         return;
@@ -43,7 +45,7 @@ void drawPolarSegments(Session& app, const DialFrame& frame, double a, double F)
             const double yR = -std::sqrt(std::max(0.0, Checked(xR * xR * q - a * a)));
             const double yL = -std::sqrt(std::max(0.0, Checked(xL * xL * q - a * a)));
             if (xR > frame.x0 && xL < frame.x1 && yR < frame.y0 && yL > frame.y1) {
-                app.frmIX.daZoza1.xLine(xR, -yR, xL, -yL, QBColor(14), 1, true, kLayer);
+                run.plot.xLine(xR, -yR, xL, -yL, QBColor(14), 1, true, kLayer);
             }
         });
     });
@@ -51,10 +53,10 @@ void drawPolarSegments(Session& app, const DialFrame& frame, double a, double F)
 
 }  // namespace
 
-void OreAstronomicheAnalitica(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = ReadFrame(app);
-    LeggiDati(app);
+void OreAstronomicheAnalitica(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = ReadFrame(run.in(), run.dati.FattoreUnita);
+    LeggiDati(run);
     Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
     Attempt([&] { d.LongitudineFuso = Checked(d.Longitudine + 15); });
     double correction = 0;  // radians
@@ -90,12 +92,12 @@ void OreAstronomicheAnalitica(Session& app) {
             // The ends 2 m above and below the foot, whatever the frame.
             const double xTop = AbscissaOnHourLine(substyle, line, 2);
             const double xBottom = AbscissaOnHourLine(substyle, line, -2);
-            app.frmIX.daZoza1.xLine(xTop, -2, xBottom, 2, QBColor(colour), 1, true, kLayer);
+            run.plot.xLine(xTop, -2, xBottom, 2, QBColor(colour), 1, true, kLayer);
         });
     });
 
     if (d.LatitudineGradi == 0 && std::fabs(d.DeclinazioneGradi) == 90) {
-        drawPolarSegments(app, frame, wall.style, d.FrazioneOra);
+        drawPolarSegments(run, frame, wall.style, d.FrazioneOra);
     }
 }
 

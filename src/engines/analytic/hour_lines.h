@@ -4,13 +4,13 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
-// Reads the frame (txtX0, txtX1, txtY0, txtY1 times the unit factor the
-// driver set), takes the input snapshot again and brings Ortostilo into
-// metres, sets LongitudineFuso, CorrezioneLongitudine (the zone-time
-// correction, 0 unless ck_Etna is ticked) and RettaY0 := c0. Then one line
-// for each H from -90 to 90 degrees in steps of 15 / TxtFraz (a finer
+// Takes the frame from the run's record (txtX0, txtX1, txtY0, txtY1 times
+// the unit factor the driver set), takes the input snapshot again and brings
+// Ortostilo into metres, sets LongitudineFuso, CorrezioneLongitudine (the
+// zone-time correction, 0 unless ck_Etna is ticked) and RettaY0 := c0. Then
+// one line for each H from -90 to 90 degrees in steps of 15 / TxtFraz (a finer
 // fraction than one line a minute draws the whole minutes: HourLines in
 // runtime/sampling_step.h), from where it crosses the ordinate +2 m to where
 // it crosses -2 m, palette 12 at H = 0 and 15 elsewhere, width 1, stored. A
@@ -20,6 +20,6 @@ class Session;
 // adds, for H from -75 to 75 degrees, the hour segment between the two
 // solstice lines (23.45 degrees), at ordinate -a |tan H|, in palette 14,
 // where it overlaps the frame.
-void OreAstronomicheAnalitica(Session& app);
+void OreAstronomicheAnalitica(const RunContext& run);
 
 }  // namespace merivane

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
 #include "engines/analytic/sampling.h"
@@ -77,24 +78,24 @@ bool Holds(double m, double k, double style, const std::vector<SubstylePoint>& p
     return true;
 }
 
-void DrawTouchingConic(Session& app, const SubstyleFrame& frame, const DayConic& c,
+void DrawTouchingConic(const RunContext& run, const SubstyleFrame& frame, const DayConic& c,
                        std::optional<double> step) {
     ForEachBoundedStep(-0.5, 0.5, step, [&](double w) {
         if (c.L == 0) {  // the parabola: one s for each w
-            Attempt([&] { DotOnWall(app, frame.toWall({Div(-c.P - c.R * w * w, c.Q), w}), 5); });
+            Attempt([&] { DotOnWall(run, frame.toWall({Div(-c.P - c.R * w * w, c.Q), w}), 5); });
             return;
         }
         const double disc = c.Q * c.Q / 4 - c.P - c.R * w * w;
         if (!(disc >= 0)) {
             return;
         }
-        DotOnWall(app, frame.toWall({-c.Q / 2 + std::sqrt(disc), w}), 5);
-        DotOnWall(app, frame.toWall({-c.Q / 2 - std::sqrt(disc), w}), 10);
+        DotOnWall(run, frame.toWall({-c.Q / 2 + std::sqrt(disc), w}), 5);
+        DotOnWall(run, frame.toWall({-c.Q / 2 - std::sqrt(disc), w}), 10);
     });
 }
 
-void DrawHourSystem(Session& app, HourSystem system) {
-    DatiQuadrante& d = app.dati;
+void DrawHourSystem(const RunContext& run, HourSystem system) {
+    DatiQuadrante& d = run.dati;
     if (d.LatitudineIniziale == 0) {
         return;
     }
@@ -120,7 +121,7 @@ void DrawHourSystem(Session& app, HourSystem system) {
         {-0.5, 0.5, d.Densita / 100, 2},       // the conic: two dots at each w
         {-1, 1, d.Densita / 10, kHourPoints},  // a dot of each line
     });
-    DrawTouchingConic(app, *frame, *touching, steps[0]);
+    DrawTouchingConic(run, *frame, *touching, steps[0]);
 
     const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine,
                               TransformedHorizontalMirror(d)};
@@ -139,7 +140,7 @@ void DrawHourSystem(Session& app, HourSystem system) {
             return;
         }
         ForEachBoundedStep(-1, 1, steps[1], [&](double w) {
-            DotOnWall(app, frame->toWall({*m * (w - k), w}), 15);
+            DotOnWall(run, frame->toWall({*m * (w - k), w}), 15);
         });
     });
 }
@@ -176,12 +177,12 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
     return !Holds(*usual, k, a, shadows) && Holds(*other, k, a, shadows) ? other : usual;
 }
 
-void OreItalicheAnalitica(Session& app) {
-    DrawHourSystem(app, HourSystem::Italic);
+void OreItalicheAnalitica(const RunContext& run) {
+    DrawHourSystem(run, HourSystem::Italic);
 }
 
-void OreBabilonicheAnalitica(Session& app) {
-    DrawHourSystem(app, HourSystem::Babylonian);
+void OreBabilonicheAnalitica(const RunContext& run) {
+    DrawHourSystem(run, HourSystem::Babylonian);
 }
 
 }  // namespace merivane

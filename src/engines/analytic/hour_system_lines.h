@@ -15,7 +15,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The two tangents s = m (w - k) from the hour point (s = 0, w = k) to a
 // conic: m = (-2 R Q k -+ 2 S) / (Q^2 - 4 L P - 4 L R k^2), with
@@ -65,7 +65,7 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
 // steps are widened by one factor, the conic and every line keeping its
 // share. Hour angles take DifferenzaLongitudine; on the equivalent wall of a
 // horizontal plane the tangent is picked by the real sun's shadows (mirror).
-void OreItalicheAnalitica(Session& app);     // Italic hours 12 to 24
-void OreBabilonicheAnalitica(Session& app);  // Babylonian hours 0 to 12
+void OreItalicheAnalitica(const RunContext& run);     // Italic hours 12 to 24
+void OreBabilonicheAnalitica(const RunContext& run);  // Babylonian hours 0 to 12
 
 }  // namespace merivane

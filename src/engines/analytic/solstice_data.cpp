@@ -3,12 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -59,14 +61,13 @@ Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
     return crossings;
 }
 
-void writeAbscissae(Session& app, const Roots& crossings) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const double U = app.dati.FattoreUnita;
+void writeAbscissae(const RunContext& run, const Roots& crossings) {
+    daZoza& plot = run.plot;
+    const double U = run.dati.FattoreUnita;
     if (crossings.count == 0) {
         return;
     }
-    plot.Dati(Translate(app, "Ascisse delle intersezioni dei solstizi con l'orizzonte "), 0.1,
-              -0.5);
+    plot.Dati(run.T("Ascisse delle intersezioni dei solstizi con l'orizzonte "), 0.1, -0.5);
     const double places[] = {-0.45, -0.4};
     for (int i = 0; i < crossings.count; ++i) {
         Attempt([&] { plot.Dati(Format(Div(crossings.value[i], U), "0.000000"), 0.1, places[i]); });
@@ -80,15 +81,15 @@ void writeLabelled(daZoza& plot, const char* label, double y, double value) {
 
 }  // namespace
 
-void IntersezioniSolstiziOrizzonte(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void IntersezioniSolstiziOrizzonte(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     double h = 0;  // metres
     Attempt([&] { h = Checked(in.horizon.value() * d.FattoreUnita); });
     d.SegnoDeclinazione = SignOrOne(d.DeclinazioneRad);
     formAnglesAgain(d);
-    writeAbscissae(app, solsticesAtHorizon(d, h));
+    writeAbscissae(run, solsticesAtHorizon(d, h));
 
     writeLabelled(plot, "lat = ", -0.7, d.LatitudineIniziale * 180 / Pi);
     writeLabelled(plot, "d = ", -0.65, d.DeclinazioneIniziale * 180 / Pi);
@@ -98,13 +99,13 @@ void IntersezioniSolstiziOrizzonte(Session& app) {
     // The horizon ordinate of the first dial: where the Italic and the
     // Babylonian hour lines of 12 cross the equinoctial line.
     if (d.InclinazioneInizialeGradi != 90) {
-        plot.Dati(Translate(app, " ordinata ore 12 itabab"), 0.31, -0.35);
+        plot.Dati(run.T(" ordinata ore 12 itabab"), 0.31, -0.35);
         std::string ordinate;
         if (d.LatitudineIniziale != 0) {
             Attempt([&] {
                 const double metres =
                     RoundHalfEven(Checked(d.Ortostilo * std::tan(d.InclinazioneIniziale)), 4);
-                ordinate = Plain(app, Div(metres, d.FattoreUnita));
+                ordinate = Plain(run, Div(metres, d.FattoreUnita));
             });
         }
         plot.Dati(ordinate, 0.1, -0.35);

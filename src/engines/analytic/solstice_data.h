@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Writes SegnoDeclinazione, AngoloSustilare and ElevazioneStilo (at latitude
 // 0 also AngoloOrarioSustilare) again from the current inputs, and RettaY0 :=
@@ -23,6 +23,6 @@ class Session;
 // - unless the first dial was horizontal, the translated " ordinata ore 12
 //   itabab" and a tan(first inclination) rounded to 4 decimals in the unit
 //   typed (empty text at latitude 0).
-void IntersezioniSolstiziOrizzonte(Session& app);
+void IntersezioniSolstiziOrizzonte(const RunContext& run);
 
 }  // namespace merivane

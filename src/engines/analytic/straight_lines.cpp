@@ -3,18 +3,20 @@
 #include <cmath>
 #include <optional>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void MeridianaAnalitica(Session& app) {
-    DatiQuadrante& d = app.dati;
+void MeridianaAnalitica(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     // A wall facing due north: its substyle is the vertical through the foot.
     if (d.DeclinazioneGradi == 180) {
         d.AngoloSustilare = 0;
@@ -30,35 +32,35 @@ void MeridianaAnalitica(Session& app) {
         d.CentroX = centre.X;
         d.CentroY = centre.Y;
         // Local true noon: the zone-time option does not move it.
-        app.frmIX.daZoza1.xLine(centre.X, -d.PlotShiftY, centre.X, d.PlotShiftY, QBColor(4));
+        run.plot.xLine(centre.X, -d.PlotShiftY, centre.X, d.PlotShiftY, QBColor(4));
     });
 }
 
-void SustilareAnalitica(Session& app) {
-    const double sd = app.dati.AngoloSustilare;
+void SustilareAnalitica(const RunContext& run) {
+    const double sd = run.dati.AngoloSustilare;
     if (sd == 0) {
         return;
     }
     ForEachStep(-1, 1, 0.002, [&](double x) {
-        Attempt([&] { DotOnWall(app, {x, Div(-x, std::tan(sd))}, 14); });
+        Attempt([&] { DotOnWall(run, {x, Div(-x, std::tan(sd))}, 14); });
     });
 }
 
-void EquinozialeAnalitica(Session& app) {
-    const DatiQuadrante& d = app.dati;
+void EquinozialeAnalitica(const RunContext& run) {
+    const DatiQuadrante& d = run.dati;
     std::optional<SubstyleFrame> frame;
     if (!Attempt([&] { frame.emplace(WallOfRun(d)); })) {
         return;
     }
     if (d.LatitudineRad > 0) {
         ForEachStep(-3, 3, 0.001, [&](double x) {
-            Attempt([&] { DotOnWall(app, {x, EquinoctialOrdinate(*frame, x)}, 10); });
+            Attempt([&] { DotOnWall(run, {x, EquinoctialOrdinate(*frame, x)}, 10); });
         });
     }
     if (frame->sinSD() != 0 && d.LatitudineGradi == 0) {
         Attempt([&] {
             const double x = Div(frame->c0(), frame->sinSD());
-            app.frmIX.daZoza1.xLine(x, 0, x, 1, QBColor(10));
+            run.plot.xLine(x, 0, x, 1, QBColor(10));
         });
     }
 }

@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // On a wall of declination exactly 180 sets AngoloSustilare to 0 (until the
 // solstice data form it again). Unless the declination is exactly +-90 (no
@@ -13,16 +13,16 @@ class Session;
 // centre, read by the style construction) and draws the noon line, the
 // vertical through the centre from -PlotShiftY to PlotShiftY on the canvas,
 // palette 4.
-void MeridianaAnalitica(Session& app);
+void MeridianaAnalitica(const RunContext& run);
 
 // The substyle y = -x / tan SD as dots for x from -1 to 1 m in steps of
 // 0.002, palette 14; nothing when SD is 0 (the noon line covers it).
-void SustilareAnalitica(Session& app);
+void SustilareAnalitica(const RunContext& run);
 
 // The equinoctial line, with c0 = a tan SH formed here: away from the
 // equator dots for x from -3 to 3 m in steps of 0.001, palette 10; at
 // latitude 0 (SD = +-90 degrees) the vertical segment at c0 / sin SD from the
 // foot's height to 1 m below it, palette 10.
-void EquinozialeAnalitica(Session& app);
+void EquinozialeAnalitica(const RunContext& run);
 
 }  // namespace merivane

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -25,9 +27,9 @@ PlanePoint TurnedDownTip(PlanePoint C, PlanePoint G, double SD, double SH, doubl
     return tip;
 }
 
-void OrizzonteAnalitica(Session& app) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void OrizzonteAnalitica(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     d.PiedeX = 0;
     d.PiedeY = 0;
     // A wall parallel to the equator: the style stands perpendicular to it.

@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The tip of the orthostyle turned down about its foot G into the wall: where
 // the style laid on the wall, through the centre C at the angle SH - SD from
@@ -30,6 +30,6 @@ PlanePoint TurnedDownTip(PlanePoint C, PlanePoint G, double SD, double SH, doubl
 //   of the plane as first entered (FirstPlaneHorizon): through the foot on a
 //   wall, a tan i above it on the equivalent wall of an inclined plane, and
 //   none on that of a horizontal plane.
-void OrizzonteAnalitica(Session& app);
+void OrizzonteAnalitica(const RunContext& run);
 
 }  // namespace merivane

@@ -1,12 +1,13 @@
 #include "engines/analytic/wall_canvas.h"
 
-#include "app/session.h"
+#include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/palette.h"
 
 namespace merivane {
 
-void DotOnWall(Session& app, PlanePoint p, int colour) {
-    app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(colour));
+void DotOnWall(const RunContext& run, PlanePoint p, int colour) {
+    run.plot.xPset(p.X, -p.Y, QBColor(colour));
 }
 
 }  // namespace merivane

@@ -6,10 +6,10 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // A stored dot at (x, -y) in palette colour `colour`, with the canvas's
 // default store flag and layer; the canvas drops it off the sheet.
-void DotOnWall(Session& app, PlanePoint p, int colour);
+void DotOnWall(const RunContext& run, PlanePoint p, int colour);
 
 }  // namespace merivane

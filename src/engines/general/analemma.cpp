@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -39,9 +40,9 @@ struct Twin {
 constexpr Twin kNorth{false, 10, "Analemma"};
 constexpr Twin kSouth{true, 2, "Analemma Sud"};
 
-void traceAnalemma(Session& app, const DialInputs& in, const Twin& twin) {
-    DatiQuadrante& dati = app.dati;
-    SetUnitFactor(app);
+void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin) {
+    DatiQuadrante& dati = run.dati;
+    SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
     // A transformed dial stands at the equivalent plane's longitude, unless
     // it was horizontal.
@@ -79,7 +80,7 @@ void traceAnalemma(Session& app, const DialInputs& in, const Twin& twin) {
         const double t =
             twin.southern ? dati.CorrezioneLongitudine + sun.equationOfTime
                           : sun.equationOfTime - dati.SegnoLatitudine * dati.CorrezioneLongitudine;
-        line.TracciaCampione(app, frame, *side, d, t, colour, twin.layer);
+        line.TracciaCampione(run, frame, *side, d, t, colour, twin.layer);
     }
     line.endLine();
 }
@@ -105,12 +106,12 @@ SunOfTheYear AnalemmaSun(double N) {
     return sun;
 }
 
-void LemniscataDiretta(Session& app) {
-    traceAnalemma(app, ReadDialInputs(app.mdiForm1), kNorth);
+void LemniscataDiretta(const RunContext& run) {
+    traceAnalemma(run, run.in(), kNorth);
 }
 
-void LemniscataSudDiretta(Session& app) {
-    traceAnalemma(app, ReadDialInputs(app.mdiForm1), kSouth);
+void LemniscataSudDiretta(const RunContext& run) {
+    traceAnalemma(run, run.in(), kSouth);
 }
 
 }  // namespace merivane

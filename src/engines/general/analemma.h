@@ -4,9 +4,9 @@
 // mean time of the time-zone meridian 15 degrees east, and the short solar
 // series it is sampled from.
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // The sun's declination (north positive) and the equation of time (apparent
 // minus mean; times 720/pi gives minutes of time), radians.
@@ -30,12 +30,12 @@ SunOfTheYear AnalemmaSun(double N);
 //
 // The northern dial: colour 10, layer "Analemma"; CorrezioneLongitudine =
 // (15 + Longitudine) in radians.
-void LemniscataDiretta(Session& app);
+void LemniscataDiretta(const RunContext& run);
 
 // The southern twin for a latitude typed negative (the dial is drawn for the
 // positive latitude and mirrored): every declination negated, colour 10 on a
 // plane short of horizontal and 2 otherwise, layer "Analemma Sud";
 // CorrezioneLongitudine = -(15 + Longitudine) in radians.
-void LemniscataSudDiretta(Session& app);
+void LemniscataSudDiretta(const RunContext& run);
 
 }  // namespace merivane

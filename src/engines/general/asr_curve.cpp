@@ -2,21 +2,23 @@
 
 #include <optional>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
 #include "engines/general/real_sky.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void AsrCurve(Session& app, GeneralRun& run) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void AsrCurve(const RunContext& run, GeneralRun& g) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     const double phi = d.LatitudineRad;  // radians
     // A point is set only where its sun lights the plane: a plane facing
     // the ground (an inclination below 0) has none from a sun behind it.
@@ -31,13 +33,13 @@ void AsrCurve(Session& app, GeneralRun& run) {
         if (!Attempt([&] { p = ProiezioneSole(d, delta, *t); })) {
             continue;
         }
-        run.lastCurveSample = p;
+        g.lastCurveSample = p;
         const bool inside =
-            side && LitProiezioneSole(d, *side, delta, *t) && run.frame.contains(p.X, p.Y);
+            side && LitProiezioneSole(d, *side, delta, *t) && g.frame.contains(p.X, p.Y);
         if (inside && PassesHorizonRule(HorizonRule::Full, p.Y, d.InclinazioneRad, HorizonOf(d))) {
             plot.xPset(p.X, -p.Y, QBColor(7));
         }
-        if (run.flat && inside) {
+        if (g.flat && inside) {
             plot.xPset(p.X, -p.Y, QBColor(7));
         }
     }

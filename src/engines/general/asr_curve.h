@@ -3,9 +3,10 @@
 // shadow of the orthostyle's tip falls at the afternoon prayer Asr, when a
 // vertical rod's shadow equals its length plus the length of its noon shadow.
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct GeneralRun;
 
 // Draws one point (palette colour 7, layer "Point") per sun declination from
@@ -18,6 +19,6 @@ struct GeneralRun;
 // projection fails, gives no point. Reads the dial state as the line families
 // left it; DeclinazioneSole is the loop variable and the run's last curve
 // sample the last point computed.
-void AsrCurve(Session& app, GeneralRun& run);
+void AsrCurve(const RunContext& run, GeneralRun& g);
 
 }  // namespace merivane

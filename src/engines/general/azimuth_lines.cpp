@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
@@ -12,15 +13,17 @@
 #include "geometry/lit_side.h"
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void DrawAzimuthDots(Session& app, double latitude, const DialFrame& frame, const AzimuthDot& dot) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void DrawAzimuthDots(const RunContext& run, double latitude, const DialFrame& frame,
+                     const AzimuthDot& dot) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     const double phi = latitude;  // radians, not 0
     for (double A = -90; A <= 90; A += 15) {
         // The sun stands at azimuth A at the hour angles of its pivot.
@@ -40,10 +43,10 @@ void DrawAzimuthDots(Session& app, double latitude, const DialFrame& frame, cons
     }
 }
 
-void DrawAzimuthDots(Session& app, const DatiQuadrante& plane, const DialFrame& frame,
+void DrawAzimuthDots(const RunContext& run, const DatiQuadrante& plane, const DialFrame& frame,
                      const AzimuthShadowSide& side) {
     const double phi = plane.LatitudineRad;
-    DrawAzimuthDots(app, phi, frame, [&](double delta, double t) -> std::optional<PlanePoint> {
+    DrawAzimuthDots(run, phi, frame, [&](double delta, double t) -> std::optional<PlanePoint> {
         PlanePoint p;
         if (!Attempt([&] { p = ProiezioneSole(plane, delta, t); })) {
             return std::nullopt;  // the sun's rays parallel to the plane
@@ -54,9 +57,9 @@ void DrawAzimuthDots(Session& app, const DatiQuadrante& plane, const DialFrame& 
     });
 }
 
-DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in) {
-    DatiQuadrante& d = app.dati;
-    SetUnitFactor(app);
+DialFrame ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in) {
+    DatiQuadrante& d = run.dati;
+    SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     Attempt([&] { d.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
     Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(in.declination.value()); });
@@ -66,10 +69,10 @@ DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in) {
     return frame;
 }
 
-void RetteAzimutaliDiretta(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(app, in);
+void RetteAzimutaliDiretta(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = ReadAzimuthLinePlace(run, in);
 
     // The points are projected on the plane as entered, also a horizontal
     // one, where their sun lights it; the dial state keeps a horizontal
@@ -85,11 +88,11 @@ void RetteAzimutaliDiretta(Session& app) {
 
     // At latitude 0 the construction divides by tan(latitude).
     if (in.azimuths.ticked() && plane.LatitudineRad != 0 && side) {
-        DrawAzimuthDots(app, plane.LatitudineRad, frame, [&](double delta, double t) {
+        DrawAzimuthDots(run, plane.LatitudineRad, frame, [&](double delta, double t) {
             return LitProiezioneSole(plane, *side, delta, t);
         });
     }
-    app.mdiForm1.ckAz.setValue(CheckBox::kUnticked);
+    run.setState(&DialInputs::azimuths, CheckBox::kUnticked);
 }
 
 }  // namespace merivane

@@ -7,16 +7,16 @@
 #include <functional>
 #include <optional>
 
+#include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "geometry/plane_point.h"
 
 namespace merivane {
 
-class Session;
 struct DatiQuadrante;
 struct DialInputs;
 
-// Reads the place and plane again from the main window into the dial state:
+// Reads the place and plane again from the run's record into the dial state:
 // FattoreUnita, LatitudineRad (the drawn |latitude|), DeclinazioneDigitata,
 // DeclinazioneDecimale and DeclinazioneRad (the declination, brought within
 // [-180, 180]), Ortostilo (the orthostyle). A horizontal plane
@@ -33,13 +33,13 @@ struct DialInputs;
 // one the points lie on the ray through the foot at the azimuth's angle from
 // the meridian line). DeclinazioneSole is the loop variable. Last it always
 // unticks ckAz.
-void RetteAzimutaliDiretta(Session& app);
+void RetteAzimutaliDiretta(const RunContext& run);
 
 // What the azimuth lines of both generators share.
 
 // Reads the place and the plane of the record as RetteAzimutaliDiretta does,
 // up to the orthostyle, and returns the frame of the chosen lines (metres).
-DialFrame ReadAzimuthLinePlace(Session& app, const DialInputs& in);
+DialFrame ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in);
 
 // Which side of the horizon a point must lie on to be a shadow of the tip.
 struct AzimuthShadowSide {
@@ -53,12 +53,13 @@ struct AzimuthShadowSide {
 // -23.445 to 23.445 degrees in steps of 0.05 at which the sun stands along
 // it, inside the frame and on the shadow's side. DeclinazioneSole of the
 // dial state is the loop variable.
-void DrawAzimuthDots(Session& app, const DatiQuadrante& plane, const DialFrame& frame,
+void DrawAzimuthDots(const RunContext& run, const DatiQuadrante& plane, const DialFrame& frame,
                      const AzimuthShadowSide& side);
 
 // The same points where the sun at (delta, t) (radians) gives `dot` a point
 // (metres); none where it gives none.
 using AzimuthDot = std::function<std::optional<PlanePoint>(double delta, double t)>;
-void DrawAzimuthDots(Session& app, double latitude, const DialFrame& frame, const AzimuthDot& dot);
+void DrawAzimuthDots(const RunContext& run, double latitude, const DialFrame& frame,
+                     const AzimuthDot& dot);
 
 }  // namespace merivane

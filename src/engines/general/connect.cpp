@@ -1,6 +1,6 @@
 #include "engines/general/connect.h"
 
-#include "app/session.h"
+#include "app/services.h"
 #include "engines/general/asr_curve.h"
 #include "engines/general/azimuth_lines.h"
 #include "engines/general/driver.h"
@@ -10,13 +10,13 @@
 
 namespace merivane {
 
-void ConnectGeneralGenerator(Session& app) {
-    app.services.GraficaDiretta = [](Session& a) { GraficaDiretta(a); };
-    app.services.TriangoloStiloDiretta = TriangoloStiloDiretta;
-    app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
-    app.services.AsrCurve = AsrCurve;
-    app.services.QiblaCurve = QiblaCurve;
-    ConnectLineFamilies(app);
+void ConnectGeneralGenerator(Services& s) {
+    s.GraficaDiretta = GraficaDiretta;
+    s.TriangoloStiloDiretta = TriangoloStiloDiretta;
+    s.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
+    s.AsrCurve = AsrCurve;
+    s.QiblaCurve = QiblaCurve;
+    ConnectLineFamilies(s);
 }
 
 }  // namespace merivane

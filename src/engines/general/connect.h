@@ -4,8 +4,8 @@
 
 namespace merivane {
 
-class Session;
+struct Services;
 
-void ConnectGeneralGenerator(Session& app);
+void ConnectGeneralGenerator(Services& s);
 
 }  // namespace merivane

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -17,36 +19,36 @@
 
 namespace merivane {
 
-void ComputeDialCentre(Session& app, GeneralRun& run) {
-    const DatiQuadrante& d = app.dati;
-    run.centre.reset();
+void ComputeDialCentre(const RunContext& run, GeneralRun& g) {
+    const DatiQuadrante& d = run.dati;
+    g.centre.reset();
     // The style parallel to the plane, its height's sine a residue of the
     // rounded pi or exactly 0, puts the centre at infinity: it has no rows.
     if (CentreAtInfinity(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad)) {
         return;
     }
     Attempt([&] {
-        run.centre = DialCentre(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
+        g.centre = DialCentre(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
     });
 }
 
-void ComputeNoonAltitudes(Session& app, GeneralRun& run) {
-    const double phi = app.dati.LatitudineRad;
-    Attempt([&] { run.noonSummer = SolsticeNoonAltitude(phi, Solstice::Summer); });
-    Attempt([&] { run.noonWinter = SolsticeNoonAltitude(phi, Solstice::Winter); });
+void ComputeNoonAltitudes(const RunContext& run, GeneralRun& g) {
+    const double phi = run.dati.LatitudineRad;
+    Attempt([&] { g.noonSummer = SolsticeNoonAltitude(phi, Solstice::Summer); });
+    Attempt([&] { g.noonWinter = SolsticeNoonAltitude(phi, Solstice::Winter); });
 }
 
-void WriteDialData(Session& app, const GeneralRun& run) {
-    const DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void WriteDialData(const RunContext& run, const GeneralRun& g) {
+    const DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     const double a = d.Ortostilo;
     auto row = [&](const std::string& label, const std::function<std::string()>& value) {
-        WriteDataRow(app, label, value);
+        WriteDataRow(run, label, value);
     };
     auto cut = [&](double x, const std::string& ending) {
-        return [&app, x, ending] { return CutText(app, x, ending); };
+        return [&run, x, ending] { return CutText(run, x, ending); };
     };
-    const std::string& unit = run.unitText;
+    const std::string& unit = g.unitText;
 
     plot.Dati("");
     row("DATI QUADRANTE ", [] { return std::string(); });
@@ -54,27 +56,27 @@ void WriteDialData(Session& app, const GeneralRun& run) {
     row("declinazione  = ", cut(d.DeclinazioneGradi, " °"));
     row("inclinazione = ", cut(d.InclinazioneGradi, " °"));
     row("longitudine = ",
-        [&] { return Plain(app, RoundHalfEven(d.LongitudineDigitata, 5)) + " °"; });
-    row("ortostilo = ", [&] { return Plain(app, a) + unit; });
+        [&] { return Plain(run, RoundHalfEven(d.LongitudineDigitata, 5)) + " °"; });
+    row("ortostilo = ", [&] { return Plain(run, a) + unit; });
     // The polar style of a plane that holds it (its height's sine 0, or a
     // residue of the rounded pi) has no end: no row.
-    if (!IsResidue(run.s0, 1)) {
-        row("assostilo = ", [&] { return Plain(app, std::fabs(T5(Div(a, run.s0)))) + unit; });
+    if (!IsResidue(g.s0, 1)) {
+        row("assostilo = ", [&] { return Plain(run, std::fabs(T5(Div(a, g.s0)))) + unit; });
     }
-    if (run.centre) {
-        row("ascissa centro = ", cut(run.centre->X, unit));
-        row("ordinata centro = ", cut(run.centre->Y, unit));
+    if (g.centre) {
+        row("ascissa centro = ", cut(g.centre->X, unit));
+        row("ordinata centro = ", cut(g.centre->Y, unit));
     }
     // A plane first entered horizontal has its horizon at infinity: no row.
     row("ordinata orizzonte = ",
-        [&] { return Plain(app, T5(Checked(a * TanOrInfinity(d.InclinazioneIniziale)))) + unit; });
-    if (run.qibla) {
-        row("Quibla = ", cut(*run.qibla, " °"));
+        [&] { return Plain(run, T5(Checked(a * TanOrInfinity(d.InclinazioneIniziale)))) + unit; });
+    if (g.qibla) {
+        row("Quibla = ", cut(*g.qibla, " °"));
     }
-    row("Altezza del sole alle 12 d'estate = ", cut(run.noonSummer, " °"));
-    row("Altezza del sole alle 12 d'inverno = ", cut(run.noonWinter, " °"));
+    row("Altezza del sole alle 12 d'estate = ", cut(g.noonSummer, " °"));
+    row("Altezza del sole alle 12 d'inverno = ", cut(g.noonWinter, " °"));
     // Minutes of time from the zone meridian 15 degrees east.
-    row("Costante locale = ", [&] { return Plain(app, 4 * (d.LongitudineDigitata + 15)) + " p"; });
+    row("Costante locale = ", [&] { return Plain(run, 4 * (d.LongitudineDigitata + 15)) + " p"; });
 }
 
 }  // namespace merivane

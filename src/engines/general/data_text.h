@@ -3,21 +3,22 @@
 // place and plane as typed, the styles, the centre, the horizon, the Qibla
 // direction, the noon altitudes and the local time constant.
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct GeneralRun;
 
 // The dial centre, where the polar style meets the plane (typed unit), from
 // LatitudineRad, DeclinazioneRad, InclinazioneRad and Ortostilo as the dial
 // state holds them; none when the style runs parallel to the plane, which
 // puts the centre at infinity.
-void ComputeDialCentre(Session& app, GeneralRun& run);
+void ComputeDialCentre(const RunContext& run, GeneralRun& g);
 
 // The sun's noon altitude at the summer and the winter solstice (degrees) at
 // LatitudineRad. The sine takes the solstice at 23.445 degrees and the cosine
 // at 23.45, so at latitude 45 they read 68.44117 and 21.55348.
-void ComputeNoonAltitudes(Session& app, GeneralRun& run);
+void ComputeNoonAltitudes(const RunContext& run, GeneralRun& g);
 
 // Writes an empty line, then the 14 rows of the data block under one another
 // in the present text colour: each the translated label, the value cut to
@@ -26,6 +27,6 @@ void ComputeNoonAltitudes(Session& app, GeneralRun& run);
 // its unit. A row whose value cannot be computed or lies at infinity (the
 // polar style and the centre of a plane that holds the style) is not written
 // and the rows below move up.
-void WriteDialData(Session& app, const GeneralRun& run);
+void WriteDialData(const RunContext& run, const GeneralRun& g);
 
 }  // namespace merivane

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -51,15 +52,15 @@ constexpr const char* kOptionalLayer = "Delta opt";
 // lights the plane by `side`: the 600 samples from -180 up to -120 degrees,
 // 0.1 apart, then the counter from -120 advancing by repeated addition of
 // 0.1 while it is not past 180; 3601 samples, the last just under 180.
-void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, double declination,
-                  int colour, const std::string& layer) {
-    DatiQuadrante& dati = app.dati;
+void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& side,
+                  double declination, int colour, const std::string& layer) {
+    DatiQuadrante& dati = run.dati;
     LineState line;
     const auto sample = [&](double c) {
         const double t = FoldAngle(c * Pi / 180 + dati.DifferenzaLongitudine);
         dati.DeclinazioneSole = declination;
         const double d = dati.DeclinazioneSole * Pi / 180;
-        line.TracciaCampione(app, frame, side, d, t, colour, layer);
+        line.TracciaCampione(run, frame, side, d, t, colour, layer);
     };
     constexpr int kStepsBefore = 600;  // from -180 to -120
     for (int k = kStepsBefore; k >= 1; --k) {
@@ -73,12 +74,12 @@ void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, dou
 
 }  // namespace
 
-void LineeDiurneDiretta(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& dati = app.dati;
-    SetUnitFactor(app);
+void LineeDiurneDiretta(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& dati = run.dati;
+    SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
-    DisegnaCornice(app, in);
+    DisegnaCornice(run, in);
     // Each sample's own sun tells which branch of its curve it lies on: only
     // the shadows of suns that light the plane are drawn. Without a lit side
     // nothing is.
@@ -86,12 +87,12 @@ void LineeDiurneDiretta(Session& app) {
 
     const int hemisphere = dati.SegnoEmisfero;
     if (side) {
-        traceDayLine(app, frame, *side, kWinterSolstice.declination, kWinterSolstice.colour,
+        traceDayLine(run, frame, *side, kWinterSolstice.declination, kWinterSolstice.colour,
                      kWinterSolstice.layerFor(hemisphere));
     }
     if (side && in.alternative.unticked()) {
         for (const DayLine& line : kIntermediate) {
-            traceDayLine(app, frame, *side, line.declination, line.colour,
+            traceDayLine(run, frame, *side, line.declination, line.colour,
                          line.layerFor(hemisphere));
         }
     }
@@ -104,11 +105,11 @@ void LineeDiurneDiretta(Session& app) {
             [&] { optional = Checked(in.sunDeclination.value() * dati.SegnoEmisfero * 1.0001); })) {
         dati.DeclinazioneSole = optional;
         if (side && optional != 0) {
-            traceDayLine(app, frame, *side, optional, kOptionalColour, kOptionalLayer);
+            traceDayLine(run, frame, *side, optional, kOptionalColour, kOptionalLayer);
         }
     }
 
-    app.platform().setBusyPointer(false);
+    run.platform.setBusyPointer(false);
 }
 
 }  // namespace merivane

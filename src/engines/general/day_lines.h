@@ -2,9 +2,9 @@
 // LineeDiurneDiretta: the day lines of the general generator, each the path
 // of the tip's shadow through one day at a fixed declination of the sun.
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // Sets FattoreUnita from ChCentimetro, draws the frame of the chosen lines,
 // then traces over the whole turn of the hour angle (-180 to 180 degrees in
@@ -19,6 +19,6 @@ class Session;
 // casts. Leaves DeclinazioneSole at the optional line's declination and ends
 // the hourglass pointer. A run-time error abandons the statement it occurs
 // in and the routine goes on.
-void LineeDiurneDiretta(Session& app);
+void LineeDiurneDiretta(const RunContext& run);
 
 }  // namespace merivane

@@ -4,11 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/run_context.h"
 #include "app/services.h"
-#include "app/session.h"
 #include "app/unit_factor.h"
 #include "engines/general/data_text.h"
 #include "engines/general/frame.h"
@@ -18,6 +19,7 @@
 #include "engines/general/qibla.h"
 #include "engines/general/reference_lines.h"
 #include "geometry/plane_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -30,36 +32,29 @@ namespace merivane {
 namespace {
 
 // A routine of another subsystem; it contains its own errors, and whatever
-// escapes it stops that routine only.
-void runHook(Session& app, const Services::Routine& routine) {
-    Attempt([&] { Run(app, routine); });
+// escapes it stops that routine only. A box it writes goes through the run,
+// so the record the driver reads after it holds the new value.
+void runHook(const RunContext& run, const Services::RunRoutine& routine) {
+    Attempt([&] { Run(run, routine); });
 }
 
-// The same for a routine before which the run reads the boxes again: the
-// routine may have written one, so `in` is taken anew after it.
-void runHook(Session& app, const Services::Routine& routine, DialInputs& in) {
-    runHook(app, routine);
-    in = ReadDialInputs(app.mdiForm1);
-}
-
-void runStep(Session& app, const Services::RunStep& step, GeneralRun& run, DialInputs& in) {
+void runStep(const RunContext& run, const Services::RunStep& step, GeneralRun& g) {
     if (step) {
-        Attempt([&] { step(app, run); });
-        in = ReadDialInputs(app.mdiForm1);
+        Attempt([&] { step(run, g); });
     }
 }
 
 // The zodiac takes an input snapshot of its own; the driver's horizon (in
 // metres), latitude, declination, inclination and orthostyle must survive it.
-void runZodiac(Session& app, DialInputs& in) {
-    DatiQuadrante& d = app.dati;
+void runZodiac(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     const double horizon = d.OrdinataOrizzonte;
     const bool horizonKnown = d.horizonKnown;
     const double latitude = d.LatitudineRad;
     const double declination = d.DeclinazioneRad;
     const double inclination = d.InclinazioneRad;
     const double orthostyle = d.Ortostilo;
-    runHook(app, app.services.ZodiacoDiretta, in);
+    runHook(run, run.services.ZodiacoDiretta);
     d.OrdinataOrizzonte = horizon;
     d.horizonKnown = horizonKnown;
     d.LatitudineRad = latitude;
@@ -69,14 +64,15 @@ void runZodiac(Session& app, DialInputs& in) {
 }
 
 // The line families in the order they are drawn, each when its box is ticked
-// at the moment it is reached: `in` is taken anew after every routine of
-// another family.
-void drawLineFamilies(Session& app, DialInputs& in) {
-    Services& s = app.services;
+// at the moment it is reached: the record follows the boxes a routine of
+// another family writes.
+void drawLineFamilies(const RunContext& run) {
+    const DialInputs& in = run.in();
+    Services& s = run.services;
     if (in.hourLines.ticked()) {
-        Attempt([&] { RetteOrarieDiretta(app); });  // writes no box
+        Attempt([&] { RetteOrarieDiretta(run); });  // writes no box
     }
-    const std::pair<BoxState DialInputs::*, const Services::Routine*> families[] = {
+    const std::pair<BoxState DialInputs::*, const Services::RunRoutine*> families[] = {
         {&DialInputs::dayLines, &s.LineeDiurneDiretta},
         {&DialInputs::equinoctial, &s.EquinozialeDiretta},
         {&DialInputs::italicHours, &s.OreItalicheDiretta},
@@ -87,7 +83,7 @@ void drawLineFamilies(Session& app, DialInputs& in) {
     };
     for (const auto& [box, routine] : families) {
         if ((in.*box).ticked()) {
-            runHook(app, *routine, in);
+            runHook(run, *routine);
         }
     }
     // The signs are placed for a vertical wall: the box counts only while the
@@ -95,62 +91,61 @@ void drawLineFamilies(Session& app, DialInputs& in) {
     double typedInclination = 0;
     if (in.zodiac.ticked() && Attempt([&] { typedInclination = in.inclination.value(); }) &&
         typedInclination == 0) {
-        runZodiac(app, in);
+        runZodiac(run);
     }
     if (in.almucantars.ticked()) {
-        runHook(app, s.Almucantarat, in);
+        runHook(run, s.Almucantarat);
     }
     if (in.analemma.ticked()) {
-        runHook(app, app.dati.SegnoEmisfero == -1 ? s.LemniscataSudDiretta : s.LemniscataDiretta,
-                in);
+        runHook(run, run.dati.SegnoEmisfero == -1 ? s.LemniscataSudDiretta : s.LemniscataDiretta);
     }
 }
 
-void drawHorizon(Session& app) {
-    const DatiQuadrante& d = app.dati;
+void drawHorizon(const RunContext& run) {
+    const DatiQuadrante& d = run.dati;
     if (const std::optional<double> horizon = HorizonLineOf(d)) {
-        app.frmIX.daZoza1.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
+        run.plot.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
     }
 }
 
 }  // namespace
 
-void GraficaDiretta(Session& app) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void GraficaDiretta(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
 
     // A horizontal dial that has been transformed into its equivalent
     // vertical dial cannot be drawn from the transformed inputs; a new dial
     // typed over them is no longer a transformed one.
-    EndTransformedStateOnNewDial(app);
+    EndTransformedStateOnNewDial(run);
     if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
-        app.platform().msgBox(Translate(app, "Funzione disabilitata"), MsgButtons::Ok,
-                              MsgIcon::None, "");
+        run.platform.msgBox(run.T("Funzione disabilitata"), MsgButtons::Ok, MsgIcon::None, "");
         return;
     }
-    plot.Messaggio(Translate(app, "I_Graf_diretta per ogni tipo di os comunque orientato "));
-    // The boxes this run reads; the driver's own writes (the declination, the
-    // horizon) are boxes it does not read again.
-    DialInputs in = ReadDialInputs(app.mdiForm1);
+    plot.Messaggio(run.T("I_Graf_diretta per ogni tipo di os comunque orientato "));
+    // The boxes this run reads. The driver's own writes (the declination, the
+    // horizon) go through the run, so the routines after them read the new
+    // values.
+    const DialInputs& in = run.in();
 
     // From here on every statement is guarded: a failure abandons it and the
     // run goes on with the next.
-    GeneralRun run;
-    if (SetUnitFactor(app) != 1) {
-        run.unitText = " mm";
+    GeneralRun g;
+    if (SetUnitFactor(run) != 1) {
+        g.unitText = " mm";
     }
-    run.frame = ReadFrame(in, d.FattoreUnita);
-    LeggiDati(app);  // a southern dial is drawn as its northern twin
+    g.frame = ReadFrame(in, d.FattoreUnita);
+    LeggiDati(run);  // a southern dial is drawn as its northern twin
     d.SegnoLatitudine = d.LatitudineRad < 0 ? -1 : 1;
-    app.platform().setBusyPointer(true);
+    run.platform.setBusyPointer(true);
 
     const double i0 = d.InclinazioneIniziale;  // radians, the dial as first entered
     if (std::fabs(i0) == HalfPi) {
         d.DeclinazioneRad = 0;
-        run.flat = true;
-        app.mdiForm1.txtDec.setText("0");
+        g.flat = true;
+        run.setText(&DialInputs::declination, "0");
     }
-    run.s0 = StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad);
+    g.s0 = StyleHeightSine(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad);
 
     // The origin (the foot of the orthostyle) goes halfway across the sheet
     // and a 3.33333th of its height down (half for a horizontal dial), only
@@ -163,8 +158,8 @@ void GraficaDiretta(Session& app) {
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
 
-    DrawAxes(app, in);
-    app.frmIX.show();
+    DrawAxes(run, in);
+    run.showPlotWindow();
 
     // The horizon: where the horizontal plane through the tip meets the dial
     // plane, in the typed unit in txtOriz and in metres in the dial state. A
@@ -174,7 +169,7 @@ void GraficaDiretta(Session& app) {
         double horizon = 0;  // typed unit
         d.horizonKnown = Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); });
         if (d.horizonKnown) {
-            app.mdiForm1.txtOriz.setText(Str(horizon));
+            run.setText(&DialInputs::horizon, Str(horizon));
             d.OrdinataOrizzonte = horizon * d.FattoreUnita;
         }
     } else {
@@ -182,9 +177,9 @@ void GraficaDiretta(Session& app) {
         d.horizonKnown = true;
     }
 
-    drawLineFamilies(app, in);
+    drawLineFamilies(run);
     if (in.asr.ticked()) {
-        runStep(app, app.services.AsrCurve, run, in);
+        runStep(run, run.services.AsrCurve, g);
     }
 
     // The Qibla step and the data read the place and plane again: the twin's
@@ -193,32 +188,32 @@ void GraficaDiretta(Session& app) {
     d.DeclinazioneRad = d.SegnoLatitudine * d.DeclinazioneRad;
     plot.Dati("");
     Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
-    ReadQiblaPlace(in, run);
+    ReadQiblaPlace(in, g);
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
     Attempt([&] { d.InclinazioneRad = in.inclination.value() * Pi / 180; });
 
-    ComputeQiblaDirection(app, run);
+    ComputeQiblaDirection(run, g);
     if (d.LatitudineRad != 0 && in.qibla.ticked()) {
-        runStep(app, app.services.QiblaCurve, run, in);
+        runStep(run, run.services.QiblaCurve, g);
     }
-    WriteQiblaTexts(app, run);
+    WriteQiblaTexts(run, g);
 
-    ComputeDialCentre(app, run);
-    if (!run.flat && in.horizonLine.ticked()) {
-        drawHorizon(app);
+    ComputeDialCentre(run, g);
+    if (!g.flat && in.horizonLine.ticked()) {
+        drawHorizon(run);
     }
-    ComputeNoonAltitudes(app, run);
-    WriteDialData(app, run);
+    ComputeNoonAltitudes(run, g);
+    WriteDialData(run, g);
     if (in.horizonLine.ticked()) {
-        drawHorizon(app);
+        drawHorizon(run);
     }
 
-    const ReferenceLines lines = DrawReferenceLines(app, in);
-    DisegnaCornice(app, in);
-    LabelReferenceLines(app, lines);
+    const ReferenceLines lines = DrawReferenceLines(run, in);
+    DisegnaCornice(run, in);
+    LabelReferenceLines(run, lines);
 
-    runHook(app, app.services.RetteAzimutaliDiretta);
-    app.platform().setBusyPointer(false);
+    runHook(run, run.services.RetteAzimutaliDiretta);
+    run.platform.setBusyPointer(false);
 }
 
 }  // namespace merivane

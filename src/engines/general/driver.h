@@ -3,9 +3,9 @@
 // any declination and inclination ("Esegui" for every plane not handed to
 // the universal vertical generator).
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // Refuses a dial first entered as horizontal and then transformed
 // ("Funzione disabilitata"). Otherwise draws the dial of |txtLAT| (a southern
@@ -18,6 +18,6 @@ class Session;
 //
 // From the snapshot on a run-time error abandons the statement it occurs in
 // and the run goes on; no line is drawn to a point that failed.
-void GraficaDiretta(Session& app);
+void GraficaDiretta(const RunContext& run);
 
 }  // namespace merivane

@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/real_sky.h"
@@ -12,13 +13,13 @@
 
 namespace merivane {
 
-void EquinozialeDiretta(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+void EquinozialeDiretta(const RunContext& run) {
+    const DialInputs& in = run.in();
     if (!in.equinoctial.ticked()) {
         return;
     }
-    const DialFrame frame = ReadFrame(in, app.dati.FattoreUnita);
-    const std::optional<LitSide> side = LitSideOfDial(app.dati);
+    const DialFrame frame = ReadFrame(in, run.dati.FattoreUnita);
+    const std::optional<LitSide> side = LitSideOfDial(run.dati);
     if (!side) {
         return;
     }
@@ -27,8 +28,8 @@ void EquinozialeDiretta(Session& app) {
     // under 120 degrees. The equinox sun is up only within 90 degrees of noon,
     // so the samples hold every lit part of the line.
     for (double c = -120; c <= 120; c += 0.1) {
-        const double t = FoldAngle(c * Pi / 180 + app.dati.DifferenzaLongitudine);
-        line.TracciaCampione(app, frame, *side, 0, t, 9, "equinox");
+        const double t = FoldAngle(c * Pi / 180 + run.dati.DifferenzaLongitudine);
+        line.TracciaCampione(run, frame, *side, 0, t, 9, "equinox");
     }
     line.endLine();
 }

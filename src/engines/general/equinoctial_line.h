@@ -2,9 +2,9 @@
 // EquinozialeDiretta: the equinoctial line of the general generator, the
 // straight path of the tip's shadow on the days the sun's declination is 0.
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // Does nothing unless the equinoctial box (ck_Equinoziale) is ticked.
 // Otherwise traces the sun at declination 0 over the hour angle (-120 to 120
@@ -14,6 +14,6 @@ class Session;
 // the unit factor the dial state holds). Sets no
 // unit factor, draws no frame and writes no dial-state field. A run-time
 // error abandons the statement it occurs in and the routine goes on.
-void EquinozialeDiretta(Session& app);
+void EquinozialeDiretta(const RunContext& run);
 
 }  // namespace merivane

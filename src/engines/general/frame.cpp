@@ -1,7 +1,9 @@
 #include "engines/general/frame.h"
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
 
@@ -17,12 +19,12 @@ DialFrame ReadFrame(const DialInputs& in, double unitFactor) {
     return frame;
 }
 
-DialFrame ReadFrame(Session& app) {
-    return ReadFrame(ReadDialInputs(app.mdiForm1), app.dati.FattoreUnita);
+DialFrame ReadFrame(const RunContext& run) {
+    return ReadFrame(run.in(), run.dati.FattoreUnita);
 }
 
-void DisegnaCornice(Session& app, const DialInputs& in) {
-    DatiQuadrante& d = app.dati;
+void DisegnaCornice(const RunContext& run, const DialInputs& in) {
+    DatiQuadrante& d = run.dati;
     double x1 = 0, y1 = 0;  // metres
     // A corner whose box cannot be read would put the frame at a stale
     // place: the frame is then not drawn.
@@ -31,7 +33,7 @@ void DisegnaCornice(Session& app, const DialInputs& in) {
     read = Attempt([&] { x1 = in.frameX1.value() * d.FattoreUnita; }) && read;
     read = Attempt([&] { y1 = in.frameY1.value() * d.FattoreUnita; }) && read;
     if (read) {
-        app.frmIX.daZoza1.xBox(d.RettaX1, -d.RettaY1, x1, -y1, QBColor(15), false, true, "Cornice");
+        run.plot.xBox(d.RettaX1, -d.RettaY1, x1, -y1, QBColor(15), false, true, "Cornice");
     }
 }
 

@@ -3,9 +3,10 @@
 // y = y0, x = x1 and y = y1 typed in the main window, which bounds what the
 // general generator's line routines draw, and DisegnaCornice, which draws it.
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct DialInputs;
 
 // The four chosen lines in metres in the dial plane (y upwards). x0 and x1
@@ -22,14 +23,14 @@ struct DialFrame {
 // `unitFactor`. A box that cannot be read leaves its bound at 0.
 DialFrame ReadFrame(const DialInputs& in, double unitFactor);
 
-// The same from the boxes as they stand, times the unit factor the dial
-// state holds.
-DialFrame ReadFrame(Session& app);
+// The same from the run's record, times the unit factor the dial state
+// holds.
+DialFrame ReadFrame(const RunContext& run);
 
 // Draws the frame rectangle on the layer "Cornice" (stored, white, outlined),
 // with the ordinates negated like every item of the dial. It uses the unit
 // factor its caller left in the dial state and writes RettaX1 and RettaY1
 // (x0 and y0 in metres), which callers take as the frame's first corner.
-void DisegnaCornice(Session& app, const DialInputs& in);
+void DisegnaCornice(const RunContext& run, const DialInputs& in);
 
 }  // namespace merivane

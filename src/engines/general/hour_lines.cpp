@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/real_sky.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -44,9 +46,9 @@ constexpr HourPass kQuarters{-97.5, 97.5, 30.0 / 8, [](double) { return 3; }, "q
 // Traces every line of one pass where the sun lights the plane by `side`. c
 // (radians) turns the hour angle at the zone meridian into the hour angle at
 // the place.
-void tracePass(Session& app, const DialFrame& frame, const LitSide& side, const HourPass& pass,
-               double c) {
-    DatiQuadrante& d = app.dati;
+void tracePass(const RunContext& run, const DialFrame& frame, const LitSide& side,
+               const HourPass& pass, double c) {
+    DatiQuadrante& d = run.dati;
     LineState line;
     // The loops advance by repeated addition, so each ends where the sums
     // of its step first pass its end: 938 samples a line, the last at 23.405.
@@ -55,7 +57,7 @@ void tracePass(Session& app, const DialFrame& frame, const LitSide& side, const 
         const double t = T * Pi / 180 - c;
         for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
              d.DeclinazioneSole += 0.05) {
-            line.TracciaCampione(app, frame, side, d.DeclinazioneSole * Pi / 180, t, colour,
+            line.TracciaCampione(run, frame, side, d.DeclinazioneSole * Pi / 180, t, colour,
                                  pass.layer);
         }
         line.endLine();
@@ -64,12 +66,12 @@ void tracePass(Session& app, const DialFrame& frame, const LitSide& side, const 
 
 }  // namespace
 
-void RetteOrarieDiretta(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    SetUnitFactor(app);
+void RetteOrarieDiretta(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, d.FattoreUnita);
-    DisegnaCornice(app, in);
+    DisegnaCornice(run, in);
 
     const double k = d.LatitudineRad < 0 ? -1 : 1;
     double c = 0;  // radians
@@ -77,19 +79,19 @@ void RetteOrarieDiretta(Session& app) {
     // without a lit side no shadow can be told: no line is drawn then.
     const std::optional<LitSide> side = LitSideOfDial(d);
     if (side && Attempt([&] { c = Checked(k * d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
-        tracePass(app, frame, *side, kHours, c);
+        tracePass(run, frame, *side, kHours, c);
         if (d.FrazioneOra > 1) {
-            tracePass(app, frame, *side, kHalves, c);
+            tracePass(run, frame, *side, kHalves, c);
         }
         if (d.FrazioneOra == 4) {
-            tracePass(app, frame, *side, kQuarters, c);
+            tracePass(run, frame, *side, kQuarters, c);
         }
     }
 
     // Drawn on every call, whether or not the horizon box is ticked, where
     // the plane has a horizon line.
     if (const std::optional<double> horizon = HorizonLineOf(d)) {
-        app.frmIX.daZoza1.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
+        run.plot.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
     }
 }
 

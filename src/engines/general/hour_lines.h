@@ -3,9 +3,9 @@
 // generator, each the path of the tip's shadow over the year at one hour
 // angle.
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // Draws the frame of the chosen lines, then the 13 full-hour lines from 6 to
 // 18 (layer "hour"), with TxtFraz above 1 the 14 half-hour lines from 5:30
@@ -19,6 +19,6 @@ class Session;
 // Sets FattoreUnita from ChCentimetro and leaves DeclinazioneSole, its loop
 // variable, at the first value past the last loop's end. A run-time error
 // abandons the statement it occurs in and the routine goes on.
-void RetteOrarieDiretta(Session& app);
+void RetteOrarieDiretta(const RunContext& run);
 
 }  // namespace merivane

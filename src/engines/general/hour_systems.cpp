@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -65,9 +66,10 @@ std::optional<HourLines> readHours(const DialInputs& in, const HourSystem& syste
     return HourLines::Of(first, last, F, 1, low, high);
 }
 
-void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system, bool typedHours) {
-    DatiQuadrante& dati = app.dati;
-    SetUnitFactor(app);
+void traceHourLines(const RunContext& run, const DialInputs& in, const HourSystem& system,
+                    bool typedHours) {
+    DatiQuadrante& dati = run.dati;
+    SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
     const std::optional<HourLines> hours = readHours(in, system, typedHours);
     if (!hours) {
@@ -104,7 +106,7 @@ void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system
                 continue;
             }
             const double t = FoldAngle(atPlace + dati.DifferenzaLongitudine);
-            line.TracciaCampione(app, frame, *face, day.delta, t, system.colour, system.layer);
+            line.TracciaCampione(run, frame, *face, day.delta, t, system.colour, system.layer);
         }
         line.endLine();
     });
@@ -113,16 +115,16 @@ void traceHourLines(Session& app, const DialInputs& in, const HourSystem& system
 
 }  // namespace
 
-void OreItalicheDiretta(Session& app) {
-    traceHourLines(app, ReadDialInputs(app.mdiForm1), kItalic, true);
+void OreItalicheDiretta(const RunContext& run) {
+    traceHourLines(run, run.in(), kItalic, true);
 }
 
-void OreBabilonicheDiretta(Session& app) {
-    traceHourLines(app, ReadDialInputs(app.mdiForm1), kBabylonian, true);
+void OreBabilonicheDiretta(const RunContext& run) {
+    traceHourLines(run, run.in(), kBabylonian, true);
 }
 
-void OreTemporarieDiretta(Session& app) {
-    traceHourLines(app, ReadDialInputs(app.mdiForm1), kTemporary, false);
+void OreTemporarieDiretta(const RunContext& run) {
+    traceHourLines(run, run.in(), kTemporary, false);
 }
 
 }  // namespace merivane

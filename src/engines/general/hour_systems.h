@@ -3,9 +3,9 @@
 // hour lines of the hour systems counted from sunrise and sunset, each the
 // path of the tip's shadow over the year at one hour of its system.
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // Each sets FattoreUnita from ChCentimetro and traces, for the hours h from
 // the first to the last, F lines an hour (F the hour fraction, TxtFraz, 1
@@ -29,15 +29,15 @@ class Session;
 // Italic hours, counted from the previous sunset: hours TxtInizio to
 // TxtFine, t = pi h/12 + H0 - 2 pi, only while the sun is up; colour 12, layer
 // "Ita". Hour 24 is sunset.
-void OreItalicheDiretta(Session& app);
+void OreItalicheDiretta(const RunContext& run);
 
 // Babylonian hours, counted from sunrise: hours TxtInizio to TxtFine,
 // t = pi h/12 - H0, only while the sun is up; colour 11, layer "Bab". Hour 0 is
 // sunrise.
-void OreBabilonicheDiretta(Session& app);
+void OreBabilonicheDiretta(const RunContext& run);
 
 // Temporary hours, the day from sunrise to sunset in twelve: hours 0 to 12,
 // t = (h/6 - 1) H0; colour 3, layer "Temp". Hour 6 is noon.
-void OreTemporarieDiretta(Session& app);
+void OreTemporarieDiretta(const RunContext& run);
 
 }  // namespace merivane

@@ -1,6 +1,6 @@
 #include "engines/general/line_families.h"
 
-#include "app/session.h"
+#include "app/services.h"
 #include "engines/general/analemma.h"
 #include "engines/general/day_lines.h"
 #include "engines/general/equinoctial_line.h"
@@ -9,8 +9,7 @@
 
 namespace merivane {
 
-void ConnectLineFamilies(Session& app) {
-    Services& s = app.services;
+void ConnectLineFamilies(Services& s) {
     s.LineeDiurneDiretta = LineeDiurneDiretta;
     s.EquinozialeDiretta = EquinozialeDiretta;
     s.LemniscataDiretta = LemniscataDiretta;

@@ -5,8 +5,8 @@
 
 namespace merivane {
 
-class Session;
+struct Services;
 
-void ConnectLineFamilies(Session& app);
+void ConnectLineFamilies(Services& s);
 
 }  // namespace merivane

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -66,29 +68,29 @@ std::optional<PlanePoint> LineState::store(const std::optional<PlanePoint>& p) {
     return before;
 }
 
-void LineState::addSample(Session& app, const DialFrame& frame, const std::optional<PlanePoint>& p,
-                          int colour, const std::string& layer) {
+void LineState::addSample(const RunContext& run, const DialFrame& frame,
+                          const std::optional<PlanePoint>& p, int colour,
+                          const std::string& layer) {
     const std::optional<PlanePoint> previous = store(p);
     if (!previous || !frame.contains(p->X, p->Y)) {
         return;
     }
-    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, QBColor(colour), 1, true,
-                            layer);
+    run.plot.xLine(p->X, -p->Y, previous->X, -previous->Y, QBColor(colour), 1, true, layer);
 }
 
-void LineState::addSample(Session& app, const std::optional<PlanePoint>& p,
+void LineState::addSample(const RunContext& run, const std::optional<PlanePoint>& p,
                           const SegmentRules& rules, const SegmentStyle& style) {
     const std::optional<PlanePoint> previous = store(p);
     if (!previous || !rules.pass(*p, *previous)) {
         return;
     }
-    app.frmIX.daZoza1.xLine(p->X, -p->Y, previous->X, -previous->Y, style.colourValue(),
-                            style.width, true, style.layer);
+    run.plot.xLine(p->X, -p->Y, previous->X, -previous->Y, style.colourValue(), style.width, true,
+                   style.layer);
 }
 
-void LineState::TracciaCampione(Session& app, const DialFrame& frame, const LitSide& side, double d,
-                                double t, int colour, const std::string& layer) {
-    addSample(app, frame, LitProiezioneSole(app.dati, side, d, t), colour, layer);
+void LineState::TracciaCampione(const RunContext& run, const DialFrame& frame, const LitSide& side,
+                                double d, double t, int colour, const std::string& layer) {
+    addSample(run, frame, LitProiezioneSole(run.dati, side, d, t), colour, layer);
 }
 
 }  // namespace merivane

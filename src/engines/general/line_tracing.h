@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "engines/general/projection.h"
 #include "geometry/lit_side.h"
@@ -17,7 +18,6 @@
 
 namespace merivane {
 
-class Session;
 struct DatiQuadrante;
 
 // The forms of the horizon rule a line family chooses.
@@ -95,22 +95,22 @@ public:
     //
     // A missing sample (empty p: no shadow of a lit sun) is kept as missing:
     // neither its segment nor the next one, which would end on it, is drawn.
-    void addSample(Session& app, const DialFrame& frame, const std::optional<PlanePoint>& p,
-                   int colour, const std::string& layer);
+    void addSample(const RunContext& run, const DialFrame& frame,
+                   const std::optional<PlanePoint>& p, int colour, const std::string& layer);
 
     // The same with the rules and the style the caller gives: from the
     // second sample on, the segment back to the sample before is drawn in
     // `style` when it passes `rules`. A missing sample is kept as missing.
-    void addSample(Session& app, const std::optional<PlanePoint>& p, const SegmentRules& rules,
-                   const SegmentStyle& style);
+    void addSample(const RunContext& run, const std::optional<PlanePoint>& p,
+                   const SegmentRules& rules, const SegmentStyle& style);
 
     // addSample with the tip's shadow of the sun at (d, t) (radians) on the
     // plane of the dial state (LitProiezioneSole) where that sun lights it by
     // `side`; a sun that does not, or whose shadow cannot be computed, is a
     // missing sample. So every stroke joins two lit shadows: a line stops at
     // its last lit sample before the horizon or the plane's edge.
-    void TracciaCampione(Session& app, const DialFrame& frame, const LitSide& side, double d,
-                         double t, int colour, const std::string& layer);
+    void TracciaCampione(const RunContext& run, const DialFrame& frame, const LitSide& side,
+                         double d, double t, int colour, const std::string& layer);
 
     // Ends the current line: the next sample starts a new one.
     void endLine() { j_ = 0; }

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
 #include "geometry/azimuth_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
@@ -44,28 +46,28 @@ std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace ty
                            qiblaLongitude);
 }
 
-void ReadQiblaPlace(const DialInputs& in, GeneralRun& run) {
-    run.qiblaLatitude.reset();
-    run.qiblaLongitude.reset();
-    Attempt([&] { run.qiblaLatitude = in.qiblaLatitude.value(); });
-    Attempt([&] { run.qiblaLongitude = in.qiblaLongitude.value(); });
+void ReadQiblaPlace(const DialInputs& in, GeneralRun& g) {
+    g.qiblaLatitude.reset();
+    g.qiblaLongitude.reset();
+    Attempt([&] { g.qiblaLatitude = in.qiblaLatitude.value(); });
+    Attempt([&] { g.qiblaLongitude = in.qiblaLongitude.value(); });
 }
 
-void ComputeQiblaDirection(Session& app, GeneralRun& run) {
-    run.qibla.reset();
-    run.qiblaAngle.reset();
-    if (!run.qiblaLatitude || !run.qiblaLongitude) {
+void ComputeQiblaDirection(const RunContext& run, GeneralRun& g) {
+    g.qibla.reset();
+    g.qiblaAngle.reset();
+    if (!g.qiblaLatitude || !g.qiblaLongitude) {
         return;
     }
-    const DatiQuadrante& d = app.dati;
-    const double qiblaLatitude = *run.qiblaLatitude, qiblaLongitude = *run.qiblaLongitude;
+    const DatiQuadrante& d = run.dati;
+    const double qiblaLatitude = *g.qiblaLatitude, qiblaLongitude = *g.qiblaLongitude;
     // The texts give the course from the place as typed, its quadrant
     // resolved: a southern latitude as "Esegui" kept it, before it drew the
     // northern dial.
     const double typedLatitude =
         d.SegnoEmisfero == -1 ? d.LatitudineDigitata : d.LatitudineRad * 180 / Pi;
-    run.qibla = QiblaCourseOfTheDial(d, {typedLatitude, d.LongitudineDigitata}, qiblaLatitude,
-                                     qiblaLongitude);
+    g.qibla = QiblaCourseOfTheDial(d, {typedLatitude, d.LongitudineDigitata}, qiblaLatitude,
+                                   qiblaLongitude);
     // A southern dial is drawn as the northern dial of the same latitude,
     // which the user then mirrors with "Invert X". That is right for the sun
     // but not for a direction on the Earth: the curve is drawn for the mirror
@@ -75,27 +77,27 @@ void ComputeQiblaDirection(Session& app, GeneralRun& run) {
     const std::optional<QiblaDirection> drawn = QiblaDirectionFrom(
         d.LatitudineRad, d.LongitudineDigitata, drawnQiblaLatitude, qiblaLongitude);
     if (drawn) {
-        run.qiblaAngle = drawn->f;
+        g.qiblaAngle = drawn->f;
     }
 }
 
-void WriteQiblaTexts(Session& app, const GeneralRun& run) {
-    daZoza& plot = app.frmIX.daZoza1;
+void WriteQiblaTexts(const RunContext& run, const GeneralRun& g) {
+    daZoza& plot = run.plot;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
-        Attempt([&] { plot.Dati(Translate(app, label) + Plain(app, T5(value)) + ending); });
+        Attempt([&] { plot.Dati(run.T(label) + Plain(run, T5(value)) + ending); });
     };
 
     Attempt([&] { plot.Dati("", -plot.ShiftX(), 0.75); });
     plot.setForeColor(kPureGreen);
-    if (run.qiblaLatitude) {
-        line("latitudine  = ", *run.qiblaLatitude, " °");
+    if (g.qiblaLatitude) {
+        line("latitudine  = ", *g.qiblaLatitude, " °");
     }
-    if (run.qiblaLongitude) {
-        line("longitudine  = ", *run.qiblaLongitude, " °");
+    if (g.qiblaLongitude) {
+        line("longitudine  = ", *g.qiblaLongitude, " °");
     }
-    if (run.qibla) {
-        const std::string azimuth = Translate(app, kAzimuthEnding);
-        for (const QiblaReading& reading : QiblaReadings(*run.qibla, app.dati.LatitudineRad > 0)) {
+    if (g.qibla) {
+        const std::string azimuth = run.T(kAzimuthEnding);
+        for (const QiblaReading& reading : QiblaReadings(*g.qibla, run.dati.LatitudineRad > 0)) {
             line(reading.label, reading.degrees, azimuth);
         }
     }

@@ -7,9 +7,10 @@
 #include <array>
 #include <optional>
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct DatiQuadrante;
 struct DialInputs;
 struct GeneralRun;
@@ -50,7 +51,7 @@ std::optional<double> QiblaCourseOfTheDial(const DatiQuadrante& d, EarthPlace ty
 // Takes the Qibla place of the record (qiblaLatitude and qiblaLongitude,
 // degrees, longitude west positive) into the run. A box that cannot be read
 // leaves its value empty.
-void ReadQiblaPlace(const DialInputs& in, GeneralRun& run);
+void ReadQiblaPlace(const DialInputs& in, GeneralRun& g);
 
 // The course q of the Qibla place (degrees from the south, west positive,
 // its quadrant resolved) from the place of the dial (PlaceOfTheDial: the
@@ -61,12 +62,12 @@ void ReadQiblaPlace(const DialInputs& in, GeneralRun& run);
 // -1), drawn as its northern mirror, that of the mirrored direction, so that
 // the curve lies along the true course once X is inverted. Each stays empty
 // when the Qibla place is unknown or its value undefined.
-void ComputeQiblaDirection(Session& app, GeneralRun& run);
+void ComputeQiblaDirection(const RunContext& run, GeneralRun& g);
 
 // Writes, from the left edge of the sheet 0.75 m below the origin, in pure
 // green: the Qibla place's latitude and longitude, then q read from the south
 // and from the north (for latitude 0 the north reading first). A value that
 // is empty has no line. Leaves the text colour white.
-void WriteQiblaTexts(Session& app, const GeneralRun& run);
+void WriteQiblaTexts(const RunContext& run, const GeneralRun& g);
 
 }  // namespace merivane

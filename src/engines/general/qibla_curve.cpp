@@ -3,11 +3,13 @@
 #include <cmath>
 #include <optional>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "engines/general/projection.h"
 #include "geometry/azimuth_geometry.h"
 #include "geometry/lit_side.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -21,14 +23,14 @@ constexpr Rgb kWhite = 16777215;   // 0xFFFFFF
 
 }  // namespace
 
-void QiblaCurve(Session& app, GeneralRun& run) {
-    if (!run.qiblaAngle) {
+void QiblaCurve(const RunContext& run, GeneralRun& g) {
+    if (!g.qiblaAngle) {
         return;
     }
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     const double phi = d.LatitudineRad;  // radians
-    const double f = *run.qiblaAngle;    // radians: tan(f) = sin(latitude) tan(q)
+    const double f = *g.qiblaAngle;      // radians: tan(f) = sin(latitude) tan(q)
 
     // A point is set where its sun lights the plane as now typed: above the
     // horizon and in front of the plane.
@@ -47,16 +49,16 @@ void QiblaCurve(Session& app, GeneralRun& run) {
         if (!Attempt([&] { p = ProiezioneSole(d, delta, t); })) {
             continue;
         }
-        run.lastCurveSample = p;
+        g.lastCurveSample = p;
         computed = true;
-        if (side && LitProiezioneSole(d, *side, delta, t) && run.frame.contains(p.X, p.Y)) {
+        if (side && LitProiezioneSole(d, *side, delta, t) && g.frame.contains(p.X, p.Y)) {
             plot.xPset(p.X, -p.Y, QBColor(10));
         }
     }
 
     if (computed) {
         plot.setForeColor(kPureGreen);
-        plot.Dati("Qibla", run.lastCurveSample->X, 0.02 - run.lastCurveSample->Y, QBColor(10));
+        plot.Dati("Qibla", g.lastCurveSample->X, 0.02 - g.lastCurveSample->Y, QBColor(10));
         plot.setForeColor(kWhite);
     }
 }

@@ -3,9 +3,10 @@
 // the shadow of the orthostyle's tip falls while the sun's azimuth lies along
 // the direction of the Qibla place (towards it or away from it).
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct GeneralRun;
 
 // Draws one point (palette colour 10, layer "Point") per sun declination from
@@ -17,6 +18,6 @@ struct GeneralRun;
 // white. Draws nothing without a Qibla direction; no label when no point was
 // computed. Meant for a latitude other than 0 (the dial state as the driver
 // read it again); DeclinazioneSole is the loop variable.
-void QiblaCurve(Session& app, GeneralRun& run);
+void QiblaCurve(const RunContext& run, GeneralRun& g);
 
 }  // namespace merivane

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/number_text.h"
 #include "runtime/palette.h"
 #include "runtime/statement_guard.h"
@@ -20,19 +22,19 @@ std::optional<double> metres(const BoxNumber& number, double unitFactor) {
 
 }  // namespace
 
-void DrawAxes(Session& app, const DialInputs& in) {
-    const DatiQuadrante& d = app.dati;
+void DrawAxes(const RunContext& run, const DialInputs& in) {
+    const DatiQuadrante& d = run.dati;
     if (!in.axes.ticked()) {
         return;
     }
-    daZoza& plot = app.frmIX.daZoza1;
+    daZoza& plot = run.plot;
     plot.xLine(-d.PlotShiftX, 0, d.PlotShiftX, 0, QBColor(15));
     plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
 }
 
-ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in) {
-    const DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+ReferenceLines DrawReferenceLines(const RunContext& run, const DialInputs& in) {
+    const DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     ReferenceLines lines;
     auto horizontal = [&](const std::optional<double>& v, int colour) {
         if (v) {
@@ -55,9 +57,9 @@ ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in) {
     return lines;
 }
 
-void LabelReferenceLines(Session& app, const ReferenceLines& lines) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const double U = app.dati.FattoreUnita;
+void LabelReferenceLines(const RunContext& run, const ReferenceLines& lines) {
+    daZoza& plot = run.plot;
+    const double U = run.dati.FattoreUnita;
     auto label = [&](const std::optional<double>& v, bool vertical) {
         if (!v) {
             return;

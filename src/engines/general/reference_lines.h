@@ -5,15 +5,16 @@
 
 #include <optional>
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct DialInputs;
 
 // Draws the axes in white when the record's axes box (ckAssi) is ticked:
 // y = 0 across the sheet's width about the origin and x = 0 from
 // -2 PlotShiftY to 2 PlotShiftY.
-void DrawAxes(Session& app, const DialInputs& in);
+void DrawAxes(const RunContext& run, const DialInputs& in);
 
 // The chosen lines in metres as the reference lines read them; a box that
 // cannot be read has no line and no label.
@@ -26,11 +27,11 @@ struct ReferenceLines {
 // -PlotShiftY to 2 PlotShiftY on the canvas, in that order, each the
 // record's number (frameY0, frameY1, frameX0, frameX1) times the unit factor
 // of the dial state.
-ReferenceLines DrawReferenceLines(Session& app, const DialInputs& in);
+ReferenceLines DrawReferenceLines(const RunContext& run, const DialInputs& in);
 
 // Writes each line's typed number (the number-to-text rule: " .5", "-.8")
 // where the line meets the other axis, in the present text colour, stored;
 // "Invert X" and "Invert Y" move each label with its line.
-void LabelReferenceLines(Session& app, const ReferenceLines& lines);
+void LabelReferenceLines(const RunContext& run, const ReferenceLines& lines);
 
 }  // namespace merivane

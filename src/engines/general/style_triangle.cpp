@@ -3,9 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "geometry/plane_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -13,12 +15,12 @@
 
 namespace merivane {
 
-void TriangoloStiloDiretta(Session& app) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void TriangoloStiloDiretta(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
 
     d.SegnoLatitudine = 1;
-    SetUnitFactor(app);
+    SetUnitFactor(run);
     d.SegnoDeclinazione = (d.DeclinazioneRad > 0) - (d.DeclinazioneRad < 0);
     if (d.DeclinazioneGradi == 0) {
         d.SegnoDeclinazione = 1;

@@ -3,9 +3,9 @@
 // template from which the gnomon is cut: foot, tip and centre folded down into
 // the dial plane about the substyle line.
 
-namespace merivane {
+#include "app/run_context.h"
 
-class Session;
+namespace merivane {
 
 // Draws the dial centre C (where the polar style meets the plane) and the tip
 // T of the orthostyle folded into the plane as red points, then the polar
@@ -20,6 +20,6 @@ class Session;
 // 0). A point that cannot be computed or lies at infinity (C with the polar
 // style parallel to the plane, T with the substyle angle undefined) is not
 // drawn, nor is any line that ends on it.
-void TriangoloStiloDiretta(Session& app);
+void TriangoloStiloDiretta(const RunContext& run);
 
 }  // namespace merivane

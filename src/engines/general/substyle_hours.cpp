@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
@@ -18,10 +19,10 @@ double SubstyleHourAngle(const DatiQuadrante& dati) {
     return SubstyleHourAngle(dati.LatitudineRad, dati.DeclinazioneRad, dati.InclinazioneRad);
 }
 
-void OreSustilariDiretta(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& dati = app.dati;
-    SetUnitFactor(app);
+void OreSustilariDiretta(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& dati = run.dati;
+    SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
     double t0 = 0;  // radians
     Attempt([&] { t0 = SubstyleHourAngle(dati); });
@@ -35,7 +36,7 @@ void OreSustilariDiretta(Session& app) {
         // whole: its samples are not judged by the sun.
         std::optional<PlanePoint> p;
         Attempt([&] { p = ProiezioneSole(dati, dati.DeclinazioneSole * Pi / 180, t0); });
-        line.addSample(app, frame, p, 9, "substyle hour");
+        line.addSample(run, frame, p, 9, "substyle hour");
     }
     line.endLine();
 }

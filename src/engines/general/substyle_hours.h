@@ -3,9 +3,10 @@
 // hour line of the substyle's hour angle, a straight line through the foot
 // of the orthostyle.
 
+#include "app/run_context.h"
+
 namespace merivane {
 
-class Session;
 struct DatiQuadrante;
 
 // The hour angle of the substyle (radians, in [0, 2 pi)) of the plane the
@@ -21,6 +22,6 @@ double SubstyleHourAngle(const DatiQuadrante& dati);
 // the line is not cut at the horizon. When the hour angle cannot be taken the
 // meridian (hour angle 0) is traced. DeclinazioneSole, the loop variable, is
 // left just under 50.05.
-void OreSustilariDiretta(Session& app);
+void OreSustilariDiretta(const RunContext& run);
 
 }  // namespace merivane

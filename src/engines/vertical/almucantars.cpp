@@ -4,13 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/projection.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
 #include "geometry/sun_days.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -44,9 +46,9 @@ struct AlmucantarRules {
     std::optional<LitSide> side;  // empty where no sun lights the plane
 };
 
-void setPoint(Session& app, const AlmucantarRules& rules, const PlanePoint& p) {
+void setPoint(const RunContext& run, const AlmucantarRules& rules, const PlanePoint& p) {
     if (rules.frame.contains(p.X, p.Y)) {
-        app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
+        run.plot.xPset(p.X, -p.Y, QBColor(kColour));
     }
 }
 
@@ -69,9 +71,9 @@ AltitudeHourAngles hourAnglesOf(const DatiQuadrante& d, const std::vector<double
 
 // One pass over every altitude and day: the morning (side -1) or the
 // afternoon (side 1) hour angle.
-void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<double>& days,
+void drawPass(const RunContext& run, const AlmucantarRules& rules, const std::vector<double>& days,
               const AltitudeHourAngles& hourAngles, double side) {
-    const DatiQuadrante& d = app.dati;
+    const DatiQuadrante& d = run.dati;
     for (const std::vector<std::optional<double>>& ofAltitude : hourAngles) {
         for (std::size_t day = 0; day < days.size(); ++day) {
             const std::optional<double>& t = ofAltitude[day];
@@ -80,7 +82,7 @@ void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<doub
             }
             if (const std::optional<PlanePoint> p =
                     LitProiezioneSole(d, *rules.side, days[day], side * *t)) {
-                setPoint(app, rules, *p);
+                setPoint(run, rules, *p);
             }
         }
     }
@@ -88,11 +90,11 @@ void drawPass(Session& app, const AlmucantarRules& rules, const std::vector<doub
 
 }  // namespace
 
-void Almucantarat(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
+void Almucantarat(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
     AlmucantarRules rules;
-    rules.frame = StartWallLine(app);
+    rules.frame = StartWallLine(run);
 
     double L = 0;  // the twin's latitude, degrees
     Attempt([&] { L = in.dialLatitude().drawn(); });
@@ -122,8 +124,8 @@ void Almucantarat(Session& app) {
     }
     const SampledDeclinations days = SampleDeclinations(-23.45, 23.45, *step);
     const AltitudeHourAngles hourAngles = hourAnglesOf(d, heights, days.deltas);
-    drawPass(app, rules, days.deltas, hourAngles, -1);
-    drawPass(app, rules, days.deltas, hourAngles, 1);
+    drawPass(run, rules, days.deltas, hourAngles, -1);
+    drawPass(run, rules, days.deltas, hourAngles, 1);
     d.DeclinazioneSole = days.loopEnd;
 }
 

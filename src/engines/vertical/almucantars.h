@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame, then writes into
 // the dial state from the main window: LatitudineRad (|txtLAT|, the twin's),
@@ -24,6 +24,6 @@ class Session;
 // typed as horizontal every point inside the frame is set once more. A day
 // on which the sun never stands at h, or a point that cannot be projected,
 // gives no point. DeclinazioneSole, the loop variable, is left past 23.45.
-void Almucantarat(Session& app);
+void Almucantarat(const RunContext& run);
 
 }  // namespace merivane

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "app/services.h"
 #include "engines/general/analemma.h"
 #include "engines/vertical/wall_lines.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -27,8 +30,8 @@ constexpr int kLastSlot = 440;
 // The longitude the curve stands at, and the fields derived from it. False
 // when the longitude cannot be read or its correction computed: every sample
 // would stand at another place's hour angle.
-bool takeLongitude(Session& app, const DialInputs& in) {
-    DatiQuadrante& d = app.dati;
+bool takeLongitude(const RunContext& run, const DialInputs& in) {
+    DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato == 0) {
         if (!Attempt([&] { d.Longitudine = in.longitude.value(); })) {
             return false;
@@ -59,8 +62,8 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
 
 // The curve: the sun of each day at the zone's mean noon, mirrored (s) on the
 // equivalent wall of a horizontal plane.
-void drawCurve(Session& app, const DialFrame& frame, const LitSide& side, int s) {
-    DatiQuadrante& d = app.dati;
+void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& side, int s) {
+    DatiQuadrante& d = run.dati;
     std::array<std::optional<PlanePoint>, kLastSlot + 1> slots{};
     for (double N = kFirstN; N <= kLastN; N += kMeanDay) {
         const SunOfTheYear sun = AnalemmaSun(N);
@@ -73,7 +76,7 @@ void drawCurve(Session& app, const DialFrame& frame, const LitSide& side, int s)
         // shadow on the curve; another leaves its slot empty.
         slots[k] = LitWallPoint(d, side, delta, t, QuadrantRule::WallSide);
         if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, side)) {
-            app.frmIX.daZoza1.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
+            run.plot.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
                                     QBColor(13), 1, true, "Lemniscata");
         }
     }
@@ -81,20 +84,20 @@ void drawCurve(Session& app, const DialFrame& frame, const LitSide& side, int s)
 
 }  // namespace
 
-void LemniscataPiana(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app);
-    if (!takeLongitude(app, in)) {
+void LemniscataPiana(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run);
+    if (!takeLongitude(run, in)) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
     // No sun lights a plane facing the ground.
     if (const std::optional<LitSide> side = LitSideOfWall(d)) {
-        drawCurve(app, frame, *side, TransformedHorizontalMirror(d));
+        drawCurve(run, frame, *side, TransformedHorizontalMirror(d));
     }
     if (in.alternative.ticked()) {
-        Run(app, app.services.SegniLemniscataDecMeno20);
+        Run(run, run.services.SegniLemniscataDecMeno20);
     }
 }
 

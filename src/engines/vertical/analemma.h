@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes the
 // horizon ordinate (WriteWallHorizon), Longitudine (txtLonG on a dial that is not
@@ -33,6 +33,6 @@ class Session;
 // With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
 // which marks the zodiac signs' boundaries on the curve. A longitude that
 // cannot be read, or whose correction overflows, draws neither.
-void LemniscataPiana(Session& app);
+void LemniscataPiana(const RunContext& run);
 
 }  // namespace merivane

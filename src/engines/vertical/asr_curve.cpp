@@ -3,11 +3,13 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/projection.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -15,10 +17,10 @@
 
 namespace merivane {
 
-void CurvaAsr(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
+void CurvaAsr(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
     Attempt([&] { d.DeclinazioneRad = Checked(in.declination.value() * Pi / 180); });
     d.horizonKnown = Attempt([&] {
         d.OrdinataOrizzonte = Checked(in.orthostyle.value() * std::sin(d.InclinazioneRad) /
@@ -36,7 +38,7 @@ void CurvaAsr(Session& app) {
         PlanePoint p;
         if (t && Attempt([&] { p = ProiezioneSole(d, delta, *t); }) && p.Y <= d.OrdinataOrizzonte &&
             frame.contains(p.X, p.Y)) {
-            app.frmIX.daZoza1.xPset(p.X, -p.Y, colour);
+            run.plot.xPset(p.X, -p.Y, colour);
         }
     }
 }

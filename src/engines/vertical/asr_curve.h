@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes
 // DeclinazioneRad from txtDec (degrees, not brought within [-180, 180]) and
@@ -18,6 +18,6 @@ class Session;
 // 97) when it lies inside the frame and not above the horizon. A day on
 // which the sun never reaches the Asr altitude, or a point that cannot be
 // projected, gives no point.
-void CurvaAsr(Session& app);
+void CurvaAsr(const RunContext& run);
 
 }  // namespace merivane

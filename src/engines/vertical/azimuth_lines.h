@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Reads the place and the wall from the main window into the dial state as
 // the general generator's azimuth lines do (FattoreUnita, LatitudineRad,
@@ -19,6 +19,6 @@ class Session;
 // sun stands along it, inside the frame and not above the horizontal through
 // the foot. On the wall the points of azimuth A lie on the vertical X = a U
 // tan(A - D). ckAz stays as it is.
-void RetteAzimutaliPiana(Session& app);
+void RetteAzimutaliPiana(const RunContext& run);
 
 }  // namespace merivane

@@ -1,6 +1,7 @@
 #include "engines/vertical/connect.h"
 
-#include "app/session.h"
+#include "app/run_context.h"
+#include "app/services.h"
 #include "engines/vertical/almucantars.h"
 #include "engines/vertical/analemma.h"
 #include "engines/vertical/asr_curve.h"
@@ -15,11 +16,14 @@
 
 namespace merivane {
 
-void ConnectVerticalGenerator(Session& app) {
-    Services& s = app.services;
-    s.Piana_Esegui = [](Session& a) { Piana_Esegui(a); };
-    s.NumeriOrariRomaniPiana = [](Session& a) { NumeriOrariPiana(a, HourFigure::Roman); };
-    s.NumeriOrariArabiPiana = [](Session& a) { NumeriOrariPiana(a, HourFigure::Arabic); };
+void ConnectVerticalGenerator(Services& s) {
+    s.Piana_Esegui = Piana_Esegui;
+    s.NumeriOrariRomaniPiana = [](const RunContext& run) {
+        NumeriOrariPiana(run, HourFigure::Roman);
+    };
+    s.NumeriOrariArabiPiana = [](const RunContext& run) {
+        NumeriOrariPiana(run, HourFigure::Arabic);
+    };
     s.OreItalichePiana = OreItalichePiana;
     s.NumeriItalici = NumeriItalici;
     s.OreBabilonichePiana = OreBabilonichePiana;
@@ -28,11 +32,11 @@ void ConnectVerticalGenerator(Session& app) {
     s.NumeriTemporari = NumeriTemporari;
     s.LemniscataPiana = LemniscataPiana;
     s.TriangoloStiloPiana = TriangoloStiloPiana;
-    s.Almucantarat = [](Session& a) { Almucantarat(a); };
-    s.CurvaQibla = [](Session& a) { CurvaQibla(a); };
-    s.RetteAzimutaliPiana = [](Session& a) { RetteAzimutaliPiana(a); };
-    s.CurvaAsr = [](Session& a) { CurvaAsr(a); };
-    s.PosizioneOpzionale = [](Session& a) { PosizioneOpzionale(a); };
+    s.Almucantarat = Almucantarat;
+    s.CurvaQibla = CurvaQibla;
+    s.RetteAzimutaliPiana = RetteAzimutaliPiana;
+    s.CurvaAsr = CurvaAsr;
+    s.PosizioneOpzionale = PosizioneOpzionale;
 }
 
 }  // namespace merivane

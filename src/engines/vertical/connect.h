@@ -6,8 +6,8 @@
 
 namespace merivane {
 
-class Session;
+struct Services;
 
-void ConnectVerticalGenerator(Session& app);
+void ConnectVerticalGenerator(Services& s);
 
 }  // namespace merivane

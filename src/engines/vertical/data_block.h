@@ -4,7 +4,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct VerticalRun;
 
 // Writes, where the run's next text block starts (text_blocks.h), an empty
@@ -18,6 +18,6 @@ struct VerticalRun;
 // row whose value cannot be computed, or lies at infinity (the polar style,
 // the substyle and the centre of a wall that holds the style), is not
 // written.
-void WriteWallDialData(Session& app, const VerticalRun& run);
+void WriteWallDialData(const RunContext& run, const VerticalRun& work);
 
 }  // namespace merivane

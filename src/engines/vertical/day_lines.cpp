@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/wall_geometry.h"
 #include "runtime/constants.h"
+#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -55,9 +57,9 @@ std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
 
 // Two full turns of the hour angle in whole degrees, where the real sun
 // lights the plane by `side`.
-void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, const DayLine& member,
+void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& side, const DayLine& member,
                   const DayWindow& window) {
-    DatiQuadrante& d = app.dati;
+    DatiQuadrante& d = run.dati;
     const double delta = d.DeclinazioneSole * Pi / 180;
     int H = -360;
     // Whether each sample's real sun stands in front of the plane. Where the
@@ -84,20 +86,20 @@ void traceDayLine(Session& app, const DialFrame& frame, const LitSide& side, con
         if (auto sun = ProjectOnWall(d, delta, t, QuadrantRule::HourSide)) {
             p = sun->point;
         }
-        line.addSample(app, p, rules, style);
+        line.addSample(run, p, rules, style);
     }
 }
 
 // One day line: its settings into the dial state, then the line. A
 // declination that cannot be read would be the previous line's: no line is
 // drawn then.
-void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
-    DatiQuadrante& d = app.dati;
+void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& member) {
+    DatiQuadrante& d = run.dati;
     if (member.guard == Guard::Funzione && !in.alternative.unticked()) {
         return;
     }
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app);
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run);
     bool declinationRead = true;
     if (member.guard == Guard::Numbers) {
         declinationRead = Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
@@ -114,22 +116,22 @@ void drawDayLine(Session& app, const DialInputs& in, const DayLine& member) {
     const bool equinox = member.guard == Guard::Numbers && d.DeclinazioneSole == 0;
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (declinationRead && !equinox && window && side) {
-        traceDayLine(app, frame, *side, member, *window);
+        traceDayLine(run, frame, *side, member, *window);
     }
 }
 
 }  // namespace
 
-void SolstizioDicembre(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+void SolstizioDicembre(const RunContext& run) {
+    const DialInputs& in = run.in();
     for (const DayLine& member : kChain) {
-        Attempt([&] { drawDayLine(app, in, member); });
+        Attempt([&] { drawDayLine(run, in, member); });
     }
 }
 
-void DiurnaOpzionale(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    Attempt([&] { drawDayLine(app, in, kOptional); });
+void DiurnaOpzionale(const RunContext& run) {
+    const DialInputs& in = run.in();
+    Attempt([&] { drawDayLine(run, in, kOptional); });
 }
 
 }  // namespace merivane

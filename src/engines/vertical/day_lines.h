@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The chain of the six fixed day lines, in this order: the winter solstice
 // (-23.445 degrees, light red, "Solstizio dicembre"), 20 November or 20
@@ -16,7 +16,7 @@ class Session;
 // V or 20 VII") and the summer solstice (23.45, light red, "Solstizio
 // giugno"). With ckFunzione ticked the four lines between the solstices are
 // left out and write nothing.
-void SolstizioDicembre(Session& app);
+void SolstizioDicembre(const RunContext& run);
 
 // The optional day line at the leading number of txtDelta (yellow, "Diurna
 // opzionale"): its settings are written in any case, the line is drawn only
@@ -34,6 +34,6 @@ void SolstizioDicembre(Session& app);
 // wall (so that each hour angle is drawn once) and inside the frame. A run-time error abandons the
 // statement it occurs in; a line whose declination or window cannot be computed is not drawn, nor
 // any on a plane that no sun lights.
-void DiurnaOpzionale(Session& app);
+void DiurnaOpzionale(const RunContext& run);
 
 }  // namespace merivane

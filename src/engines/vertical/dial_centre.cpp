@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void CentroQuadrante(Session& app) {
-    DatiQuadrante& d = app.dati;
+void CentroQuadrante(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     const double phi = d.LatitudineRad, D = d.DeclinazioneRad;
     const double a = d.Ortostilo, U = d.FattoreUnita;
     const double c = -std::cos(phi) * std::cos(D);

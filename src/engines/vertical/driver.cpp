@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "app/services.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/reference_lines.h"
@@ -19,6 +21,7 @@
 #include "geometry/sun_geometry.h"
 #include "geometry/wall_geometry.h"
 #include "plot/busy_pointer.h"
+#include "plot/da_zoza.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -27,72 +30,72 @@ namespace {
 
 // A routine of another family, connected through the services (an empty
 // slot does nothing); whatever error escapes it stops that routine only.
-void runSlot(Session& app, const Services::Routine& routine) {
-    Attempt([&] { Run(app, routine); });
+void runSlot(const RunContext& run, const Services::RunRoutine& routine) {
+    Attempt([&] { Run(run, routine); });
 }
-void runOwn(Session& app, void (*routine)(Session&)) {
-    Attempt([&] { routine(app); });
+void runOwn(const RunContext& run, void (*routine)(const RunContext&)) {
+    Attempt([&] { routine(run); });
 }
 
 // The rows of the dispatch, each run when its box is ticked.
-void astronomicalHours(Session& app, const DialInputs& in, VerticalRun&) {
-    runOwn(app, RetteOrariePiana);
+void astronomicalHours(const RunContext& run, const DialInputs& in, VerticalRun&) {
+    runOwn(run, RetteOrariePiana);
     if (in.romanNumerals.ticked()) {
-        runSlot(app, app.services.NumeriOrariRomaniPiana);
+        runSlot(run, run.services.NumeriOrariRomaniPiana);
     }
     if (in.arabicNumerals.ticked()) {
-        runSlot(app, app.services.NumeriOrariArabiPiana);
+        runSlot(run, run.services.NumeriOrariArabiPiana);
     }
 }
-void dayLines(Session& app, const DialInputs&, VerticalRun&) {
-    runOwn(app, SolstizioDicembre);
-    runOwn(app, DiurnaOpzionale);
+void dayLines(const RunContext& run, const DialInputs&, VerticalRun&) {
+    runOwn(run, SolstizioDicembre);
+    runOwn(run, DiurnaOpzionale);
 }
-void italicHours(Session& app, const DialInputs& in, VerticalRun& run) {
-    runSlot(app, app.services.OreItalichePiana);
-    run.sunsetOrSunriseDrawn = true;
+void italicHours(const RunContext& run, const DialInputs& in, VerticalRun& work) {
+    runSlot(run, run.services.OreItalichePiana);
+    work.sunsetOrSunriseDrawn = true;
     if (in.romanNumerals.unticked()) {
-        runSlot(app, app.services.NumeriItalici);
+        runSlot(run, run.services.NumeriItalici);
     }
 }
-void babylonianHours(Session& app, const DialInputs& in, VerticalRun& run) {
-    runSlot(app, app.services.OreBabilonichePiana);
-    run.sunsetOrSunriseDrawn = true;
+void babylonianHours(const RunContext& run, const DialInputs& in, VerticalRun& work) {
+    runSlot(run, run.services.OreBabilonichePiana);
+    work.sunsetOrSunriseDrawn = true;
     if (in.romanNumerals.unticked()) {
-        runSlot(app, app.services.NumeriBabilonici);
+        runSlot(run, run.services.NumeriBabilonici);
     }
 }
-void temporaryHours(Session& app, const DialInputs& in, VerticalRun& run) {
-    runSlot(app, app.services.OreTemporariePiana);
-    if (!run.sunsetOrSunriseDrawn && in.romanNumerals.unticked()) {
-        runSlot(app, app.services.NumeriTemporari);
+void temporaryHours(const RunContext& run, const DialInputs& in, VerticalRun& work) {
+    runSlot(run, run.services.OreTemporariePiana);
+    if (!work.sunsetOrSunriseDrawn && in.romanNumerals.unticked()) {
+        runSlot(run, run.services.NumeriTemporari);
     }
 }
-void equinoctialLine(Session& app, const DialInputs&, VerticalRun&) {
+void equinoctialLine(const RunContext& run, const DialInputs&, VerticalRun&) {
     // A wall facing due south has it by dots, any other by segments.
-    runOwn(app, app.dati.DeclinazioneDecimale == 0 ? EquinozialePuntiPiana : EquinozialePiana);
+    runOwn(run, run.dati.DeclinazioneDecimale == 0 ? EquinozialePuntiPiana : EquinozialePiana);
 }
 
 // The rows that only run their family's routine, this generator's own or
 // another's through its services slot.
-template <void (*routine)(Session&)>
-void ownRoutine(Session& app, const DialInputs&, VerticalRun&) {
-    runOwn(app, routine);
+template <void (*routine)(const RunContext&)>
+void ownRoutine(const RunContext& run, const DialInputs&, VerticalRun&) {
+    runOwn(run, routine);
 }
-template <Services::Routine Services::*slot>
-void slotRoutine(Session& app, const DialInputs&, VerticalRun&) {
-    runSlot(app, app.services.*slot);
+template <Services::RunRoutine Services::*slot>
+void slotRoutine(const RunContext& run, const DialInputs&, VerticalRun&) {
+    runSlot(run, run.services.*slot);
 }
 
 struct FamilyRow {
     BoxState DialInputs::*box;
-    void (*run)(Session&, const DialInputs&, VerticalRun&);
+    void (*run)(const RunContext&, const DialInputs&, VerticalRun&);
 };
 
 // The line families in the order they are drawn. Rows of other families call
 // their routine through its services slot. No routine of the run writes a box
 // the driver reads after it (the horizon writes txtOriz only), so the run's
-// one record serves every row; each routine takes its own at its start.
+// one record serves every row and every routine of the run.
 const FamilyRow kFamilies[] = {
     {&DialInputs::hourLines, astronomicalHours},
     {&DialInputs::dayLines, dayLines},
@@ -111,68 +114,67 @@ const FamilyRow kFamilies[] = {
 
 // From the status text to the labels of the reference lines, under the
 // hourglass.
-void drawWall(Session& app, const DialInputs& in, VerticalRun& run) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
-    BusyPointer busy(app.platform());
+void drawWall(const RunContext& run, const DialInputs& in, VerticalRun& work) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
+    BusyPointer busy(run.platform);
 
-    plot.Messaggio(
-        Translate(app, "Piana _Esegui: quadrante verticale con la trigonometria sferica "));
-    LeggiDatiPiana(app);
-    run.c = std::cos(d.DeclinazioneRad) * std::cos(d.LatitudineRad);
-    Attempt([&] { run.epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad); });
-    d.ElevazioneStilo = run.epsilon;
+    plot.Messaggio(run.T("Piana _Esegui: quadrante verticale con la trigonometria sferica "));
+    LeggiDatiPiana(run);
+    work.c = std::cos(d.DeclinazioneRad) * std::cos(d.LatitudineRad);
+    Attempt([&] { work.epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad); });
+    d.ElevazioneStilo = work.epsilon;
 
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
-    DrawAxes(app, in);
-    CentroQuadrante(app);
+    DrawAxes(run, in);
+    CentroQuadrante(run);
 
     for (const FamilyRow& row : kFamilies) {
         if ((in.*row.box).ticked()) {
-            row.run(app, in, run);
+            row.run(run, in, work);
         }
     }
 
     if (in.horizonLine.ticked()) {
-        ShowWallHorizon(app, d.PlotShiftX, 14);
+        ShowWallHorizon(run, d.PlotShiftX, 14);
     }
-    const ReferenceLines lines = DrawReferenceLines(app, in);
-    DisegnaCornice(app, in);
-    LabelReferenceLines(app, lines);
+    const ReferenceLines lines = DrawReferenceLines(run, in);
+    DisegnaCornice(run, in);
+    LabelReferenceLines(run, lines);
 }
 
 }  // namespace
 
-void Piana_Esegui(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
+void Piana_Esegui(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato == 0) {
         d.DifferenzaLongitudine = 0;
     }
-    VerticalRun run;
-    StartTextBlocks(app);
-    if (SetUnitFactor(app) != 1) {
-        run.unitText = " mm";
+    VerticalRun work;
+    StartTextBlocks(run);
+    if (SetUnitFactor(run) != 1) {
+        work.unitText = " mm";
     }
-    drawWall(app, in, run);
+    drawWall(run, in, work);
 
     // The centre in the typed unit replaces the one in metres, with the
     // style height of the snapshot whatever the style triangle wrote since.
     Attempt([&] {
-        run.centre = CentreFromStyle(WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad),
-                                     run.epsilon, d.Ortostilo);
+        work.centre = CentreFromStyle(WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad),
+                                      work.epsilon, d.Ortostilo);
     });
-    if (run.centre) {
-        d.CentroX = run.centre->X;
-        d.CentroY = run.centre->Y;
+    if (work.centre) {
+        d.CentroX = work.centre->X;
+        d.CentroY = work.centre->Y;
     }
-    Attempt([&] { run.noonSummer = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Summer); });
-    Attempt([&] { run.noonWinter = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Winter); });
-    WriteWallDialData(app, run);
+    Attempt([&] { work.noonSummer = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Summer); });
+    Attempt([&] { work.noonWinter = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Winter); });
+    WriteWallDialData(run, work);
 
     if (in.asr.ticked()) {
-        runSlot(app, app.services.CurvaAsr);
+        runSlot(run, run.services.CurvaAsr);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Takes the input snapshot, works out the style height, draws the axes when
 // asked and computes the centre; then runs, in a fixed order, the routine of
@@ -22,6 +22,6 @@ class Session;
 //
 // A run-time error abandons the statement it occurs in and the run goes on;
 // a routine of another family contains its own.
-void Piana_Esegui(Session& app);
+void Piana_Esegui(const RunContext& run);
 
 }  // namespace merivane

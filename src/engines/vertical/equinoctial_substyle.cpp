@@ -3,10 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -20,9 +22,9 @@ namespace {
 
 constexpr int kColour = 9;  // light blue
 
-void dot(Session& app, const DialFrame& frame, const PlanePoint& p) {
+void dot(const RunContext& run, const DialFrame& frame, const PlanePoint& p) {
     if (frame.contains(p.X, p.Y)) {
-        app.frmIX.daZoza1.xPset(p.X, -p.Y, QBColor(kColour));
+        run.plot.xPset(p.X, -p.Y, QBColor(kColour));
     }
 }
 
@@ -67,10 +69,10 @@ std::optional<PlanePoint> equinoctialSample(const DatiQuadrante& d, double t) {
 
 }  // namespace
 
-void EquinozialePuntiPiana(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app);
+void EquinozialePuntiPiana(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run);
     const std::optional<LitSide> side = LitSideOfWall(d);
     const std::optional<double> step = FamilyStep(-90, 90, 10 * d.Densita, 1);
     if (!step || !side) {
@@ -89,15 +91,15 @@ void EquinozialePuntiPiana(Session& app) {
         // From a sun in front of the plane, strictly on the lit side of its
         // horizon: a dot on it is not drawn.
         if (p && shadow && face.lights(*shadow) && StrictlyLit(*side, p->Y)) {
-            dot(app, frame, *p);
+            dot(run, frame, *p);
         }
     }
 }
 
-void EquinozialePiana(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app);
+void EquinozialePiana(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run);
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (!side) {
         return;  // no sun lights a plane facing the ground
@@ -111,13 +113,13 @@ void EquinozialePiana(Session& app) {
     const SegmentStyle style{kColour, 1, "21 III or 23 IX Eq"};
     LineState line;
     for (int H = -360; H <= 360; ++H) {
-        line.addSample(app, equinoctialSample(d, H * Pi / 180), rules, style);
+        line.addSample(run, equinoctialSample(d, H * Pi / 180), rules, style);
     }
 }
 
-void SustilarePiana(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
+void SustilarePiana(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
     const double phi = d.LatitudineRad;
     double tS = HalfPi;  // the substyle's hour angle, radians
     if (phi != 0 && !Attempt([&] { tS = Atn2(std::tan(d.DeclinazioneRad), std::sin(phi)); })) {
@@ -131,7 +133,7 @@ void SustilarePiana(Session& app) {
     for (; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += *step) {
         const double delta = d.DeclinazioneSole * Pi / 180;
         if (auto sun = ProjectOnWall(d, delta, tS, QuadrantRule::FullCircle)) {
-            dot(app, frame, sun->point);
+            dot(run, frame, sun->point);
         }
     }
 }

@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The equinoctial line of a wall facing due south as dots (light blue, the
 // canvas's point layer): the real place's hour angles -90 to 90 degrees
@@ -17,7 +17,7 @@ class Session;
 // from a sun in front of the plane, strictly on the lit side of its horizon
 // (LitSideOfWall) and inside the frame. At latitude 0 the sun stays in the
 // wall's plane and every point falls far outside the frame.
-void EquinozialePuntiPiana(Session& app);
+void EquinozialePuntiPiana(const RunContext& run);
 
 // The equinoctial line of any other wall as segments (light blue, width 1,
 // "21 III or 23 IX Eq"): hour angles -360 to 360 in whole degrees, a segment
@@ -27,13 +27,13 @@ void EquinozialePuntiPiana(Session& app);
 //
 // Both set FattoreUnita from ChCentimetro and write the horizon ordinate;
 // neither draws on a plane that no sun lights.
-void EquinozialePiana(Session& app);
+void EquinozialePiana(const RunContext& run);
 
 // The substyle as dots (light blue, the canvas's point layer): the sun at the
 // substyle's hour angle from declination -23.445 to 23.445 degrees in steps of
 // 0.999 txtDensity (bounded as above), each dot inside the frame; no horizon
 // test. DeclinazioneSole is the loop variable and keeps its first value past
 // the end (-23.445 when no pass is made). Sets FattoreUnita.
-void SustilarePiana(Session& app);
+void SustilarePiana(const RunContext& run);
 
 }  // namespace merivane

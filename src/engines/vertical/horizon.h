@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Writes the horizon ordinate of the real plane (WriteWallHorizon, metres:
 // 0 on a wall, a tan(i0) U on the equivalent wall of an inclined plane,
@@ -14,11 +14,11 @@ class Session;
 // draws it across the sheet in green. The equivalent wall of a horizontal
 // plane, whose horizon lies at infinity, and a plane facing the ground get
 // no line.
-void OrizzontePiana(Session& app);
+void OrizzontePiana(const RunContext& run);
 
 // Draws the horizon the dial state holds across the sheet's width about the
 // origin (from -ShiftX to ShiftX) in palette `colour`, and shows it in
 // txtOriz. A run without a horizon draws and shows nothing.
-void ShowWallHorizon(Session& app, double shiftX, int colour);
+void ShowWallHorizon(const RunContext& run, double shiftX, int colour);
 
 }  // namespace merivane

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
+#include "app/services.h"
 #include "engines/general/real_sky.h"
 #include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
@@ -32,14 +34,14 @@ void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegr
     }
 }
 
-void DrawHourFigure(Session& app, HourFigure figure, PlanePoint p, int n) {
-    const Services& services = app.services;
+void DrawHourFigure(const RunContext& run, HourFigure figure, PlanePoint p, int n) {
+    const Services& services = run.services;
     if (figure == HourFigure::Roman) {
         if (services.NumeroRomano) {
-            services.NumeroRomano(app, p.X, p.Y, Pi / 2, n, 1);
+            services.NumeroRomano(run, p.X, p.Y, Pi / 2, n, 1);
         }
     } else if (services.NumeroArabo) {
-        services.NumeroArabo(app, p.X, p.Y, 90, n, n >= 10 ? 2 : 1);
+        services.NumeroArabo(run, p.X, p.Y, 90, n, n >= 10 ? 2 : 1);
     }
 }
 

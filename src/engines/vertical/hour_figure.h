@@ -5,11 +5,11 @@
 
 #include <functional>
 
+#include "app/run_context.h"
 #include "geometry/plane_point.h"
 
 namespace merivane {
 
-class Session;
 struct DatiQuadrante;
 
 enum class HourFigure { Roman, Arabic };
@@ -32,6 +32,6 @@ void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegr
 // NumeroRomano (angle pi/2 in radians, k 1) or NumeroArabo (angle 90 in
 // degrees, two digits for 10, 11 and 12, else one). An empty slot draws
 // nothing; an error of the figure routine comes back to the caller.
-void DrawHourFigure(Session& app, HourFigure figure, PlanePoint p, int n);
+void DrawHourFigure(const RunContext& run, HourFigure figure, PlanePoint p, int n);
 
 }  // namespace merivane

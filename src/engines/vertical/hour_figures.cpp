@@ -2,17 +2,18 @@
 
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-void NumeriOrariPiana(Session& app, HourFigure figure) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
+void NumeriOrariPiana(const RunContext& run, HourFigure figure) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
     const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     const int e = in.zoneTime.ticked() ? 1 : 0;
     Attempt([&] { d.DeclinazioneDigitata = in.declination.value(); });
@@ -26,7 +27,7 @@ void NumeriOrariPiana(Session& app, HourFigure figure) {
     const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
     ForEachHourFigure(d, *delta, zone, [&](PlanePoint p, int n) {
         if (frame.contains(p.X, p.Y)) {
-            Attempt([&] { DrawHourFigure(app, figure, p, n); });
+            Attempt([&] { DrawHourFigure(run, figure, p, n); });
         }
     });
 }

@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Puts the figure of each full hour from 6 in the morning to 6 in the
 // evening (hour angles -90 to 90 degrees, less the zone correction
@@ -18,6 +18,6 @@ class Session;
 // because ckArabi is. Writes DeclinazioneDigitata (txtDec), Longitudine
 // (txtLonG) and DeclinazioneSole (txtDelta, degrees). A day line that cannot
 // be read places nothing; an hour whose figure fails goes on to the next.
-void NumeriOrariPiana(Session& app, HourFigure figure);
+void NumeriOrariPiana(const RunContext& run, HourFigure figure);
 
 }  // namespace merivane

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/numerics.h"
 #include "runtime/constants.h"
@@ -48,9 +49,9 @@ bool isMidnight(double H) {
 // Traces every line of one pass where the real sun lights the plane by
 // `side`. s (1 or -1) shifts the hour angles one hour towards the afternoon
 // or the morning; zone (degrees) moves them to the zone meridian.
-void tracePass(Session& app, const LitSide& side, const SegmentRules& rules, const HourPass& pass,
+void tracePass(const RunContext& run, const LitSide& side, const SegmentRules& rules, const HourPass& pass,
                int s, double zone) {
-    DatiQuadrante& d = app.dati;
+    DatiQuadrante& d = run.dati;
     LineState line;
     // Real loops advance by repeated addition and run while the counter has
     // not passed the bound.
@@ -67,7 +68,7 @@ void tracePass(Session& app, const LitSide& side, const SegmentRules& rules, con
             }
             // A sun that does not light the wall breaks the line.
             line.addSample(
-                app,
+                run,
                 LitWallPoint(d, side, d.DeclinazioneSole * Pi / 180, t, QuadrantRule::WallSide),
                 rules, style);
         }
@@ -77,11 +78,11 @@ void tracePass(Session& app, const LitSide& side, const SegmentRules& rules, con
 
 }  // namespace
 
-void RetteOrariePiana(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
-    WriteWallHorizon(app);
+void RetteOrariePiana(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
+    WriteWallHorizon(run);
     const int e = in.zoneTime.ticked() ? 1 : 0;
     Attempt([&] { d.Longitudine = in.longitude.value(); });
     const int s = SignOrOne(d.DeclinazioneRad);
@@ -93,16 +94,16 @@ void RetteOrariePiana(Session& app) {
         return;
     }
     const SegmentRules rules = WallSegmentRules(*side, frame);
-    tracePass(app, *side, rules, kHours, s, zone);
+    tracePass(run, *side, rules, kHours, s, zone);
     // The subdivisions need a positive number of parts: 2 or 3 give halves,
     // 4 quarters as well; 0 or less gives the hours alone.
     double parts = 0;
     Attempt([&] { parts = in.hourFraction.value(); });
     if (parts > 0 && d.PassoOrario < 15) {
-        tracePass(app, *side, rules, kHalves, s, zone);
+        tracePass(run, *side, rules, kHalves, s, zone);
     }
     if (parts == 4) {
-        tracePass(app, *side, rules, kQuarters, s, zone);
+        tracePass(run, *side, rules, kQuarters, s, zone);
     }
 }
 

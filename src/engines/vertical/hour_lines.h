@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Sets FattoreUnita from ChCentimetro and the horizon ordinate, then traces
 // the hour lines of hour angles -165 to 195 degrees, or -195 to 165 on a
@@ -22,6 +22,6 @@ class Session;
 // txtLonG and leaves DeclinazioneSole, its loop variable, at 24.45. A
 // run-time error abandons the statement it occurs in; a sample that cannot
 // be projected breaks its line there.
-void RetteOrariePiana(Session& app);
+void RetteOrariePiana(const RunContext& run);
 
 }  // namespace merivane

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/first_dial.h"
+#include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/palette.h"
 #include "runtime/sampling_step.h"
 #include "runtime/statement_guard.h"
@@ -60,9 +63,9 @@ SegmentRules rulesOfTheLines(const DialFrame& frame) {
     return rules;
 }
 
-void traceLines(Session& app, const DialInputs& in, const HourSystemLines& member) {
-    DatiQuadrante& d = app.dati;
-    const DialFrame frame = StartWallLine(app);
+void traceLines(const RunContext& run, const DialInputs& in, const HourSystemLines& member) {
+    DatiQuadrante& d = run.dati;
+    const DialFrame frame = StartWallLine(run);
     const double F = partsOfTheHour(in);
     if (member.skippedOnHorizontalDial && d.InclinazioneInizialeGradi == 90) {
         return;
@@ -70,7 +73,7 @@ void traceLines(Session& app, const DialInputs& in, const HourSystemLines& membe
     double shift = 0;  // hours
     if (member.italic && in.alternative.ticked()) {
         shift = 0.5;
-        app.frmIX.daZoza1.Messaggio(Translate(app, "Ore italiche da campanile"));
+        run.plot.Messaggio(run.T("Ore italiche da campanile"));
     }
 
     const double first = member.firstHour + shift, last = member.lastHour + shift;
@@ -95,7 +98,7 @@ void traceLines(Session& app, const DialInputs& in, const HourSystemLines& membe
         for (const SunDay& day : year.days) {
             const HourSystemSun sun = SunAtSystemHour(d, sky, *side, member.hourAngle, N, day);
             if (sun.hourExists) {
-                line.addSample(app, sun.point, rules, member.style);
+                line.addSample(run, sun.point, rules, member.style);
             }
         }
         line.endLine();
@@ -118,16 +121,16 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
     return steps;
 }
 
-void OreItalichePiana(Session& app) {
-    traceLines(app, ReadDialInputs(app.mdiForm1), kItalic);
+void OreItalichePiana(const RunContext& run) {
+    traceLines(run, run.in(), kItalic);
 }
 
-void OreBabilonichePiana(Session& app) {
-    traceLines(app, ReadDialInputs(app.mdiForm1), kBabylonian);
+void OreBabilonichePiana(const RunContext& run) {
+    traceLines(run, run.in(), kBabylonian);
 }
 
-void OreTemporariePiana(Session& app) {
-    traceLines(app, ReadDialInputs(app.mdiForm1), kTemporary);
+void OreTemporariePiana(const RunContext& run) {
+    traceLines(run, run.in(), kTemporary);
 }
 
 }  // namespace merivane

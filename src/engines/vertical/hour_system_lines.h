@@ -10,7 +10,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // The two loops of one call: the hours' lines and the declinations' step
 // (degrees). Empty where the loop makes no pass.
@@ -48,14 +48,14 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
 // hour later with ckFunzione ticked (the status line then says "Steeple
 // Italic Hours", translated), colour RGB(255, 128, 128), layer "Ita". Nothing
 // is traced on a dial first entered as horizontal.
-void OreItalichePiana(Session& app);
+void OreItalichePiana(const RunContext& run);
 
 // Babylonian hours, counted from sunrise: N from 0 to 18, light cyan, layer
 // "Bab". Nothing is traced on a dial first entered as horizontal.
-void OreBabilonichePiana(Session& app);
+void OreBabilonichePiana(const RunContext& run);
 
 // Temporary hours, the day from sunrise to sunset in twelve: N from 0 to 12,
 // brown, layer "Temp".
-void OreTemporariePiana(Session& app);
+void OreTemporariePiana(const RunContext& run);
 
 }  // namespace merivane

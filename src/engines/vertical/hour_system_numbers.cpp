@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
 
@@ -67,11 +69,11 @@ const HourSystemNumbers& italic() {
 
 // Each number at its hour on the June solstice, where the tip's shadow of
 // the real sun falls: none where that sun does not light the plane.
-void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member,
+void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member,
                   const DialFrame& frame) {
-    DatiQuadrante& d = app.dati;
+    DatiQuadrante& d = run.dati;
     if (member.forVerticalDialOnly) {
-        WriteWallHorizon(app);
+        WriteWallHorizon(run);
     }
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (!side) {
@@ -87,33 +89,33 @@ void placeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& m
         const HourSystemSun sun =
             SunAtSystemHour(d, sky, *side, member.hourAngle, number.hour + shift, solstice);
         if (sun.point && frame.contains(sun.point->X, sun.point->Y)) {
-            app.frmIX.daZoza1.Dati(number.text, sun.point->X, -sun.point->Y, true);
+            run.plot.Dati(number.text, sun.point->X, -sun.point->Y, true);
         }
     }
 }
 
-void writeNumbers(Session& app, const DialInputs& in, const HourSystemNumbers& member) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const DialFrame frame = StartWallLine(app);
+void writeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member) {
+    daZoza& plot = run.plot;
+    const DialFrame frame = StartWallLine(run);
     plot.setForeColor(member.colour);
-    if (!(member.forVerticalDialOnly && app.dati.InclinazioneInizialeGradi == 90)) {
-        placeNumbers(app, in, member, frame);
+    if (!(member.forVerticalDialOnly && run.dati.InclinazioneInizialeGradi == 90)) {
+        placeNumbers(run, in, member, frame);
     }
     plot.setForeColor(kWhite);
 }
 
 }  // namespace
 
-void NumeriBabilonici(Session& app) {
-    writeNumbers(app, ReadDialInputs(app.mdiForm1), babylonian());
+void NumeriBabilonici(const RunContext& run) {
+    writeNumbers(run, run.in(), babylonian());
 }
 
-void NumeriTemporari(Session& app) {
-    writeNumbers(app, ReadDialInputs(app.mdiForm1), temporary());
+void NumeriTemporari(const RunContext& run) {
+    writeNumbers(run, run.in(), temporary());
 }
 
-void NumeriItalici(Session& app) {
-    writeNumbers(app, ReadDialInputs(app.mdiForm1), italic());
+void NumeriItalici(const RunContext& run) {
+    writeNumbers(run, run.in(), italic());
 }
 
 }  // namespace merivane

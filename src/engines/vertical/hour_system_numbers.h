@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Each sets FattoreUnita from ChCentimetro and reads the frame, sets the plot
 // control's ForeColor to its own colour and, for each number of its list in
@@ -20,16 +20,16 @@ class Session;
 // The Babylonian numbers " 0 " to " 15 ", n hours after sunrise, light
 // magenta; none on a dial first entered as horizontal, and otherwise the
 // horizon ordinate (WriteWallHorizon) is written first.
-void NumeriBabilonici(Session& app);
+void NumeriBabilonici(const RunContext& run);
 
 // The temporary numbers "1" to "11", k twelfths of the day after sunrise,
 // brown.
-void NumeriTemporari(Session& app);
+void NumeriTemporari(const RunContext& run);
 
 // The Italic numbers " 12 ", " 11 ", " 13 " to " 23 " in this order, K hours
 // after the previous sunset (K + 0.5 with ckFunzione ticked, the text still
 // showing K), pure red; the dial first entered as horizontal and the horizon
 // ordinate as for the Babylonian numbers.
-void NumeriItalici(Session& app);
+void NumeriItalici(const RunContext& run);
 
 }  // namespace merivane

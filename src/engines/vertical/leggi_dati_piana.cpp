@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -13,9 +14,9 @@
 
 namespace merivane {
 
-void LeggiDatiPiana(Session& app) {
-    DatiQuadrante& d = app.dati;
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
+void LeggiDatiPiana(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    const DialInputs& in = run.in();
 
     Attempt([&] { d.LatitudineGradi = in.latitude.value(); });
     Attempt([&] { d.LatitudineRad = Checked(d.LatitudineGradi * Pi / 180); });
@@ -38,7 +39,7 @@ void LeggiDatiPiana(Session& app) {
     Attempt([&] { d.PassoOrario = Div(15, in.hourFraction.value()); });
     Attempt([&] { d.Densita = in.dotSpacing.value(); });
     Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
-    KeepFirstDial(app);
+    KeepFirstDial(run);
 }
 
 }  // namespace merivane

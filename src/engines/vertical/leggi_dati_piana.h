@@ -5,7 +5,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Reads, in this order: the latitude (degrees, then radians with its sign),
 // the wall declination, the inclination, the latitude's sign (1 for 0), the
@@ -18,6 +18,6 @@ class Session;
 // then keeps the dial as first entered. Each box is read as the leading
 // number of its text; a step that fails (TxtFraz 0) leaves its field as it
 // was and the snapshot goes on.
-void LeggiDatiPiana(Session& app);
+void LeggiDatiPiana(const RunContext& run);
 
 }  // namespace merivane

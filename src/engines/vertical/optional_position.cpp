@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
+#include "app/services.h"
 #include "app/unit_factor.h"
 #include "geometry/shadow_point.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -22,13 +25,13 @@ double radians(double degrees) {
 
 }  // namespace
 
-void PosizioneOpzionale(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+void PosizioneOpzionale(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
 
-    plot.Messaggio(Translate(app, "Posizione opzionale"));
-    const double U = SetUnitFactor(app);
+    plot.Messaggio(run.T("Posizione opzionale"));
+    const double U = SetUnitFactor(run);
     const double longitude = in.longitude.value();                       // degrees, west positive
     const double trueDeclination = in.sunDeclination.value();            // degrees
     const double hourAngle = Checked(in.hourAngle.value() - longitude);  // degrees, local
@@ -61,10 +64,10 @@ void PosizioneOpzionale(Session& app) {
     const double R = Checked(d.Ortostilo * U / 20);
     const double r = R * std::sin(56.548667772 / 180) / std::sin(395.840674404 / 180);
     plot.xCircle(X, -Y, r, QBColor(14), static_cast<std::int32_t>(QBColor(9)), 1, -6.283185308, 0);
-    if (app.services.Stella) {
-        app.services.Stella(app, X, Y, R, 15);
+    if (run.services.Stella) {
+        run.services.Stella(run, X, Y, R, 15);
     }
-    app.mdiForm1.punto.setValue(CheckBox::kUnticked);
+    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
 }
 
 }  // namespace merivane

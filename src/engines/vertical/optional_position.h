@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Writes the status text "Optional position" (translated), sets
 // FattoreUnita from ChCentimetro and writes into the dial state
@@ -25,6 +25,6 @@ class Session;
 // punto. It has no error handler: a failure (the sun's rays parallel to the
 // plane, a value that overflows) goes back to the caller with no mark drawn
 // and punto still ticked.
-void PosizioneOpzionale(Session& app);
+void PosizioneOpzionale(const RunContext& run);
 
 }  // namespace merivane

@@ -4,14 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "engines/general/projection.h"
 #include "engines/general/qibla.h"
 #include "engines/general/text_forms.h"
 #include "engines/vertical/text_blocks.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/azimuth_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
@@ -55,10 +57,10 @@ std::optional<PlanePoint> sample(const DatiQuadrante& d, const QiblaDirection& d
 }
 
 // Draws the curve and returns the last point computed.
-std::optional<PlanePoint> drawCurve(Session& app, const DialFrame& frame,
+std::optional<PlanePoint> drawCurve(const RunContext& run, const DialFrame& frame,
                                     const QiblaDirection& direction) {
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
     // The horizon of the vertical wall passes through the foot: a shadow lies
     // at Y <= 0.
     std::optional<PlanePoint> last;
@@ -82,12 +84,13 @@ std::optional<PlanePoint> drawCurve(Session& app, const DialFrame& frame,
     return last;
 }
 
-void writeTexts(Session& app, const QiblaPlace& place, const std::optional<double>& course) {
-    daZoza& plot = app.frmIX.daZoza1;
+void writeTexts(const RunContext& run, const QiblaPlace& place,
+                const std::optional<double>& course) {
+    daZoza& plot = run.plot;
     auto line = [&](const std::string& label, double value, const std::string& ending) {
-        Attempt([&] { plot.Dati(Translate(app, label) + CutText(app, value, ending)); });
+        Attempt([&] { plot.Dati(run.T(label) + CutText(run, value, ending)); });
     };
-    BeginTextBlock(app);
+    BeginTextBlock(run);
     plot.Dati(kLabel);
     plot.setForeColor(RGB(0, 255, 0));
     if (place.latitude) {
@@ -97,22 +100,22 @@ void writeTexts(Session& app, const QiblaPlace& place, const std::optional<doubl
         line("Longitudine ", *place.longitude, " °");
     }
     if (course) {
-        const std::string azimuth = Translate(app, kAzimuthEnding);
-        for (const QiblaReading& reading : QiblaReadings(*course, app.dati.LatitudineRad > 0)) {
+        const std::string azimuth = run.T(kAzimuthEnding);
+        for (const QiblaReading& reading : QiblaReadings(*course, run.dati.LatitudineRad > 0)) {
             line(reading.label, reading.degrees, azimuth);
         }
     }
     plot.setForeColor(RGB(255, 255, 255));
-    EndTextBlock(app);
+    EndTextBlock(run);
 }
 
 }  // namespace
 
-void CurvaQibla(Session& app) {
-    const DialInputs in = ReadDialInputs(app.mdiForm1);
-    DatiQuadrante& d = app.dati;
-    daZoza& plot = app.frmIX.daZoza1;
-    const DialFrame frame = StartWallLine(app);
+void CurvaQibla(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
+    const DialFrame frame = StartWallLine(run);
     Attempt([&] { d.LatitudineRad = Checked(in.latitude.value() * Pi / 180); });
     plot.Dati("");
     Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
@@ -132,14 +135,14 @@ void CurvaQibla(Session& app) {
     }
     std::optional<PlanePoint> last;
     if (direction) {
-        last = drawCurve(app, frame, *direction);
+        last = drawCurve(run, frame, *direction);
     }
     plot.setForeColor(RGB(0, 255, 0));
     if (last) {
         plot.Dati(kLabel, last->X, 0.02 - last->Y, true);  // stored
     }
     plot.setForeColor(RGB(255, 255, 255));
-    writeTexts(app, place, course);
+    writeTexts(run, place, course);
 }
 
 }  // namespace merivane

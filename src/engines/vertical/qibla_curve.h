@@ -7,7 +7,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes into the
 // dial state LatitudineRad (txtLAT), Ortostilo (TxtStilo),
@@ -36,6 +36,6 @@ class Session;
 // equivalent wall's). Where the direction is undefined (the quotient that
 // gives tan q fails) there is no curve and no label; at the Qibla place
 // itself no direction line either.
-void CurvaQibla(Session& app);
+void CurvaQibla(const RunContext& run);
 
 }  // namespace merivane

@@ -4,14 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
 #include "engines/vertical/text_blocks.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/plane_point.h"
 #include "geometry/wall_geometry.h"
+#include "plot/da_zoza.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
@@ -40,16 +42,16 @@ struct TrianglePoints {
 
 class StyleTriangle {
 public:
-    explicit StyleTriangle(Session& app) : app_(app), plot_(app.frmIX.daZoza1) {}
+    explicit StyleTriangle(const RunContext& run) : run_(run), plot_(run.plot) {}
 
     void draw(const DialInputs& in);
 
 private:
-    double U() const { return app_.dati.FattoreUnita; }
+    double U() const { return run_.dati.FattoreUnita; }
     // The polar style runs along the wall: the centre, and the long style
     // through it, lie at infinity.
     bool centreAtInfinity() const {
-        return CentreAtInfinity(app_.dati.LatitudineRad, app_.dati.DeclinazioneRad, 0);
+        return CentreAtInfinity(run_.dati.LatitudineRad, run_.dati.DeclinazioneRad, 0);
     }
     void line(const std::optional<PlanePoint>& from, const std::optional<PlanePoint>& to,
               int colour, const std::string& layer) {
@@ -72,13 +74,13 @@ private:
     void shortTriangle();
     void writeText(const std::string& unit);
 
-    Session& app_;
+    const RunContext& run_;
     daZoza& plot_;
     TrianglePoints points_;
 };
 
 std::optional<LongTriangle> StyleTriangle::longTriangle(double S, double t) {
-    DatiQuadrante& d = app_.dati;
+    DatiQuadrante& d = run_.dati;
     std::optional<LongTriangle> triangle;
     Attempt([&] {
         LongTriangle T;
@@ -102,7 +104,7 @@ std::optional<LongTriangle> StyleTriangle::longTriangle(double S, double t) {
 // The centre C and the tip F folded into the wall at right angles to the
 // substyle.
 void StyleTriangle::shortTriangle() {
-    const DatiQuadrante& d = app_.dati;
+    const DatiQuadrante& d = run_.dati;
     const double phi = d.LatitudineRad, D = d.DeclinazioneRad;
     const double aU = d.Ortostilo * U();
     const int sPhi = SignOrOne(phi), sD = SignOrOne(D);
@@ -120,8 +122,8 @@ void StyleTriangle::shortTriangle() {
 }
 
 void StyleTriangle::draw(const DialInputs& in) {
-    DatiQuadrante& d = app_.dati;
-    const std::string unit = SetUnitFactor(app_) == 1 ? " m" : " mm";
+    DatiQuadrante& d = run_.dati;
+    const std::string unit = SetUnitFactor(run_) == 1 ? " m" : " mm";
     double S = 0;  // metres
     Attempt([&] { S = Checked(in.substyle.value() * U()); });
     const double t = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
@@ -164,37 +166,40 @@ void StyleTriangle::draw(const DialInputs& in) {
 }
 
 void StyleTriangle::writeText(const std::string& unit) {
-    Session& app = app_;
+    const RunContext& run = run_;
     const double U = this->U();
     // Cut to five decimals in metres, then written in the typed unit.
-    auto length = [&app, U, unit](double x) { return Plain(app, std::fabs(T5(x)) / U) + unit; };
-    auto coordinates = [&app, U, unit](PlanePoint p) {
-        return Plain(app, T5(p.X) / U) + ", " + Plain(app, T5(p.Y) / U) + unit;
+    auto length = [&run, U, unit](double x) {
+        return Plain(run, std::fabs(T5(x)) / U) + unit;
+    };
+    auto coordinates = [&run, U, unit](PlanePoint p) {
+        return Plain(run, T5(p.X) / U) + ", " + Plain(run, T5(p.Y) / U) + unit;
     };
     const std::optional<LongTriangle>& T = points_.longOne;
 
-    BeginTextBlock(app);
-    WriteDataRow(app, "TRIANGOLO dello STILO LUNGO", [] { return std::string(); });
+    BeginTextBlock(run);
+    WriteDataRow(run, "TRIANGOLO dello STILO LUNGO", [] { return std::string(); });
     if (T) {
-        WriteDataRow(app, "Falso ortostilo = ", [&] { return length(T->K); });
+        WriteDataRow(run, "Falso ortostilo = ", [&] { return length(T->K); });
     }
-    WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(points_.P); });
+    WriteDataRow(run, "coordinate x, y ", [&] { return coordinates(points_.P); });
     if (T) {
-        WriteDataRow(app, "assostilo = ", [&] { return length(Div(T->L, std::cos(T->e))); });
-        WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(T->A); });
-        WriteDataRow(app,
+        WriteDataRow(run,
+                     "assostilo = ", [&] { return length(Div(T->L, std::cos(T->e))); });
+        WriteDataRow(run, "coordinate x, y ", [&] { return coordinates(T->A); });
+        WriteDataRow(run,
                      "cateto sottostilo = ", [&] { return length(Div(T->K, std::tan(T->e))); });
     }
     if (points_.C) {
-        WriteDataRow(app, "coordinate x, y ", [&] { return coordinates(*points_.C); });
+        WriteDataRow(run, "coordinate x, y ", [&] { return coordinates(*points_.C); });
     }
-    EndTextBlock(app);
+    EndTextBlock(run);
 }
 
 }  // namespace
 
-void TriangoloStiloPiana(Session& app) {
-    StyleTriangle(app).draw(ReadDialInputs(app.mdiForm1));
+void TriangoloStiloPiana(const RunContext& run) {
+    StyleTriangle(run).draw(run.in());
 }
 
 }  // namespace merivane

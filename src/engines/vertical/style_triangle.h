@@ -6,7 +6,7 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // With the substyle's angle t on the wall (WallSubstyleAngle: from the
 // downward vertical towards +x) and its extension S (txtSUBSTYLE times the
@@ -37,6 +37,6 @@ class Session;
 // lie at infinity: DistanzaCG keeps its value and neither is drawn or
 // written. A point that overflows is not drawn, nor is any line or row that
 // needs it.
-void TriangoloStiloPiana(Session& app);
+void TriangoloStiloPiana(const RunContext& run);
 
 }  // namespace merivane

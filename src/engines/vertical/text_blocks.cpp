@@ -1,6 +1,8 @@
 #include "engines/vertical/text_blocks.h"
 
-#include "app/session.h"
+#include "app/dati_quadrante.h"
+#include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -13,13 +15,13 @@ constexpr double kFirstBlockDepth = 0.75;
 
 }  // namespace
 
-void StartTextBlocks(Session& app) {
-    app.dati.ProssimoBloccoTesto.reset();
+void StartTextBlocks(const RunContext& run) {
+    run.dati.ProssimoBloccoTesto.reset();
 }
 
-void BeginTextBlock(Session& app) {
-    daZoza& plot = app.frmIX.daZoza1;
-    const std::optional<TextPen>& next = app.dati.ProssimoBloccoTesto;
+void BeginTextBlock(const RunContext& run) {
+    daZoza& plot = run.plot;
+    const std::optional<TextPen>& next = run.dati.ProssimoBloccoTesto;
     Attempt([&] {
         if (next) {
             plot.Dati("", *next);
@@ -29,8 +31,8 @@ void BeginTextBlock(Session& app) {
     });
 }
 
-void EndTextBlock(Session& app) {
-    app.dati.ProssimoBloccoTesto = app.frmIX.daZoza1.textPen();
+void EndTextBlock(const RunContext& run) {
+    run.dati.ProssimoBloccoTesto = run.plot.textPen();
 }
 
 }  // namespace merivane

@@ -9,15 +9,15 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 
 // Forgets the blocks of the previous run: the next block is the first.
-void StartTextBlocks(Session& app);
+void StartTextBlocks(const RunContext& run);
 // Puts the pen where the next block starts and writes the block's leading
 // empty line there.
-void BeginTextBlock(Session& app);
+void BeginTextBlock(const RunContext& run);
 // Remembers where the pen stands after the block's last line, in the
 // blocks' run.
-void EndTextBlock(Session& app);
+void EndTextBlock(const RunContext& run);
 
 }  // namespace merivane

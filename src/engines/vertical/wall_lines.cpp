@@ -3,17 +3,20 @@
 #include <cmath>
 #include <utility>
 
+#include "app/dati_quadrante.h"
+#include "app/dial_inputs.h"
 #include "app/first_dial.h"
-#include "app/session.h"
+#include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/real_sky.h"
+#include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-DialFrame StartWallLine(Session& app) {
-    SetUnitFactor(app);
-    return ReadFrame(app);
+DialFrame StartWallLine(const RunContext& run) {
+    SetUnitFactor(run);
+    return ReadFrame(run.in(), run.dati.FattoreUnita);
 }
 
 std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati) {
@@ -26,8 +29,8 @@ RealSky RealSkyOfWall(const DatiQuadrante& dati) {
     return sky;
 }
 
-void WriteWallHorizon(Session& app) {
-    DatiQuadrante& d = app.dati;
+void WriteWallHorizon(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
     const std::optional<LitSide> side = LitSideOfWall(d);
     d.horizonKnown = side && side->horizon;
     if (d.horizonKnown) {

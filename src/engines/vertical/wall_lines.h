@@ -14,13 +14,13 @@
 
 namespace merivane {
 
-class Session;
+class RunContext;
 struct DatiQuadrante;
 struct RealSky;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame of the chosen lines
 // (metres).
-DialFrame StartWallLine(Session& app);
+DialFrame StartWallLine(const RunContext& run);
 
 // Where the real sun lights the plane the generator draws (RealLitSide, the
 // horizon in metres: Ortostilo times FattoreUnita): on a wall at or below
@@ -41,7 +41,7 @@ RealSky RealSkyOfWall(const DatiQuadrante& dati);
 // metres): 0 on a wall, a tan i0 U on the equivalent wall of an inclined
 // plane. A plane without one (horizontal, or facing the ground) leaves this
 // run without a horizon.
-void WriteWallHorizon(Session& app);
+void WriteWallHorizon(const RunContext& run);
 
 // The sun at (d, t) (radians) on the wall of the dial state: LatitudineRad,
 // DeclinazioneRad, Ortostilo times FattoreUnita. Empty where the projection

@@ -7,15 +7,20 @@
 #include "geometry/plane_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/expect_run_time_error.h"
+#include "support/analytic_walls.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
 
+using testing::AnalyticWallAt;
 using testing::DialPlane;
+using testing::kCheckedWalls;
+using testing::ModelOf;
 using testing::PoleDirection;
 using testing::ShadowAlong;
 using testing::ShadowOfSun;
+using testing::Wall;
 
 constexpr double kDegree = Pi / 180;
 
@@ -70,21 +75,10 @@ TEST(FundamentalAngles, FailWhereTheSubstyleAngleOverflows) {
                                    [] { FundamentalAnglesOf(3e-308 * kDegree, 30 * kDegree); }));
 }
 
-// The walls of the physical checks: facing south, declining west and east,
-// turned past 90 degrees, at several latitudes.
-struct Wall {
-    double latitude, declination;  // degrees
-};
-constexpr Wall kWalls[] = {{45, 0}, {45, 30}, {30, -50}, {52, 75}, {45, 120}, {40, -150}};
-
-AnalyticWall AnalyticWallAt(const Wall& w, double style) {
-    return {FundamentalAnglesOf(w.latitude * kDegree, w.declination * kDegree), style};
-}
-
 TEST(AnalyticWall, TheCentreIsWhereThePolarStyleMeetsTheWall) {
-    for (const Wall& w : kWalls) {
+    for (const Wall& w : kCheckedWalls) {
         SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
-        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 0.7};
+        const DialPlane model = ModelOf(w, 0.7);
         const PlanePoint axis = ShadowAlong(model, PoleDirection(model.phi)).point;
         const PlanePoint centre = CentreOf(AnalyticWallAt(w, 0.7));
         EXPECT_NEAR(centre.X, axis.X, 1e-8);
@@ -114,9 +108,9 @@ TEST(AnalyticWall, ThereIsNoCentreWhenTheStyleLiesInTheWall) {
 }
 
 TEST(SubstyleFrame, EquinoxShadowsLieOnTheLineSEqualsZero) {
-    for (const Wall& w : kWalls) {
+    for (const Wall& w : kCheckedWalls) {
         SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
-        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 0.5};
+        const DialPlane model = ModelOf(w, 0.5);
         const SubstyleFrame frame(AnalyticWallAt(w, 0.5));
         for (double hour = -75; hour <= 75; hour += 25) {
             const auto shadow = ShadowOfSun(model, 0, hour * kDegree);
@@ -130,7 +124,7 @@ TEST(SubstyleFrame, EquinoxShadowsLieOnTheLineSEqualsZero) {
 }
 
 TEST(SubstyleFrame, LandmarksAndTheWayBack) {
-    for (const Wall& w : kWalls) {
+    for (const Wall& w : kCheckedWalls) {
         SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
         const AnalyticWall wall = AnalyticWallAt(w, 0.5);
         const SubstyleFrame frame(wall);

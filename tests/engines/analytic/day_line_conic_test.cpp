@@ -7,25 +7,20 @@
 #include "geometry/sun_geometry.h"
 #include "runtime/constants.h"
 #include "runtime/expect_run_time_error.h"
+#include "support/analytic_walls.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
 
+using testing::AnalyticWallAt;
 using testing::DialPlane;
+using testing::kCheckedWalls;
+using testing::ModelOf;
 using testing::ShadowOfSun;
+using testing::Wall;
 
 constexpr double kDegree = Pi / 180;
-
-struct Wall {
-    double latitude, declination;  // degrees
-};
-// Facing south, declining west and east, turned past 90 degrees.
-constexpr Wall kWalls[] = {{45, 0}, {45, 30}, {30, -50}, {52, 75}, {45, 120}, {40, -150}};
-
-AnalyticWall AnalyticWallAt(const Wall& w, double style) {
-    return {FundamentalAnglesOf(w.latitude * kDegree, w.declination * kDegree), style};
-}
 
 bool IsOneOf(const Roots& roots, double value, double tolerance) {
     for (int i = 0; i < roots.count; ++i) {
@@ -37,8 +32,8 @@ bool IsOneOf(const Roots& roots, double value, double tolerance) {
 }
 
 TEST(DayConic, TheVerticalThroughAShadowMeetsItsDayLineThere) {
-    for (const Wall& w : kWalls) {
-        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 0.3};
+    for (const Wall& w : kCheckedWalls) {
+        const DialPlane model = ModelOf(w, 0.3);
         const AnalyticWall wall = AnalyticWallAt(w, 0.3);
         const SubstyleFrame frame(wall);
         for (double delta : {-23.45, -20.0, 11.5, 20.0}) {
@@ -61,7 +56,7 @@ TEST(DayConic, FirstOrdinateOfADecliningWallIsTheSummerLine) {
     // Latitude 45, 30 degrees west, a = 0.1: the conic of 20 degrees is a
     // hyperbola, and below the foot y1 holds +20, y2 -20.
     const AnalyticWall wall = AnalyticWallAt({45, 30}, 0.1);
-    const DialPlane model{45 * kDegree, 30 * kDegree, 0, 0.1};
+    const DialPlane model = ModelOf({45, 30}, 0.1);
     const DayConic conic = ConicOfDeclination(wall, 20 * kDegree);
     EXPECT_LT(conic.A, 0);
     const double summerX = ShadowOfSun(model, 20 * kDegree, 40 * kDegree).point.X;
@@ -85,9 +80,9 @@ TEST(DayConic, NoonPointsOfASouthWall) {
 }
 
 TEST(DayConic, TheHorizonMeetsTheSolsticeLinesAtSunriseAndSunset) {
-    for (const Wall& w : kWalls) {
+    for (const Wall& w : kCheckedWalls) {
         SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
-        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 1};
+        const DialPlane model = ModelOf(w, 1);
         const AnalyticWall wall = AnalyticWallAt(w, 1);
         const Roots crossings =
             AbscissaeAt(SubstyleFrame(wall), ConicOfDeclination(wall, 23.445 * kDegree), 0);

@@ -6,28 +6,27 @@
 
 #include "runtime/constants.h"
 #include "runtime/expect_run_time_error.h"
+#include "support/analytic_walls.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
 
+using testing::AnalyticWallAt;
 using testing::DialPlane;
+using testing::ModelOf;
 using testing::ShadowOfSun;
+using testing::Wall;
 
 constexpr double kDegree = Pi / 180;
-
-struct Wall {
-    double latitude, declination;  // degrees
-};
 
 TEST(HourLine, HoldsTheTipsShadowAtItsHour) {
     constexpr Wall kWalls[] = {{45, 0},   {45, 30},   {30, -50}, {52, 75},
                                {45, 120}, {40, -150}, {0, 40},   {10, -80}};
     for (const Wall& w : kWalls) {
-        const AnalyticWall wall{FundamentalAnglesOf(w.latitude * kDegree, w.declination * kDegree),
-                                0.4};
+        const AnalyticWall wall = AnalyticWallAt(w, 0.4);
         const SubstyleFrame frame(wall);
-        const DialPlane model{w.latitude * kDegree, w.declination * kDegree, 0, 0.4};
+        const DialPlane model = ModelOf(w, 0.4);
         for (double hour = -90; hour <= 90; hour += 15) {
             const HourLine line = HourLineOf(wall, hour * kDegree + wall.angles.substyleHourAngle);
             for (double delta : {-20.0, 0.0, 20.0}) {

@@ -22,10 +22,7 @@ class AsrCurveTest : public testing::CurveTest {
 protected:
     void SetUp() override {
         CurveTest::SetUp();
-        untickEverything();
-        wideSheet();
-        wideFrame();
-        tick(f.ckAsr);
+        onlyFamily(f.ckAsr);
     }
 };
 
@@ -44,14 +41,12 @@ TEST_F(AsrCurveTest, EveryPointSeesTheSunAtTheAsrAltitudeOfItsDay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        type({{&f.txtLAT, std::to_string(c.latitude)},
-              {&f.txtDec, std::to_string(c.declination)},
-              {&f.txtInc, std::to_string(c.inclination)},
-              {&f.TxtStilo, "0.5"}});
-        const std::size_t from = nextPoint();
-        esegui();
-
-        const std::vector<PlanePoint> points = pointsIn(7, from);
+        const std::vector<PlanePoint> points =
+            pointsDrawnWith({{&f.txtLAT, std::to_string(c.latitude)},
+                             {&f.txtDec, std::to_string(c.declination)},
+                             {&f.txtInc, std::to_string(c.inclination)},
+                             {&f.TxtStilo, "0.5"}},
+                            7);
         ASSERT_GT(points.size(), 100u);
         const double phi = c.latitude * kDegree;
         const DialPlane plane{phi, c.declination * kDegree, c.inclination * kDegree, 0.5};

@@ -29,10 +29,7 @@ class RetteAzimutaliDirettaTest : public testing::CurveTest {
 protected:
     void SetUp() override {
         CurveTest::SetUp();
-        untickEverything();
-        wideSheet();
-        wideFrame();
-        tick(f.ckAz);
+        onlyFamily(f.ckAz);
     }
     void typeDial(const char* latitude, const char* declination, const char* inclination,
                   const char* orthostyle) {

@@ -3,7 +3,9 @@
 // and Qibla curves) and the style triangle: a sheet and a frame wide enough
 // to keep every point of interest, and the stored points of one colour.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/general/projection.h"
@@ -34,6 +36,22 @@ protected:
               &f.ck_Lemniscate, &f.ckAsr, &f.CkQibla, &f.ckAz}) {
             tick(*box, false);
         }
+    }
+    // Only `family` drawn, on the wide sheet within the wide frame.
+    void onlyFamily(CheckBox& family) {
+        untickEverything();
+        wideSheet();
+        wideFrame();
+        tick(family);
+    }
+    // The points of palette colour `colour` that "Esegui" stores with
+    // `boxes` typed.
+    std::vector<PlanePoint> pointsDrawnWith(
+        std::initializer_list<std::pair<TextBox*, std::string>> boxes, int colour) {
+        type(boxes);
+        const std::size_t from = nextPoint();
+        esegui();
+        return pointsIn(colour, from);
     }
     // The stored points of palette colour `colour` from the point numbered
     // `from` on, back in the plane's frame (y upwards).

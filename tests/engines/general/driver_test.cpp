@@ -9,6 +9,8 @@
 
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/run_context.h"
+#include "engines/general/azimuth_lines.h"
 #include "engines/general/general_run.h"
 #include "general_fixture.h"
 #include "runtime/constants.h"
@@ -373,7 +375,7 @@ protected:
     void SetUp() override {
         GeneralDialTest::SetUp();
         Services& s = app.services;
-        const std::pair<const char*, Services::Routine*> routines[] = {
+        const std::pair<const char*, Services::RunRoutine*> routines[] = {
             {"LineeDiurneDiretta", &s.LineeDiurneDiretta},
             {"EquinozialeDiretta", &s.EquinozialeDiretta},
             {"OreItalicheDiretta", &s.OreItalicheDiretta},
@@ -388,10 +390,10 @@ protected:
             {"RetteAzimutaliDiretta", &s.RetteAzimutaliDiretta},
         };
         for (const auto& [name, routine] : routines) {
-            *routine = [this, name = std::string(name)](Session&) { calls.push_back(name); };
+            *routine = [this, name = std::string(name)](const RunContext&) { calls.push_back(name); };
         }
-        s.AsrCurve = [this](Session&, GeneralRun&) { calls.push_back("AsrCurve"); };
-        s.QiblaCurve = [this](Session&, GeneralRun& run) {
+        s.AsrCurve = [this](const RunContext&, GeneralRun&) { calls.push_back("AsrCurve"); };
+        s.QiblaCurve = [this](const RunContext&, GeneralRun& run) {
             calls.push_back("QiblaCurve");
             qiblaAngleKnown = run.qiblaAngle.has_value();
         };
@@ -420,7 +422,7 @@ TEST_F(GeneralHooksTest, TickedFamiliesRunInTheirFixedOrderAfterTheHourLines) {
     tickEveryFamily();
     f.txtInc.setText("0");  // a vertical wall, where the zodiac is placed
     std::size_t hourSegmentsBeforeDayLines = 0;
-    app.services.LineeDiurneDiretta = [&](Session&) {
+    app.services.LineeDiurneDiretta = [&](const RunContext&) {
         calls.push_back("LineeDiurneDiretta");
         hourSegmentsBeforeDayLines = linesOn("hour").size();
     };
@@ -455,15 +457,15 @@ TEST_F(GeneralHooksTest, OnlyTheAzimuthLinesRunWhenNothingIsTicked) {
 }
 
 // Each family's box is read when the run reaches it: a routine before it
-// that ticks or clears the box decides whether it runs.
+// that ticks or clears the box through the run decides whether it runs.
 TEST_F(GeneralHooksTest, AFamilysBoxIsReadWhenTheRunReachesIt) {
     untickEveryFamily();
     tick(f.Ck_DayLightCurves);
     tick(f.ckTemp);
-    app.services.LineeDiurneDiretta = [&](Session& a) {
+    app.services.LineeDiurneDiretta = [&](const RunContext& a) {
         calls.push_back("LineeDiurneDiretta");
-        tick(a.mdiForm1.ckTemp, false);
-        tick(a.mdiForm1.ckAlt);
+        a.setState(&DialInputs::temporaryHours, CheckBox::kUnticked);
+        a.setState(&DialInputs::almucantars, CheckBox::kTicked);
     };
     esegui();
     EXPECT_EQ(calls, (std::vector<std::string>{"LineeDiurneDiretta", "Almucantarat",
@@ -484,6 +486,28 @@ TEST_F(GeneralHooksTest, TheSouthernAnalemmaAndNoQiblaCurveAtLatitudeZero) {
     EXPECT_EQ(calls, (std::vector<std::string>{"LemniscataDiretta", "RetteAzimutaliDiretta"}));
 }
 
+// A level plane is drawn with the twin's latitude up to the Qibla step and
+// the data; the azimuth lines, run last, leave the plane's equivalent
+// vertical wall (the colatitude, facing north) for the drawings after the
+// run that take no snapshot of their own (the hour numerals).
+TEST_F(GeneralHooksTest, ALevelPlaneLeavesItsEquivalentWallAfterTheRun) {
+    untickEveryFamily();
+    tick(f.ckAsr);
+    tick(f.CkQibla);
+    type({{&f.txtLAT, "-40"}, {&f.txtInc, "90"}});
+    app.services.RetteAzimutaliDiretta = RetteAzimutaliDiretta;
+    DatiQuadrante atAsr;
+    DatiQuadrante atQibla;
+    app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { atAsr = a.dati; };
+    app.services.QiblaCurve = [&](const RunContext& a, GeneralRun&) { atQibla = a.dati; };
+    esegui();
+    EXPECT_EQ(atAsr.LatitudineRad, 40 * Pi / 180);
+    EXPECT_EQ(atQibla.LatitudineRad, 40 * Pi / 180);
+    EXPECT_EQ(dati.LatitudineRad, HalfPi - 40 * Pi / 180);
+    EXPECT_EQ(dati.DeclinazioneRad, Pi);
+    EXPECT_EQ(dati.InclinazioneRad, 0);
+}
+
 // The zodiac's own snapshot must not change the dial the driver draws.
 TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     untickEveryFamily();
@@ -492,7 +516,7 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
     type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
-    app.services.ZodiacoDiretta = [](Session& a) {
+    app.services.ZodiacoDiretta = [](const RunContext& a) {
         LeggiDati(a);
         a.dati.OrdinataOrizzonte = 4;
         a.dati.horizonKnown = false;
@@ -502,7 +526,7 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
         a.dati.Ortostilo = 4;
     };
     DatiQuadrante seen;
-    app.services.AsrCurve = [&](Session& a, GeneralRun&) { seen = a.dati; };
+    app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { seen = a.dati; };
     esegui();
     EXPECT_EQ(seen.OrdinataOrizzonte, 0);  // a vertical wall's horizon, metres
     EXPECT_TRUE(seen.horizonKnown);

@@ -22,7 +22,7 @@ namespace {
 
 struct System {
     const char* name;
-    void (*routine)(Session&);
+    void (*routine)(const RunContext&);
     const char* layer;
     int colour;
 };

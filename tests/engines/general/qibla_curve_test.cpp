@@ -42,10 +42,7 @@ class QiblaCurveTest : public testing::CurveTest {
 protected:
     void SetUp() override {
         CurveTest::SetUp();
-        untickEverything();
-        wideSheet();
-        wideFrame();
-        tick(f.CkQibla);
+        onlyFamily(f.CkQibla);
     }
     // The "Qibla" labels stored from the text numbered `from` on.
     std::vector<RecordTesto> labels(std::size_t from = 1) const {
@@ -81,15 +78,13 @@ TEST_F(QiblaCurveTest, EveryPointSeesTheSunAlongTheQiblaDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << ", " << c.longitude);
-        type({{&f.txtLAT, std::to_string(c.latitude)},
-              {&f.txtLonG, std::to_string(c.longitude)},
-              {&f.txtDec, std::to_string(c.declination)},
-              {&f.txtInc, std::to_string(c.inclination)},
-              {&f.TxtStilo, "0.5"}});
-        const std::size_t from = nextPoint();
-        esegui();
-
-        const std::vector<PlanePoint> points = pointsIn(10, from);
+        const std::vector<PlanePoint> points =
+            pointsDrawnWith({{&f.txtLAT, std::to_string(c.latitude)},
+                             {&f.txtLonG, std::to_string(c.longitude)},
+                             {&f.txtDec, std::to_string(c.declination)},
+                             {&f.txtInc, std::to_string(c.inclination)},
+                             {&f.TxtStilo, "0.5"}},
+                            10);
         ASSERT_GT(points.size(), 1000u);
         const double q = QiblaAzimuth(c.latitude, c.longitude);
         const DialPlane plane{c.latitude * kDegree, c.declination * kDegree,

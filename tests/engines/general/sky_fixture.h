@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "curve_fixture.h"
 #include "glyphs/zodiac_placement.h"
 #include "sky_judge.h"
@@ -64,11 +65,11 @@ protected:
         type({{&f.TxtFraz, "1"}});
         // The zodiac's signs are taken where they are anchored, not drawn:
         // the boundary dots are then the only yellow points.
-        app.services.ZodiacoDiretta = [this](Session& session) {
-            ZodiacoDiretta(session,
-                           [this](Session&, ZodiacSignRoutine, double x, double y, double, double) {
-                               signs.push_back({x, y});
-                           });
+        app.services.ZodiacoDiretta = [this](const RunContext& session) {
+            ZodiacoDiretta(session, [this](const RunContext&, ZodiacSignRoutine, double x, double y,
+                                           double, double) {
+                signs.push_back({x, y});
+            });
         };
     }
     // The frame of the chosen lines `half` metres each side of the foot.

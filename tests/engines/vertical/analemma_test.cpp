@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/first_dial.h"
+#include "app/run_context.h"
 #include "engines/general/analemma.h"
 #include "runtime/palette.h"
 #include "vertical_fixture.h"
@@ -280,10 +281,10 @@ TEST_F(WallAnalemmaTest, TheFunctionBoxAddsTheSignMarksAfterTheCurve) {
         double correction, unitFactor;
     };
     std::vector<Seen> seen;
-    app.services.SegniLemniscataDecMeno20 = [&](Session& a) {
+    app.services.SegniLemniscataDecMeno20 = [&](const RunContext& a) {
         seen.push_back({curve().size(), a.dati.CorrezioneLongitudine, a.dati.FattoreUnita});
     };
-    app.services.TriangoloStiloPiana = [&](Session&) { seen.push_back({0, -1, -1}); };
+    app.services.TriangoloStiloPiana = [&](const RunContext&) { seen.push_back({0, -1, -1}); };
     tick(f.ck_Lemniscate);
     tick(f.ck_Triangolo);
     type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.TxtStilo, "0.1"}, {&f.txtLonG, "-15"}});

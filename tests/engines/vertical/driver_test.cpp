@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/first_dial.h"
+#include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "support/recording_picture.h"
 #include "vertical_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(PianaEseguiTest, TheDataBlock) {
         {"30", true, "sottostilo = 1.291 m", "ascissa centro = -0.57736 m",
          "ordinata centro = 1.1547 m", "assostilo = 1.63299 m"},
     };
-    app.services.TriangoloStiloPiana = [](Session& a) {
+    app.services.TriangoloStiloPiana = [](const RunContext& a) {
         a.dati.ElevazioneStilo = -a.dati.ElevazioneStilo;
     };
     southWallAt45();
@@ -263,7 +264,7 @@ protected:
     void SetUp() override {
         VerticalDialTest::SetUp();
         Services& s = app.services;
-        const std::pair<const char*, Services::Routine Services::*> slots[] = {
+        const std::pair<const char*, Services::RunRoutine Services::*> slots[] = {
             {"NumeriOrariRomaniPiana", &Services::NumeriOrariRomaniPiana},
             {"NumeriOrariArabiPiana", &Services::NumeriOrariArabiPiana},
             {"OreItalichePiana", &Services::OreItalichePiana},
@@ -280,7 +281,7 @@ protected:
             {"CurvaAsr", &Services::CurvaAsr},
         };
         for (const auto& [name, member] : slots) {
-            s.*member = [this, name = std::string(name)](Session&) {
+            s.*member = [this, name = std::string(name)](const RunContext&) {
                 calls.push_back(name);
                 if (onCall) {
                     onCall(name);

@@ -30,7 +30,7 @@ using testing::VerticalDialTest;
 // and colour, and the hour of its system at a hour angle.
 struct Member {
     const char* layer;
-    void (*routine)(Session&);
+    void (*routine)(const RunContext&);
     Rgb colour;
     double (*hourAt)(double t, double H0);
 };

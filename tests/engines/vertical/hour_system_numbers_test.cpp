@@ -33,7 +33,7 @@ struct Written {
 // The routines and what sets their numbers apart.
 struct Member {
     const char* name;
-    void (*routine)(Session&);
+    void (*routine)(const RunContext&);
     Rgb colour;
     // The system's hour angle of number n on a day whose sunset hour angle
     // is H0, radians, before the difference of longitude.

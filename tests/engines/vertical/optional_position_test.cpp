@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/run_context.h"
 #include "support/recording_picture.h"
 #include "vertical_fixture.h"
 
@@ -33,7 +34,7 @@ protected:
     }
     // Puts a recording stand-in in the star marker's place.
     void recordStars() {
-        app.services.Stella = [this](Session&, double x, double y, double r, int colour) {
+        app.services.Stella = [this](const RunContext&, double x, double y, double r, int colour) {
             stars.push_back({x, y, r, colour});
         };
     }

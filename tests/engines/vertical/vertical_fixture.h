@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_context.h"
 #include "engines/general/curve_fixture.h"
 #include "geometry/plane_point.h"
 #include "geometry/wall_geometry.h"

@@ -1,0 +1,73 @@
+
+#include "app/run_context.h"
+#include "app/session.h"
+
+namespace merivane {
+
+RunContext::RunContext(Session& app)
+    : dati(app.dati),
+      plot(app.frmIX.daZoza1),
+      services(app.services),
+      platform(app.platform()),
+      app_(app),
+      record_(std::make_shared<DialInputs>(ReadDialInputs(app.mdiForm1))) {}
+
+std::string RunContext::T(const std::string& italian) const {
+    return Translate(app_, italian);
+}
+
+Translator RunContext::translator() const {
+    return TranslatorOf(app_);
+}
+
+void RunContext::setText(BoxNumber DialInputs::*box, const std::string& text) const {
+    WriteDialInput(app_.mdiForm1, *record_, box, text);
+}
+
+void RunContext::setState(BoxState DialInputs::*box, int state) const {
+    WriteDialInput(app_.mdiForm1, *record_, box, state);
+}
+
+void RunContext::deselect(ReportChoice choice) const {
+    MDIForm1& f = app_.mdiForm1;
+    switch (choice) {
+        case ReportChoice::HourLines: f.optHorae.setValue(false); break;
+        case ReportChoice::Intercepts: f.OptInter.setValue(false); break;
+        case ReportChoice::DayLines: f.Option1.setValue(false); break;
+        case ReportChoice::Italic: f.OptIta.setValue(false); break;
+        case ReportChoice::Babylonian: f.OptBab.setValue(false); break;
+        case ReportChoice::Temporary: f.OptTEMP.setValue(false); break;
+    }
+}
+
+void RunContext::offerCountries(const std::vector<std::string>& names) const {
+    MDIForm1& f = app_.mdiForm1;
+    f.cmbStati.clear();
+    for (const std::string& name : names) {
+        f.cmbStati.addItem(name);
+    }
+    f.lblFiltro.setVisible(true);
+    f.Filtertxt.setVisible(true);
+    f.cmbStati.setListIndex(0);
+    record_->country = f.cmbStati.text();
+}
+
+void RunContext::offerRealSkyCurves(bool offered) const {
+    MDIForm1& f = app_.mdiForm1;
+    for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
+        box->setEnabled(offered);
+    }
+    if (offered) {
+        return;
+    }
+    for (BoxState DialInputs::*box :
+         {&DialInputs::qibla, &DialInputs::almucantars, &DialInputs::asr, &DialInputs::azimuths}) {
+        setState(box, CheckBox::kUnticked);
+    }
+}
+
+void RunContext::showPlotWindow() const {
+    app_.frmIX.show();
+}
+
+}  // namespace merivane

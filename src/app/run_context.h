@@ -1,0 +1,76 @@
+#pragma once
+// RunContext: one command's run. "Esegui", "Grafica analitica", a report, a
+// numerals click: each reads the main window's boxes once into a DialInputs
+// record and hands its engines, glyphs and reports this context, which holds
+// the record and the few things they work with: the dial state that lasts
+// between runs, the plot surface, the services they call and the platform.
+// A routine never reaches the windows: a box it writes goes through the
+// context, which writes the control and then the record, so that the
+// routines after it in the run read what a re-read of the window would.
+//
+// The context is a handle: copies refer to the same run and the same record,
+// and a const context still draws, writes and calls (what it refers to is not
+// const). A session converts to a fresh run, whose record is read at the
+// conversion: a routine started on its own (a test, a window's hook) reads
+// the boxes as they stand when it starts.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dial_inputs.h"
+#include "ui/translator.h"
+
+namespace merivane {
+
+class Session;
+class Platform;
+class daZoza;
+struct DatiQuadrante;
+struct Services;
+
+// The report option buttons of the main window, which a report deselects
+// once it has run, so that choosing it again runs it again.
+enum class ReportChoice { HourLines, Intercepts, DayLines, Italic, Babylonian, Temporary };
+
+class RunContext {
+public:
+    // A run on the boxes as they stand now.
+    RunContext(Session& app);  // NOLINT(google-explicit-constructor): see the header's note
+
+    // The boxes, read once at the start of the run (and followed by the
+    // writes made through setText and setState).
+    const DialInputs& in() const { return *record_; }
+
+    DatiQuadrante& dati;  // the dial state: what lasts between runs
+    daZoza& plot;         // the plot window's drawing surface
+    Services& services;
+    Platform& platform;
+
+    // The dictionary's translation of an Italian text.
+    std::string T(const std::string& italian) const;
+    Translator translator() const;
+
+    // Writes a text box of the record's and reads it back into the record.
+    void setText(BoxNumber DialInputs::*box, const std::string& text) const;
+    // Sets a check box of the record's and reads it back into the record.
+    void setState(BoxState DialInputs::*box, int state) const;
+    // Deselects a report option button.
+    void deselect(ReportChoice choice) const;
+    // Fills the country list with `names`, in order, chooses the first and
+    // shows the outline filter's box.
+    void offerCountries(const std::vector<std::string>& names) const;
+    // The boxes of the curves drawn in the real place's sky, which the
+    // equivalent vertical dial's place does not share: the Qibla curve, the
+    // almucantars, the Asr curve and the azimuth lines. Withdrawn (unticked
+    // and disabled) by the transformation, offered again when its state ends.
+    void offerRealSkyCurves(bool offered) const;
+    // Shows the plot window, which the user may have closed (hidden).
+    void showPlotWindow() const;
+
+private:
+    Session& app_;
+    std::shared_ptr<DialInputs> record_;
+};
+
+}  // namespace merivane
