@@ -4,10 +4,9 @@
 
 #include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/mdi_form1.h"
 #include "app/run_context.h"
+#include "geometry/hemisphere.h"
 #include "runtime/constants.h"
-#include "runtime/number_reader.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -43,10 +42,6 @@ void LeggiDati(const RunContext& run) {
     d.ContaLetture += 1;
     KeepFirstDial(run);
     d.LongitudineFuso = d.Longitudine + 15;
-}
-
-DialLatitude TypedLatitude(const MDIForm1& f) {
-    return DialLatitudeOf(Val(f.txtLAT.text()));
 }
 
 }  // namespace merivane

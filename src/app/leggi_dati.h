@@ -4,19 +4,12 @@
 // before it computes.
 
 #include "app/run_context.h"
-#include "geometry/hemisphere.h"
 
 namespace merivane {
-
-class MDIForm1;
 
 // Copies the record's boxes (each the leading number of its text) into the
 // input fields of DatiQuadrante and counts the snapshot. A step that fails
 // leaves its field as it was and the snapshot goes on with the next step.
 void LeggiDati(const RunContext& run);
-
-// The latitude in txtLAT (the leading number of its text) and its
-// hemisphere. Throws RunTimeError for a number beyond range.
-DialLatitude TypedLatitude(const MDIForm1& f);
 
 }  // namespace merivane
