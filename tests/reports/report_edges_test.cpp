@@ -117,14 +117,16 @@ TEST_F(ReportEdges, PlanesAtThePole) {
         trasforma();
         pressDati();
         const std::vector<std::string> report = lines(app.form10);
-        const double phi1 = Val(WordAfter(LineWith(report, "latitudine f1 = "), "= "));
-        const std::string d1 = WordAfter(LineWith(report, "declinazione d1 = "), "= ");
-        ASSERT_NE(d1, "");
+        const double wallLatitude = Val(WordAfter(LineWith(report, "latitudine f1 = "), "= "));
+        const std::string wallDeclination =
+            WordAfter(LineWith(report, "declinazione d1 = "), "= ");
+        ASSERT_NE(wallDeclination, "");
         const double deltaLambda =
             Val(WordAfter(LineWith(report, "delta lambda per ora vera locale = "), "= ")) * kDegree;
         // The wall printed carries the plane's shadows.
         const DialPlane plane = PlaneOf(p);
-        const DialPlane wall{std::fabs(phi1) * kDegree, Val(d1) * kDegree, 0, 1};
+        const DialPlane wall{std::fabs(wallLatitude) * kDegree, Val(wallDeclination) * kDegree, 0,
+                             1};
         for (const double t : {-1.0, 0.3, 1.1}) {
             const PlanePoint onPlane = ShadowPoint(plane, 0.2, t);
             const PlanePoint onWall = ShadowPoint(wall, 0.2, t + deltaLambda);
