@@ -50,11 +50,7 @@ void TakeExactWall(DatiQuadrante& d) {
     const DatiQuadrante::ExactWall& wall = *d.TrasformazioneEsatta;
     const double latitude =
         ExactWhereWritten(d.LatitudineGradi, wall.latitude, RoundHalfEven(wall.latitude, 5));
-    if (latitude != d.LatitudineGradi) {
-        d.LatitudineGradi = latitude;
-        // The snapshot's own sign convention: the twin's |latitude|, or signed.
-        d.LatitudineRad = std::copysign(std::fabs(latitude) * Pi / 180, d.LatitudineRad);
-    }
+    d.LatitudineGradi = latitude;
     const double declination = ExactWhereWritten(d.DeclinazioneGradi, wall.declination,
                                                  RoundHalfEven(wall.declination, 5));
     if (declination != d.DeclinazioneGradi) {
@@ -78,13 +74,20 @@ void endTransformedState(const RunContext& run) {
 
 }  // namespace
 
-void KeepFirstDial(const RunContext& run) {
+void KeepFirstDial(const RunContext& run, DrawnLatitude drawn) {
     DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato != 0 && !sameDial(snapshotDial(d), d.TrasformazioneScritta)) {
         endTransformedState(run);
     }
     if (d.QuadranteTrasformato != 0) {
         TakeExactWall(d);
+    }
+    Attempt([&] {
+        d.LatitudineRad = drawn == DrawnLatitude::NorthernTwin
+                              ? DialLatitudeOf(d.LatitudineGradi).drawn() * Pi / 180
+                              : Checked(d.LatitudineGradi * Pi / 180);
+    });
+    if (d.QuadranteTrasformato != 0) {
         return;
     }
     d.LatitudineIniziale = d.LatitudineRad;

@@ -16,16 +16,23 @@ namespace merivane {
 
 struct DatiQuadrante;
 
+// How a snapshot draws the typed latitude: as the northern twin's |latitude|
+// (the generators and reports that draw a southern dial as its mirrored
+// twin) or as it stands (the universal vertical generator, which draws a
+// southern wall as it is).
+enum class DrawnLatitude { NorthernTwin, AsTyped };
+
 // Run by every input snapshot once the input fields are read: ends the
 // transformed state when the boxes no longer hold the dial the transformation
-// wrote (re-enabling the boxes it disabled), then, unless the dial is a
-// transformed one, copies latitude, declination, inclination and longitude
-// into QuadranteIniziale and sets DifferenzaLongitudine to 0. On a
-// transformed dial the snapshot takes the equivalent wall's exact latitude,
-// declination and horizon for each box that still holds the value the
-// transformation wrote (TrasformazioneEsatta): its own value once the user
-// types another.
-void KeepFirstDial(const RunContext& run);
+// wrote (re-enabling the boxes it disabled), takes the latitude of the plane
+// drawn (LatitudineRad, the one place a snapshot writes it) from the typed
+// one as `drawn` says, then, unless the dial is a transformed one, copies
+// latitude, declination, inclination and longitude into QuadranteIniziale
+// and sets DifferenzaLongitudine to 0. On a transformed dial the snapshot
+// takes the equivalent wall's exact latitude, declination and horizon for
+// each box that still holds the value the transformation wrote
+// (TrasformazioneEsatta): its own value once the user types another.
+void KeepFirstDial(const RunContext& run, DrawnLatitude drawn);
 
 // The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
 // stands for: on a transformed dial the exact ordinate of the plane's

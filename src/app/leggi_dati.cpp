@@ -5,7 +5,6 @@
 #include "app/dati_quadrante.h"
 #include "app/first_dial.h"
 #include "app/run_context.h"
-#include "geometry/hemisphere.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
@@ -16,7 +15,6 @@ void LeggiDati(const RunContext& run) {
     const DialInputs& in = run.in();
 
     Attempt([&] { d.LatitudineGradi = in.latitude.value(); });
-    Attempt([&] { d.LatitudineRad = DialLatitudeOf(d.LatitudineGradi).drawn() * Pi / 180; });
     Attempt([&] { d.DeclinazioneGradi = in.declination.value(); });
     Attempt([&] { d.Longitudine = in.longitude.value(); });
     Attempt([&] { d.LongitudineDigitata = d.Longitudine; });
@@ -40,7 +38,7 @@ void LeggiDati(const RunContext& run) {
     Attempt([&] { d.AscissaMassima = in.tableLastAbscissa.value(); });
     d.OraVeraFuso = in.zoneTime.ticked() ? 1 : 0;
     d.ContaLetture += 1;
-    KeepFirstDial(run);
+    KeepFirstDial(run, DrawnLatitude::NorthernTwin);
     d.LongitudineFuso = d.Longitudine + 15;
 }
 

@@ -12,6 +12,18 @@ RunContext::RunContext(Session& app)
       app_(app),
       record_(std::make_shared<DialInputs>(ReadDialInputs(app.mdiForm1))) {}
 
+RunContext::RunContext(const RunContext& run, DatiQuadrante& dial)
+    : dati(dial),
+      plot(run.plot),
+      services(run.services),
+      platform(run.platform),
+      app_(run.app_),
+      record_(run.record_) {}
+
+RunContext RunContext::on(DatiQuadrante& dial) const {
+    return RunContext(*this, dial);
+}
+
 std::string RunContext::T(const std::string& italian) const {
     return Translate(app_, italian);
 }

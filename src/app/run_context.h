@@ -47,6 +47,12 @@ public:
     Services& services;
     Platform& platform;
 
+    // The same run working on `dial` in place of the dial state: a report
+    // that describes another plane than the one drawn (the dial as first
+    // entered, an equivalent wall) works on a copy, so that what it derives
+    // never reaches later drawings.
+    RunContext on(DatiQuadrante& dial) const;
+
     // The dictionary's translation of an Italian text.
     std::string T(const std::string& italian) const;
     Translator translator() const;
@@ -69,6 +75,8 @@ public:
     void showPlotWindow() const;
 
 private:
+    RunContext(const RunContext& run, DatiQuadrante& dial);
+
     Session& app_;
     std::shared_ptr<DialInputs> record_;
 };

@@ -8,6 +8,7 @@
 #include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/hour_figure.h"
+#include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -15,6 +16,19 @@ namespace merivane {
 namespace {
 
 enum class Figures { RomanWhileTicked, Arabic };
+
+// The wall the numbers stand on: the plane the last drawing left in the dial
+// state, a level one as its equivalent vertical wall (at the colatitude,
+// facing the pole), on which the hours of a level dial fall alike.
+DatiQuadrante WallOfLastDrawing(const DatiQuadrante& d) {
+    DatiQuadrante wall = d;
+    if (d.InclinazioneRad == HalfPi) {
+        wall.LatitudineRad = HalfPi - d.LatitudineRad;
+        wall.DeclinazioneRad = Pi;
+        wall.InclinazioneRad = 0;
+    }
+    return wall;
+}
 
 // A box's number, or nothing when it cannot be read.
 std::optional<double> Read(const BoxNumber& box) {
@@ -59,9 +73,11 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
     // txtDelta is the sun's true declination; a drawing with the "InvertX"
     // notice holds it at the other sign.
     const double twinDelta = RealSkyOf(dati).drawnDeclination(*delta);
-    ForEachHourFigure(dati, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
+    DatiQuadrante wall = WallOfLastDrawing(dati);
+    ForEachHourFigure(wall, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });
+    dati.DeclinazioneSole = wall.DeclinazioneSole;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class RunContext;
 // NumeroArabo.
 //
 // Acts only when txtInc holds 0. The wall is the one the last drawing left in
-// the dial state (latitude, wall declination, orthostyle, unit factor); txtDec,
+// the dial state (latitude, wall declination, orthostyle, unit factor), a
+// level plane's taken as its equivalent vertical wall; txtDec,
 // txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
 // window's boxes (DialInputs). Writes DeclinazioneDigitata, Longitudine,
 // CorrezioneLongitudine (|longitude|) and CorrezioneFuso (15 + longitude), both

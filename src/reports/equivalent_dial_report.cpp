@@ -57,7 +57,7 @@ struct Texts {
 };
 
 // The prologue: the unit, the longitude, the latitude's sign, and the dial
-// as first entered put back into the dial state.
+// as first entered put into the report's copy of the dial state.
 EquivalentRun StartRun(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     EquivalentRun equivalentRun;
@@ -308,7 +308,13 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     });
 }
 
-void WriteEquivalentDialReport(const RunContext& run, ReportOutput& out) {
+void WriteEquivalentDialReport(const RunContext& command, ReportOutput& out) {
+    // The report describes the dial as first entered on a copy of the dial
+    // state, so that nothing it works out reaches a later drawing; only the
+    // unit, read from its box, is the command's.
+    SetUnitFactor(command);
+    DatiQuadrante described = command.dati;
+    const RunContext run = command.on(described);
     const Texts t{run};
     const EquivalentRun equivalentRun = StartRun(run);
     WriteHeading(out, t);

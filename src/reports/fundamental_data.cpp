@@ -405,7 +405,14 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
 
 namespace {
 
-void WriteFundamentalDataReport(const RunContext& run, ReportOutput& out) {
+void WriteFundamentalDataReport(const RunContext& command, ReportOutput& out) {
+    // The report reads the boxes itself and works on a copy of the dial
+    // state, so that nothing it works out (the plane it computes on, just
+    // off the equator at latitude 0) reaches a later drawing; only the unit,
+    // read from its box, is the command's.
+    SetUnitFactor(command);
+    DatiQuadrante worked = command.dati;
+    const RunContext run = command.on(worked);
     const FundamentalRun fundamentalRun = WriteDialFundamentals(run, out);
     WriteDayLineCutsAndHourTable(run, out, fundamentalRun);
 }

@@ -61,11 +61,10 @@ int StyleSideOf(const DatiQuadrante& d, const InclinedRun& run) {
     return Sgn(*run.g.epsilon);
 }
 
-// Run steps 1 to 7: the snapshot, the plane's geometry into the dial state
-// and the time correction.
+// Run steps 2 to 7 on the snapshot: the plane's geometry, its equivalent
+// wall and the time correction, into the table's copy of the dial state.
 InclinedRun StartRun(const RunContext& run) {
     DatiQuadrante& d = run.dati;
-    LeggiDati(run);
     // A plane entered horizontal has no declination of its own: the typed
     // one counts for nothing, neither in its geometry nor in the faces the
     // typed degrees single out.
@@ -238,7 +237,13 @@ void WriteBlocks(const RunContext& run, ReportOutput& out, const InclinedRun& in
         });
 }
 
-void WriteInclinedHourLines(const RunContext& run, ReportOutput& out) {
+void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
+    LeggiDati(command);
+    // The table is worked out on a copy of the dial state as the snapshot
+    // left it: the plane it describes and what it derives reach no later
+    // drawing.
+    DatiQuadrante table = command.dati;
+    const RunContext run = command.on(table);
     const TableRange range = ReadTableRange(run);
     const InclinedRun inclinedRun = StartRun(run);
     const InclinedHourLines& g = inclinedRun.g;

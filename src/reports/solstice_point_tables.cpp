@@ -181,9 +181,14 @@ bool ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange
     return ApplyTransformedHorizontal(d);
 }
 
-void WriteSolsticeTable(const RunContext& run, ReportOutput& out, const SolsticeTable& table) {
+void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const SolsticeTable& table) {
+    LeggiDati(command);
+    // The table is worked out on a copy of the dial state as the snapshot
+    // left it: the plane it describes and what it derives reach no later
+    // drawing.
+    DatiQuadrante worked = command.dati;
+    const RunContext run = command.on(worked);
     DatiQuadrante& d = run.dati;
-    LeggiDati(run);
     run.deselect(ReportChoice::Italic);
     run.deselect(ReportChoice::Babylonian);
     HourRange hours = TypedHours(run);

@@ -104,9 +104,14 @@ void PrintTable(const RunContext& run, ReportOutput& out, const TemporaryRun& te
     });
 }
 
-void WriteTemporaryTable(const RunContext& run, ReportOutput& out) {
+void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
+    LeggiDati(command);
+    // The table is worked out on a copy of the dial state as the snapshot
+    // left it: the plane it describes and what it derives reach no later
+    // drawing.
+    DatiQuadrante table = command.dati;
+    const RunContext run = command.on(table);
     DatiQuadrante& d = run.dati;
-    LeggiDati(run);
     run.deselect(ReportChoice::Temporary);
     const bool firstPlane = ApplyTransformedHorizontal(d);
     if (d.LatitudineIniziale == 0) {

@@ -247,6 +247,31 @@ TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLong
     EXPECT_NEAR(twelve->x, -0.0659459, 1e-7);
 }
 
+// A level plane's drawing leaves the level plane; the numbers drawn after
+// it stand on its equivalent vertical wall, at the colatitude facing the
+// pole, where its hours fall alike.
+TEST_F(HourNumbersTest, AfterALevelPlaneTheNumbersStandOnItsEquivalentWall) {
+    recordFigures();
+    dati.FattoreUnita = 1;
+    // A summer day: the sun lights the wall facing the pole morning and evening.
+    f.txtDelta.setText("20");
+    wall(50, 180, 0.1);
+    const std::vector<Figure> onTheWall = click(f.ckRomani);
+    ASSERT_FALSE(onTheWall.empty());
+
+    dati.LatitudineRad = 40 * Pi / 180;
+    dati.DeclinazioneRad = 0;
+    dati.InclinazioneRad = HalfPi;
+    const std::vector<Figure> afterTheLevelPlane = click(f.ckRomani);
+    ASSERT_EQ(afterTheLevelPlane.size(), onTheWall.size());
+    for (std::size_t k = 0; k < onTheWall.size(); ++k) {
+        EXPECT_EQ(afterTheLevelPlane[k].n, onTheWall[k].n);
+        EXPECT_NEAR(afterTheLevelPlane[k].x, onTheWall[k].x, 1e-9);
+        EXPECT_NEAR(afterTheLevelPlane[k].y, onTheWall[k].y, 1e-9);
+    }
+    EXPECT_EQ(dati.InclinazioneRad, HalfPi);
+}
+
 TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {
     recordFigures();
     f.txtDec.setText("25");

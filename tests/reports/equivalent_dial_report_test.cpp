@@ -67,7 +67,8 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
                             "inclinazione = 0°  ", "ordinata orizzonte = inf ",
                             "elevazione dello stilo = 40.00000°  ",
                             "ordinata ora 12 italica-babilonese = -0.17633 m"));
-    EXPECT_EQ(dati.OrdinataOrizzonte, 100000);
+    // The report's own horizon (at infinity) stays in the report.
+    EXPECT_NE(dati.OrdinataOrizzonte, 100000);
 
     // The twin ends its document after the same lines.
     app.form10.mnuDatiQ_Click();
@@ -75,21 +76,23 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
 }
 
-// The report puts the dial as first entered back into the dial state, and
-// it stays there for the drawings that take no snapshot of their own (the
-// hour numerals), even after a snapshot had read the equivalent wall.
-TEST_F(EquivalentDialTest, TheReportLeavesTheDialFirstEnteredInTheDialState) {
+// The report describes the dial as first entered on a copy of the dial
+// state: the plane the last snapshot read (the equivalent wall) stays for
+// the drawings that take no snapshot of their own (the hour numerals).
+TEST_F(EquivalentDialTest, TheReportLeavesTheDialStateAsItFoundIt) {
     dial("45", "30", "20", "0.2", "-7.5");
     trasforma();
     LeggiDati(app);
     ASSERT_NEAR(dati.LatitudineRad * 180 / Pi, 60.91585, 5e-6);
     ASSERT_NEAR(dati.InclinazioneRad, 0, 1e-12);
+    const DatiQuadrante before = dati;
     pressDati();
-    EXPECT_NEAR(dati.LatitudineRad * 180 / Pi, 45, 1e-9);
-    EXPECT_EQ(dati.LatitudineRad, dati.LatitudineIniziale);
-    EXPECT_EQ(dati.DeclinazioneRad, dati.DeclinazioneIniziale);
-    EXPECT_EQ(dati.InclinazioneRad, dati.InclinazioneIniziale);
-    EXPECT_NEAR(dati.InclinazioneRad * 180 / Pi, 20, 1e-9);
+    EXPECT_NEAR(dati.LatitudineRad * 180 / Pi, 60.91585, 5e-6);
+    EXPECT_EQ(dati.LatitudineRad, before.LatitudineRad);
+    EXPECT_EQ(dati.DeclinazioneRad, before.DeclinazioneRad);
+    EXPECT_EQ(dati.InclinazioneRad, 0);
+    EXPECT_EQ(dati.DifferenzaLongitudine, before.DifferenzaLongitudine);
+    EXPECT_EQ(dati.InclinazioneCopia, before.InclinazioneCopia);
 }
 
 // A plane facing south and leaning forward beyond the equator: its wall

@@ -64,6 +64,7 @@ TEST_F(FundamentalDataTest, SouthWallAt45IsTheWholeFixtureReport) {
 TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
     dial("45", "30", "20");
     type({{&f.txtDelta, "11.5"}, {&f.TxtFraz, "1"}});
+    const DatiQuadrante before = dati;
     pressDati();
     const std::vector<std::string> all = lines(app.form1);
     for (const char* expected : {
@@ -83,10 +84,12 @@ TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
     ASSERT_NE(maker, all.end());
     EXPECT_EQ(*(maker + 1), "");
     EXPECT_EQ(hourRows().size(), 13u);
-    // The report leaves its quantities in the dial state.
-    EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
-    EXPECT_NEAR(dati.CentroX, -1.05982, 1e-5);
-    EXPECT_NEAR(dati.OrdinataOrizzonte, std::tan(20 * Pi / 180), 1e-12);
+    // The report's quantities stay in the report: no later drawing reads
+    // them from the dial state.
+    EXPECT_EQ(dati.AngoloOrarioSustilare, before.AngoloOrarioSustilare);
+    EXPECT_EQ(dati.CentroX, before.CentroX);
+    EXPECT_EQ(dati.OrdinataOrizzonte, before.OrdinataOrizzonte);
+    EXPECT_EQ(dati.InclinazioneCopia, before.InclinazioneCopia);
 }
 
 TEST_F(FundamentalDataTest, HourFractionsAndZoneTime) {
@@ -163,13 +166,12 @@ TEST_F(FundamentalDataTest, SubstyleTimeCarriesSecondsThatRoundTo60) {
     EXPECT_THAT(lines(app.form1), Contains("ORA VERA SUSTILARE 18.00000  18  0 00.00"));
 }
 
-// At the equator the report computes just off it (1e-7 rad), and that
-// latitude stays in the dial state for the drawings that take no snapshot
-// of their own (the hour numerals).
-TEST_F(FundamentalDataTest, TheEquatorsStandInStaysInTheDialState) {
+// At the equator the report computes just off it (1e-7 rad); that stand-in
+// stays in the report, not in the plane later drawings read.
+TEST_F(FundamentalDataTest, TheEquatorsStandInStaysInTheReport) {
     dial("0", "45", "0");
     pressDati();
-    EXPECT_EQ(dati.LatitudineRad, 1e-7);
+    EXPECT_EQ(dati.LatitudineRad, 0);
 }
 
 TEST_F(FundamentalDataTest, LettersInEveryBoxReadAsZero) {
@@ -219,8 +221,6 @@ TEST_F(FundamentalDataTest, PolarStyleRowFollowsTheDeclinationRead) {
     pressDati();
     EXPECT_EQ(lineStarting(lines(app.form1), "Assostilo"), "");
     EXPECT_THAT(lines(app.form1), Contains("Declinazione  270 °"));
-    EXPECT_EQ(dati.DeclinazioneDecimale, -90);
-    EXPECT_EQ(dati.SegnoDeclinazione, -1);
 }
 
 TEST_F(FundamentalDataTest, MillimetresPrintTheTypedLengthsWithTheirUnit) {
@@ -262,8 +262,7 @@ TEST_F(FundamentalDataTest, Form10MenuBeforeATransformationPrintsTheFundamentalD
     EXPECT_THAT(printedLines(), Contains("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE"));
 }
 
-// Without a usable printer nothing is printed, the failure is told once,
-// and the dial state gets what the report computed.
+// Without a usable printer nothing is printed and the failure is told once.
 TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
     dial("45", "30", "20");
     platform.recordingPrinter().failNextCall();
@@ -271,7 +270,6 @@ TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
     EXPECT_EQ(platform.msgBoxes().size(), 1u);
     EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 0);
-    EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
 }
 
 }  // namespace

@@ -190,9 +190,10 @@ TEST_F(HourLineReportTest, InclinedDecliningPlaneAt45) {
     dayLine("-23.445");
     chooseHourLines();
 
-    EXPECT_NEAR(dati.LatitudineRad * 180 / Pi, 60.91585, 5e-6);
-    EXPECT_NEAR(dati.DifferenzaLongitudine * 180 / Pi, 20.59774, 5e-6);
-    EXPECT_NEAR(dati.DeclinazioneSole, 23.445, 0);
+    // The equivalent wall and its longitude difference are the report's:
+    // the dial state keeps the plane its snapshot read.
+    EXPECT_EQ(dati.LatitudineRad, 45 * Pi / 180);
+    EXPECT_EQ(dati.DifferenzaLongitudine, 0);
     const std::vector<std::string> all = form2();
     EXPECT_THAT(all, Contains(StartsWith("CX =-1.05982    CY = 2.61965")));
     // The style leans away: the winter distance ("si") comes first.
@@ -455,12 +456,9 @@ TEST_F(HourLineReportTest, PlanesTurnedPastTheQuarterPrintTheCentreOfTheirRows) 
         const std::string sigma = LinesStarting(form2(), "sigma =").at(0);
         EXPECT_NEAR(std::stod(sigma.substr(sigma.find("rad") + 3)), sigmaDegrees, 1e-5) << sigma;
         const std::string centre = LinesStarting(form2(), "CX =").at(0);
-        char expected[64];
-        std::snprintf(expected, sizeof expected, "CX =%s    CY =%s",
-                      Str(RoundHalfEven(dati.CentroX, 5)).c_str(),
-                      Str(RoundHalfEven(dati.CentroY, 5)).c_str());
-        EXPECT_THAT(centre, StartsWith(expected));
-        EXPECT_LT(dati.CentroY, 0);
+        const std::size_t cy = centre.find("CY =");
+        ASSERT_NE(cy, std::string::npos) << centre;
+        EXPECT_LT(std::stod(centre.substr(cy + 4)), 0) << centre;
     }
 }
 

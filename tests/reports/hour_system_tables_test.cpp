@@ -367,7 +367,6 @@ TEST_F(HourSystemTablesTest, TemporaryTableOfAHorizontalPlane) {
     const std::vector<std::string> shown = choose(System::Temporary);
     EXPECT_EQ(shown.front(), "iz0 = 90");
     EXPECT_EQ(Trimmed(shown).back(), kMakerLine);
-    EXPECT_EQ(dati.DeclinazioneRad, 0);
     EXPECT_EQ(dati.AngoloOrarioSustilare, 0);
 
     const std::vector<std::string> printed = print(System::Temporary);
@@ -398,11 +397,9 @@ TEST_F(HourSystemTablesTest, TransformedDials) {
     ASSERT_EQ(Val(f.txtInc.text()), 0);
     const std::vector<std::string> transformed = choose(System::Babylonian);
     EXPECT_EQ(RowGroups(transformed), RowGroups(horizontal));
-    // The level plane first entered stays in the dial state for the
-    // drawings that take no snapshot of their own (the hour numerals).
-    EXPECT_EQ(dati.LatitudineRad, dati.LatitudineIniziale);
-    EXPECT_EQ(dati.DeclinazioneRad, 0);
-    EXPECT_EQ(dati.InclinazioneRad, HalfPi);
+    // The tables work the level plane first entered out on a copy: the
+    // dial state keeps the equivalent wall its snapshot read.
+    EXPECT_EQ(dati.InclinazioneRad, 0);
     // The declination as typed: the equivalent wall faces north.
     EXPECT_THAT(transformed, Contains("lat   45       180           90 "));
     EXPECT_THAT(transformed, Contains("lat_o   45     0             90 "));

@@ -25,8 +25,7 @@ void StoreFundamentalAngles(DatiQuadrante& dati, const FundamentalAngles& angles
 AnalyticWall WallOfRun(const DatiQuadrante& dati);
 
 // The same wall as the tip's shadow takes it: exactly vertical, at the
-// latitude typed (LatitudineGradi, made positive; the Italic and Babylonian
-// hours put the first latitude into LatitudineRad), with the orthostyle of
+// latitude typed (LatitudineGradi, made positive), with the orthostyle of
 // the run.
 ShadowPlane ShadowWallOfRun(const DatiQuadrante& dati);
 

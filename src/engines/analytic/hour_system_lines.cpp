@@ -99,9 +99,10 @@ void DrawHourSystem(const RunContext& run, HourSystem system) {
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    d.LatitudineRad = d.LatitudineIniziale;
+    // The hours count from the real place's sunrise and sunset: the latitude
+    // of the dial as first entered.
     std::optional<double> phi0;
-    Attempt([&] { phi0 = ArcSin(std::sin(d.LatitudineRad)); });
+    Attempt([&] { phi0 = ArcSin(std::sin(d.LatitudineIniziale)); });
     const AnalyticWall wall = WallOfRun(d);
     std::optional<SubstyleFrame> frame;
     if (Attempt([&] { frame.emplace(wall); })) {

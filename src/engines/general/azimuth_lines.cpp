@@ -57,38 +57,30 @@ void DrawAzimuthDots(const RunContext& run, const DatiQuadrante& plane, const Di
     });
 }
 
-DialFrame ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in) {
+AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in) {
     DatiQuadrante& d = run.dati;
     SetUnitFactor(run);
-    const DialFrame frame = ReadFrame(in, d.FattoreUnita);
-    Attempt([&] { d.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
+    AzimuthLinePlace place{ReadFrame(in, d.FattoreUnita), d};
+    DatiQuadrante& plane = place.plane;
+    Attempt([&] { plane.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
     Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(in.declination.value()); });
     d.DeclinazioneDecimale = d.DeclinazioneDigitata;
-    d.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
-    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
-    return frame;
+    plane.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
+    Attempt([&] { plane.Ortostilo = in.orthostyle.value(); });
+    return place;
 }
 
 void RetteAzimutaliDiretta(const RunContext& run) {
     const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(run, in);
-
     // The points are projected on the plane as entered, also a horizontal
-    // one, where their sun lights it; the dial state keeps a horizontal
-    // plane's equivalent vertical wall for the routines that read it after
-    // the run.
-    const DatiQuadrante plane = d;
+    // one, where their sun lights it.
+    const AzimuthLinePlace place = ReadAzimuthLinePlace(run, in);
+    const DatiQuadrante& plane = place.plane;
     const std::optional<LitSide> side = LitSideOfPlane(plane.InclinazioneRad, plane.Ortostilo);
-    if (d.InclinazioneRad == HalfPi) {
-        d.DeclinazioneRad = Pi;
-        d.LatitudineRad = HalfPi - d.LatitudineRad;
-        d.InclinazioneRad = 0;
-    }
 
     // At latitude 0 the construction divides by tan(latitude).
     if (in.azimuths.ticked() && plane.LatitudineRad != 0 && side) {
-        DrawAzimuthDots(run, plane.LatitudineRad, frame, [&](double delta, double t) {
+        DrawAzimuthDots(run, plane.LatitudineRad, place.frame, [&](double delta, double t) {
             return LitProiezioneSole(plane, *side, delta, t);
         });
     }

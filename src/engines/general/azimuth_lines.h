@@ -7,23 +7,16 @@
 #include <functional>
 #include <optional>
 
+#include "app/dati_quadrante.h"
 #include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "geometry/plane_point.h"
 
 namespace merivane {
 
-struct DatiQuadrante;
 struct DialInputs;
 
-// Reads the place and plane again from the run's record into the dial state:
-// FattoreUnita, LatitudineRad (the drawn |latitude|), DeclinazioneDigitata,
-// DeclinazioneDecimale and DeclinazioneRad (the declination, brought within
-// [-180, 180]), Ortostilo (the orthostyle). A horizontal plane
-// (InclinazioneRad = pi/2) then leaves its equivalent vertical wall in the
-// dial state (latitude pi/2 minus the latitude, declination pi, inclination
-// 0) for later readers.
-//
+// Reads the place and plane again from the run's record (ReadAzimuthLinePlace).
 // With the azimuth box ticked and a latitude other than 0, draws, for each azimuth from
 // -90 to 90 degrees in steps of 15 (from the south, west positive), one point
 // (palette colour 6, layer "Point") per sun declination from -23.445 to
@@ -37,9 +30,20 @@ void RetteAzimutaliDiretta(const RunContext& run);
 
 // What the azimuth lines of both generators share.
 
-// Reads the place and the plane of the record as RetteAzimutaliDiretta does,
-// up to the orthostyle, and returns the frame of the chosen lines (metres).
-DialFrame ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in);
+// The plane the azimuth lines are drawn on and the frame of the chosen lines
+// (metres), read again from the run's record.
+struct AzimuthLinePlace {
+    DialFrame frame;
+    // The dial state with the twin's |latitude| (LatitudineRad), the wall
+    // declination brought within [-180, 180] (DeclinazioneRad) and the
+    // orthostyle: the lines' own plane, which the dial state does not keep.
+    DatiQuadrante plane;
+};
+
+// Sets FattoreUnita and writes the declination brought within [-180, 180]
+// into DeclinazioneDigitata and DeclinazioneDecimale, then returns the
+// azimuth lines' plane and frame.
+AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in);
 
 // Which side of the horizon a point must lie on to be a shadow of the tip.
 struct AzimuthShadowSide {

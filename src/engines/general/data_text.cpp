@@ -24,16 +24,16 @@ void ComputeDialCentre(const RunContext& run, GeneralRun& g) {
     g.centre.reset();
     // The style parallel to the plane, its height's sine a residue of the
     // rounded pi or exactly 0, puts the centre at infinity: it has no rows.
-    if (CentreAtInfinity(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad)) {
+    if (CentreAtInfinity(g.placeLatitude, d.DeclinazioneRad, d.InclinazioneRad)) {
         return;
     }
     Attempt([&] {
-        g.centre = DialCentre(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
+        g.centre = DialCentre(g.placeLatitude, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
     });
 }
 
-void ComputeNoonAltitudes(const RunContext& run, GeneralRun& g) {
-    const double phi = run.dati.LatitudineRad;
+void ComputeNoonAltitudes(GeneralRun& g) {
+    const double phi = g.placeLatitude;
     Attempt([&] { g.noonSummer = SolsticeNoonAltitude(phi, Solstice::Summer); });
     Attempt([&] { g.noonWinter = SolsticeNoonAltitude(phi, Solstice::Winter); });
 }

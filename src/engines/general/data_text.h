@@ -10,15 +10,15 @@ namespace merivane {
 struct GeneralRun;
 
 // The dial centre, where the polar style meets the plane (typed unit), from
-// LatitudineRad, DeclinazioneRad, InclinazioneRad and Ortostilo as the dial
-// state holds them; none when the style runs parallel to the plane, which
+// the run's placeLatitude and the dial state's DeclinazioneRad,
+// InclinazioneRad and Ortostilo; none when the style runs parallel to the plane, which
 // puts the centre at infinity.
 void ComputeDialCentre(const RunContext& run, GeneralRun& g);
 
 // The sun's noon altitude at the summer and the winter solstice (degrees) at
-// LatitudineRad. The sine takes the solstice at 23.445 degrees and the cosine
+// the latitude the data take (placeLatitude). The sine takes the solstice at 23.445 degrees and the cosine
 // at 23.45, so at latitude 45 they read 68.44117 and 21.55348.
-void ComputeNoonAltitudes(const RunContext& run, GeneralRun& g);
+void ComputeNoonAltitudes(GeneralRun& g);
 
 // Writes an empty line, then the 14 rows of the data block under one another
 // in the present text colour: each the translated label, the value cut to

@@ -44,23 +44,16 @@ void runStep(const RunContext& run, const Services::RunStep& step, GeneralRun& g
     }
 }
 
-// The zodiac takes an input snapshot of its own; the driver's horizon (in
-// metres), latitude, declination, inclination and orthostyle must survive it.
+// The zodiac takes an input snapshot of its own, from the run's record: it
+// reads the plane the driver drew, but the horizon as typed, and the
+// driver's horizon in metres must survive it.
 void runZodiac(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const double horizon = d.OrdinataOrizzonte;
     const bool horizonKnown = d.horizonKnown;
-    const double latitude = d.LatitudineRad;
-    const double declination = d.DeclinazioneRad;
-    const double inclination = d.InclinazioneRad;
-    const double orthostyle = d.Ortostilo;
     runHook(run, run.services.ZodiacoDiretta);
     d.OrdinataOrizzonte = horizon;
     d.horizonKnown = horizonKnown;
-    d.LatitudineRad = latitude;
-    d.DeclinazioneRad = declination;
-    d.InclinazioneRad = inclination;
-    d.Ortostilo = orthostyle;
 }
 
 // The line families in the order they are drawn, each when its box is ticked
@@ -182,18 +175,16 @@ void GraficaDiretta(const RunContext& run) {
         runStep(run, run.services.AsrCurve, g);
     }
 
-    // The Qibla step and the data read the place and plane again: the twin's
-    // latitude, the orthostyle, the longitude, the inclination.
-    Attempt([&] { d.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
-    d.DeclinazioneRad = d.SegnoLatitudine * d.DeclinazioneRad;
+    // The Qibla step and the data read the place again: the twin's latitude
+    // as the box shows it, the longitude.
+    g.placeLatitude = d.LatitudineRad;
+    Attempt([&] { g.placeLatitude = in.dialLatitude().drawn() * Pi / 180; });
     plot.Dati("");
-    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
     ReadQiblaPlace(in, g);
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
-    Attempt([&] { d.InclinazioneRad = in.inclination.value() * Pi / 180; });
 
     ComputeQiblaDirection(run, g);
-    if (d.LatitudineRad != 0 && in.qibla.ticked()) {
+    if (g.placeLatitude != 0 && in.qibla.ticked()) {
         runStep(run, run.services.QiblaCurve, g);
     }
     WriteQiblaTexts(run, g);
@@ -202,7 +193,7 @@ void GraficaDiretta(const RunContext& run) {
     if (!g.flat && in.horizonLine.ticked()) {
         drawHorizon(run);
     }
-    ComputeNoonAltitudes(run, g);
+    ComputeNoonAltitudes(g);
     WriteDialData(run, g);
     if (in.horizonLine.ticked()) {
         drawHorizon(run);

@@ -22,6 +22,11 @@ struct GeneralRun {
     // the sine of the style's height over the plane.
     double s0 = 0;
 
+    // The dial's latitude (radians, the northern twin's) that the Qibla step
+    // and the dial's data take, read after the line families: the box as it
+    // reads, which on a transformed dial is the equivalent wall at the five
+    // decimals the box shows and the data print.
+    double placeLatitude = 0;
     // The Qibla place (degrees, longitude west positive; empty when its box
     // cannot be read), read after the line families.
     std::optional<double> qiblaLatitude;

@@ -65,7 +65,7 @@ void ComputeQiblaDirection(const RunContext& run, GeneralRun& g) {
     // resolved: a southern latitude as "Esegui" kept it, before it drew the
     // northern dial.
     const double typedLatitude =
-        d.SegnoEmisfero == -1 ? d.LatitudineDigitata : d.LatitudineRad * 180 / Pi;
+        d.SegnoEmisfero == -1 ? d.LatitudineDigitata : g.placeLatitude * 180 / Pi;
     g.qibla = QiblaCourseOfTheDial(d, {typedLatitude, d.LongitudineDigitata}, qiblaLatitude,
                                    qiblaLongitude);
     // A southern dial is drawn as the northern dial of the same latitude,
@@ -75,7 +75,7 @@ void ComputeQiblaDirection(const RunContext& run, GeneralRun& g) {
     // that once inverted it lies along the true course.
     const double drawnQiblaLatitude = d.SegnoEmisfero == -1 ? -qiblaLatitude : qiblaLatitude;
     const std::optional<QiblaDirection> drawn = QiblaDirectionFrom(
-        d.LatitudineRad, d.LongitudineDigitata, drawnQiblaLatitude, qiblaLongitude);
+        g.placeLatitude, d.LongitudineDigitata, drawnQiblaLatitude, qiblaLongitude);
     if (drawn) {
         g.qiblaAngle = drawn->f;
     }
@@ -97,7 +97,7 @@ void WriteQiblaTexts(const RunContext& run, const GeneralRun& g) {
     }
     if (g.qibla) {
         const std::string azimuth = run.T(kAzimuthEnding);
-        for (const QiblaReading& reading : QiblaReadings(*g.qibla, run.dati.LatitudineRad > 0)) {
+        for (const QiblaReading& reading : QiblaReadings(*g.qibla, g.placeLatitude > 0)) {
             line(reading.label, reading.degrees, azimuth);
         }
     }

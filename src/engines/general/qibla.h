@@ -58,7 +58,7 @@ void ReadQiblaPlace(const DialInputs& in, GeneralRun& g);
 // latitude as typed, LatitudineDigitata on a southern dial, and
 // LongitudineDigitata), and the angle f (radians) that fixes the hour angles
 // of the curve, f = atan(sin(latitude) tan q) of the direction drawn: from
-// LatitudineRad as the run left it, and on a southern dial (SegnoEmisfero
+// the run's placeLatitude, and on a southern dial (SegnoEmisfero
 // -1), drawn as its northern mirror, that of the mirrored direction, so that
 // the curve lies along the true course once X is inverted. Each stays empty
 // when the Qibla place is unknown or its value undefined.

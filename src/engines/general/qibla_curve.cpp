@@ -29,7 +29,7 @@ void QiblaCurve(const RunContext& run, GeneralRun& g) {
     }
     DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
-    const double phi = d.LatitudineRad;  // radians
+    const double phi = g.placeLatitude;  // radians
     const double f = *g.qiblaAngle;      // radians: tan(f) = sin(latitude) tan(q)
 
     // A point is set where its sun lights the plane as now typed: above the

@@ -71,9 +71,8 @@ AltitudeHourAngles hourAnglesOf(const DatiQuadrante& d, const std::vector<double
 
 // One pass over every altitude and day: the morning (side -1) or the
 // afternoon (side 1) hour angle.
-void drawPass(const RunContext& run, const AlmucantarRules& rules, const std::vector<double>& days,
-              const AltitudeHourAngles& hourAngles, double side) {
-    const DatiQuadrante& d = run.dati;
+void drawPass(const RunContext& run, const DatiQuadrante& d, const AlmucantarRules& rules,
+              const std::vector<double>& days, const AltitudeHourAngles& hourAngles, double side) {
     for (const std::vector<std::optional<double>>& ofAltitude : hourAngles) {
         for (std::size_t day = 0; day < days.size(); ++day) {
             const std::optional<double>& t = ofAltitude[day];
@@ -92,9 +91,11 @@ void drawPass(const RunContext& run, const AlmucantarRules& rules, const std::ve
 
 void Almucantarat(const RunContext& run) {
     const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
     AlmucantarRules rules;
     rules.frame = StartWallLine(run);
+    // The almucantars' own plane, read again from the record: the twin's
+    // latitude, the plane as typed.
+    DatiQuadrante d = run.dati;
 
     double L = 0;  // the twin's latitude, degrees
     Attempt([&] { L = in.dialLatitude().drawn(); });
@@ -124,9 +125,9 @@ void Almucantarat(const RunContext& run) {
     }
     const SampledDeclinations days = SampleDeclinations(-23.45, 23.45, *step);
     const AltitudeHourAngles hourAngles = hourAnglesOf(d, heights, days.deltas);
-    drawPass(run, rules, days.deltas, hourAngles, -1);
-    drawPass(run, rules, days.deltas, hourAngles, 1);
-    d.DeclinazioneSole = days.loopEnd;
+    drawPass(run, d, rules, days.deltas, hourAngles, -1);
+    drawPass(run, d, rules, days.deltas, hourAngles, 1);
+    run.dati.DeclinazioneSole = days.loopEnd;
 }
 
 }  // namespace merivane

@@ -9,14 +9,13 @@ namespace merivane {
 
 void RetteAzimutaliPiana(const RunContext& run) {
     const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(run, in);
-    d.InclinazioneRad = 0;
+    AzimuthLinePlace place = ReadAzimuthLinePlace(run, in);
+    place.plane.InclinazioneRad = 0;
     // The horizon of a vertical wall passes through the foot.
     AzimuthShadowSide side;
     side.limit = 0;
-    if (d.LatitudineRad != 0 && in.azimuths.ticked()) {
-        DrawAzimuthDots(run, d, frame, side);
+    if (place.plane.LatitudineRad != 0 && in.azimuths.ticked()) {
+        DrawAzimuthDots(run, place.plane, place.frame, side);
     }
 }
 

@@ -19,12 +19,11 @@ void LeggiDatiPiana(const RunContext& run) {
     const DialInputs& in = run.in();
 
     Attempt([&] { d.LatitudineGradi = in.latitude.value(); });
-    Attempt([&] { d.LatitudineRad = Checked(d.LatitudineGradi * Pi / 180); });
     Attempt([&] { d.DeclinazioneGradi = in.declination.value(); });
     Attempt([&] { d.DeclinazioneRad = Checked(d.DeclinazioneGradi * Pi / 180); });
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
     Attempt([&] { d.InclinazioneRad = Checked(in.inclination.value() * Pi / 180); });
-    d.SegnoLatitudine = static_cast<std::int16_t>(SignOrOne(d.LatitudineRad));
+    d.SegnoLatitudine = static_cast<std::int16_t>(SignOrOne(d.LatitudineGradi));
     Attempt([&] { d.SegnoLongitudine = in.longitude.value() < 0 ? 1 : -1; });
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
     Attempt([&] { d.CorrezioneLongitudine = std::fabs(in.longitude.value()); });
@@ -39,7 +38,7 @@ void LeggiDatiPiana(const RunContext& run) {
     Attempt([&] { d.PassoOrario = Div(15, in.hourFraction.value()); });
     Attempt([&] { d.Densita = in.dotSpacing.value(); });
     Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
-    KeepFirstDial(run);
+    KeepFirstDial(run, DrawnLatitude::AsTyped);
 }
 
 }  // namespace merivane

@@ -116,14 +116,11 @@ void CurvaQibla(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     const DialFrame frame = StartWallLine(run);
-    Attempt([&] { d.LatitudineRad = Checked(in.latitude.value() * Pi / 180); });
     plot.Dati("");
-    Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
     QiblaPlace place;
     Attempt([&] { place.latitude = in.qiblaLatitude.value(); });
     Attempt([&] { place.longitude = in.qiblaLongitude.value(); });
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
-    d.InclinazioneRad = 0;
 
     std::optional<QiblaDirection> direction;
     std::optional<double> course;  // of the texts, from the place of the dial

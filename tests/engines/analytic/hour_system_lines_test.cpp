@@ -245,7 +245,8 @@ TEST_F(HourSystemLinesTest, TheTouchingConicHoldsTheDayCirclesOfTheFirstLatitude
     dati.TrasformazioneScritta = {45, 20, 0, 0};
     dati.LatitudineIniziale = 40 * kDegree;
     grafica();
-    EXPECT_EQ(dati.LatitudineRad, 40 * kDegree);
+    // The hours take the first latitude; the plane drawn stays the wall's.
+    EXPECT_EQ(dati.LatitudineRad, 45 * kDegree);
     std::vector<PlanePoint> dots = pointsIn(5);
     const std::vector<PlanePoint> otherRoot = pointsIn(10);
     dots.insert(dots.end(), otherRoot.begin(), otherRoot.end());

@@ -89,10 +89,10 @@ TEST_F(RetteAzimutaliDirettaTest, OnAHorizontalPlaneThePointsLieOnRaysThroughThe
     }
     EXPECT_EQ(rays.size(), 13u);
 
-    // What later readers see is the equivalent vertical wall.
-    EXPECT_EQ(dati.LatitudineRad, HalfPi - 45 * Pi / 180);
-    EXPECT_EQ(dati.DeclinazioneRad, Pi);
-    EXPECT_EQ(dati.InclinazioneRad, 0);
+    // The lines' own plane stays theirs: the dial state keeps the plane the
+    // run drew.
+    EXPECT_EQ(dati.LatitudineRad, 45 * Pi / 180);
+    EXPECT_EQ(dati.InclinazioneRad, HalfPi);
     EXPECT_EQ(f.ckAz.value(), CheckBox::kUnticked);
 }
 
@@ -148,6 +148,7 @@ TEST_F(RetteAzimutaliDirettaTest, WithoutTheBoxOrAtLatitudeZeroNothingIsDrawn) {
         tick(f.ckAz, c.ticked);
         dati.InclinazioneRad = 0;
         dati.DeclinazioneSole = 7;
+        const DatiQuadrante before = dati;
         const std::size_t from = nextPoint();
         RetteAzimutaliDiretta(app);
         EXPECT_TRUE(pointsIn(6, from).empty());
@@ -155,9 +156,11 @@ TEST_F(RetteAzimutaliDirettaTest, WithoutTheBoxOrAtLatitudeZeroNothingIsDrawn) {
         EXPECT_EQ(dati.DeclinazioneSole, 7);
         EXPECT_EQ(dati.DeclinazioneDigitata, -160);
         EXPECT_EQ(dati.DeclinazioneDecimale, -160);
-        EXPECT_EQ(dati.DeclinazioneRad, -160 * Pi / 180);
-        EXPECT_EQ(dati.Ortostilo, 0.5);
-        EXPECT_EQ(dati.LatitudineRad, std::atof(c.latitude) * Pi / 180);
+        // The plane read again is the lines' own: the dial state keeps the
+        // plane the run drew.
+        EXPECT_EQ(dati.DeclinazioneRad, before.DeclinazioneRad);
+        EXPECT_EQ(dati.Ortostilo, before.Ortostilo);
+        EXPECT_EQ(dati.LatitudineRad, before.LatitudineRad);
     }
 }
 

@@ -486,11 +486,10 @@ TEST_F(GeneralHooksTest, TheSouthernAnalemmaAndNoQiblaCurveAtLatitudeZero) {
     EXPECT_EQ(calls, (std::vector<std::string>{"LemniscataDiretta", "RetteAzimutaliDiretta"}));
 }
 
-// A level plane is drawn with the twin's latitude up to the Qibla step and
-// the data; the azimuth lines, run last, leave the plane's equivalent
-// vertical wall (the colatitude, facing north) for the drawings after the
-// run that take no snapshot of their own (the hour numerals).
-TEST_F(GeneralHooksTest, ALevelPlaneLeavesItsEquivalentWallAfterTheRun) {
+// A level plane is drawn with the twin's latitude from the snapshot to the
+// end of the run, and the run leaves that plane in the dial state: the
+// azimuth lines, run last, draw on a plane of their own.
+TEST_F(GeneralHooksTest, ALevelPlaneStaysInTheDialStateAfterTheRun) {
     untickEveryFamily();
     tick(f.ckAsr);
     tick(f.CkQibla);
@@ -503,9 +502,9 @@ TEST_F(GeneralHooksTest, ALevelPlaneLeavesItsEquivalentWallAfterTheRun) {
     esegui();
     EXPECT_EQ(atAsr.LatitudineRad, 40 * Pi / 180);
     EXPECT_EQ(atQibla.LatitudineRad, 40 * Pi / 180);
-    EXPECT_EQ(dati.LatitudineRad, HalfPi - 40 * Pi / 180);
-    EXPECT_EQ(dati.DeclinazioneRad, Pi);
-    EXPECT_EQ(dati.InclinazioneRad, 0);
+    EXPECT_EQ(dati.LatitudineRad, 40 * Pi / 180);
+    EXPECT_EQ(dati.DeclinazioneRad, 0);
+    EXPECT_EQ(dati.InclinazioneRad, HalfPi);
 }
 
 // The zodiac's own snapshot must not change the dial the driver draws.
@@ -516,14 +515,12 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
     type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
+    // The zodiac's snapshot, from the run's record, reads the same plane but
+    // the horizon as typed.
     app.services.ZodiacoDiretta = [](const RunContext& a) {
         LeggiDati(a);
         a.dati.OrdinataOrizzonte = 4;
         a.dati.horizonKnown = false;
-        a.dati.LatitudineRad = 0.1;
-        a.dati.DeclinazioneRad = 0.2;
-        a.dati.InclinazioneRad = 0.3;
-        a.dati.Ortostilo = 4;
     };
     DatiQuadrante seen;
     app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { seen = a.dati; };

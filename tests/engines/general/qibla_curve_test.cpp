@@ -171,6 +171,7 @@ TEST_F(QiblaCurveTest, TheLabelFollowsTheLastSampleComputed) {
         dati.SegnoLatitudine = 1;
         GeneralRun run;
         run.frame = c.frame;
+        run.placeLatitude = dati.LatitudineRad;
         run.qibla = QiblaAzimuth(45, 0);
         run.qiblaAngle = std::atan(std::sin(dati.LatitudineRad) * std::tan(*run.qibla * kDegree));
         const std::size_t texts = lists().ListaTesti.size();
