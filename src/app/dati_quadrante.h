@@ -21,12 +21,12 @@ namespace merivane {
 struct DatiQuadrante {
     // --- Inputs, written by every input snapshot ---
     double LatitudineGradi = 0;      // degrees, north +, as typed in txtLAT
-    // rad: the latitude of the plane the routines draw on, and that stays for
-    // the numerals and for a later snapshot step that cannot read txtLAT.
-    // LeggiDati sets the northern twin's |latitude|, the universal vertical
-    // generator's snapshot the signed one; a routine that draws another plane
-    // (the first dial, an equivalent wall, a level plane's colatitude wall)
-    // sets that plane's. The typed, signed latitude is LatitudineGradi.
+    // rad: the latitude of the plane the drawing stands on, written once a
+    // command, by its snapshot: the northern twin's |latitude| (LeggiDati),
+    // the latitude as it stands for the universal vertical generator, the
+    // exact wall on a transformed dial. It stays for the numerals, which draw
+    // on the plane the last drawing left, and for a later snapshot step that
+    // cannot read txtLAT. Routines that work on another plane take a copy.
     double LatitudineRad = 0;
     double DeclinazioneGradi = 0;    // degrees, west +, wall declination (txtDec)
     double DeclinazioneRad = 0;      // rad, west +; 0 for a horizontal plane
