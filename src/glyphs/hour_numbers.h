@@ -21,10 +21,9 @@ class RunContext;
 // Acts only when txtInc holds 0. The wall is the one the last drawing left in
 // the dial state (latitude, wall declination, orthostyle, unit factor); txtDec,
 // txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
-// window's boxes (DialInputs). Writes DeclinazioneDigitata, Longitudine,
-// CorrezioneLongitudine (|longitude|) and CorrezioneFuso (15 + longitude), both
-// in degrees, and DeclinazioneSole. No run-time error leaves it: an hour whose
-// figure fails goes on to the next.
+// window's boxes (DialInputs). Writes DeclinazioneDigitata, Longitudine and
+// DeclinazioneSole. No run-time error leaves it: an hour whose figure fails
+// goes on to the next.
 void NumeriRomani(const RunContext& run);
 
 // The same with Arabic numbers only.
