@@ -82,8 +82,7 @@ struct DatiQuadrante {
     double DistanzaCM = 0, DistanzaMS = 0, DistanzaCP = 0, DistanzaCG = 0;
     double Assostilo = 0;               // length of the polar style
     double InclinazioneCopia = 0;       // rad
-    double CorrezioneLongitudine = 0;   // rad (degrees in the hour numerals)
-    double CorrezioneFuso = 0;          // rad (degrees in the hour numerals)
+    double CorrezioneFuso = 0;          // rad, 15 + sign(lat) x longitude; vertical snapshot
     double PassoOrario = 0;             // degrees
     double AngoloOrarioNumero = 0;      // rad
     double LongitudineEquivalente = 0;  // degrees

@@ -24,6 +24,10 @@ struct Services {
     using RunRoutine = std::function<void(const RunContext&)>;
     // A step of the general generator that shares the run's working data.
     using RunStep = std::function<void(const RunContext&, GeneralRun&)>;
+    // A step that stands at the hour angles of the analemma that starts it:
+    // its longitude correction, radians from the zone meridian 15 degrees
+    // east to the place, west positive.
+    using AnalemmaStep = std::function<void(const RunContext&, double correction)>;
 
     // --- Drawings on the plot control ---
     RunRoutine GraficaDiretta;      // general generator: any declining and inclining plane
@@ -46,9 +50,9 @@ struct Services {
 
     // --- Zodiac on the analemma ---
     // ckFunzione, after the vertical generator's analemma: the marks of the
-    // sign boundaries (with ckZodiac the signs) and the zone's noon line. It
-    // takes the longitude correction and the unit factor the analemma left.
-    RunRoutine SegniLemniscataDecMeno20;
+    // sign boundaries (with ckZodiac the signs) and the zone's noon line, at
+    // the analemma's longitude correction and with the unit factor it left.
+    AnalemmaStep SegniLemniscataDecMeno20;
 
     // --- What GraficaDiretta runs, each at its place in the run ---
     RunRoutine LineeDiurneDiretta;     // Ck_DayLightCurves: day lines

@@ -1,6 +1,5 @@
 #include "glyphs/hour_numbers.h"
 
-#include <cmath>
 #include <optional>
 
 #include "app/dati_quadrante.h"
@@ -55,11 +54,6 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
         dati.DeclinazioneDigitata = *declination;
     }
     const std::optional<double> longitude = Read(in.longitude);
-    if (longitude) {
-        dati.CorrezioneLongitudine = std::fabs(*longitude);
-        // The zone meridian lies 15 degrees east; the longitude is west positive.
-        dati.CorrezioneFuso = 15 + *longitude;
-    }
     const std::optional<double> delta = Read(in.sunDeclination);
     if (longitude) {
         dati.Longitudine = *longitude;
@@ -73,8 +67,10 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
     // txtDelta is the sun's true declination; a drawing with the "InvertX"
     // notice holds it at the other sign.
     const double twinDelta = RealSkyOf(dati).drawnDeclination(*delta);
+    // The zone meridian lies 15 degrees east; the longitude is west positive.
+    const double zoneDegrees = e == 1 ? 15 + *longitude : 0;
     DatiQuadrante wall = WallOfLastDrawing(dati);
-    ForEachHourFigure(wall, twinDelta, e * dati.CorrezioneFuso, [&](PlanePoint p, int n) {
+    ForEachHourFigure(wall, twinDelta, zoneDegrees, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });
     dati.DeclinazioneSole = wall.DeclinazioneSole;

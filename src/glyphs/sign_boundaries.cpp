@@ -30,15 +30,16 @@ namespace {
 constexpr int kMarkColour = 14;  // yellow
 constexpr int kChords = 4;
 
-// One boundary of the chain as four chords.
-void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary) {
+// One boundary of the chain as four chords, at the analemma's longitude
+// correction (radians).
+void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary, double correction) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
     const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     std::optional<double> style;  // metres
     Attempt([&] { style = Checked(in.orthostyle.value() * d.FattoreUnita); });
-    const double first = ZoneHourAngle(boundary.firstMinutes, d.CorrezioneLongitudine);
-    const double second = ZoneHourAngle(boundary.secondMinutes, d.CorrezioneLongitudine);
+    const double first = ZoneHourAngle(boundary.firstMinutes, correction);
+    const double second = ZoneHourAngle(boundary.secondMinutes, correction);
 
     // Where the real sun lights the plane (on a wall at or below the foot's
     // level, in front of it), mirrored on the equivalent wall of a
@@ -70,12 +71,12 @@ void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary) {
 }
 
 // The chain from the boundary numbered `from` to the end.
-void DrawBoundaryChain(const RunContext& run, std::size_t from) {
+void DrawBoundaryChain(const RunContext& run, std::size_t from, double correction) {
     for (std::size_t k = from; k < std::size(kSignBoundaries); ++k) {
-        DrawBoundaryChords(run, kSignBoundaries[k]);
+        DrawBoundaryChords(run, kSignBoundaries[k], correction);
     }
     if (run.in().zodiac.ticked()) {
-        Attempt([&] { ZodiacoPiana(run); });
+        Attempt([&] { ZodiacoPiana(run, correction); });
     }
     Attempt([&] { MezzogiornoFuso(run); });
 }
@@ -109,24 +110,24 @@ void DrawBoundaryDots(const RunContext& run, const SignBoundary& boundary, doubl
 
 }  // namespace
 
-void SegniLemniscataDecMeno20(const RunContext& run) {
-    DrawBoundaryChain(run, 0);
+void SegniLemniscataDecMeno20(const RunContext& run, double correction) {
+    DrawBoundaryChain(run, 0, correction);
 }
 
-void SegniLemniscataDecMeno11(const RunContext& run) {
-    DrawBoundaryChain(run, 1);
+void SegniLemniscataDecMeno11(const RunContext& run, double correction) {
+    DrawBoundaryChain(run, 1, correction);
 }
 
-void SegniLemniscataDec0(const RunContext& run) {
-    DrawBoundaryChain(run, 2);
+void SegniLemniscataDec0(const RunContext& run, double correction) {
+    DrawBoundaryChain(run, 2, correction);
 }
 
-void SegniLemniscataDecPiu11(const RunContext& run) {
-    DrawBoundaryChain(run, 3);
+void SegniLemniscataDecPiu11(const RunContext& run, double correction) {
+    DrawBoundaryChain(run, 3, correction);
 }
 
-void SegniLemniscataDecPiu20(const RunContext& run) {
-    DrawBoundaryChain(run, 4);
+void SegniLemniscataDecPiu20(const RunContext& run, double correction) {
+    DrawBoundaryChain(run, 4, correction);
 }
 
 void SegniLemniscataPunti(const RunContext& run) {

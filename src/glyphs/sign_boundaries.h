@@ -25,21 +25,22 @@ extern const SignBoundary kSignBoundaries[5];
 // The vertical generator's marks, a chain that its analemma starts with
 // ckFunzione ticked; each routine draws its boundary and every later one. A
 // boundary is four chords in yellow (palette 14), one per quarter of its
-// hour-angle span, at the hour angles minutes - CorrezioneLongitudine as the
-// analemma left it, on the vertical wall at LatitudineRad and DeclinazioneRad
-// with the orthostyle of TxtStilo times FattoreUnita. A chord is drawn when
-// both its ends are shadows of real suns that light the plane
-// (LitSideOfWall: on a wall in front of it at or below the foot's level; the
-// real sun mirrored on the equivalent wall of a horizontal plane) and its
-// end lies strictly inside the frame of the chosen lines; its start is
-// left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
-// the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
-// zone's noon line (MezzogiornoFuso), whose failure ends only itself.
-void SegniLemniscataDecMeno20(const RunContext& run);
-void SegniLemniscataDecMeno11(const RunContext& run);
-void SegniLemniscataDec0(const RunContext& run);
-void SegniLemniscataDecPiu11(const RunContext& run);
-void SegniLemniscataDecPiu20(const RunContext& run);
+// hour-angle span, at the hour angles minutes - correction (the analemma's
+// longitude correction, radians), on the vertical wall at LatitudineRad and
+// DeclinazioneRad with the orthostyle of TxtStilo times FattoreUnita. A
+// chord is drawn when both its ends are shadows of real suns that light the
+// plane (LitSideOfWall: on a wall in front of it at or below the foot's
+// level; the real sun mirrored on the equivalent wall of a horizontal plane)
+// and its end lies strictly inside the frame of the chosen lines; its start
+// is left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
+// the +20 boundary: ZodiacoPiana at the same correction when ckZodiac is
+// ticked, then, always, the zone's noon line (MezzogiornoFuso), whose
+// failure ends only itself.
+void SegniLemniscataDecMeno20(const RunContext& run, double correction);
+void SegniLemniscataDecMeno11(const RunContext& run, double correction);
+void SegniLemniscataDec0(const RunContext& run, double correction);
+void SegniLemniscataDecPiu11(const RunContext& run, double correction);
+void SegniLemniscataDecPiu20(const RunContext& run, double correction);
 
 // The general generator's marks, after its zodiac signs: each boundary as a
 // row of yellow dots from its first end while the hour angle stays within

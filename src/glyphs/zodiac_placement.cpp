@@ -97,11 +97,11 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff) {
     SegniLemniscataPunti(run);
 }
 
-void ZodiacoPiana(const RunContext& run) {
-    ZodiacoPiana(run, DrawSign);
+void ZodiacoPiana(const RunContext& run, double correction) {
+    ZodiacoPiana(run, correction, DrawSign);
 }
 
-void ZodiacoPiana(const RunContext& run, const SignHandOff& handOff) {
+void ZodiacoPiana(const RunContext& run, double correction, const SignHandOff& handOff) {
     DatiQuadrante& d = run.dati;
     WriteWallHorizon(run);
     // Where the real sun lights the plane: none on a plane facing the
@@ -115,7 +115,7 @@ void ZodiacoPiana(const RunContext& run, const SignHandOff& handOff) {
     const double cancer = d.DeclinazioneRad > 0 ? 20.0 / 60 * 15 * Pi / 180 - 3 * Pi / 180 : 0;
     const double style = d.Ortostilo * d.FattoreUnita;
     for (const ZodiacPlacement& row : kZodiacPlacement) {
-        const double t = OffsetOf(row, cancer) - d.CorrezioneLongitudine;
+        const double t = OffsetOf(row, cancer) - correction;
         PlaceSign(run, row, row.wallDeclination, t, style, *side, handOff);
     }
 }

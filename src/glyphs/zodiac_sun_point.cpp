@@ -33,10 +33,7 @@ std::optional<double> TakeZoneCorrection(DatiQuadrante& dati) {
     }
     dati.LongitudineFuso = dati.Longitudine + 15;
     std::optional<double> correction;
-    Attempt([&] {
-        dati.CorrezioneLongitudine = Checked(dati.LongitudineFuso * Pi / 180);
-        correction = dati.CorrezioneLongitudine;
-    });
+    Attempt([&] { correction = Checked(dati.LongitudineFuso * Pi / 180); });
     return correction;
 }
 

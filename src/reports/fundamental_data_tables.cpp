@@ -118,9 +118,10 @@ void WriteEquinoctialHours(const RunContext& run, ReportOutput& out,
 
     d.OraVeraFuso = run.in().zoneTime.ticked() ? 1 : 0;
     RunValue zoneOffset;  // degrees from the zone meridian 15 east, 0 without zone time
+    RunValue correction;  // the same in radians
     if (Attempt([&] { d.Longitudine = run.in().longitude.value(); })) {
         d.LongitudineFuso = d.Longitudine + 15;
-        d.CorrezioneLongitudine = d.LongitudineFuso * Pi / 180 * d.OraVeraFuso;
+        correction = d.LongitudineFuso * Pi / 180 * d.OraVeraFuso;
         zoneOffset = d.LongitudineFuso * d.OraVeraFuso;
     }
     // The distance from the tip of the orthostyle to P.
@@ -155,12 +156,12 @@ void WriteEquinoctialHours(const RunContext& run, ReportOutput& out,
         PrintStatement(out, [&] {
             // The hour line runs parallel to the equinoctial line where the
             // equinox sun of its hour stands in the plane.
-            const double hourAngle = AO * Pi / 180 - d.CorrezioneLongitudine;
+            const double hourAngle = AO * Pi / 180 - Need(correction);
             const double x = RaysAlongPlane(typedPlane(), 0, hourAngle)
                                  ? kAtInfinity
                                  : Checked(fundamentalRun.s * Need(R) *
                                            std::tan(AO * Pi / 180 - Need(fundamentalRun.tau) -
-                                                    d.CorrezioneLongitudine));
+                                                    Need(correction)));
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
                          FormatOrInf(x, "0.000")};
         });

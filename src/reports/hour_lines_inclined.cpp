@@ -120,8 +120,7 @@ InclinedRun StartRun(const RunContext& run) {
     }
 
     d.LongitudineFuso = d.Longitudine + 15;
-    d.CorrezioneLongitudine = Pi * d.LongitudineFuso / 180;
-    inclinedRun.correction = d.CorrezioneLongitudine;
+    inclinedRun.correction = Pi * d.LongitudineFuso / 180;
     return inclinedRun;
 }
 

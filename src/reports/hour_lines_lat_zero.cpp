@@ -40,6 +40,8 @@ struct EquatorRun {
     bool eastOrWest = false;  // |D| = 90 degrees: the hour lines run level
     double a = 0;
     double delta = 0;  // the day line's declination, radians
+    // The wall's hour angle at the zone's noon, radians: 0 without zone time.
+    double correction = 0;
     RunValue epsilon, sigma, psi;
     int k90 = 0;                   // 90 degrees on the side of the declination
     EquatorWallHourLines wall;     // a wall that declines
@@ -56,7 +58,7 @@ void ComputeGeometry(const RunContext& run, EquatorRun& equatorRun) {
     d.SegnoDeclinazione = side;
     equatorRun.k90 = 90 * side;
     d.LongitudineFuso = d.Longitudine + 15;
-    d.CorrezioneLongitudine = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
+    equatorRun.correction = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
     equatorRun.sigma = side * HalfPi;
     equatorRun.psi = side * HalfPi;
     d.AngoloSustilare = *equatorRun.sigma;
@@ -99,7 +101,7 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(equatorRun.epsilon) < 0);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
-        const double T = t * Pi / 180 + d.CorrezioneLongitudine;
+        const double T = t * Pi / 180 + equatorRun.correction;
         const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
                                       ? std::string(kAbscissaAtInfinity)
                                       : CutText(run, [&] { return Checked(yL * std::tan(T)); });
@@ -134,7 +136,7 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, seFirst);
     const ShadowPlane wall = VerticalWall(0, equatorRun.D, equatorRun.a);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
-        const double T = t * Pi / 180 + d.CorrezioneLongitudine;
+        const double T = t * Pi / 180 + equatorRun.correction;
         const EquatorWallHourLines& g = equatorRun.wall;
         // The wall's hour angle T counts the morning positive.
         RowAtInfinity far = RowAtInfinityOf(wall, -T, -g.frontPole * equatorRun.delta);

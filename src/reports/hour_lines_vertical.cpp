@@ -54,6 +54,8 @@ struct WallRun {
     bool meridianWall = false;
     SubstyleLie substyle;
     double delta = 0;  // the day line's declination, radians
+    // The wall's hour angle at the zone's noon, radians: 0 without zone time.
+    double correction = 0;
     // The slope of the equinoctial line, 0 where the substyle is upright
     // (the rounded pi leaves tan sigma at about 1e-10 there).
     RunValue tanSigma;
@@ -134,7 +136,7 @@ WallRun StartRun(const RunContext& run) {
     Attempt([&] { d.DeclinazioneSole = std::fabs(run.in().sunDeclination.value()); });
     wallRun.delta = d.DeclinazioneSole * Pi / 180;
     d.LongitudineFuso = d.Longitudine + 15;
-    d.CorrezioneLongitudine = d.OraVeraFuso * d.LongitudineFuso * Pi / 180;
+    wallRun.correction = d.OraVeraFuso * d.LongitudineFuso * Pi / 180;
 
     WallHourLines& g = wallRun.g;
     g = VerticalHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
@@ -190,8 +192,8 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
     spec.meridianOffset = d.OraVeraFuso * d.LongitudineFuso;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     const double sunFromHour = SunFromWallHour(d);
-    spec.row = [&d, &g, wall, sunFromHour](double t) {
-        const double T = d.CorrezioneLongitudine + Pi * t / 180;
+    spec.row = [&d, &g, wall, sunFromHour, correction = wallRun.correction](double t) {
+        const double T = correction + Pi * t / 180;
         // Brought back within half a turn: the rounded pi leaves three times
         // the residue at three quarters of a turn as at one quarter.
         const double sunT = sunFromHour != 0 ? FoldAngle(T + sunFromHour) : T;

@@ -233,8 +233,6 @@ TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLong
             ++next;
         }
         EXPECT_EQ(next, got.size());
-        EXPECT_EQ(dati.CorrezioneFuso, 15 + std::stod(c.longitude));
-        EXPECT_EQ(dati.CorrezioneLongitudine, std::fabs(std::stod(c.longitude)));
         EXPECT_EQ(dati.Longitudine, std::stod(c.longitude));
     }
     // 10 west: the 12 stands at t - 25 degrees.
@@ -278,8 +276,6 @@ TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {
     f.txtLonG.setText("-12.5");
     f.txtDelta.setText("-11");
     dati.DeclinazioneDigitata = 3;
-    dati.CorrezioneFuso = 0.2;
-    dati.CorrezioneLongitudine = 0.3;
     dati.Longitudine = 4;
     dati.DeclinazioneSole = 5;
     const DatiQuadrante before = dati;
@@ -288,8 +284,6 @@ TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {
     EXPECT_TRUE(toggle(f.ckRomani).empty());
     EXPECT_TRUE(toggle(f.ckArabi).empty());
     EXPECT_EQ(dati.DeclinazioneDigitata, before.DeclinazioneDigitata);
-    EXPECT_EQ(dati.CorrezioneFuso, before.CorrezioneFuso);
-    EXPECT_EQ(dati.CorrezioneLongitudine, before.CorrezioneLongitudine);
     EXPECT_EQ(dati.Longitudine, before.Longitudine);
     EXPECT_EQ(dati.DeclinazioneSole, before.DeclinazioneSole);
 
@@ -297,8 +291,6 @@ TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {
     const std::vector<Figure> got = toggle(f.ckRomani);
     EXPECT_FALSE(got.empty());
     EXPECT_EQ(dati.DeclinazioneDigitata, 25);
-    EXPECT_EQ(dati.CorrezioneFuso, 2.5);
-    EXPECT_EQ(dati.CorrezioneLongitudine, 12.5);
     EXPECT_EQ(dati.Longitudine, -12.5);
     EXPECT_EQ(dati.DeclinazioneSole, -11);
     // The new wall declination reaches the dial state only; the numbers stay

@@ -20,10 +20,13 @@ using testing::ShadowOfSun;
 using testing::SunAtPoint;
 using testing::VerticalDialTest;
 
+// The analemma's longitude correction on the zone meridian (longitude -15).
+constexpr double kOnTheZoneMeridian = 0;
+
 // Each boundary: its routine, the sun's declination (degrees) and its ends
 // in minutes of time after the zone's mean noon.
 struct Boundary {
-    void (*routine)(const RunContext&);
+    void (*routine)(const RunContext&, double correction);
     double declination;
     double first, second;
 };
@@ -45,7 +48,6 @@ protected:
         tick(f.ck_Etna, false);
         frame("-1", "1", "0.2", "-1");
         wall(45, 0, 0.1);
-        dati.CorrezioneLongitudine = 0;
     }
 
     // The stored lines of a palette colour, in dial coordinates (the second
@@ -60,9 +62,11 @@ protected:
         }
         return found;
     }
-    // The point of boundary b at the k-th quarter of its span (k = 0 to 4).
-    PlanePoint boundaryPoint(const Boundary& b, int k) const {
-        const double first = b.first / 4 * kDegree, second = b.second / 4 * kDegree;
+    // The point of boundary b at the k-th quarter of its span (k = 0 to 4),
+    // with the zone's noon at the hour angle -correction (radians).
+    PlanePoint boundaryPoint(const Boundary& b, int k, double correction = 0) const {
+        const double first = b.first / 4 * kDegree - correction;
+        const double second = b.second / 4 * kDegree - correction;
         return ShadowOfSun(model(), b.declination * kDegree, first + k * (second - first) / 4)
             .point;
     }
@@ -79,7 +83,7 @@ TEST_F(SignBoundaryTest, EachRoutineDrawsItsBoundaryAndTheRestOfTheChain) {
     for (std::size_t from = 0; from < std::size(kBoundaries); ++from) {
         SCOPED_TRACE(from);
         plot.Clear();
-        kBoundaries[from].routine(app);
+        kBoundaries[from].routine(app, kOnTheZoneMeridian);
         const std::vector<Segment> chords = linesOf(14);
         ASSERT_EQ(chords.size(), 4 * (std::size(kBoundaries) - from));
         std::size_t k = 0;
@@ -95,8 +99,28 @@ TEST_F(SignBoundaryTest, EachRoutineDrawsItsBoundaryAndTheRestOfTheChain) {
     }
 }
 
+// East or west of the zone meridian every chord moves with the zone's noon,
+// to the hour angles less the analemma's correction.
+TEST_F(SignBoundaryTest, TheChordsStandAtTheAnalemmasCorrection) {
+    for (const double correction : {5 * kDegree, -2.5 * kDegree}) {
+        SCOPED_TRACE(correction);
+        plot.Clear();
+        SegniLemniscataDecMeno20(app, correction);
+        const std::vector<Segment> chords = linesOf(14);
+        ASSERT_EQ(chords.size(), 20u);
+        for (std::size_t b = 0, k = 0; b < std::size(kBoundaries); ++b) {
+            for (int quarter = 1; quarter <= 4; ++quarter, ++k) {
+                testing::ExpectNear(chords[k].older,
+                                    boundaryPoint(kBoundaries[b], quarter - 1, correction), 1e-12);
+                testing::ExpectNear(chords[k].newer,
+                                    boundaryPoint(kBoundaries[b], quarter, correction), 1e-12);
+            }
+        }
+    }
+}
+
 TEST_F(SignBoundaryTest, TheWorkedChainAndItsNoonLine) {
-    SegniLemniscataDecMeno20(app);
+    SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
     const std::vector<Segment> chords = linesOf(14);
     ASSERT_EQ(chords.size(), 20u);
     const RecordLinea first = lists().ListaLinee[1];
@@ -120,7 +144,7 @@ TEST_F(SignBoundaryTest, TheWorkedChainAndItsNoonLine) {
 TEST_F(SignBoundaryTest, AChordWhoseEndIsOnAFrameLineIsLeftOut) {
     // The -20 boundary's first chord's start and second chord's end, exactly
     // as drawn.
-    SegniLemniscataDecMeno20(app);
+    SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
     const std::vector<Segment> wide = linesOf(14);
     ASSERT_EQ(wide.size(), 20u);
     const PlanePoint start = wide[0].older, end = wide[1].newer;
@@ -146,7 +170,7 @@ TEST_F(SignBoundaryTest, AChordWhoseEndIsOnAFrameLineIsLeftOut) {
         SCOPED_TRACE(c.what);
         plot.Clear();
         frame(c.x0, c.x1, c.y0, c.y1);
-        SegniLemniscataDecMeno20(app);
+        SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
         bool secondDrawn = false, firstDrawn = false;
         for (const Segment& s : linesOf(14)) {
             secondDrawn = secondDrawn || s.newer == end;
@@ -162,8 +186,7 @@ TEST_F(SignBoundaryTest, AChordWhoseEndIsOnAFrameLineIsLeftOut) {
 // the afternoon ends stand above it, and only chords ending below it stay.
 TEST_F(SignBoundaryTest, AChordEndingAboveTheFootsLevelIsLeftOut) {
     wall(45, -86, 0.1);
-    dati.CorrezioneLongitudine = 0;
-    SegniLemniscataDecMeno20(app);
+    SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
     std::size_t expected = 0;
     for (const Boundary& b : kBoundaries) {
         for (int k = 1; k <= 4; ++k) {
@@ -202,7 +225,7 @@ TEST_F(SignBoundaryTest, TheChainAlwaysReachesTheNoonLine) {
         frame(c.x0, c.x1, c.y0, c.y1);
         tick(f.ckZodiac, c.signs);
         dati.RettaX0 = dati.RettaY0 = 7;
-        SegniLemniscataDecMeno20(app);
+        SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
         const auto& lines = lists().ListaLinee;
         ASSERT_GT(lines.size(), c.chords + 1);
         for (std::size_t k = 1; k <= c.chords; ++k) {
@@ -228,15 +251,14 @@ TEST_F(SignBoundaryTest, TheChainAlwaysReachesTheNoonLine) {
 // The chain's lengths are typed in millimetres: the frame and the
 // orthostyle become metres, the chords stand where they stood.
 TEST_F(SignBoundaryTest, MillimetresDrawTheSameChordsInMetres) {
-    SegniLemniscataDecMeno20(app);
+    SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
     const std::vector<Segment> inMetres = linesOf(14);
     plot.Clear();
     frame("-1000", "1000", "200", "-1000");
     f.TxtStilo.setText("100");
     LeggiDatiPiana(app);
     dati.FattoreUnita = 0.001;
-    dati.CorrezioneLongitudine = 0;
-    SegniLemniscataDecMeno20(app);
+    SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
     const std::vector<Segment> inMillimetres = linesOf(14);
     ASSERT_EQ(inMillimetres.size(), inMetres.size());
     for (std::size_t k = 0; k < inMetres.size(); ++k) {
@@ -252,9 +274,7 @@ TEST_F(SignBoundaryTest, TheGeneralGeneratorsDots) {
     dati.Longitudine = -15;
     dati.QuadranteTrasformato = 0;
     dati.SegnoEmisfero = 1;
-    dati.CorrezioneLongitudine = 0.3;
     SegniLemniscataPunti(app);
-    EXPECT_EQ(dati.CorrezioneLongitudine, 0);
     EXPECT_EQ(dati.LongitudineFuso, 0);
     EXPECT_EQ(dati.DeclinazioneSole, 20);
 
@@ -332,8 +352,7 @@ TEST_F(SignBoundaryTest, DotsAndChordsOnlyWhereTheirSunLightsTheWall) {
         dati.QuadranteTrasformato = 0;
         dati.SegnoEmisfero = 1;
         SegniLemniscataPunti(app);
-        dati.CorrezioneLongitudine = 0;
-        SegniLemniscataDecMeno20(app);
+        SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
         std::vector<PlanePoint> marks = dots(14);
         for (const Segment& chord : linesOf(14)) {
             marks.push_back(chord.older);

@@ -56,6 +56,10 @@ double minutesToRadians(double minutes) {
     return minutes / 4 * Pi / 180;
 }
 
+// The vertical analemma's longitude correction on the zone meridian
+// (longitude -15), which its placer stands at.
+constexpr double kOnTheZoneMeridian = 0;
+
 // A wall at latitude 45 facing south, orthostyle 0.1 m, on the zone
 // meridian (longitude -15).
 class ZodiacPlacementTest : public VerticalDialTest {
@@ -65,7 +69,6 @@ protected:
         f.txtLonG.setText("-15");
         wall(45, 0, 0.1);
         dati.SegnoEmisfero = 1;
-        dati.CorrezioneLongitudine = 0;  // as the analemma leaves it at -15
     }
 
     SignHandOff recorder() {
@@ -115,29 +118,34 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
     EXPECT_EQ(dati.DeclinazioneSole, 20);  // the dots' last row follows the signs
     EXPECT_EQ(dati.Longitudine, -15);
     EXPECT_EQ(dati.LongitudineFuso, 0);
-    EXPECT_EQ(dati.CorrezioneLongitudine, 0);
 }
 
 // The vertical generator's placer on the same dial: Capricorn at -26 and
 // Cancer at 26, the other ten as before; on a wall declining west, Cancer
-// two degrees of hour angle after the zone's mean noon.
+// two degrees of hour angle after the zone's mean noon. Off the zone
+// meridian every sign moves by the analemma's correction.
 TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
     struct Case {
         double wallDeclination;
         double cancerHourAngle;  // degrees
+        double correction;       // degrees
     };
-    const Case cases[] = {{0, 0}, {-30, 0}, {30, 2}};
+    const Case cases[] = {{0, 0, 0}, {-30, 0, 0}, {30, 2, 0}, {0, 0, 5}, {30, 2, -2.5}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wallDeclination);
+        SCOPED_TRACE(::testing::Message() << c.wallDeclination << " " << c.correction);
         wall(45, c.wallDeclination, 0.1);
-        dati.CorrezioneLongitudine = 0;
         handed.clear();
-        ZodiacoPiana(app, recorder());
+        ZodiacoPiana(app, c.correction * kDegree, recorder());
         EXPECT_EQ(dati.OrdinataOrizzonte, 0);
+        // The sign's hour angle, radians.
+        const auto hourAngle = [&c](const ExpectedSign& sign) {
+            return (&sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
+                                              : minutesToRadians(sign.minutes)) -
+                   c.correction * kDegree;
+        };
         std::vector<const ExpectedSign*> shown;
         for (const ExpectedSign& sign : kSigns) {
-            const double t = &sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
-                                                       : minutesToRadians(sign.minutes);
+            const double t = hourAngle(sign);
             if (sunAt(sign.wall, t).Y <= 0) {
                 shown.push_back(&sign);
             }
@@ -149,9 +157,7 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
             EXPECT_EQ(handed[k].sunDeclination, sign.wall);
             EXPECT_EQ(handed[k].direction, 90);
             EXPECT_EQ(handed[k].fourth, sign.fourthIsOrthostyle ? 0.1 : 0.005);
-            const double t = &sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
-                                                       : minutesToRadians(sign.minutes);
-            const PlanePoint model = sunAt(sign.wall, t);
+            const PlanePoint model = sunAt(sign.wall, hourAngle(sign));
             EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12);
             EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12);
         }
@@ -163,8 +169,7 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
 // vertical) and are left out; the others are drawn.
 TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsAboveTheHorizon) {
     wall(45, -85, 0.1);
-    dati.CorrezioneLongitudine = 0;
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     std::vector<const ExpectedSign*> below;
     for (const ExpectedSign& sign : kSigns) {
         if (sunAt(sign.wall, minutesToRadians(sign.minutes)).Y <= 0) {
@@ -227,8 +232,7 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnlySignsWhoseSunLightsTheW
 // meet the wall below the foot. No sign is drawn.
 TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsWhoseSunIsBehindTheWall) {
     wall(75, 180, 0.1);
-    dati.CorrezioneLongitudine = 0;
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     EXPECT_TRUE(handed.empty());
     // Capricorn's sun is 11 degrees below the horizon; its rays meet the
     // wall below the foot.
@@ -258,15 +262,14 @@ TEST_F(ZodiacPlacementTest, ASouthernDialMirrorsTheDeclinationsOnly) {
 // argument is the orthostyle as typed.
 TEST_F(ZodiacPlacementTest, MillimetresGiveTheSameAnchorsInMetres) {
     ZodiacoDiretta(app, recorder());
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     const std::vector<HandedSign> inMetres = handed;
     handed.clear();
     f.TxtStilo.setText("100");
     LeggiDatiPiana(app);
     dati.FattoreUnita = 0.001;
-    dati.CorrezioneLongitudine = 0;
     ZodiacoDiretta(app, recorder());
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     ASSERT_EQ(handed.size(), inMetres.size());
     for (std::size_t k = 0; k < handed.size(); ++k) {
         EXPECT_NEAR(handed[k].anchor.X, inMetres[k].anchor.X, 1e-15) << k;
@@ -280,8 +283,7 @@ TEST_F(ZodiacPlacementTest, MillimetresGiveTheSameAnchorsInMetres) {
 // place); the other eleven are where they belong.
 TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
     wall(26, 0, 0.1);
-    dati.CorrezioneLongitudine = 0;
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     std::vector<const ExpectedSign*> first11;
     for (std::size_t k = 0; k < kCancer; ++k) {
         first11.push_back(&kSigns[k]);
@@ -294,7 +296,7 @@ TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
     }
 
     // Drawn for real, the anchor left in RettaX0, RettaY0 is Leo's.
-    ZodiacoPiana(app);
+    ZodiacoPiana(app, kOnTheZoneMeridian);
     EXPECT_EQ(dati.RettaX0, handed[10].anchor.X);
     EXPECT_EQ(dati.RettaY0, handed[10].anchor.Y);
     EXPECT_EQ(dati.DeclinazioneSole, 26);
@@ -312,8 +314,7 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
     LeggiDatiPiana(app);
     dati.FattoreUnita = 1;
-    dati.CorrezioneLongitudine = 0;
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     EXPECT_FALSE(dati.horizonKnown);
     ASSERT_EQ(handed.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
@@ -334,8 +335,7 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     ASSERT_EQ(dati.QuadranteTrasformato, 0);
     ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
     handed.clear();
-    dati.CorrezioneLongitudine = 0;
-    ZodiacoPiana(app, recorder());
+    ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     ASSERT_EQ(handed.size(), 12u);
     const PlanePoint capricorn = sunAt(-26, 0);

@@ -155,16 +155,12 @@ TEST(TakeZoneCorrection, WritesTheZonesLongitudeAndCorrection) {
         d.QuadranteTrasformato = c.transformed;
         d.Longitudine = c.longitude;
         d.LongitudineEquivalente = c.equivalent;
-        d.CorrezioneLongitudine = 0.5;
         const std::optional<double> correction = TakeZoneCorrection(d);
         EXPECT_EQ(d.Longitudine, c.leftLongitude);
         EXPECT_EQ(d.LongitudineFuso, c.leftLongitude + 15);
         ASSERT_EQ(correction.has_value(), c.correction.has_value());
         if (c.correction) {
             EXPECT_NEAR(*correction, *c.correction * kDegree, 1e-15);
-            EXPECT_EQ(d.CorrezioneLongitudine, *correction);
-        } else {
-            EXPECT_EQ(d.CorrezioneLongitudine, 0.5);
         }
     }
 }

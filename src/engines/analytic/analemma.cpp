@@ -31,7 +31,7 @@ struct GeneralCase {
     SubstyleFrame frame;
     double b;           // the centre's s: a / (sin SH cos SH)
     ShadowPlane plane;  // the same wall, for the side the sun is on
-    double correction;  // CorrezioneLongitudine, radians
+    double correction;  // radians from the zone meridian to the place, west +
     int hemisphere;     // -1: the dots of the sun at -d (see LemniscataAnalitica)
     int sigma;          // the fixed branch sign, where the sun's side cannot tell
     bool declinesLessThan90;
@@ -136,10 +136,7 @@ void LemniscataAnalitica(const RunContext& run) {
     }
     d.LongitudineFuso = 15 + d.Longitudine;
     double correction = 0;  // radians
-    if (!Attempt([&] {
-            correction = Checked(d.LongitudineFuso * Pi / 180);
-            d.CorrezioneLongitudine = correction;
-        })) {
+    if (!Attempt([&] { correction = Checked(d.LongitudineFuso * Pi / 180); })) {
         return;  // every dot would stand at a wrong hour
     }
     const AnalyticWall wall = WallOfRun(d);

@@ -60,10 +60,7 @@ void OreAstronomicheAnalitica(const RunContext& run) {
     Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
     Attempt([&] { d.LongitudineFuso = Checked(d.Longitudine + 15); });
     double correction = 0;  // radians
-    if (!Attempt([&] {
-            correction = Checked(d.OraVeraFuso * d.LongitudineFuso * Pi / 180);
-            d.CorrezioneLongitudine = correction;
-        })) {
+    if (!Attempt([&] { correction = Checked(d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
         return;  // every line would stand at a wrong hour
     }
 

@@ -51,11 +51,11 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
     }
     dati.LongitudineFuso = 15 + dati.Longitudine;
     // Radians from the zone meridian 15 degrees east to the place, west
-    // positive.
-    double c = 0;
+    // positive; the southern twin keeps it negated.
+    double correction = 0;
     const bool corrected = Attempt([&] {
-        c = Checked(dati.LongitudineFuso * Pi / 180);
-        dati.CorrezioneLongitudine = twin.southern ? -c : c;
+        const double c = Checked(dati.LongitudineFuso * Pi / 180);
+        correction = twin.southern ? -c : c;
     });
     if (!corrected) {
         // Every sample would stand at a wrong hour angle.
@@ -77,9 +77,8 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
         // The sun's hour angle at 12:00 zone mean time. The driver draws with
         // the latitude made positive, so SegnoLatitudine is 1 and both twins
         // come to E - c.
-        const double t =
-            twin.southern ? dati.CorrezioneLongitudine + sun.equationOfTime
-                          : sun.equationOfTime - dati.SegnoLatitudine * dati.CorrezioneLongitudine;
+        const double t = twin.southern ? correction + sun.equationOfTime
+                                       : sun.equationOfTime - dati.SegnoLatitudine * correction;
         line.TracciaCampione(run, frame, *side, d, t, colour, twin.layer);
     }
     line.endLine();

@@ -27,21 +27,24 @@ constexpr double kLastN = 360;
 constexpr double kMeanDay = 360 / 365.2422;  // degrees of mean longitude
 constexpr int kLastSlot = 440;
 
-// The longitude the curve stands at, and the fields derived from it. False
-// when the longitude cannot be read or its correction computed: every sample
-// would stand at another place's hour angle.
-bool takeLongitude(const RunContext& run, const DialInputs& in) {
+// The longitude the curve stands at and the fields derived from it; returns
+// its correction, radians from the zone meridian to the place. Empty when the
+// longitude cannot be read or its correction computed: every sample would
+// stand at another place's hour angle.
+std::optional<double> takeLongitude(const RunContext& run, const DialInputs& in) {
     DatiQuadrante& d = run.dati;
     if (d.QuadranteTrasformato == 0) {
         if (!Attempt([&] { d.Longitudine = in.longitude.value(); })) {
-            return false;
+            return std::nullopt;
         }
     } else if (d.TrasformatoOrizzontale != 1) {
         d.Longitudine = d.LongitudineEquivalente;
     }
     d.LongitudineFuso = d.Longitudine + 15;
     Attempt([&] { d.RettaY0 = Checked(d.Ortostilo * std::tan(d.ElevazioneStilo)); });
-    return Attempt([&] { d.CorrezioneLongitudine = Checked(d.LongitudineFuso * Pi / 180); });
+    std::optional<double> correction;
+    Attempt([&] { correction = Checked(d.LongitudineFuso * Pi / 180); });
+    return correction;
 }
 
 // The slot of the sample at mean longitude N: N + 80 to the nearest whole
@@ -62,14 +65,15 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
 
 // The curve: the sun of each day at the zone's mean noon, mirrored (s) on the
 // equivalent wall of a horizontal plane.
-void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& side, int s) {
+void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& side, int s,
+               double correction) {
     DatiQuadrante& d = run.dati;
     std::array<std::optional<PlanePoint>, kLastSlot + 1> slots{};
     for (double N = kFirstN; N <= kLastN; N += kMeanDay) {
         const SunOfTheYear sun = AnalemmaSun(N);
         const double delta = s * sun.declination;
         // The true sun's hour angle while the mean sun crosses the zone meridian.
-        const double t = sun.equationOfTime - d.CorrezioneLongitudine;
+        const double t = sun.equationOfTime - correction;
         const int k = slotOf(N);
         slots[k].reset();
         // Only a sun above the horizon and in front of the plane has a
@@ -89,15 +93,16 @@ void LemniscataPiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
     WriteWallHorizon(run);
-    if (!takeLongitude(run, in)) {
+    const std::optional<double> correction = takeLongitude(run, in);
+    if (!correction) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
     // No sun lights a plane facing the ground.
     if (const std::optional<LitSide> side = LitSideOfWall(d)) {
-        drawCurve(run, frame, *side, TransformedHorizontalMirror(d));
+        drawCurve(run, frame, *side, TransformedHorizontalMirror(d), *correction);
     }
-    if (in.alternative.ticked()) {
-        Run(run, run.services.SegniLemniscataDecMeno20);
+    if (in.alternative.ticked() && run.services.SegniLemniscataDecMeno20) {
+        run.services.SegniLemniscataDecMeno20(run, *correction);
     }
 }
 

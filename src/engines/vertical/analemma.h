@@ -11,10 +11,10 @@ class RunContext;
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes the
 // horizon ordinate (WriteWallHorizon), Longitudine (txtLonG on a dial that is not
 // transformed, LongitudineEquivalente on a transformed one that was not
-// horizontal), LongitudineFuso = Longitudine + 15, RettaY0 = a
-// tan(ElevazioneStilo) (typed unit) and CorrezioneLongitudine (LongitudineFuso
-// in radians). s is -1, mirroring every declination, only on a transformed
-// dial whose InclinazioneCopia is pi/2.
+// horizontal), LongitudineFuso = Longitudine + 15 and RettaY0 = a
+// tan(ElevazioneStilo) (typed unit); the longitude correction is
+// LongitudineFuso in radians. s is -1, mirroring every declination, only on
+// a transformed dial whose InclinazioneCopia is pi/2.
 //
 // Then samples the sun's mean longitude N from -80 to 360 degrees in steps
 // of one mean day (447 samples), each at the declination and equation of time
@@ -31,8 +31,9 @@ class RunContext;
 // that no sun lights.
 //
 // With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
-// which marks the zodiac signs' boundaries on the curve. A longitude that
-// cannot be read, or whose correction overflows, draws neither.
+// at the same longitude correction, which marks the zodiac signs' boundaries
+// on the curve. A longitude that cannot be read, or whose correction
+// overflows, draws neither.
 void LemniscataPiana(const RunContext& run);
 
 }  // namespace merivane

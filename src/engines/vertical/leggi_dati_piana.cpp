@@ -1,7 +1,5 @@
 #include "engines/vertical/leggi_dati_piana.h"
 
-#include <cmath>
-
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
@@ -26,7 +24,6 @@ void LeggiDatiPiana(const RunContext& run) {
     d.SegnoLatitudine = static_cast<std::int16_t>(SignOrOne(d.LatitudineGradi));
     Attempt([&] { d.SegnoLongitudine = in.longitude.value() < 0 ? 1 : -1; });
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
-    Attempt([&] { d.CorrezioneLongitudine = std::fabs(in.longitude.value()); });
     Attempt([&] {
         d.CorrezioneFuso = Checked((15 + d.SegnoLatitudine * in.longitude.value()) * Pi / 180);
     });

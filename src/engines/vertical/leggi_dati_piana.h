@@ -9,9 +9,9 @@ class RunContext;
 
 // Reads, in this order: the latitude (degrees, then radians with its sign),
 // the wall declination, the inclination, the latitude's sign (1 for 0), the
-// longitude's sign (1 east, -1 west or 0), the longitude as typed and its
-// magnitude (degrees), the zone correction (15 + sign of the latitude times
-// the longitude, radians), the declination as typed, then in decimal degrees
+// longitude's sign (1 east, -1 west or 0), the longitude as typed (degrees),
+// the zone correction (15 + sign of the latitude times the longitude,
+// radians), the declination as typed, then in decimal degrees
 // and in radians again, these two within half a turn (a wall typed past +-180
 // degrees is the same wall at D -+ 360), the hour step 15 / TxtFraz
 // (degrees), the point step of txtDensity and the orthostyle (typed unit);

@@ -97,7 +97,6 @@ TEST_F(AnalemmaTest, TheLongitudeFromTheZoneMeridianShiftsTheCurve) {
     admitEverything();
     LemniscataDiretta(app);
     EXPECT_EQ(dati.LongitudineFuso, 0);
-    EXPECT_EQ(dati.CorrezioneLongitudine, 0);
     const std::vector<RecordLinea> onMeridian = linesOn("Analemma");
 
     // 7.5 degrees east of it the sun stands 7.5 degrees further east at
@@ -106,9 +105,14 @@ TEST_F(AnalemmaTest, TheLongitudeFromTheZoneMeridianShiftsTheCurve) {
     const std::size_t from = nextLine();
     LemniscataDiretta(app);
     EXPECT_EQ(dati.LongitudineFuso, 7.5);
-    EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, 7.5 * Pi / 180);
     const std::vector<RecordLinea> east = linesOn("Analemma", from);
     ASSERT_EQ(east.size(), onMeridian.size());
+    // Its first sample: the sun of early January at the hour angle E - 7.5 degrees.
+    const SunOfTheYear first = AnalemmaSun(-80);
+    const PlanePoint start =
+        ProiezioneSole(dati, first.declination, first.equationOfTime - 7.5 * Pi / 180);
+    EXPECT_NEAR(east[0].X2, start.X, 1e-12);
+    EXPECT_NEAR(-east[0].Y2, start.Y, 1e-12);
     for (std::size_t k = 0; k < east.size(); ++k) {
         ASSERT_LT(east[k].X1, onMeridian[k].X1);
     }
@@ -165,7 +169,6 @@ TEST_F(AnalemmaTest, TheSouthernTwinNegatesEveryDeclination) {
     admitEverything();
     dati.Longitudine = -7.5;
     LemniscataSudDiretta(app);
-    EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, -7.5 * Pi / 180);
     const auto runs = runsOn("Analemma Sud");
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_EQ(runs[0].size(), 3652u);

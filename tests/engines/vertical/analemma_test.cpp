@@ -40,6 +40,11 @@ protected:
     std::vector<Segment> curve(std::size_t from = 1) const {
         return segmentsOn("Lemniscata", from);
     }
+    // The longitude correction at a longitude typed: radians from the zone
+    // meridian 15 degrees east to the place, west positive.
+    static double correctionAt(const std::string& longitude) {
+        return (std::stod(longitude) + 15) * Pi / 180;
+    }
 };
 
 // A south wall on the zone meridian and a wall declining 30 west at
@@ -75,7 +80,7 @@ TEST_F(WallAnalemmaTest, TheCurveOfTheYear) {
         const PlanePoint first = segments.front().older;
         const PlanePoint model =
             testing::ShadowOfSun(this->model(), january.declination,
-                                 january.equationOfTime - dati.CorrezioneLongitudine)
+                                 january.equationOfTime - correctionAt(c.longitude))
                 .point;
         EXPECT_NEAR(first.X, model.X, 1e-12);
         EXPECT_NEAR(first.Y, model.Y, 1e-12);
@@ -109,11 +114,10 @@ TEST_F(WallAnalemmaTest, EveryPointIsTheSunAtZoneMeanNoon) {
         LemniscataPiana(app);
         const std::vector<Segment> segments = curve();
         ASSERT_GT(segments.size(), 400u);
-        EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, (std::stod(c.longitude) + 15) * kDegree);
         for (const Segment& s : segments) {
             for (PlanePoint p : {s.newer, s.older}) {
                 const SunOnDial sun = SunAtPoint(model(), p);
-                const double E = minutesOfTime(sun.hourAngle + dati.CorrezioneLongitudine);
+                const double E = minutesOfTime(sun.hourAngle + correctionAt(c.longitude));
                 ASSERT_GT(E, -14.4);
                 ASSERT_LT(E, 16.4);
                 ASSERT_LE(std::fabs(sun.declination), 23.447 * kDegree);
@@ -153,7 +157,7 @@ TEST_F(WallAnalemmaTest, OnlySunsThatLightTheWallDrawTheCurve) {
             for (PlanePoint p : {s.newer, s.older}) {
                 // The sun that puts the shadow there from in front of the wall.
                 const SunOnDial sun = SunAtPoint(plane, p);
-                const double E = minutesOfTime(sun.hourAngle + dati.CorrezioneLongitudine);
+                const double E = minutesOfTime(sun.hourAngle + correctionAt(c.longitude));
                 ASSERT_GT(E, -14.4);
                 ASSERT_LT(E, 16.4);
                 ASSERT_GT(sun.altitude, 0);
@@ -184,12 +188,10 @@ TEST_F(WallAnalemmaTest, ANewLongitudeMovesTheCurveWithoutTheHourLines) {
         const double fromZone = std::stod(longitude) + 15;
         EXPECT_EQ(dati.Longitudine, std::stod(longitude));
         EXPECT_EQ(dati.LongitudineFuso, fromZone);
-        EXPECT_DOUBLE_EQ(dati.CorrezioneLongitudine, fromZone * kDegree);
         const std::vector<Segment> segments = curve(from);
         ASSERT_FALSE(segments.empty());
         const SunOnDial sun = SunAtPoint(model(), segments.front().older);
-        EXPECT_NEAR(sun.hourAngle, AnalemmaSun(-80).equationOfTime - dati.CorrezioneLongitudine,
-                    1e-9);
+        EXPECT_NEAR(sun.hourAngle, AnalemmaSun(-80).equationOfTime - correctionAt(longitude), 1e-9);
     }
 }
 
@@ -274,20 +276,20 @@ TEST_F(WallAnalemmaTest, AFrameWithoutInsideLetsNoSegmentThrough) {
 }
 
 // With ckFunzione ticked "Esegui" marks the signs' boundaries right after the
-// analemma, with the longitude correction and the unit factor it left.
+// analemma, at its longitude correction and with the unit factor it left.
 TEST_F(WallAnalemmaTest, TheFunctionBoxAddsTheSignMarksAfterTheCurve) {
     struct Seen {
         std::size_t segments;
         double correction, unitFactor;
     };
     std::vector<Seen> seen;
-    app.services.SegniLemniscataDecMeno20 = [&](const RunContext& a) {
-        seen.push_back({curve().size(), a.dati.CorrezioneLongitudine, a.dati.FattoreUnita});
+    app.services.SegniLemniscataDecMeno20 = [&](const RunContext& a, double correction) {
+        seen.push_back({curve().size(), correction, a.dati.FattoreUnita});
     };
     app.services.TriangoloStiloPiana = [&](const RunContext&) { seen.push_back({0, -1, -1}); };
     tick(f.ck_Lemniscate);
     tick(f.ck_Triangolo);
-    type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.TxtStilo, "0.1"}, {&f.txtLonG, "-15"}});
+    type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.TxtStilo, "0.1"}, {&f.txtLonG, "-10"}});
     for (bool marks : {false, true}) {
         SCOPED_TRACE(marks);
         tick(f.ckFunzione, marks);
@@ -298,7 +300,7 @@ TEST_F(WallAnalemmaTest, TheFunctionBoxAddsTheSignMarksAfterTheCurve) {
         if (marks) {
             EXPECT_EQ(seen[0].segments, curve().size());
             EXPECT_GT(seen[0].segments, 0u);
-            EXPECT_EQ(seen[0].correction, 0);
+            EXPECT_EQ(seen[0].correction, correctionAt("-10"));
             EXPECT_EQ(seen[0].unitFactor, 1);
         }
         EXPECT_EQ(seen.back().correction, -1);  // the style triangle comes later

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@ using testing::VerticalDialTest;
 
 std::vector<std::string> from(const std::vector<std::string>& texts, const std::string& first) {
     return {std::find(texts.begin(), texts.end(), first), texts.end()};
+}
+
+// The stored lines, every one of them or those of a layer, written out to
+// the last bit: a copy that outlives the plot's clearing.
+std::string Strokes(const DisplayLists& lists, const std::string& layer = "") {
+    std::ostringstream out;
+    out.precision(17);
+    for (std::size_t k = 1; k < lists.ListaLinee.size(); ++k) {
+        const RecordLinea r = lists.ListaLinee[k];
+        if (layer.empty() || r.Layer == layer) {
+            out << r.X1 << ' ' << r.Y1 << ' ' << r.X2 << ' ' << r.Y2 << ' ' << r.Color << ' '
+                << r.DrawWidth << ' ' << r.Layer << '\n';
+        }
+    }
+    return out.str();
 }
 
 // The Qibla curve, ticked by the defaults, writes texts of its own; these
@@ -255,6 +271,50 @@ TEST_F(PianaEseguiTest, TheTransformedDialKeepsItsDifferenceOfLongitude) {
         esegui();
         EXPECT_EQ(dati.DifferenzaLongitudine, transformed ? 0.3 : 0) << transformed;
     }
+}
+
+// The hour numerals, clicked on their own, take the zone correction from
+// txtLonG for themselves: the next drawing stands at its own snapshot's
+// correction (the hour lines, figures and noon line in zone time) and its
+// analemma's (the sign marks and the signs), whatever the click read.
+TEST_F(PianaEseguiTest, AClickOfTheNumeralsLeavesTheNextDrawingAsItWas) {
+    for (CheckBox* box : {&f.ck_Etna, &f.chkOreAstronomiche, &f.ckArabi, &f.ck_Lemniscate,
+                          &f.ckFunzione, &f.ckZodiac}) {
+        tick(*box);
+    }
+    type({{&f.txtLAT, "45"}, {&f.txtDec, "-20"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "-10"}});
+    const auto drawing = [this] {
+        plot.Clear();
+        esegui();
+        return Strokes(lists());
+    };
+    const std::string first = drawing();
+    ASSERT_FALSE(linesOn("Lemniscata").empty());
+    f.txtLonG.setText("7.5");
+    f.ckArabi.userClick();
+    f.ckArabi.userClick();  // ticked again, after two clicks that both drew
+    ASSERT_EQ(f.ckArabi.value(), CheckBox::kTicked);
+    f.txtLonG.setText("-10");
+    EXPECT_EQ(drawing(), first);
+}
+
+// A snapshot that cannot read txtLonG keeps the zone correction of the last
+// drawing: the hour lines in zone time stand where they stood, not where a
+// click of the numerals in between would put them.
+TEST_F(PianaEseguiTest, ALongitudeThatCannotBeReadKeepsTheLastZoneCorrection) {
+    tick(f.ck_Etna);
+    tick(f.chkOreAstronomiche);
+    type({{&f.txtLAT, "45"}, {&f.txtDec, "-20"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "-10"}});
+    esegui();
+    const std::string hours = Strokes(lists(), "Astro");
+    ASSERT_FALSE(hours.empty());
+    f.txtLonG.setText("7.5");
+    f.ckArabi.userClick();
+    f.txtLonG.setText("1e999");
+    tick(f.ckArabi, false);
+    plot.Clear();
+    esegui();
+    EXPECT_EQ(Strokes(lists(), "Astro"), hours);
 }
 
 // The dispatch: rows run only for a box of value 1, in a fixed order; the

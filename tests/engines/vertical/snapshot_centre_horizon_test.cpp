@@ -19,14 +19,13 @@ TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
     struct Case {
         const char *latitude, *longitude;
         int latitudeSign, longitudeSign;
-        double longitudeMagnitude;  // degrees
-        double zoneDegrees;         // the zone correction in degrees
+        double zoneDegrees;  // the zone correction in degrees
     };
     const Case cases[] = {
-        {"45", "0", 1, -1, 0, 15},
-        {"45", "-7.5", 1, 1, 7.5, 7.5},
-        {"45", "12", 1, -1, 12, 27},
-        {"0", "-7.5", 1, 1, 7.5, 7.5},
+        {"45", "0", 1, -1, 15},
+        {"45", "-7.5", 1, 1, 7.5},
+        {"45", "12", 1, -1, 27},
+        {"0", "-7.5", 1, 1, 7.5},
     };
     type({{&f.txtDec, "-20"}, {&f.TxtFraz, "4"}, {&f.txtDensity, ".005"}, {&f.TxtStilo, ".195"}});
     for (const Case& c : cases) {
@@ -36,7 +35,6 @@ TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
         EXPECT_EQ(dati.LatitudineRad, dati.LatitudineGradi * Pi / 180);
         EXPECT_EQ(dati.SegnoLatitudine, c.latitudeSign);
         EXPECT_EQ(dati.SegnoLongitudine, c.longitudeSign);
-        EXPECT_EQ(dati.CorrezioneLongitudine, c.longitudeMagnitude);
         EXPECT_DOUBLE_EQ(dati.CorrezioneFuso, c.zoneDegrees * Pi / 180);
         EXPECT_EQ(dati.DeclinazioneDigitata, -20);
         EXPECT_EQ(dati.DeclinazioneDecimale, -20);
