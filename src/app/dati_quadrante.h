@@ -76,12 +76,19 @@ struct DatiQuadrante {
     double ElevazioneStilo = 0;        // rad, polar style over the plane
     double AngoloSustilare = 0;        // rad, substyle from the vertical
     double AngoloOrarioSustilare = 0;  // rad
-    double DifferenzaLongitudine = 0;  // rad, added to every hour angle
+    // rad: the longitude difference between the transformed plane and its
+    // equivalent wall, added to every hour angle drawn on that wall; 0 while
+    // the dial is not transformed. Lasts while the dial stays transformed,
+    // saved in documents; the reports compute their own.
+    double DifferenzaLongitudine = 0;
     double CentroX = 0, CentroY = 0;   // dial centre
     double PiedeX = 0, PiedeY = 0;     // foot of the orthostyle
     double DistanzaCM = 0, DistanzaMS = 0, DistanzaCP = 0, DistanzaCG = 0;
     double Assostilo = 0;               // length of the polar style
-    double InclinazioneCopia = 0;       // rad
+    // rad: the inclination of the plane the transformation turned into the
+    // equivalent wall (pi/2 mirrors the wall of a horizontal plane). Lasts
+    // while the dial stays transformed, saved in documents.
+    double InclinazioneCopia = 0;
     double CorrezioneLongitudine = 0;   // rad (degrees in the hour numerals)
     double CorrezioneFuso = 0;          // rad (degrees in the hour numerals)
     double PassoOrario = 0;             // degrees

@@ -91,7 +91,6 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     Compute(q.inclinationDegrees, [&] { return in.inclination.value(); });
     if (Compute(fundamentalRun.i, [&] { return in.inclination.value() * Pi / 180; })) {
         d.InclinazioneRad = *fundamentalRun.i;
-        d.InclinazioneCopia = *fundamentalRun.i;
     }
     // The dial a run draws: a southern one as its northern twin. A latitude
     // of 0 is taken just off the equator: the formulas divide by its sine.
