@@ -44,10 +44,6 @@ struct DatiQuadrante {
     double Y2Equinoziale = 0;        // line y = y2 met with the equinoctial line
     double X3Sustilare = 0;          // line x = x3 met with the substyle
     double Y3Sustilare = 0;          // line y = y3 met with the substyle
-    double OrdinataOrizzonte = 0;    // horizon ordinate (typed, or computed x unit factor)
-    // False when the horizon ordinate could not be computed or read: there is
-    // then no horizon, neither drawn nor used to keep the lit side.
-    bool horizonKnown = true;
     double FrazioneOra = 0;         // parts of an hour: 1, 2 or 4
     double DeclinazioneSole = 0;    // sun declination, degrees (rad in the declination board)
     double Densita = 0;             // sampling step of curves drawn point by point

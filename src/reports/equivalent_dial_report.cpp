@@ -118,7 +118,6 @@ void WriteHorizontalLayout(const RunContext& run, ReportOutput& out, const Texts
                          FormatOrInf(noonOrdinate, "0.00000", equivalentRun.unit)};
         });
     }
-    run.dati.OrdinataOrizzonte = 100000;
 }
 
 // The solstice lines of the equivalent wall cut with the inclined plane's

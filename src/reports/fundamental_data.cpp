@@ -110,11 +110,8 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     if (Compute(fundamentalRun.a, [&] { return in.orthostyle.value(); })) {
         d.Ortostilo = *fundamentalRun.a;
     }
-    if (Compute(fundamentalRun.horizon, [&] {
-            return Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.i)));
-        })) {
-        d.OrdinataOrizzonte = *fundamentalRun.horizon;
-    }
+    Compute(fundamentalRun.horizon,
+            [&] { return Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.i))); });
     // The declination folded into -180..180, degrees, then radians. A level
     // plane has no declination of its own: the typed one counts for nothing,
     // as in the drawing.

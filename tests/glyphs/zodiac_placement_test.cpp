@@ -133,7 +133,6 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
         dati.CorrezioneLongitudine = 0;
         handed.clear();
         ZodiacoPiana(app, recorder());
-        EXPECT_EQ(dati.OrdinataOrizzonte, 0);
         std::vector<const ExpectedSign*> shown;
         for (const ExpectedSign& sign : kSigns) {
             const double t = &sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
@@ -314,7 +313,6 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     dati.FattoreUnita = 1;
     dati.CorrezioneLongitudine = 0;
     ZodiacoPiana(app, recorder());
-    EXPECT_FALSE(dati.horizonKnown);
     ASSERT_EQ(handed.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
         const ExpectedSign& sign = kSigns[k];
@@ -336,7 +334,6 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     handed.clear();
     dati.CorrezioneLongitudine = 0;
     ZodiacoPiana(app, recorder());
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     ASSERT_EQ(handed.size(), 12u);
     const PlanePoint capricorn = sunAt(-26, 0);
     EXPECT_NEAR(handed[0].anchor.X, capricorn.X, 1e-12);

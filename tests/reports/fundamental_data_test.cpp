@@ -86,7 +86,6 @@ TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
     // The report leaves its quantities in the dial state.
     EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
     EXPECT_NEAR(dati.CentroX, -1.05982, 1e-5);
-    EXPECT_NEAR(dati.OrdinataOrizzonte, std::tan(20 * Pi / 180), 1e-12);
 }
 
 TEST_F(FundamentalDataTest, HourFractionsAndZoneTime) {

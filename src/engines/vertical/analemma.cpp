@@ -88,7 +88,6 @@ void LemniscataPiana(const RunContext& run) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    WriteWallHorizon(run);
     if (!takeLongitude(run, in)) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
