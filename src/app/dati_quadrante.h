@@ -44,10 +44,6 @@ struct DatiQuadrante {
     double Y2Equinoziale = 0;        // line y = y2 met with the equinoctial line
     double X3Sustilare = 0;          // line x = x3 met with the substyle
     double Y3Sustilare = 0;          // line y = y3 met with the substyle
-    double OrdinataOrizzonte = 0;    // horizon ordinate (typed, or computed x unit factor)
-    // False when the horizon ordinate could not be computed or read: there is
-    // then no horizon, neither drawn nor used to keep the lit side.
-    bool horizonKnown = true;
     double FrazioneOra = 0;         // parts of an hour: 1, 2 or 4
     double DeclinazioneSole = 0;    // sun declination, degrees (rad in the declination board)
     double Densita = 0;             // sampling step of curves drawn point by point
@@ -76,12 +72,19 @@ struct DatiQuadrante {
     double ElevazioneStilo = 0;        // rad, polar style over the plane
     double AngoloSustilare = 0;        // rad, substyle from the vertical
     double AngoloOrarioSustilare = 0;  // rad
-    double DifferenzaLongitudine = 0;  // rad, added to every hour angle
+    // rad: the longitude difference between the transformed plane and its
+    // equivalent wall, added to every hour angle drawn on that wall; 0 while
+    // the dial is not transformed. Lasts while the dial stays transformed,
+    // saved in documents; the reports compute their own.
+    double DifferenzaLongitudine = 0;
     double CentroX = 0, CentroY = 0;   // dial centre
     double PiedeX = 0, PiedeY = 0;     // foot of the orthostyle
     double DistanzaCM = 0, DistanzaMS = 0, DistanzaCP = 0, DistanzaCG = 0;
     double Assostilo = 0;               // length of the polar style
-    double InclinazioneCopia = 0;       // rad
+    // rad: the inclination of the plane the transformation turned into the
+    // equivalent wall (pi/2 mirrors the wall of a horizontal plane). Lasts
+    // while the dial stays transformed, saved in documents.
+    double InclinazioneCopia = 0;
     double CorrezioneFuso = 0;          // rad, 15 + sign(lat) x longitude; vertical snapshot
     double PassoOrario = 0;             // degrees
     double AngoloOrarioNumero = 0;      // rad

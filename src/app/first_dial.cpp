@@ -57,7 +57,6 @@ void TakeExactWall(DatiQuadrante& d) {
         d.DeclinazioneGradi = declination;
         d.DeclinazioneRad = declination * Pi / 180;
     }
-    d.OrdinataOrizzonte = TransformedHorizon(d, d.OrdinataOrizzonte);
 }
 
 // The boxes, read as a snapshot reads them, still hold the dial the

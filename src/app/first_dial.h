@@ -29,8 +29,8 @@ enum class DrawnLatitude { NorthernTwin, AsTyped };
 // one as `drawn` says, then, unless the dial is a transformed one, copies
 // latitude, declination, inclination and longitude into QuadranteIniziale
 // and sets DifferenzaLongitudine to 0. On a transformed dial the snapshot
-// takes the equivalent wall's exact latitude, declination and horizon for
-// each box that still holds the value the transformation wrote
+// takes the equivalent wall's exact latitude and declination for each
+// box that still holds the value the transformation wrote
 // (TrasformazioneEsatta): its own value once the user types another.
 void KeepFirstDial(const RunContext& run, DrawnLatitude drawn);
 

@@ -30,7 +30,6 @@ void LeggiDati(const RunContext& run) {
     Attempt([&] { d.Y3Sustilare = in.substyleY3.value(); });
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
     Attempt([&] { d.InclinazioneRad = in.inclination.value() * Pi / 180; });
-    d.horizonKnown = Attempt([&] { d.OrdinataOrizzonte = in.horizon.value(); });
     Attempt([&] { d.FrazioneOra = in.hourFraction.value(); });
     Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
     Attempt([&] { d.Densita = in.dotSpacing.value(); });

@@ -103,7 +103,6 @@ void ZodiacoPiana(const RunContext& run, double correction) {
 
 void ZodiacoPiana(const RunContext& run, double correction, const SignHandOff& handOff) {
     DatiQuadrante& d = run.dati;
-    WriteWallHorizon(run);
     // Where the real sun lights the plane: none on a plane facing the
     // ground.
     const std::optional<LitSide> side = LitSideOfWall(d);

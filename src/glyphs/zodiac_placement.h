@@ -58,8 +58,8 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);
 // with ckZodiac ticked, at its analemma's longitude correction (radians) and
 // on the dial state as that generator and its analemma left it (FattoreUnita).
 // The sun is mirrored (s = -1) on the equivalent vertical dial of a
-// horizontal plane. Writes the horizon ordinate (WriteWallHorizon) and draws only the signs whose real sun lights
-// the plane (LitSideOfWall: above its horizon, in front of it). Cancer stands at the zone's mean
+// horizontal plane. Draws only the signs whose real sun lights the plane
+// (LitSideOfWall: above its horizon, in front of it). Cancer stands at the zone's mean
 // noon on a wall declining east or facing south, and 2 degrees of hour angle after it on a wall
 // declining west.
 void ZodiacoPiana(const RunContext& run, double correction);

@@ -64,7 +64,6 @@ void MezzogiornoFuso(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const double a = Checked(in.orthostyle.value() * d.FattoreUnita);  // metres
     const int e = in.zoneTime.ticked() ? 1 : 0;
-    WriteWallHorizon(run);
     d.Longitudine = in.longitude.value();
 
     // The hour angle of 12:00 of the zone, or local noon.

@@ -70,7 +70,6 @@ EquivalentRun StartRun(const RunContext& run) {
     d.DeclinazioneRad = d.DeclinazioneIniziale;
     d.InclinazioneRad = d.InclinazioneIniziale;
     d.LongitudineDigitata = d.LongitudineIniziale;
-    d.InclinazioneCopia = d.InclinazioneIniziale;
     equivalentRun.phi = d.LatitudineIniziale;
     equivalentRun.D = d.DeclinazioneIniziale;
     equivalentRun.i = d.InclinazioneIniziale;
@@ -119,7 +118,6 @@ void WriteHorizontalLayout(const RunContext& run, ReportOutput& out, const Texts
                          FormatOrInf(noonOrdinate, "0.00000", equivalentRun.unit)};
         });
     }
-    run.dati.OrdinataOrizzonte = 100000;
 }
 
 // The solstice lines of the equivalent wall cut with the inclined plane's
@@ -189,11 +187,16 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     if (D != 0 && phi != 0) {
         Attempt([&] { tH = std::atan(Div(-1, std::tan(D) * std::sin(phi))); });
     }
+    // The longitude difference as computed here, not at the whole degree
+    // the transformation takes where it lies a residue off one; the
+    // transformation's where it cannot be computed. The drawings keep the
+    // transformation's.
+    double longitudeDifference = d.DifferenzaLongitudine;  // radians
     if (wall.facesNorth) {
-        d.DifferenzaLongitudine = Pi;
+        longitudeDifference = Pi;
     } else {
         if (wall.longitudeDifference) {
-            d.DifferenzaLongitudine = *wall.longitudeDifference;
+            longitudeDifference = *wall.longitudeDifference;
         }
         if (epsilon) {
             d.ElevazioneStilo = *epsilon;
@@ -222,7 +225,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     out.Print();
     line([&] { return Items{t.T("La check box ora vera MEC deve risultare sempre attivata ")}; });
     out.Print();
-    const double deltaLambda = Deg(d.DifferenzaLongitudine);
+    const double deltaLambda = Deg(longitudeDifference);
     line([&] {
         return Items{t.T("differenza in longitudine delta lambda per ora vera locale = "),
                      Semicolon, F5(deltaLambda) + "°  "};

@@ -91,7 +91,6 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     Compute(q.inclinationDegrees, [&] { return in.inclination.value(); });
     if (Compute(fundamentalRun.i, [&] { return in.inclination.value() * Pi / 180; })) {
         d.InclinazioneRad = *fundamentalRun.i;
-        d.InclinazioneCopia = *fundamentalRun.i;
     }
     // The dial a run draws: a southern one as its northern twin. A latitude
     // of 0 is taken just off the equator: the formulas divide by its sine.
@@ -111,11 +110,8 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     if (Compute(fundamentalRun.a, [&] { return in.orthostyle.value(); })) {
         d.Ortostilo = *fundamentalRun.a;
     }
-    if (Compute(fundamentalRun.horizon, [&] {
-            return Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.i)));
-        })) {
-        d.OrdinataOrizzonte = *fundamentalRun.horizon;
-    }
+    Compute(fundamentalRun.horizon,
+            [&] { return Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.i))); });
     // The declination folded into -180..180, degrees, then radians. A level
     // plane has no declination of its own: the typed one counts for nothing,
     // as in the drawing.

@@ -95,7 +95,6 @@ InclinedRun StartRun(const RunContext& run) {
     KeepValue(d.ElevazioneStilo, g.epsilon);
     KeepValue(d.AngoloSustilare, g.sigma);
     KeepValue(d.Assostilo, g.p);
-    KeepValue(d.DifferenzaLongitudine, g.longitudeDifference);
     // The longitude of the wall's place: from the typed one in zone time,
     // else from the zone meridian, so that the hour angles below are the
     // wall's.

@@ -14,7 +14,6 @@
 #include "reports/report_rows.h"
 #include "reports/run_value.h"
 #include "reports/table_heading.h"
-#include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -92,12 +91,6 @@ void WriteSphericalTrigonometry(const RunContext& run, ReportOutput& out) {
     LeggiDati(run);
     SetUnitFactor(run);
     tableRun.zoneOffset = d.OraVeraFuso * d.LongitudineFuso;
-    // The horizon of the plane as first entered.
-    const double i0 = d.InclinazioneIniziale;
-    Attempt([&] {
-        const double ordinate = Checked(d.Ortostilo * std::tan(i0));
-        d.OrdinataOrizzonte = i0 < HalfPi ? ordinate : -ordinate;
-    });
     // A level plane has no declination of its own, as in the drawing (the
     // wall a level plane was turned into has its own).
     if (std::fabs(d.InclinazioneGradi) == 90) {

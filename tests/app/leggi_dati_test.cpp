@@ -39,7 +39,6 @@ TEST_F(LeggiDatiTest, ReadsTheStartingDial) {
     EXPECT_DOUBLE_EQ(d.Y2Equinoziale, 0);
     EXPECT_DOUBLE_EQ(d.X3Sustilare, -0.5);
     EXPECT_DOUBLE_EQ(d.Y3Sustilare, -0.8);
-    EXPECT_EQ(d.OrdinataOrizzonte, 0);
     EXPECT_EQ(d.FrazioneOra, 2);
     EXPECT_DOUBLE_EQ(d.DeclinazioneSole, 23.445);
     EXPECT_DOUBLE_EQ(d.Densita, 0.005);

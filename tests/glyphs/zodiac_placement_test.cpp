@@ -136,7 +136,6 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
         wall(45, c.wallDeclination, 0.1);
         handed.clear();
         ZodiacoPiana(app, c.correction * kDegree, recorder());
-        EXPECT_EQ(dati.OrdinataOrizzonte, 0);
         // The sign's hour angle, radians.
         const auto hourAngle = [&c](const ExpectedSign& sign) {
             return (&sign == &kSigns[kCancer] ? c.cancerHourAngle * kDegree
@@ -315,7 +314,6 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     LeggiDatiPiana(app);
     dati.FattoreUnita = 1;
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
-    EXPECT_FALSE(dati.horizonKnown);
     ASSERT_EQ(handed.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
         const ExpectedSign& sign = kSigns[k];
@@ -336,7 +334,6 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
     handed.clear();
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     ASSERT_EQ(handed.size(), 12u);
     const PlanePoint capricorn = sunAt(-26, 0);
     EXPECT_NEAR(handed[0].anchor.X, capricorn.X, 1e-12);

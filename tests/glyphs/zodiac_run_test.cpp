@@ -135,7 +135,6 @@ TEST_F(ZodiacRunTest, TheVerticalGeneratorDrawsTheChainAfterTheAnalemma) {
     testing::ExpectNear({noon.X1, -noon.Y1}, {0, -0.2531519}, 5e-8);
     testing::ExpectNear({noon.X2, -noon.Y2}, {0, -0.0395020}, 5e-8);
     // The horizon line drawn after the chain, and its box.
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     EXPECT_EQ(f.txtOriz.text(), " 0");
     EXPECT_EQ(after[21].Y1, 0);
     EXPECT_EQ(after[21].Y2, 0);
@@ -232,7 +231,6 @@ TEST_F(ZodiacRunTest, TheTransformedHorizontalPlaneAndTheWallAfterIt) {
     verticalWithMarks(true);
     run();
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
-    EXPECT_FALSE(dati.horizonKnown);
     // Cancer, last, at the point of -26 degrees; the equivalent wall faces
     // north, so two degrees after the zone's mean noon.
     const PlanePoint cancer = ShadowOfSun(model(), -26 * kDegree, 2 * kDegree).point;
@@ -243,7 +241,6 @@ TEST_F(ZodiacRunTest, TheTransformedHorizontalPlaneAndTheWallAfterIt) {
     f.txtDec.setText("0");
     run();
     EXPECT_EQ(dati.QuadranteTrasformato, 0);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     testing::ExpectNear({dati.RettaX0, dati.RettaY0}, ShadowOfSun(model(), 26 * kDegree, 0).point,
                         1e-12);
 }

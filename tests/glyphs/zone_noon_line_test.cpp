@@ -53,7 +53,6 @@ TEST_F(ZoneNoonLineTest, TheNoonLineBetweenTheSolstices) {
         EXPECT_EQ(dati.RettaY1, summer.Y);
         EXPECT_EQ(dati.DeclinazioneSole, -23.445);
         EXPECT_EQ(dati.Longitudine, std::stod(c.longitude));
-        EXPECT_EQ(dati.OrdinataOrizzonte, 0);
         if (c.hourAngle == 0) {
             testing::ExpectNear(summer, {0, -0.2531519}, 5e-8);
             testing::ExpectNear(winter, {0, -0.0395020}, 5e-8);
@@ -91,36 +90,26 @@ TEST_F(ZoneNoonLineTest, MillimetresGiveMetres) {
     EXPECT_NEAR(inMillimetres.Y2, inMetres.Y2, 1e-15);
 }
 
-// The horizon it writes: 0 for a wall first entered as vertical, a tan(i0)
-// on the equivalent wall of an inclined plane, none on that of a horizontal
-// plane (it lies at infinity), where the line is always drawn.
-TEST_F(ZoneNoonLineTest, TheHorizonItLeaves) {
-    struct Case {
-        const char* inclination;
-        double horizon;  // metres; 0 for the horizontal plane's
-    };
-    const Case cases[] = {{"0", 0}, {"30", 0.1 * std::tan(30 * Pi / 180)}, {"90", 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.inclination);
+// The line is drawn on a wall first entered as vertical, and on the
+// equivalent walls of an inclined and of a horizontal plane (whose horizon
+// lies at infinity).
+TEST_F(ZoneNoonLineTest, DrawnOnTheEquivalentWallsToo) {
+    for (const std::string inclination : {"0", "30", "90"}) {
+        SCOPED_TRACE(inclination);
         plot.Clear();
         type({{&f.txtLAT, "45"},
               {&f.txtDec, "0"},
-              {&f.txtInc, c.inclination},
+              {&f.txtInc, inclination},
               {&f.txtLonG, "-15"},
               {&f.TxtStilo, "0.1"}});
         tick(f.ck_Etna, false);
         LeggiDatiPiana(app);
-        if (std::string(c.inclination) != "0") {
+        if (inclination != "0") {
             f.cmdTrasforma.click();
             LeggiDatiPiana(app);
         }
         dati.FattoreUnita = 1;
         MezzogiornoFuso(app);
-        // The horizontal plane's horizon lies at infinity: none on the wall.
-        EXPECT_EQ(dati.horizonKnown, std::string(c.inclination) != "90");
-        if (dati.horizonKnown) {
-            EXPECT_NEAR(dati.OrdinataOrizzonte, c.horizon, 1e-15);
-        }
         EXPECT_EQ(lists().ListaLinee.size(), 2u);
     }
 }
@@ -130,13 +119,11 @@ TEST_F(ZoneNoonLineTest, TheHorizonItLeaves) {
 // wrote before kept and the rest as it was.
 TEST_F(ZoneNoonLineTest, NoLineWhenTheSolsticeSunHasNoPoint) {
     place(23.445, false, "7");
-    dati.OrdinataOrizzonte = 3;
     dati.Longitudine = 99;
     dati.RettaX1 = 5;
     dati.RettaY1 = 6;
     EXPECT_THROW(MezzogiornoFuso(app), RunTimeError);
     EXPECT_EQ(lists().ListaLinee.size(), 1u);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     EXPECT_EQ(dati.Longitudine, 7);
     EXPECT_EQ(dati.DeclinazioneSole, 23.445);
     EXPECT_EQ(dati.RettaX1, 5);

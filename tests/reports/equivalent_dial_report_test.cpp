@@ -67,8 +67,6 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
                             "inclinazione = 0°  ", "ordinata orizzonte = inf ",
                             "elevazione dello stilo = 40.00000°  ",
                             "ordinata ora 12 italica-babilonese = -0.17633 m"));
-    // The report's own horizon (at infinity) stays in the report.
-    EXPECT_NE(dati.OrdinataOrizzonte, 100000);
 
     // The twin ends its document after the same lines.
     app.form10.mnuDatiQ_Click();

@@ -88,7 +88,6 @@ TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
     // them from the dial state.
     EXPECT_EQ(dati.AngoloOrarioSustilare, before.AngoloOrarioSustilare);
     EXPECT_EQ(dati.CentroX, before.CentroX);
-    EXPECT_EQ(dati.OrdinataOrizzonte, before.OrdinataOrizzonte);
     EXPECT_EQ(dati.InclinazioneCopia, before.InclinazioneCopia);
 }
 

@@ -88,8 +88,6 @@ TEST_F(SphericalTableTest, HorizontalPlaneAtNoon) {
     chooseIntercepts();
     EXPECT_THAT(rows().front(),
                 StartsWith(Row("12.00", "00.00", "0.0000", "2.5315", "0.0000", "0.3950", "")));
-    // The horizon of a plane entered horizontal is far off, beyond the foot.
-    EXPECT_GT(dati.OrdinataOrizzonte, 1e9);
 }
 
 TEST_F(SphericalTableTest, ZoneTimeAndHourParts) {
@@ -110,18 +108,8 @@ TEST_F(SphericalTableTest, ZoneTimeAndHourParts) {
     EXPECT_THAT(all[1], StartsWith("06.25         -86.25"));
 }
 
-// The horizon ordinate follows the plane as entered; the lengths come in the
-// typed unit, and millimetres set the unit factor.
-TEST_F(SphericalTableTest, HorizonAndUnit) {
-    struct Case {
-        const char* inclination;
-        double horizon;
-    };
-    for (const Case c : {Case{"0", 0}, Case{"30", 0.5773502692807828}}) {
-        dial("45", "0", c.inclination);
-        chooseIntercepts();
-        EXPECT_NEAR(dati.OrdinataOrizzonte, c.horizon, 1e-15) << c.inclination;
-    }
+// The lengths come in the typed unit, and millimetres set the unit factor.
+TEST_F(SphericalTableTest, LengthsInTheTypedUnit) {
     dial("45", "0", "0", "100");
     tick(f.ChCentimetro);
     hours("12", "12");

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "engines/vertical/leggi_dati_piana.h"
 #include "hour_line_rows.h"
@@ -124,7 +125,8 @@ TEST_F(TransformedDialReports, ValuesAtInfinityPrintInf) {
 }
 
 // The snapshot takes the wall exactly while each box holds what the
-// transformation wrote, the box's own value once the user types another.
+// transformation wrote, the box's own value once the user types another; so
+// do the reports that read the horizon box.
 TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
     for (const Typed& p :
          {Typed{"45", "30", "20"}, Typed{"-40", "-70", "35"}, Typed{"50", "120", "60"}}) {
@@ -138,7 +140,7 @@ TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
         LeggiDati(app);
         // Beside the program's ten-digit pi; the boxes show five decimals.
         EXPECT_NEAR(dati.LatitudineGradi, latitude / kDegree, 1e-7);
-        EXPECT_NEAR(dati.OrdinataOrizzonte, horizon, 1e-9);
+        EXPECT_NEAR(TransformedHorizon(dati, Val(f.txtOriz.text())), horizon, 1e-9);
         EXPECT_NE(dati.LatitudineGradi, Val(f.txtLAT.text()));
         // The universal vertical generator's own snapshot, which keeps the
         // latitude's sign, takes it as well.
@@ -150,11 +152,11 @@ TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
         const std::string written = f.txtOriz.text();
         type({{&f.txtOriz, "0.5"}});
         LeggiDati(app);
-        EXPECT_EQ(dati.OrdinataOrizzonte, 0.5);
+        EXPECT_EQ(TransformedHorizon(dati, Val(f.txtOriz.text())), 0.5);
         EXPECT_EQ(app.dati.QuadranteTrasformato, 1);
         type({{&f.txtOriz, written}});
         LeggiDati(app);
-        EXPECT_NEAR(dati.OrdinataOrizzonte, horizon, 1e-9);
+        EXPECT_NEAR(TransformedHorizon(dati, Val(f.txtOriz.text())), horizon, 1e-9);
 
         // Another latitude typed is a new dial: its own value.
         type({{&f.txtLAT, "12.5"}});

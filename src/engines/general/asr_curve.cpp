@@ -36,7 +36,7 @@ void AsrCurve(const RunContext& run, GeneralRun& g) {
         g.lastCurveSample = p;
         const bool inside =
             side && LitProiezioneSole(d, *side, delta, *t) && g.frame.contains(p.X, p.Y);
-        if (inside && PassesHorizonRule(HorizonRule::Full, p.Y, d.InclinazioneRad, HorizonOf(d))) {
+        if (inside && PassesHorizonRule(HorizonRule::Full, p.Y, d.InclinazioneRad, g.horizon)) {
             plot.xPset(p.X, -p.Y, QBColor(7));
         }
         if (g.flat && inside) {

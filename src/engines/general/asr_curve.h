@@ -13,7 +13,7 @@ struct GeneralRun;
 // -23.445 to 23.445 degrees in steps of 0.05, at the afternoon hour angle at
 // which the sun stands at the Asr altitude, when that sun lights the plane
 // (LitSideOfDial) and the point lies inside the run's frame and passes the
-// full horizon rule (OrdinataOrizzonte, InclinazioneRad); on a dial first
+// full horizon rule (the run's horizon, InclinazioneRad); on a dial first
 // entered as horizontal (facing up or down), every such point is set once
 // more. A day on which the sun never reaches the Asr altitude, or whose
 // projection fails, gives no point. Reads the dial state as the line families

@@ -45,25 +45,20 @@ void runStep(const RunContext& run, const Services::RunStep& step, GeneralRun& g
 }
 
 // The zodiac takes an input snapshot of its own, from the run's record: it
-// reads the plane the driver drew, but the horizon as typed, and the
-// driver's horizon in metres must survive it.
+// reads the plane the driver drew.
 void runZodiac(const RunContext& run) {
-    DatiQuadrante& d = run.dati;
-    const double horizon = d.OrdinataOrizzonte;
-    const bool horizonKnown = d.horizonKnown;
     runHook(run, run.services.ZodiacoDiretta);
-    d.OrdinataOrizzonte = horizon;
-    d.horizonKnown = horizonKnown;
 }
 
 // The line families in the order they are drawn, each when its box is ticked
 // at the moment it is reached: the record follows the boxes a routine of
 // another family writes.
-void drawLineFamilies(const RunContext& run) {
+void drawLineFamilies(const RunContext& run, const GeneralRun& g) {
     const DialInputs& in = run.in();
     Services& s = run.services;
     if (in.hourLines.ticked()) {
-        Attempt([&] { RetteOrarieDiretta(run); });  // writes no box
+        // writes no box
+        Attempt([&] { RetteOrarieDiretta(run, HorizonLineOf(run.dati, g.horizon)); });
     }
     const std::pair<BoxState DialInputs::*, const Services::RunRoutine*> families[] = {
         {&DialInputs::dayLines, &s.LineeDiurneDiretta},
@@ -94,9 +89,9 @@ void drawLineFamilies(const RunContext& run) {
     }
 }
 
-void drawHorizon(const RunContext& run) {
+void drawHorizon(const RunContext& run, const GeneralRun& g) {
     const DatiQuadrante& d = run.dati;
-    if (const std::optional<double> horizon = HorizonLineOf(d)) {
+    if (const std::optional<double> horizon = HorizonLineOf(d, g.horizon)) {
         run.plot.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
     }
 }
@@ -155,22 +150,20 @@ void GraficaDiretta(const RunContext& run) {
     run.showPlotWindow();
 
     // The horizon: where the horizontal plane through the tip meets the dial
-    // plane, in the typed unit in txtOriz and in metres in the dial state. A
+    // plane, in the typed unit in txtOriz and in metres in the run. A
     // horizontal dial has none on its plane. One that cannot be computed is
     // no horizon at all for this run: neither drawn nor a limit of any line.
     if (i0 != HalfPi) {
         double horizon = 0;  // typed unit
-        d.horizonKnown = Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); });
-        if (d.horizonKnown) {
+        if (Attempt([&] { horizon = Checked(std::tan(i0) * d.Ortostilo); })) {
             run.setText(&DialInputs::horizon, Str(horizon));
-            d.OrdinataOrizzonte = horizon * d.FattoreUnita;
+            g.horizon = horizon * d.FattoreUnita;
         }
     } else {
-        d.OrdinataOrizzonte = -1;
-        d.horizonKnown = true;
+        g.horizon = -1;
     }
 
-    drawLineFamilies(run);
+    drawLineFamilies(run, g);
     if (in.asr.ticked()) {
         runStep(run, run.services.AsrCurve, g);
     }
@@ -191,12 +184,12 @@ void GraficaDiretta(const RunContext& run) {
 
     ComputeDialCentre(run, g);
     if (!g.flat && in.horizonLine.ticked()) {
-        drawHorizon(run);
+        drawHorizon(run, g);
     }
     ComputeNoonAltitudes(g);
     WriteDialData(run, g);
     if (in.horizonLine.ticked()) {
-        drawHorizon(run);
+        drawHorizon(run, g);
     }
 
     const ReferenceLines lines = DrawReferenceLines(run, in);

@@ -21,6 +21,11 @@ struct GeneralRun {
     // sin(latitude) sin(i) - cos(latitude) cos(i) cos(D) after the snapshot:
     // the sine of the style's height over the plane.
     double s0 = 0;
+    // Where the horizontal plane through the tip meets the dial plane
+    // (metres), which the horizon line shows and the Asr points keep to;
+    // empty where it cannot be computed. A plane first entered facing up
+    // has no horizon line, and its Asr points are held to -1.
+    std::optional<double> horizon;
 
     // The dial's latitude (radians, the northern twin's) that the Qibla step
     // and the dial's data take, read after the line families: the box as it

@@ -66,7 +66,7 @@ void tracePass(const RunContext& run, const DialFrame& frame, const LitSide& sid
 
 }  // namespace
 
-void RetteOrarieDiretta(const RunContext& run) {
+void RetteOrarieDiretta(const RunContext& run, std::optional<double> horizonLine) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
     SetUnitFactor(run);
@@ -90,8 +90,8 @@ void RetteOrarieDiretta(const RunContext& run) {
 
     // Drawn on every call, whether or not the horizon box is ticked, where
     // the plane has a horizon line.
-    if (const std::optional<double> horizon = HorizonLineOf(d)) {
-        run.plot.xLine(-d.PlotShiftX, -*horizon, d.PlotShiftX, -*horizon, QBColor(14));
+    if (horizonLine) {
+        run.plot.xLine(-d.PlotShiftX, -*horizonLine, d.PlotShiftX, -*horizonLine, QBColor(14));
     }
 }
 

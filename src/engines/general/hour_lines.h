@@ -3,6 +3,8 @@
 // generator, each the path of the tip's shadow over the year at one hour
 // angle.
 
+#include <optional>
+
 #include "app/run_context.h"
 
 namespace merivane {
@@ -12,13 +14,13 @@ namespace merivane {
 // to 18:30 ("half"), with TxtFraz 4 the 53 quarter-hour lines ("quarter"),
 // each traced over the sun's declination from -23.445 to 23.445 degrees in
 // steps of 0.05 where the sun lights the plane (LitSideOfDial), and last a
-// horizon line at OrdinataOrizzonte across the sheet, unless the plane was
-// entered as horizontal (HorizonLineOf). Hours are local apparent time, or
+// horizon line across the sheet at `horizonLine` (metres; none for a plane
+// without one, HorizonLineOf). Hours are local apparent time, or
 // apparent time of the zone meridian 15 degrees east when ck_Etna is ticked.
 //
 // Sets FattoreUnita from ChCentimetro and leaves DeclinazioneSole, its loop
 // variable, at the first value past the last loop's end. A run-time error
 // abandons the statement it occurs in and the routine goes on.
-void RetteOrarieDiretta(const RunContext& run);
+void RetteOrarieDiretta(const RunContext& run, std::optional<double> horizonLine);
 
 }  // namespace merivane

@@ -28,18 +28,11 @@ bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<doubl
     return true;
 }
 
-std::optional<double> HorizonOf(const DatiQuadrante& dati) {
-    if (!dati.horizonKnown) {
-        return std::nullopt;
-    }
-    return dati.OrdinataOrizzonte;
-}
-
-std::optional<double> HorizonLineOf(const DatiQuadrante& dati) {
+std::optional<double> HorizonLineOf(const DatiQuadrante& dati, std::optional<double> horizon) {
     if (std::fabs(dati.InclinazioneIniziale) == HalfPi) {
         return std::nullopt;
     }
-    return HorizonOf(dati);
+    return horizon;
 }
 
 Rgb SegmentStyle::colourValue() const {

@@ -34,14 +34,11 @@ enum class HorizonRule {
 // converted with the same pi equals exactly.
 bool PassesHorizonRule(HorizonRule rule, double Y, double i, std::optional<double> H);
 
-// The horizon ordinate the dial state holds (metres), or none when this run
+// Where the horizon line of a run whose horizon ordinate is `horizon`
+// (metres) is drawn: there, none on a plane first entered as horizontal
+// (facing up or down), which has no horizon line, and none when the run
 // could not compute it.
-std::optional<double> HorizonOf(const DatiQuadrante& dati);
-
-// Where the horizon line is drawn (metres): the horizon ordinate, none on a
-// plane first entered as horizontal (facing up or down), which has no
-// horizon line, and when this run could not compute it.
-std::optional<double> HorizonLineOf(const DatiQuadrante& dati);
+std::optional<double> HorizonLineOf(const DatiQuadrante& dati, std::optional<double> horizon);
 
 // How a segment goes to the plot control: palette colour, or an explicit RGB
 // value in its place, width (0 keeps the output's own) and layer.

@@ -92,7 +92,6 @@ void LemniscataPiana(const RunContext& run) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    WriteWallHorizon(run);
     const std::optional<double> correction = takeLongitude(run, in);
     if (!correction) {
         return;  // the sign marks too stand at the longitude's hour angles

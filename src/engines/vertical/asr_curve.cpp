@@ -22,11 +22,14 @@ void CurvaAsr(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
     Attempt([&] { d.DeclinazioneRad = Checked(in.declination.value() * Pi / 180); });
-    d.horizonKnown = Attempt([&] {
-        d.OrdinataOrizzonte = Checked(in.orthostyle.value() * std::sin(d.InclinazioneRad) /
-                                      std::cos(d.InclinazioneRad));
+    // The points keep below the plane's horizon, a tan i in the typed
+    // orthostyle's unit; none is drawn where it cannot be computed.
+    std::optional<double> horizon;
+    Attempt([&] {
+        horizon = Checked(in.orthostyle.value() * std::sin(d.InclinazioneRad) /
+                          std::cos(d.InclinazioneRad));
     });
-    if (!in.asr.ticked() || !d.horizonKnown) {
+    if (!in.asr.ticked() || !horizon) {
         return;
     }
 
@@ -36,7 +39,7 @@ void CurvaAsr(const RunContext& run) {
         const double delta = d.DeclinazioneSole * Pi / 180;
         const std::optional<double> t = AsrHourAngle(phi, delta);  // radians, afternoon
         PlanePoint p;
-        if (t && Attempt([&] { p = ProiezioneSole(d, delta, *t); }) && p.Y <= d.OrdinataOrizzonte &&
+        if (t && Attempt([&] { p = ProiezioneSole(d, delta, *t); }) && p.Y <= *horizon &&
             frame.contains(p.X, p.Y)) {
             run.plot.xPset(p.X, -p.Y, colour);
         }

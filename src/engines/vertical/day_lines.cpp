@@ -99,7 +99,6 @@ void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& mem
         return;
     }
     const DialFrame frame = StartWallLine(run);
-    WriteWallHorizon(run);
     bool declinationRead = true;
     if (member.guard == Guard::Numbers) {
         declinationRead = Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });

@@ -72,7 +72,6 @@ std::optional<PlanePoint> equinoctialSample(const DatiQuadrante& d, double t) {
 void EquinozialePuntiPiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    WriteWallHorizon(run);
     const std::optional<LitSide> side = LitSideOfWall(d);
     const std::optional<double> step = FamilyStep(-90, 90, 10 * d.Densita, 1);
     if (!step || !side) {
@@ -99,7 +98,6 @@ void EquinozialePuntiPiana(const RunContext& run) {
 void EquinozialePiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    WriteWallHorizon(run);
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (!side) {
         return;  // no sun lights a plane facing the ground

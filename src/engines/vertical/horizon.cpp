@@ -1,5 +1,7 @@
 #include "engines/vertical/horizon.h"
 
+#include <optional>
+
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
 #include "engines/vertical/wall_lines.h"
@@ -11,17 +13,15 @@
 namespace merivane {
 
 void ShowWallHorizon(const RunContext& run, double shiftX, int colour) {
-    const DatiQuadrante& d = run.dati;
-    if (!d.horizonKnown) {
+    const std::optional<double> horizon = WallHorizon(run.dati);
+    if (!horizon) {
         return;
     }
-    run.plot.xLine(-shiftX, -d.OrdinataOrizzonte, shiftX, -d.OrdinataOrizzonte,
-                            QBColor(colour));
-    Attempt([&] { run.setText(&DialInputs::horizon, Str(d.OrdinataOrizzonte)); });
+    run.plot.xLine(-shiftX, -*horizon, shiftX, -*horizon, QBColor(colour));
+    Attempt([&] { run.setText(&DialInputs::horizon, Str(*horizon)); });
 }
 
 void OrizzontePiana(const RunContext& run) {
-    WriteWallHorizon(run);
     ShowWallHorizon(run, run.plot.ShiftX(), 2);
 }
 

@@ -82,7 +82,6 @@ void RetteOrariePiana(const RunContext& run) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    WriteWallHorizon(run);
     const int e = in.zoneTime.ticked() ? 1 : 0;
     Attempt([&] { d.Longitudine = in.longitude.value(); });
     const int s = SignOrOne(d.DeclinazioneRad);

@@ -34,8 +34,7 @@ struct HourSystemNumbers {
     std::vector<HourNumber> numbers;
     Rgb colour;
     bool italic;  // the half-hour shift of ckFunzione
-    // On a dial first entered as horizontal nothing is written; otherwise
-    // the horizon ordinate comes first.
+    // On a dial first entered as horizontal nothing is written.
     bool forVerticalDialOnly;
 };
 
@@ -72,9 +71,6 @@ const HourSystemNumbers& italic() {
 void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member,
                   const DialFrame& frame) {
     DatiQuadrante& d = run.dati;
-    if (member.forVerticalDialOnly) {
-        WriteWallHorizon(run);
-    }
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (!side) {
         return;  // no sun lights a plane facing the ground

@@ -18,8 +18,7 @@ class RunContext;
 // back to white.
 //
 // The Babylonian numbers " 0 " to " 15 ", n hours after sunrise, light
-// magenta; none on a dial first entered as horizontal, and otherwise the
-// horizon ordinate (WriteWallHorizon) is written first.
+// magenta; none on a dial first entered as horizontal.
 void NumeriBabilonici(const RunContext& run);
 
 // The temporary numbers "1" to "11", k twelfths of the day after sunrise,

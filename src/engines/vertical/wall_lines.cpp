@@ -29,13 +29,9 @@ RealSky RealSkyOfWall(const DatiQuadrante& dati) {
     return sky;
 }
 
-void WriteWallHorizon(const RunContext& run) {
-    DatiQuadrante& d = run.dati;
-    const std::optional<LitSide> side = LitSideOfWall(d);
-    d.horizonKnown = side && side->horizon;
-    if (d.horizonKnown) {
-        d.OrdinataOrizzonte = *side->horizon;
-    }
+std::optional<double> WallHorizon(const DatiQuadrante& dati) {
+    const std::optional<LitSide> side = LitSideOfWall(dati);
+    return side ? side->horizon : std::nullopt;
 }
 
 std::optional<WallSun> ProjectOnWall(const DatiQuadrante& dati, double d, double t,

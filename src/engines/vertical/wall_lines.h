@@ -1,8 +1,8 @@
 #pragma once
 // What the universal vertical generator's line routines share: the unit
-// factor and frame each reads at its start, the horizon ordinate several of
-// them write, the projection of one sample on the wall the dial state holds
-// and the rules a traced segment of the wall must pass.
+// factor and frame each reads at its start, the wall's horizon, the
+// projection of one sample on the wall the dial state holds and the rules a
+// traced segment of the wall must pass.
 
 #include <optional>
 
@@ -37,11 +37,10 @@ std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati);
 // opposite declination, as LitSideOfWall mirrors it.
 RealSky RealSkyOfWall(const DatiQuadrante& dati);
 
-// Writes the horizon of LitSideOfWall into the dial state (OrdinataOrizzonte,
-// metres): 0 on a wall, a tan i0 U on the equivalent wall of an inclined
-// plane. A plane without one (horizontal, or facing the ground) leaves this
-// run without a horizon.
-void WriteWallHorizon(const RunContext& run);
+// The horizon of LitSideOfWall (metres): 0 on a wall, a tan i0 U on the
+// equivalent wall of an inclined plane. None on a plane without one
+// (horizontal, or facing the ground).
+std::optional<double> WallHorizon(const DatiQuadrante& dati);
 
 // The sun at (d, t) (radians) on the wall of the dial state: LatitudineRad,
 // DeclinazioneRad, Ortostilo times FattoreUnita. Empty where the projection

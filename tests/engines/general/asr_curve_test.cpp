@@ -122,7 +122,7 @@ TEST_F(AsrCurveTest, NearThePoleOnlyDaysThatReachTheAltitudeGivePoints) {
         dati.InclinazioneRad = HalfPi;
         dati.Ortostilo = 0.5;
         dati.FattoreUnita = 1;
-        dati.OrdinataOrizzonte = -1;
+        run.horizon = -1;  // the driver's on a plane facing up
         const std::size_t from = nextPoint();
         AsrCurve(app, run);
         EXPECT_GT(dati.DeclinazioneSole, 23.445);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,6 @@ TEST_F(GraficaDirettaTest, EseguiDrawsTheDefaultDial) {
     // by the hour lines.
     const double horizon = std::tan(25.2 * Pi / 180) * 0.195;
     EXPECT_EQ(f.txtOriz.text(), Str(horizon));
-    EXPECT_EQ(dati.OrdinataOrizzonte, horizon);
     EXPECT_EQ(acrossAt(-horizon).size(), 1u);
 
     // The reference lines and their labels, last.
@@ -250,9 +250,7 @@ TEST_F(GraficaDirettaTest, AHorizontalPlaneHasDeclinationZeroAndNoHorizonLine) {
             EXPECT_NE(line.Color, QBColor(14)) << line.Y1;
         }
     }
-    // The plane facing up keeps -1 as its horizon ordinate and leaves the
-    // box as it was.
-    EXPECT_EQ(dati.OrdinataOrizzonte, -1);
+    // The plane facing up leaves the box as it was.
     EXPECT_EQ(f.txtOriz.text(), "0.5");
     for (const std::string& text : texts()) {
         EXPECT_FALSE(text.starts_with("ordinata orizzonte")) << text;
@@ -279,7 +277,7 @@ TEST_F(GraficaDirettaTest, MillimetresEndTheRowsAndTheHorizonIsKeptInMetres) {
     esegui();
     const double horizon = std::tan(25.2 * Pi / 180) * 195;  // millimetres
     EXPECT_EQ(f.txtOriz.text(), Str(horizon));
-    EXPECT_EQ(dati.OrdinataOrizzonte, horizon * 0.001);
+    EXPECT_EQ(acrossAt(-(horizon * 0.001)).size(), 1u);  // the hour lines' horizon line
     const std::vector<std::string> all = texts();
     EXPECT_TRUE(contains(all, "ortostilo = 195 mm"));
     const std::vector<std::string> labels(all.end() - 4, all.end());
@@ -305,20 +303,18 @@ TEST_F(GraficaDirettaTest, ANewDialTypedOverATransformedHorizontalDialIsDrawn) {
 TEST_F(GraficaDirettaTest, AHorizonThatCannotBeComputedIsNoHorizon) {
     tick(f.ck_Orizzonte);
     esegui();
-    const double previous = dati.OrdinataOrizzonte;
+    const double previous = std::tan(25.2 * Pi / 180) * 0.195;
     ASSERT_EQ(acrossAt(-previous).size(), 3u);
     type({{&f.TxtStilo, "1e308"}, {&f.txtInc, "89"}});
     const std::size_t second = nextLine();
     esegui();
-    EXPECT_FALSE(dati.horizonKnown);
     for (const RecordLinea& line : linesOn("Line", second)) {
         EXPECT_FALSE(line.Y1 == line.Y2 && line.Color == QBColor(14)) << line.Y1;
     }
     // The next dial with a horizon has it again.
     type({{&f.TxtStilo, "0.195"}, {&f.txtInc, "25.2"}});
     esegui();
-    EXPECT_TRUE(dati.horizonKnown);
-    EXPECT_EQ(dati.OrdinataOrizzonte, previous);
+    EXPECT_EQ(acrossAt(-previous).size(), 6u);
 }
 
 // A later dial is drawn as entered, not as the first one of the run.
@@ -329,7 +325,6 @@ TEST_F(GraficaDirettaTest, ASecondDialWithAnotherInclinationGetsItsOwnHorizon) {
     esegui();
     const double horizon = std::tan(40 * Pi / 180) * 0.195;
     EXPECT_EQ(f.txtOriz.text(), Str(horizon));
-    EXPECT_EQ(dati.OrdinataOrizzonte, horizon);
     bool found = false;
     for (const RecordLinea& line : linesOn("Line", second)) {
         found = found || (line.Y1 == -horizon && line.Y2 == -horizon);
@@ -344,7 +339,7 @@ TEST_F(GraficaDirettaTest, ASecondDialWithAnotherInclinationGetsItsOwnHorizon) {
     esegui();
     EXPECT_EQ(f.txtDec.text(), "-20");
     EXPECT_EQ(dati.DivisoreOrigineY, 3.33333);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
+    EXPECT_EQ(f.txtOriz.text(), Str(0.0));
 }
 
 TEST_F(GraficaDirettaTest, TrueTimeOnTheZoneMeridianDrawsTheSameHourLines) {
@@ -515,18 +510,16 @@ TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
     type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
-    // The zodiac's snapshot, from the run's record, reads the same plane but
-    // the horizon as typed.
-    app.services.ZodiacoDiretta = [](const RunContext& a) {
-        LeggiDati(a);
-        a.dati.OrdinataOrizzonte = 4;
-        a.dati.horizonKnown = false;
-    };
+    // The zodiac's snapshot, from the run's record, reads the same plane.
+    app.services.ZodiacoDiretta = [](const RunContext& a) { LeggiDati(a); };
     DatiQuadrante seen;
-    app.services.AsrCurve = [&](const RunContext& a, GeneralRun&) { seen = a.dati; };
+    std::optional<double> seenHorizon;
+    app.services.AsrCurve = [&](const RunContext& a, GeneralRun& g) {
+        seen = a.dati;
+        seenHorizon = g.horizon;
+    };
     esegui();
-    EXPECT_EQ(seen.OrdinataOrizzonte, 0);  // a vertical wall's horizon, metres
-    EXPECT_TRUE(seen.horizonKnown);
+    EXPECT_EQ(seenHorizon, 0.0);  // a vertical wall's horizon, metres
     EXPECT_EQ(seen.LatitudineRad, 45.74805 * Pi / 180);
     EXPECT_EQ(seen.DeclinazioneRad, -20 * Pi / 180);
     EXPECT_EQ(seen.InclinazioneRad, 0);

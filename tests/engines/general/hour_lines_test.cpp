@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,14 @@ namespace {
 class RetteOrarieDirettaTest : public testing::GeneralDialTest {
 protected:
     // A vertical wall facing south at latitude 45 (orthostyle 1 m), with the
-    // dial state as the driver leaves it before the line families.
+    // dial state as the driver leaves it before the line families, and the
+    // wall's horizon line through the foot.
     void SetUp() override {
         GeneralDialTest::SetUp();
         dati.LatitudineRad = 45 * Pi / 180;
         dati.DeclinazioneRad = 0;
         dati.InclinazioneRad = 0;
         dati.Ortostilo = 1;
-        dati.OrdinataOrizzonte = 0;
         dati.FrazioneOra = 1;
         dati.PlotShiftX = 0.9;
         tick(f.ChCentimetro, false);
@@ -51,6 +52,8 @@ protected:
         }
         return lines;
     }
+
+    std::optional<double> horizonLine = 0.0;  // metres
 };
 
 TEST_F(RetteOrarieDirettaTest, OnePassForHoursTwoForHalvesThreeForQuarters) {
@@ -72,7 +75,7 @@ TEST_F(RetteOrarieDirettaTest, OnePassForHoursTwoForHalvesThreeForQuarters) {
         SCOPED_TRACE(c.fraction);
         const std::size_t from = nextLine();
         dati.FrazioneOra = c.fraction;
-        RetteOrarieDiretta(app);
+        RetteOrarieDiretta(app, horizonLine);
         EXPECT_EQ(linesDrawn("hour", from).size(), c.hours);
         EXPECT_EQ(linesDrawn("half", from).size(), c.halves);
         EXPECT_EQ(linesDrawn("quarter", from).size(), c.quarters);
@@ -80,7 +83,7 @@ TEST_F(RetteOrarieDirettaTest, OnePassForHoursTwoForHalvesThreeForQuarters) {
 }
 
 TEST_F(RetteOrarieDirettaTest, TheNoonLineOfASouthWallIsTheVerticalThroughTheFoot) {
-    RetteOrarieDiretta(app);
+    RetteOrarieDiretta(app, horizonLine);
     std::size_t noon = 0;
     for (const RecordLinea& line : linesOn("hour")) {
         if (line.Color == QBColor(12)) {
@@ -103,7 +106,7 @@ TEST_F(RetteOrarieDirettaTest, TheNoonLineOfASouthWallIsTheVerticalThroughTheFoo
 TEST_F(RetteOrarieDirettaTest, HoursAreColouredNoonRedSixOClockBlueOthersYellow) {
     horizontalPlaneInAWideFrame();
     dati.FrazioneOra = 4;
-    RetteOrarieDiretta(app);
+    RetteOrarieDiretta(app, horizonLine);
     // The lines from 6 to 18 in order, each in one colour.
     const auto hours = linesDrawn("hour", 1);
     ASSERT_EQ(hours.size(), 13u);
@@ -123,8 +126,8 @@ TEST_F(RetteOrarieDirettaTest, HoursAreColouredNoonRedSixOClockBlueOthersYellow)
 }
 
 TEST_F(RetteOrarieDirettaTest, DrawsTheFrameFirstAndAHorizonLineLast) {
-    dati.OrdinataOrizzonte = 0.25;
-    RetteOrarieDiretta(app);
+    horizonLine = 0.25;
+    RetteOrarieDiretta(app, horizonLine);
     ASSERT_EQ(frames().size(), 1u);
     EXPECT_EQ(lists().ListaOrdine[1], "B");
     const RecordLinea& last = lists().ListaLinee.back();
@@ -135,7 +138,7 @@ TEST_F(RetteOrarieDirettaTest, DrawsTheFrameFirstAndAHorizonLineLast) {
 TEST_F(RetteOrarieDirettaTest, SetsTheUnitFactorFromTheMillimetreBox) {
     tick(f.ChCentimetro);
     dati.FattoreUnita = 1;
-    RetteOrarieDiretta(app);
+    RetteOrarieDiretta(app, horizonLine);
     EXPECT_EQ(dati.FattoreUnita, 0.001);
     // The frame is read in millimetres: x0 = -0.5 mm.
     EXPECT_EQ(frames()[0].R1, -0.5 * 0.001);
@@ -147,7 +150,7 @@ TEST_F(RetteOrarieDirettaTest, TrueTimeOfTheZoneMeridianShiftsEveryLine) {
         const std::size_t from = nextLine();
         dati.OraVeraFuso = trueTime;
         dati.LongitudineFuso = zoneLongitude;
-        RetteOrarieDiretta(app);
+        RetteOrarieDiretta(app, horizonLine);
         return linesOn("hour", from);
     };
     const std::vector<RecordLinea> local = drawn(0, 15);

@@ -122,7 +122,7 @@ TEST_F(HourSystemsTest, TemporaryHourSixIsTheNoonLine) {
     plane(40, 20, 30);
     admitEverything();
     dati.FrazioneOra = 1;
-    RetteOrarieDiretta(app);
+    RetteOrarieDiretta(app, std::nullopt);
     std::vector<RecordLinea> noon;
     for (const RecordLinea& r : linesOn("hour")) {
         if (r.Color == QBColor(12)) {
@@ -325,7 +325,6 @@ TEST_F(HourSystemsTest, AFineFractionDrawsEveryWholeHourOnceWithinTheFamilysSegm
 
 TEST_F(HourSystemsTest, AtLatitudeZeroEveryDayIsTwelveHoursLong) {
     plane(0, 0, 0);
-    dati.OrdinataOrizzonte = 0;
     admitEverything();
     hours("0", "12", "1");
     EXPECT_EQ(draw(kBabylonian).size(), 13u);

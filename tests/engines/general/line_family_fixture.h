@@ -28,25 +28,22 @@ protected:
     }
 
     // A plane of latitude, declination and inclination in degrees, orthostyle
-    // a (metres), seen by the projection and by the hour systems' sunrise;
-    // its horizon where the driver puts it.
+    // a (metres), seen by the projection and by the hour systems' sunrise.
     void plane(double latitude, double declination, double inclination, double a = 1) {
         dati.LatitudineRad = latitude * Pi / 180;
         dati.LatitudineIniziale = dati.LatitudineRad;
         dati.DeclinazioneRad = declination * Pi / 180;
         dati.InclinazioneRad = inclination * Pi / 180;
         dati.Ortostilo = a;
-        dati.OrdinataOrizzonte = inclination == 90 ? -1 : std::tan(inclination * Pi / 180) * a;
     }
     void southWall(double latitude) { plane(latitude, 0, 0); }
 
-    // Lets every sample through the frame of the chosen lines, and puts the
-    // horizon ordinate the driver leaves beyond every point. The lines traced
-    // from the sun still keep only the shadows of suns that light the plane.
+    // Lets every sample through the frame of the chosen lines. The lines
+    // traced from the sun still keep only the shadows of suns that light the
+    // plane.
     void admitEverything() {
         type(
             {{&f.txtX0, "-1e300"}, {&f.txtX1, "1e300"}, {&f.txtY0, "1e300"}, {&f.txtY1, "-1e300"}});
-        dati.OrdinataOrizzonte = dati.InclinazioneRad < HalfPi ? 1e300 : -1e300;
     }
 
     // A drawn segment in the plane's frame (y upwards): `to` is the new

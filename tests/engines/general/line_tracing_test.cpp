@@ -71,7 +71,6 @@ protected:
         app.dati.LatitudineRad = 45 * Pi / 180;
         app.dati.Ortostilo = 1;
         app.dati.FattoreUnita = 1;
-        app.dati.OrdinataOrizzonte = 0;
     }
     static double rad(double degrees) { return degrees * Pi / 180; }
     const auto& lines() const { return app.frmIX.daZoza1.lists().ListaLinee; }

@@ -256,7 +256,6 @@ TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     dati.ElevazioneStilo = 0.7;
     LemniscataPiana(app);
     EXPECT_EQ(dati.FattoreUnita, 0.001);
-    EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, 0.1 * std::tan(0.2));
     EXPECT_DOUBLE_EQ(dati.RettaY0, 100 * std::tan(0.7));
     const std::vector<Segment> inMillimetres = curve();
     ASSERT_EQ(inMillimetres.size(), inMetres.size());

@@ -109,7 +109,6 @@ TEST_F(CurvaAsrTest, ADeclinationIsTakenAsTyped) {
         EXPECT_NEAR(points[k].Y, expected[k].Y, 1e-6);
     }
     EXPECT_EQ(dati.DeclinazioneRad, -270 * Pi / 180);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
 }
 
 }  // namespace

@@ -211,7 +211,6 @@ TEST_F(DayLinesPianaTest, WritesItsSettingsIntoTheDialState) {
         tick(f.ChCentimetro);
         c.optionalLast ? DiurnaOpzionale(app) : SolstizioDicembre(app);
         EXPECT_EQ(dati.FattoreUnita, 0.001);
-        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, std::tan(0.3) * 0.2 * 0.001);
         EXPECT_EQ(dati.ElevazioneStilo, WallStyleHeight(dati.LatitudineRad, dati.DeclinazioneRad));
         tick(f.ChCentimetro, false);
     }

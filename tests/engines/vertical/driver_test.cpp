@@ -251,13 +251,12 @@ TEST_F(PianaEseguiTest, AVerticalDialAfterAnInclinedOneHasItsHorizonAtTheFoot) {
     tick(f.CkUNI, false);
     f.txtInc.setText("25.2");
     esegui();  // the general generator: the horizon a tan(25.2) above the foot
-    EXPECT_GT(dati.OrdinataOrizzonte, 0);
+    ASSERT_NE(f.txtOriz.text(), " 0");
     tick(f.CkUNI);
     tick(f.ck_Orizzonte);
     plot.Clear();
     esegui();
     EXPECT_EQ(dati.InclinazioneIniziale, 0);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     EXPECT_EQ(f.txtOriz.text(), " 0");
     const std::vector<std::string> data = from(texts(), "DATI QUADRANTE");
     EXPECT_TRUE(std::find(data.begin(), data.end(), "ordinata orizzonte = 0 m") != data.end());

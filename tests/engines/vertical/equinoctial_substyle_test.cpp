@@ -42,7 +42,6 @@ TEST_F(EquinoctialSubstylePianaTest, ASouthWallHasItsEquinoctialDotsOnAHorizonta
     EXPECT_LT(points.back().X, 1);
     EXPECT_GT(points.back().X, 0.99);
     EXPECT_NEAR(std::atan(points.front().X / 0.1 * std::sin(45 * kDegree)) / kDegree, -82, 0.1);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
 }
 
 TEST_F(EquinoctialSubstylePianaTest, TheDotsKeepBelowTheHorizonAndInsideTheFrame) {

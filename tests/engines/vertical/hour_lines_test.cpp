@@ -306,7 +306,6 @@ TEST_F(RetteOrariePianaTest, KeepsTheLitSideAndTheFrame) {
     wall(45, -90, 0.195);
     frame("-0.2", "0.2", "0.4", "-0.3");
     RetteOrariePiana(app);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     std::vector<Segment> all = segmentsOn("Astro");
     const std::vector<Segment> parts = segmentsOn("Line");
     all.insert(all.end(), parts.begin(), parts.end());

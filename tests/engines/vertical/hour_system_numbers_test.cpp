@@ -257,30 +257,6 @@ TEST_F(WallHourNumbersTest, DaysWithoutSunsetAndDialsFirstEnteredAsHorizontal) {
     }
 }
 
-// The Babylonian and Italic numbers write the horizon ordinate of the real
-// plane: the foot's level on a wall, a tan(i0) U on the equivalent wall of a
-// plane first entered at i0, below the foot past the horizontal.
-TEST_F(WallHourNumbersTest, TheHorizonOrdinate) {
-    struct Case {
-        double i0;
-        double expected;
-    };
-    const Case cases[] = {{0, 0}, {0.3, 0.1 * std::tan(0.3)}, {2.0, 0.1 * std::tan(2.0)}};
-    for (const Case& c : cases) {
-        for (const Member* member : {&kBabylonian, &kItalic}) {
-            SCOPED_TRACE(::testing::Message() << member->name << " " << c.i0);
-            dati.QuadranteTrasformato = c.i0 == 0 ? 0 : 1;
-            dati.InclinazioneIniziale = c.i0;
-            dati.OrdinataOrizzonte = 9;
-            member->routine(app);
-            EXPECT_NEAR(dati.OrdinataOrizzonte, c.expected, 1e-15);
-        }
-    }
-    dati.OrdinataOrizzonte = 9;
-    NumeriTemporari(app);
-    EXPECT_EQ(dati.OrdinataOrizzonte, 9);
-}
-
 TEST_F(WallHourNumbersTest, AFrameWithoutInsideLetsNoNumberThrough) {
     frame("1", "-1", "0.2", "-1");
     for (const Member* member : {&kBabylonian, &kTemporary, &kItalic}) {

@@ -126,7 +126,6 @@ TEST_F(VerticalSnapshotTest, TheHorizonOfTheWall) {
         wall(c.latitude, 0, 0.2);
         dati.QuadranteTrasformato = c.transformed ? 1 : 0;
         dati.InclinazioneIniziale = c.i0;
-        dati.OrdinataOrizzonte = 0.7;  // as an earlier routine left it
         f.txtOriz.setText("infinito");
         const std::size_t from = nextLine();
         OrizzontePiana(app);
@@ -136,12 +135,12 @@ TEST_F(VerticalSnapshotTest, TheHorizonOfTheWall) {
             EXPECT_EQ(f.txtOriz.text(), "infinito");
             continue;
         }
-        EXPECT_DOUBLE_EQ(dati.OrdinataOrizzonte, *c.expected);
-        EXPECT_EQ(f.txtOriz.text(), Str(dati.OrdinataOrizzonte));
         const double sx = plot.ShiftX();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], (RecordLinea{"L", -sx, -dati.OrdinataOrizzonte, sx,
-                                         -dati.OrdinataOrizzonte, QBColor(2), 0, "Line"}));
+        const double y = -lines[0].Y1;
+        EXPECT_DOUBLE_EQ(y, *c.expected);
+        EXPECT_EQ(f.txtOriz.text(), Str(y));
+        EXPECT_EQ(lines[0], (RecordLinea{"L", -sx, -y, sx, -y, QBColor(2), 0, "Line"}));
     }
     // A wall's horizon shows as " 0".
     wall(45, 0, 0.2);
