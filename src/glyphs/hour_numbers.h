@@ -23,7 +23,7 @@ class RunContext;
 // txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
 // window's boxes (DialInputs). Writes DeclinazioneDigitata, Longitudine,
 // CorrezioneLongitudine (|longitude|) and CorrezioneFuso (15 + longitude), both
-// in degrees, and DeclinazioneSole. No run-time error leaves it: an hour whose
+// in degrees. No run-time error leaves it: an hour whose
 // figure fails goes on to the next.
 void NumeriRomani(const RunContext& run);
 

@@ -51,7 +51,6 @@ TEST_F(ZoneNoonLineTest, TheNoonLineBetweenTheSolstices) {
             winter, ShadowOfSun(model(), -23.445 * kDegree, c.hourAngle * kDegree).point, 1e-12);
         EXPECT_EQ(dati.RettaX1, summer.X);
         EXPECT_EQ(dati.RettaY1, summer.Y);
-        EXPECT_EQ(dati.DeclinazioneSole, -23.445);
         EXPECT_EQ(dati.Longitudine, std::stod(c.longitude));
         EXPECT_EQ(dati.OrdinataOrizzonte, 0);
         if (c.hourAngle == 0) {
@@ -138,7 +137,6 @@ TEST_F(ZoneNoonLineTest, NoLineWhenTheSolsticeSunHasNoPoint) {
     EXPECT_EQ(lists().ListaLinee.size(), 1u);
     EXPECT_EQ(dati.OrdinataOrizzonte, 0);
     EXPECT_EQ(dati.Longitudine, 7);
-    EXPECT_EQ(dati.DeclinazioneSole, 23.445);
     EXPECT_EQ(dati.RettaX1, 5);
     EXPECT_EQ(dati.RettaY1, 6);
 }
@@ -200,7 +198,6 @@ TEST_F(ZoneNoonLineTest, TheLineHoldsOnlyRealNoonShadows) {
         MezzogiornoFuso(app);
         testing::ExpectNear({dati.RettaX1, dati.RettaY1},
                             ShadowOfSun(model(), 23.445 * kDegree, 0).point, 1e-12);
-        EXPECT_EQ(dati.DeclinazioneSole, -23.445);
         ASSERT_EQ(lists().ListaLinee.size(), c.drawn ? 2u : 1u);
         if (!c.drawn) {
             continue;

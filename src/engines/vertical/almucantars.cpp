@@ -126,7 +126,6 @@ void Almucantarat(const RunContext& run) {
     const AltitudeHourAngles hourAngles = hourAnglesOf(d, heights, days.deltas);
     drawPass(run, rules, days.deltas, hourAngles, -1);
     drawPass(run, rules, days.deltas, hourAngles, 1);
-    d.DeclinazioneSole = days.loopEnd;
 }
 
 }  // namespace merivane

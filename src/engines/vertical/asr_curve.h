@@ -12,10 +12,10 @@ class RunContext;
 // DeclinazioneRad from txtDec (degrees, not brought within [-180, 180]) and
 // the horizon ordinate OrdinataOrizzonte := TxtStilo tan(InclinazioneRad), 0
 // on the vertical wall. With ckAsr ticked, for each sun declination from
-// -23.45 to 23.45 degrees in steps of 0.05 (DeclinazioneSole, the loop
-// variable), projects the sun at the Asr (local true solar time) onto the
-// plane of the dial state (ProiezioneSole) and sets the point in RGB (0, 193,
-// 97) when it lies inside the frame and not above the horizon. A day on
+// -23.45 to 23.45 degrees in steps of 0.05, projects the sun at the Asr
+// (local true solar time) onto the plane of the dial state (ProiezioneSole)
+// and sets the point in RGB (0, 193, 97) when it lies inside the frame and
+// not above the horizon. A day on
 // which the sun never reaches the Asr altitude, or a point that cannot be
 // projected, gives no point.
 void CurvaAsr(const RunContext& run);
