@@ -45,7 +45,10 @@ struct DatiQuadrante {
     double X3Sustilare = 0;          // line x = x3 met with the substyle
     double Y3Sustilare = 0;          // line y = y3 met with the substyle
     double FrazioneOra = 0;         // parts of an hour: 1, 2 or 4
-    double DeclinazioneSole = 0;    // sun declination, degrees (rad in the declination board)
+    // degrees: the sun's declination typed in txtDelta, as the last snapshot
+    // read it (the fundamental data report reads it too); a snapshot that
+    // cannot read the box leaves the one before.
+    double DeclinazioneSole = 0;
     double Densita = 0;             // sampling step of curves drawn point by point
     double AscissaMinima = 0;       // first abscissa of the day-line table
     double AscissaMassima = 0;      // last abscissa of the day-line table

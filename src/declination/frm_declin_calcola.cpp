@@ -37,8 +37,7 @@ void frmDeclin::Declinazione() {
     inputs.summerTime = ckDst.value() == CheckBox::kTicked;
 
     SunAtInstant sun;
-    sun.equationOfTime = EqTempo(*instant, risultati, dati.DeclinazioneSole);
-    sun.declination = dati.DeclinazioneSole;
+    sun.equationOfTime = EqTempo(*instant, risultati, sun.declination);
     sun.risultati = risultati;
     const DeclinationSolution solution = SolveWallDeclination(inputs, sun);
 

@@ -7,11 +7,9 @@ namespace merivane {
 
 SampledDeclinations SampleDeclinations(double first, double last, double step) {
     SampledDeclinations sampled;
-    double counter = first;
-    for (; step > 0 && counter <= last; counter += step) {
+    for (double counter = first; step > 0 && counter <= last; counter += step) {
         sampled.deltas.push_back(counter * Pi / 180);
     }
-    sampled.loopEnd = counter;
     return sampled;
 }
 
@@ -26,7 +24,6 @@ SampledYear SampleYear(double first, double last, double step, double phi, int h
     for (double delta : sampled.deltas) {
         year.days.push_back(SunDayAt(phi, delta, hemisphere));
     }
-    year.loopEnd = sampled.loopEnd;
     return year;
 }
 

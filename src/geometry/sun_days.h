@@ -14,8 +14,6 @@ namespace merivane {
 // (BoundedStep's); one of 0 or less samples nothing.
 struct SampledDeclinations {
     std::vector<double> deltas;
-    // The counter's value when the loop ends: the first past `last`.
-    double loopEnd = 0;
 };
 SampledDeclinations SampleDeclinations(double first, double last, double step);
 
@@ -37,7 +35,6 @@ SunDay SunDayAt(double phi, double delta, int hemisphere = 1);
 // each as SunDayAt gives it.
 struct SampledYear {
     std::vector<SunDay> days;
-    double loopEnd = 0;
 };
 SampledYear SampleYear(double first, double last, double step, double phi, int hemisphere = 1);
 

@@ -22,9 +22,9 @@ class RunContext;
 // the dial state (latitude, wall declination, orthostyle, unit factor), a
 // level plane's taken as its equivalent vertical wall; txtDec,
 // txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
-// window's boxes (DialInputs). Writes DeclinazioneDigitata, Longitudine and
-// DeclinazioneSole. No run-time error leaves it: an hour whose figure fails
-// goes on to the next.
+// window's boxes (DialInputs). Writes DeclinazioneDigitata and Longitudine.
+// No run-time error leaves it: an hour whose figure fails goes on to the
+// next.
 void NumeriRomani(const RunContext& run);
 
 // The same with Arabic numbers only.

@@ -46,12 +46,11 @@ void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary, dou
     // horizontal plane.
     const std::optional<LitSide> side = LitSideOfWall(d);
     const auto shadowAt = [&](int k) -> std::optional<TipShadow> {
-        d.DeclinazioneSole = boundary.declination;
         if (!style || !side) {
             return std::nullopt;
         }
         const double t = first + k * (second - first) / kChords;
-        return WallShadow(d, *style, side->mirror * d.DeclinazioneSole * Pi / 180, t);
+        return WallShadow(d, *style, side->mirror * boundary.declination * Pi / 180, t);
     };
     for (int k = 1; k <= kChords; ++k) {
         const std::optional<TipShadow> start = shadowAt(k - 1);
@@ -83,7 +82,7 @@ void DrawBoundaryChain(const RunContext& run, std::size_t from, double correctio
 
 // One boundary of the general generator as dots.
 void DrawBoundaryDots(const RunContext& run, const SignBoundary& boundary, double correction) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     const double style = d.Ortostilo * d.FattoreUnita;
     const RealSky sky = RealSkyOf(d);
     const std::optional<LitSide> side = RealLitSide(d, 0, style);
@@ -91,11 +90,11 @@ void DrawBoundaryDots(const RunContext& run, const SignBoundary& boundary, doubl
     const double second = ZoneHourAngle(boundary.secondMinutes, correction);
     // A correction so large that the step no longer moves the hour angle
     // ends the row after its first dot.
+    const double declination = sky.drawnDeclination(boundary.declination);  // degrees
     for (double t = first; t <= second;) {
-        d.DeclinazioneSole = sky.drawnDeclination(boundary.declination);
         std::optional<PlanePoint> p;
         if (side) {
-            p = LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, *side);
+            p = LitZodiacSunPoint(d, style, declination * Pi / 180, t, *side);
         }
         if (p) {
             run.plot.xPset(p->X, -p->Y, QBColor(kMarkColour));

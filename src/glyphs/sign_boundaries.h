@@ -32,7 +32,7 @@ extern const SignBoundary kSignBoundaries[5];
 // plane (LitSideOfWall: on a wall in front of it at or below the foot's
 // level; the real sun mirrored on the equivalent wall of a horizontal plane)
 // and its end lies strictly inside the frame of the chosen lines; its start
-// is left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
+// is left in RettaX1, RettaY1. After
 // the +20 boundary: ZodiacoPiana at the same correction when ckZodiac is
 // ticked, then, always, the zone's noon line (MezzogiornoFuso), whose
 // failure ends only itself.
@@ -50,7 +50,7 @@ void SegniLemniscataDecPiu20(const RunContext& run, double correction);
 // orthostyle Ortostilo times FattoreUnita. Only dots whose real sun lights
 // the real plane (RealLitSide: in front of it, on the lit side of its
 // horizon) and that have a place (not at infinity) are drawn; there is no
-// frame test. DeclinazioneSole holds the last row's declination.
+// frame test.
 void SegniLemniscataPunti(const RunContext& run);
 
 }  // namespace merivane

@@ -39,15 +39,14 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
     return row.offset == kMinutes ? ZoneHourAngle(row.minutes, 0) : cancer;
 }
 
-// Hands the sign of `row` at the sun of declination (degrees, stored in
-// DeclinazioneSole first) and hour angle t to handOff, where that sun lights
-// the plane (`side`: above the horizon, in front of the plane).
+// Hands the sign of `row` at the sun of declination (degrees) and hour angle
+// t to handOff, where that sun lights the plane (`side`: above the horizon,
+// in front of the plane).
 void PlaceSign(const RunContext& run, const ZodiacPlacement& row, double declination, double t,
                double style, const LitSide& side, const SignHandOff& handOff) {
-    DatiQuadrante& d = run.dati;
-    d.DeclinazioneSole = declination;
+    const DatiQuadrante& d = run.dati;
     const std::optional<PlanePoint> point =
-        LitZodiacSunPoint(d, style, d.DeclinazioneSole * Pi / 180, t, side);
+        LitZodiacSunPoint(d, style, declination * Pi / 180, t, side);
     if (point) {
         Attempt([&] { handOff(run, row.draw, point->X, point->Y, kDirection, FourthOf(row, d)); });
     }

@@ -45,8 +45,7 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 // TakeZoneCorrection), and hands each sign at its declination (the southern
 // table on a drawing with the "InvertX" notice) and hour angle, Cancer at the
 // zone's mean noon, to its routine, upright (90), with the orthostyle Ortostilo
-// times FattoreUnita. DeclinazioneSole holds each sign's declination before it
-// is placed. A sign is drawn only where its sun casts a shadow on the real
+// times FattoreUnita. A sign is drawn only where its sun casts a shadow on the real
 // plane, in front of it and on the lit side of its horizon (RealLitSide), and
 // where that shadow has a place (not at infinity), as the dots are; one whose
 // routine fails does not stop the others. Ends with the dotted sign-boundary

@@ -21,9 +21,10 @@ namespace {
 
 constexpr double kSolstice = 23.445;  // degrees of the sun's declination
 
-// The solstice sun's shadow, or the error that ends the routine.
-TipShadow SolsticeShadow(const DatiQuadrante& d, double style, double t) {
-    const std::optional<TipShadow> shadow = WallShadow(d, style, d.DeclinazioneSole * Pi / 180, t);
+// The shadow of the sun of declination delta (degrees) at a solstice, or the
+// error that ends the routine.
+TipShadow SolsticeShadow(const DatiQuadrante& d, double style, double delta, double t) {
+    const std::optional<TipShadow> shadow = WallShadow(d, style, delta * Pi / 180, t);
     if (!shadow) {
         throw RunTimeError(RunTimeErrorKind::DivisionByZero, "The sun has no shadow on the wall");
     }
@@ -68,12 +69,10 @@ void MezzogiornoFuso(const RunContext& run) {
 
     // The hour angle of 12:00 of the zone, or local noon.
     const double t = (0 - e * (d.CorrezioneFuso * 180 / Pi)) * Pi / 180;
-    d.DeclinazioneSole = kSolstice;
-    const TipShadow summer = SolsticeShadow(d, a, t);
+    const TipShadow summer = SolsticeShadow(d, a, kSolstice, t);
     d.RettaX1 = summer.point.X;
     d.RettaY1 = summer.point.Y;
-    d.DeclinazioneSole = -kSolstice;
-    const TipShadow winter = SolsticeShadow(d, a, t);
+    const TipShadow winter = SolsticeShadow(d, a, -kSolstice, t);
     // The line holds the noon shadows of the year: from the winter end, when
     // its real sun casts one (above the horizon, in front of the plane),
     // towards the summer end as far as they go. No sun lights a plane facing

@@ -138,7 +138,6 @@ void WriteSolsticeCuts(const RunContext& run, ReportOutput& out, const Texts& t,
                        RootText(x, 0, "0.000000", equivalentRun.unit), Zone,
                        RootText(x, 1, "0.000000", equivalentRun.unit)});
         }
-        d.DeclinazioneSole = y.discriminant;
         if (y.count >= 1) {
             out.Print({t.T("Ordinate delle intersezioni dei solstizi con la retta x = 0 "), Zone,
                        RootText(y, 0, "0.00000", equivalentRun.unit), Zone,

@@ -67,7 +67,6 @@ void PrintDayLineCuts(const RunContext& run, ReportOutput& out,
     }
     const Roots y = circles ? EquatorCrossings(K, Need(fundamentalRun.D), Need(fundamentalRun.a), 0)
                             : OrdinatesAt(frame, conic, 0, RootOrder::PlusRootFirst);
-    run.dati.DeclinazioneSole = y.discriminant;
     if (y.count >= 1) {
         const char* label =
             chosen ? "Ordinate delle intersezioni della linea diurna a scelta con la retta x = 0 "

@@ -391,7 +391,7 @@ void PrintInputSummary(const RunContext& run, ReportOutput& out, const FrameValu
                             return Items{T("longitudine "), Number(v.longitude)};
                         },
                         [&] {
-                            return Items{T(", declinazione sole "), Number(d.DeclinazioneSole)};
+                            return Items{T(", declinazione sole "), Number(v.sunDeclination)};
                         },
                     });
 }

@@ -146,6 +146,7 @@ struct FrameValues {
     bool centreOnUprightTrace = false;
     bool zoneBeforeGP = true;          // the centre line moves to a zone before "GP = "
     double longitude = 0;              // degrees, as the summary prints it
+    double sunDeclination = 0;         // degrees, as the summary prints it
     bool zoneBeforeAssostilo = false;  // the summary moves to a zone before ", assostilo "
 };
 

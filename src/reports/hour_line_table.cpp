@@ -41,7 +41,7 @@ void WriteHourLineTable(const RunContext& run, ReportOutput& out, const HourLine
         const std::vector<PrintItem> cells = DistanceCells(
             lengths, alongStyle, table == 1 ? spec.firstTableDifferences : Differences::Signed,
             seFirst ? FirstDistance::Summer : FirstDistance::Winter,
-            table == 1 ? RunValue(d.DeclinazioneSole) : RunValue(), far);
+            table == 1 ? RunValue(spec.sunDeclination) : RunValue(), far);
         const HourLineCrossings crossings = spec.throughShadows
                                                 ? ThroughShadows(far.line, d.Ortostilo)
                                                 : ThroughCentre(centre, row.slope);

@@ -43,7 +43,8 @@ struct InclinedRun {
     // level and its substyle upright, so they never meet a line of the same
     // direction.
     bool meridianPlane = false;
-    double delta = 0;     // the day line's declination, radians
+    double sunDeclination = 0;  // the day line's declination, degrees, as printed
+    double delta = 0;           // the same in radians
     RunValue correction;  // the wall's hour angle at the zone's noon, radians
 };
 
@@ -74,10 +75,12 @@ InclinedRun StartRun(const RunContext& run) {
         d.DeclinazioneDecimale = 0;
         declinationDegrees = 0;
     }
-    Attempt([&] { d.DeclinazioneSole = std::fabs(run.in().sunDeclination.value()); });
-
     InclinedRun inclinedRun;
-    inclinedRun.delta = d.DeclinazioneSole * Pi / 180;
+    // |txtDelta|: the tables take the sun on both solstice sides. A box that
+    // cannot be read leaves the snapshot's.
+    inclinedRun.sunDeclination = d.DeclinazioneSole;
+    Attempt([&] { inclinedRun.sunDeclination = std::fabs(run.in().sunDeclination.value()); });
+    inclinedRun.delta = inclinedRun.sunDeclination * Pi / 180;
     inclinedRun.meridianPlane = d.DeclinazioneRad == 0 || std::fabs(declinationDegrees) == 180;
     inclinedRun.plane =
         InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
@@ -138,6 +141,7 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const InclinedRun& incline
     spec.styleSide = inclinedRun.styleSide;
     spec.side = inclinedRun.styleSide == 0 ? 1 : inclinedRun.styleSide;
     spec.delta = inclinedRun.delta;
+    spec.sunDeclination = inclinedRun.sunDeclination;
     spec.styleInPlane = inclinedRun.styleInPlane;
     spec.throughShadows = inclinedRun.throughShadows;
     spec.p = g.p;
@@ -268,6 +272,7 @@ void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
         });
     }
     v.longitude = RoundHalfEven(d.Longitudine, 5);
+    v.sunDeclination = inclinedRun.sunDeclination;
     PrintCentreData(out, v);
     out.ForeColor(kBlack);
     PrintAnglesAndCentre(run, out, v, std::nullopt);

@@ -39,7 +39,11 @@ struct EquatorRun {
     double D = 0;             // radians, west positive
     bool eastOrWest = false;  // |D| = 90 degrees: the hour lines run level
     double a = 0;
-    double delta = 0;  // the day line's declination, radians
+    // The day line's declination, degrees, as printed: |txtDelta| on a
+    // vertical wall, where the tables take the sun on both solstice sides;
+    // elsewhere, and where the box cannot be read, the snapshot's.
+    double sunDeclination = 0;
+    double delta = 0;  // the same in radians
     // The wall's hour angle at the zone's noon, radians: 0 without zone time.
     double correction = 0;
     RunValue epsilon, sigma, psi;
@@ -121,7 +125,7 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
                                         "inf",
                                         "inf",
                                         "inf",
-                                        Number(d.DeclinazioneSole)};
+                                        Number(equatorRun.sunDeclination)};
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }
@@ -192,9 +196,10 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
         }
         // The column headed "se-si" holds the June line's distance less the
         // December line's, whichever of the two comes first.
-        const std::vector<PrintItem> cells = DistanceCells(
-            lengths, alongStyle, Differences::Signed,
-            seFirst ? FirstDistance::Summer : FirstDistance::Winter, d.DeclinazioneSole, far);
+        const std::vector<PrintItem> cells =
+            DistanceCells(lengths, alongStyle, Differences::Signed,
+                          seFirst ? FirstDistance::Summer : FirstDistance::Winter,
+                          equatorRun.sunDeclination, far);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });
 }
@@ -206,13 +211,14 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     LeggiDati(run);
 
     EquatorRun equatorRun;
+    equatorRun.sunDeclination = d.DeclinazioneSole;
     equatorRun.vertical = d.InclinazioneRad == 0;
     equatorRun.D = d.DeclinazioneRad;
     equatorRun.eastOrWest = std::fabs(d.DeclinazioneGradi) == 90;
     equatorRun.a = d.Ortostilo;
     if (equatorRun.vertical) {
-        Attempt([&] { d.DeclinazioneSole = std::fabs(run.in().sunDeclination.value()); });
-        equatorRun.delta = d.DeclinazioneSole * Pi / 180;
+        Attempt([&] { equatorRun.sunDeclination = std::fabs(run.in().sunDeclination.value()); });
+        equatorRun.delta = equatorRun.sunDeclination * Pi / 180;
         ComputeGeometry(run, equatorRun);
         if (equatorRun.D == 0) {
             out.ForeColor(kBlack);
@@ -278,6 +284,7 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     }
     v.zoneBeforeGP = false;
     v.longitude = d.Longitudine;
+    v.sunDeclination = equatorRun.sunDeclination;
     v.zoneBeforeAssostilo = true;
     PrintCentreData(out, v);
     PrintAnglesAndCentre(run, out, v, kDarkBlue);

@@ -53,7 +53,11 @@ struct WallRun {
     // level and its substyle upright.
     bool meridianWall = false;
     SubstyleLie substyle;
-    double delta = 0;  // the day line's declination, radians
+    // The day line's declination, degrees, as printed: |txtDelta| on a
+    // vertical wall, where the tables take the sun on both solstice sides;
+    // elsewhere, and where the box cannot be read, the snapshot's.
+    double sunDeclination = 0;
+    double delta = 0;  // the same in radians
     // The wall's hour angle at the zone's noon, radians: 0 without zone time.
     double correction = 0;
     // The slope of the equinoctial line, 0 where the substyle is upright
@@ -126,6 +130,7 @@ WallRun StartRun(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     LeggiDati(run);
     WallRun wallRun;
+    wallRun.sunDeclination = d.DeclinazioneSole;
     wallRun.vertical = d.InclinazioneRad == 0;
     wallRun.meridianWall = d.DeclinazioneRad == 0 || std::fabs(d.DeclinazioneGradi) == 180;
     wallRun.substyle = SubstyleLieOf(PolarAxisInPlane(d.LatitudineRad, d.DeclinazioneRad, 0));
@@ -133,8 +138,8 @@ WallRun StartRun(const RunContext& run) {
         TakeEquinoctialLine(d, wallRun);
         return wallRun;
     }
-    Attempt([&] { d.DeclinazioneSole = std::fabs(run.in().sunDeclination.value()); });
-    wallRun.delta = d.DeclinazioneSole * Pi / 180;
+    Attempt([&] { wallRun.sunDeclination = std::fabs(run.in().sunDeclination.value()); });
+    wallRun.delta = wallRun.sunDeclination * Pi / 180;
     d.LongitudineFuso = d.Longitudine + 15;
     wallRun.correction = d.OraVeraFuso * d.LongitudineFuso * Pi / 180;
 
@@ -183,6 +188,7 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
     // orthostyle typed negative stands on the wall's other side.
     spec.side = wallRun.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * wallRun.styleSide;
     spec.delta = wallRun.delta;
+    spec.sunDeclination = wallRun.sunDeclination;
     spec.styleInPlane = wallRun.styleInPlane;
     spec.throughShadows = wallRun.styleInPlane || (g.centreX && g.centreY &&
                                                CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
@@ -340,6 +346,7 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
                                wallRun.substyle.upright, 0, wallRun.styleSide < 0 ? -1 : 1);
     }
     v.longitude = RoundHalfEven(d.Longitudine, 5);
+    v.sunDeclination = wallRun.sunDeclination;
     PrintCentreData(out, v);
     out.ForeColor(kBlack);
     PrintAnglesAndCentre(run, out, v, std::nullopt);

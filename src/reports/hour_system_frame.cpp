@@ -107,13 +107,10 @@ HourSystemRun HourSystemRunOf(const DatiQuadrante& d, bool firstPlane) {
     return run;
 }
 
-SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSystem system,
-                            double h) {
+SolsticePoints PointsOfHour(const HourSystemRun& run, HourSystem system, double h) {
     SolsticePoints points;
-    d.DeclinazioneSole = -kSolsticeDeclination;
-    OnDayLine(run, system, h, d.DeclinazioneSole, points.winter, points.winterRay);
-    d.DeclinazioneSole = kSolsticeDeclination;
-    OnDayLine(run, system, h, d.DeclinazioneSole, points.summer, points.summerRay);
+    OnDayLine(run, system, h, -kSolsticeDeclination, points.winter, points.winterRay);
+    OnDayLine(run, system, h, kSolsticeDeclination, points.summer, points.summerRay);
     return points;
 }
 

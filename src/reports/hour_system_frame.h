@@ -65,11 +65,8 @@ struct SolsticePoints {
     std::optional<TipRay> winterRay, summerRay;
 };
 
-// The points of hour h of the system. Writes the declination of each point
-// into DeclinazioneSole (degrees), the summer one last, as the tables leave
-// it.
-SolsticePoints PointsOfHour(DatiQuadrante& d, const HourSystemRun& run, HourSystem system,
-                            double h);
+// The points of hour h of the system.
+SolsticePoints PointsOfHour(const HourSystemRun& run, HourSystem system, double h);
 
 // The texts of where the hour line crosses the chosen vertical line x = xc
 // (its ordinate) and the chosen horizontal line y = yc (its abscissa): each

@@ -151,8 +151,7 @@ void PrintChosenLinesTable(const RunContext& run, ReportOutput& out, const Solst
         const InterceptTexts texts =
             LiesOnHorizon(table.system, h)
                 ? HorizonIntercepts(run, hourSystemRun, 4)
-                : InterceptsOf(run, PointsOfHour(run.dati, hourSystemRun, table.system, h), xc, yc,
-                               4);
+                : InterceptsOf(run, PointsOfHour(hourSystemRun, table.system, h), xc, yc, 4);
         PrintChosenLinesRow(out, Format(h, "00.00"), xc, yc, texts);
     });
 }
@@ -205,7 +204,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     if (hours.step) {
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
             PrintPointRow(out, table, hourSystemRun, h,
-                          PointsOfHour(d, hourSystemRun, table.system, h));
+                          PointsOfHour(hourSystemRun, table.system, h));
         });
     }
     out.Print();

@@ -58,11 +58,10 @@ PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::
 // The rows of one block: the winter and summer points of declination
 // -delta and +delta (degrees) at every hour.
 void WriteBlock(const RunContext& run, ReportOutput& out, const TableRun& tableRun, double delta) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     ForEachRow(tableRun.tFirst, tableRun.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double H = (t - tableRun.zoneOffset) * Pi / 180;
         auto shadow = [&](double declination) {
-            d.DeclinazioneSole = declination;
             const double delta = declination * Pi / 180;
             std::optional<PlanePoint> point;
             if (RaysAlongPlane(tableRun.plane, delta, H)) {

@@ -72,9 +72,8 @@ InterceptTexts TextsOfHour(const RunContext& run, const TemporaryRun& temporaryR
     InterceptTexts texts =
         LiesOnHorizon(HourSystem::Temporary, h)
             ? HorizonIntercepts(run, temporaryRun.plane, 5)
-            : InterceptsOf(run,
-                           PointsOfHour(run.dati, temporaryRun.plane, HourSystem::Temporary, h), xc,
-                           yc, 5);
+            : InterceptsOf(run, PointsOfHour(temporaryRun.plane, HourSystem::Temporary, h), xc, yc,
+                           5);
     if (h == kNoon && temporaryRun.verticalNoon) {
         texts.yAtX = "inf";
     }

@@ -40,6 +40,7 @@ TEST_F(Declinazione, NorthernReportByteForByteAndTheMainWindowsTexts) {
     board.txtAngle.setText("20");
     board.TxtFuso.setText("-1");
     board.ckDst.setValue(CheckBox::kTicked);
+    app.dati.DeclinazioneSole = 12.5;  // as the last snapshot read txtDelta
 
     EXPECT_EQ(run(),
               "Azimut del Sole:  -47.8053\r\n"
@@ -70,7 +71,8 @@ TEST_F(Declinazione, NorthernReportByteForByteAndTheMainWindowsTexts) {
     EXPECT_TRUE(hourAngle.starts_with("-23.848289")) << hourAngle;
     EXPECT_EQ(hourAngle.size(), 17u) << hourAngle;
     EXPECT_EQ(app.dati.LatitudineGradi, 45.5);
-    EXPECT_NEAR(app.dati.DeclinazioneSole, 22.1842 * 3.141592654 / 180, 1e-6) << "radians";
+    // The board's sun is its own: the dial state keeps the snapshot's, in degrees.
+    EXPECT_EQ(app.dati.DeclinazioneSole, 12.5);
     EXPECT_EQ(board.risultati.GiornoGiuliano, 2456483.91667);
     EXPECT_EQ(board.txtResult.selStart(), 0) << "shown from its first line";
 

@@ -292,7 +292,9 @@ TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {
     EXPECT_FALSE(got.empty());
     EXPECT_EQ(dati.DeclinazioneDigitata, 25);
     EXPECT_EQ(dati.Longitudine, -12.5);
-    EXPECT_EQ(dati.DeclinazioneSole, -11);
+    // The numerals' day line is their own: the dial state keeps the typed
+    // declination of the last snapshot.
+    EXPECT_EQ(dati.DeclinazioneSole, before.DeclinazioneSole);
     // The new wall declination reaches the dial state only; the numbers stay
     // on the wall of the last drawing (declination 0).
     const Expected noon = Physics(45, 0, -11, 0, 0.1);

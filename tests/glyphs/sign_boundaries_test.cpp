@@ -94,8 +94,6 @@ TEST_F(SignBoundaryTest, EachRoutineDrawsItsBoundaryAndTheRestOfTheChain) {
                 testing::ExpectNear(chords[k].newer, boundaryPoint(kBoundaries[b], quarter), 1e-12);
             }
         }
-        // The noon line, last, leaves the winter solstice's.
-        EXPECT_EQ(dati.DeclinazioneSole, -23.445);
     }
 }
 
@@ -133,9 +131,6 @@ TEST_F(SignBoundaryTest, TheWorkedChainAndItsNoonLine) {
     // The chain ends with the noon line.
     ASSERT_EQ(lists().ListaLinee.size(), 22u);
     EXPECT_EQ(lists().ListaLinee[21].Color, QBColor(12));
-    // The start of the +20 boundary's last chord stays behind, then the noon
-    // line's summer point replaces it.
-    EXPECT_EQ(dati.DeclinazioneSole, -23.445);
 }
 
 // A chord is drawn when its end lies strictly inside the frame and at or
@@ -276,7 +271,6 @@ TEST_F(SignBoundaryTest, TheGeneralGeneratorsDots) {
     dati.SegnoEmisfero = 1;
     SegniLemniscataPunti(app);
     EXPECT_EQ(dati.LongitudineFuso, 0);
-    EXPECT_EQ(dati.DeclinazioneSole, 20);
 
     const std::vector<PlanePoint> all = dots(14);
     std::size_t next = 0;
@@ -318,10 +312,11 @@ TEST_F(SignBoundaryTest, TheDotsOfASouthernOrTransformedDial) {
         dati.LongitudineEquivalente = c.equivalent;
         SegniLemniscataPunti(app);
         EXPECT_EQ(dati.Longitudine, c.transformed ? c.equivalent : c.longitude);
-        EXPECT_EQ(dati.DeclinazioneSole, 20 * c.hemisphere);
         const Boundary& first = kBoundaries[0];
         const std::vector<PlanePoint> all = dots(14);
         ASSERT_FALSE(all.empty());
+        // The last row, +20, at the drawn declination too.
+        EXPECT_NEAR(SunAtPoint(model(), all.back()).declination / kDegree, 20 * c.hemisphere, 1e-9);
         testing::ExpectNear(all.front(),
                             ShadowOfSun(model(), c.hemisphere * first.declination * kDegree,
                                         (first.first / 4 - c.correction) * kDegree)

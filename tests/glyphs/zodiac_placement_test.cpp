@@ -18,12 +18,11 @@ namespace {
 using testing::ShadowOfSun;
 using testing::VerticalDialTest;
 
-// One sign as a placer hands it over, with the sun's declination the dial
-// state held at that moment.
+// One sign as a placer hands it over.
 struct HandedSign {
     ZodiacSignRoutine draw;
     PlanePoint anchor;
-    double direction, fourth, sunDeclination;
+    double direction, fourth;
 };
 
 // Each sign as the placers must place it: its routine, its declination in
@@ -72,9 +71,9 @@ protected:
     }
 
     SignHandOff recorder() {
-        return [this](const RunContext& a, ZodiacSignRoutine draw, double x, double y,
+        return [this](const RunContext&, ZodiacSignRoutine draw, double x, double y,
                       double direction, double fourth) {
-            handed.push_back({draw, {x, y}, direction, fourth, a.dati.DeclinazioneSole});
+            handed.push_back({draw, {x, y}, direction, fourth});
         };
     }
     // The tip's shadow of the sun at declination (degrees) and hour angle
@@ -106,7 +105,6 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
         EXPECT_EQ(h.draw, sign.draw);
         EXPECT_EQ(h.direction, 90);
         EXPECT_EQ(h.fourth, sign.fourthIsOrthostyle ? 0.1 : 0.005);
-        EXPECT_EQ(h.sunDeclination, sign.direct);
         const PlanePoint model = sunAt(sign.direct, minutesToRadians(sign.minutes));
         EXPECT_NEAR(h.anchor.X, model.X, 1e-12);
         EXPECT_NEAR(h.anchor.Y, model.Y, 1e-12);
@@ -115,7 +113,6 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
     testing::ExpectNear(handed[0].anchor, {0, -0.0305731}, 5e-8);
     testing::ExpectNear(handed[5].anchor, {0.0090833, -0.1}, 5e-8);
     testing::ExpectNear(handed[kCancer].anchor, {0, -0.2747477}, 5e-8);
-    EXPECT_EQ(dati.DeclinazioneSole, 20);  // the dots' last row follows the signs
     EXPECT_EQ(dati.Longitudine, -15);
     EXPECT_EQ(dati.LongitudineFuso, 0);
 }
@@ -153,7 +150,6 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
         for (std::size_t k = 0; k < handed.size(); ++k) {
             const ExpectedSign& sign = *shown[k];
             SCOPED_TRACE(sign.name);
-            EXPECT_EQ(handed[k].sunDeclination, sign.wall);
             EXPECT_EQ(handed[k].direction, 90);
             EXPECT_EQ(handed[k].fourth, sign.fourthIsOrthostyle ? 0.1 : 0.005);
             const PlanePoint model = sunAt(sign.wall, hourAngle(sign));
@@ -249,12 +245,10 @@ TEST_F(ZodiacPlacementTest, ASouthernDialMirrorsTheDeclinationsOnly) {
     for (std::size_t k = 0; k < 12; ++k) {
         const ExpectedSign& sign = kSigns[k];
         SCOPED_TRACE(sign.name);
-        EXPECT_EQ(handed[k].sunDeclination, sign.directSouth);
         const PlanePoint model = sunAt(sign.directSouth, minutesToRadians(sign.minutes));
         EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12);
         EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12);
     }
-    EXPECT_EQ(dati.DeclinazioneSole, -20);  // the dots' last row, mirrored
 }
 
 // Lengths typed in millimetres give the same anchors in metres; the fourth
@@ -298,7 +292,6 @@ TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
     ZodiacoPiana(app, kOnTheZoneMeridian);
     EXPECT_EQ(dati.RettaX0, handed[10].anchor.X);
     EXPECT_EQ(dati.RettaY0, handed[10].anchor.Y);
-    EXPECT_EQ(dati.DeclinazioneSole, 26);
 }
 
 // On the transformed dial of a horizontal plane the wall placer mirrors the

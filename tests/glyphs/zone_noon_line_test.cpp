@@ -51,7 +51,6 @@ TEST_F(ZoneNoonLineTest, TheNoonLineBetweenTheSolstices) {
             winter, ShadowOfSun(model(), -23.445 * kDegree, c.hourAngle * kDegree).point, 1e-12);
         EXPECT_EQ(dati.RettaX1, summer.X);
         EXPECT_EQ(dati.RettaY1, summer.Y);
-        EXPECT_EQ(dati.DeclinazioneSole, -23.445);
         EXPECT_EQ(dati.Longitudine, std::stod(c.longitude));
         if (c.hourAngle == 0) {
             testing::ExpectNear(summer, {0, -0.2531519}, 5e-8);
@@ -125,7 +124,6 @@ TEST_F(ZoneNoonLineTest, NoLineWhenTheSolsticeSunHasNoPoint) {
     EXPECT_THROW(MezzogiornoFuso(app), RunTimeError);
     EXPECT_EQ(lists().ListaLinee.size(), 1u);
     EXPECT_EQ(dati.Longitudine, 7);
-    EXPECT_EQ(dati.DeclinazioneSole, 23.445);
     EXPECT_EQ(dati.RettaX1, 5);
     EXPECT_EQ(dati.RettaY1, 6);
 }
@@ -187,7 +185,6 @@ TEST_F(ZoneNoonLineTest, TheLineHoldsOnlyRealNoonShadows) {
         MezzogiornoFuso(app);
         testing::ExpectNear({dati.RettaX1, dati.RettaY1},
                             ShadowOfSun(model(), 23.445 * kDegree, 0).point, 1e-12);
-        EXPECT_EQ(dati.DeclinazioneSole, -23.445);
         ASSERT_EQ(lists().ListaLinee.size(), c.drawn ? 2u : 1u);
         if (!c.drawn) {
             continue;

@@ -195,6 +195,8 @@ TEST_F(HourLineReportTest, InclinedDecliningPlaneAt45) {
     EXPECT_EQ(dati.LatitudineRad, 45 * Pi / 180);
     EXPECT_EQ(dati.DifferenzaLongitudine, 0);
     const std::vector<std::string> all = form2();
+    // The day line of -23.445 is taken as |txtDelta|.
+    EXPECT_THAT(all, Contains(HasSubstr(", declinazione sole  23.445 ")));
     EXPECT_THAT(all, Contains(StartsWith("CX =-1.05982    CY = 2.61965")));
     // The style leans away: the winter distance ("si") comes first.
     const std::vector<std::string> rows = Rows(all);

@@ -107,7 +107,6 @@ TEST_F(HourSystemTablesTest, WholeReportsInTheWindowAndOnPaper) {
         EXPECT_THAT(Barred(print(c.system)),
                     ElementsAreArray(FixtureLines(std::string(c.fixture) + "_printed.txt")));
         EXPECT_EQ(documentsEnded(), ended + 1);
-        EXPECT_EQ(dati.DeclinazioneSole, 23.445);
     }
     EXPECT_EQ(printedColours(), std::set<Rgb>{0});
 }

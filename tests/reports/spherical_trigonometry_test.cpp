@@ -59,8 +59,6 @@ TEST_F(SphericalTableTest, SouthWallAt45OnTheScreenAndOnPaper) {
     EXPECT_EQ(printedColouredLines(), FixtureLines("spherical_south_wall_45_paper.txt"));
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
     EXPECT_FALSE(app.form6.isLoaded());
-    // The last point computed is the summer one of the typed day line.
-    EXPECT_EQ(dati.DeclinazioneSole, -10);
 }
 
 // The south wall at 45 from 6 to 18 h: the noon and nine o'clock rows of the

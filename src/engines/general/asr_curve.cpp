@@ -17,14 +17,14 @@
 namespace merivane {
 
 void AsrCurve(const RunContext& run, GeneralRun& g) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     const double phi = d.LatitudineRad;  // radians
     // A point is set only where its sun lights the plane: a plane facing
     // the ground (an inclination below 0) has none from a sun behind it.
     const std::optional<LitSide> side = LitSideOfDial(d);
-    for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.05) {
-        const double delta = d.DeclinazioneSole * Pi / 180;
+    for (double degrees = -23.445; degrees <= 23.445; degrees += 0.05) {
+        const double delta = degrees * Pi / 180;
         const std::optional<double> t = AsrHourAngle(phi, delta);  // radians, afternoon
         if (!t) {
             continue;

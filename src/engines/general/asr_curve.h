@@ -17,8 +17,7 @@ struct GeneralRun;
 // entered as horizontal (facing up or down), every such point is set once
 // more. A day on which the sun never reaches the Asr altitude, or whose
 // projection fails, gives no point. Reads the dial state as the line families
-// left it; DeclinazioneSole is the loop variable and the run's last curve
-// sample the last point computed.
+// left it; the run's last curve sample is the last point computed.
 void AsrCurve(const RunContext& run, GeneralRun& g);
 
 }  // namespace merivane

@@ -22,15 +22,13 @@ namespace merivane {
 
 void DrawAzimuthDots(const RunContext& run, double latitude, const DialFrame& frame,
                      const AzimuthDot& dot) {
-    DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     const double phi = latitude;  // radians, not 0
     for (double A = -90; A <= 90; A += 15) {
         // The sun stands at azimuth A at the hour angles of its pivot.
         const double B = AzimuthPivot(phi, std::tan(A * Pi / 180));
-        for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
-             d.DeclinazioneSole += 0.05) {
-            const double delta = d.DeclinazioneSole * Pi / 180;
+        for (double degrees = -23.445; degrees <= 23.445; degrees += 0.05) {
+            const double delta = degrees * Pi / 180;
             const std::optional<double> t = HourAngleAtAzimuth(phi, B, delta);  // radians
             if (!t) {
                 continue;

@@ -24,8 +24,7 @@ struct DialInputs;
 // inside the frame, where that sun lights the plane (LitSideOfPlane: above
 // the horizon and in front of the plane, of any inclination; on a horizontal
 // one the points lie on the ray through the foot at the azimuth's angle from
-// the meridian line). DeclinazioneSole is the loop variable. Last it always
-// unticks ckAz.
+// the meridian line). Last it always unticks ckAz.
 void RetteAzimutaliDiretta(const RunContext& run);
 
 // What the azimuth lines of both generators share.
@@ -55,8 +54,7 @@ struct AzimuthShadowSide {
 // ProiezioneSole): for each azimuth from -90 to 90 degrees in steps of 15,
 // one point (palette colour 6, layer "Point") per sun declination from
 // -23.445 to 23.445 degrees in steps of 0.05 at which the sun stands along
-// it, inside the frame and on the shadow's side. DeclinazioneSole of the
-// dial state is the loop variable.
+// it, inside the frame and on the shadow's side.
 void DrawAzimuthDots(const RunContext& run, const DatiQuadrante& plane, const DialFrame& frame,
                      const AzimuthShadowSide& side);
 

@@ -54,13 +54,11 @@ constexpr const char* kOptionalLayer = "Delta opt";
 // 0.1 while it is not past 180; 3601 samples, the last just under 180.
 void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& side,
                   double declination, int colour, const std::string& layer) {
-    DatiQuadrante& dati = run.dati;
+    const DatiQuadrante& dati = run.dati;
     LineState line;
     const auto sample = [&](double c) {
         const double t = FoldAngle(c * Pi / 180 + dati.DifferenzaLongitudine);
-        dati.DeclinazioneSole = declination;
-        const double d = dati.DeclinazioneSole * Pi / 180;
-        line.TracciaCampione(run, frame, side, d, t, colour, layer);
+        line.TracciaCampione(run, frame, side, declination * Pi / 180, t, colour, layer);
     };
     constexpr int kStepsBefore = 600;  // from -180 to -120
     for (int k = kStepsBefore; k >= 1; --k) {
@@ -103,7 +101,6 @@ void LineeDiurneDiretta(const RunContext& run) {
     double optional = 0;  // degrees
     if (Attempt(
             [&] { optional = Checked(in.sunDeclination.value() * dati.SegnoEmisfero * 1.0001); })) {
-        dati.DeclinazioneSole = optional;
         if (side && optional != 0) {
             traceDayLine(run, frame, *side, optional, kOptionalColour, kOptionalLayer);
         }

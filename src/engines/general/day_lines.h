@@ -16,8 +16,7 @@ namespace merivane {
 // fixed lines' layers name the sun's declination there, the opposite one ("delta 23.445°", ...). A
 // line is drawn between the shadows of suns that light the plane (LitSideOfDial) inside the frame:
 // each over its whole lit arc, the branch of its curve that its own sun
-// casts. Leaves DeclinazioneSole at the optional line's declination and ends
-// the hourglass pointer. A run-time error abandons the statement it occurs
+// casts. Ends the hourglass pointer. A run-time error abandons the statement it occurs
 // in and the routine goes on.
 void LineeDiurneDiretta(const RunContext& run);
 

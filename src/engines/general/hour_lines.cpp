@@ -48,17 +48,14 @@ constexpr HourPass kQuarters{-97.5, 97.5, 30.0 / 8, [](double) { return 3; }, "q
 // the place.
 void tracePass(const RunContext& run, const DialFrame& frame, const LitSide& side,
                const HourPass& pass, double c) {
-    DatiQuadrante& d = run.dati;
     LineState line;
     // The loops advance by repeated addition, so each ends where the sums
     // of its step first pass its end: 938 samples a line, the last at 23.405.
     for (double T = pass.first; T <= pass.last; T += pass.step) {
         const int colour = pass.colour(T);
         const double t = T * Pi / 180 - c;
-        for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445;
-             d.DeclinazioneSole += 0.05) {
-            line.TracciaCampione(run, frame, side, d.DeclinazioneSole * Pi / 180, t, colour,
-                                 pass.layer);
+        for (double delta = -23.445; delta <= 23.445; delta += 0.05) {  // degrees
+            line.TracciaCampione(run, frame, side, delta * Pi / 180, t, colour, pass.layer);
         }
         line.endLine();
     }

@@ -18,9 +18,8 @@ namespace merivane {
 // without one, HorizonLineOf). Hours are local apparent time, or
 // apparent time of the zone meridian 15 degrees east when ck_Etna is ticked.
 //
-// Sets FattoreUnita from ChCentimetro and leaves DeclinazioneSole, its loop
-// variable, at the first value past the last loop's end. A run-time error
-// abandons the statement it occurs in and the routine goes on.
+// Sets FattoreUnita from ChCentimetro. A run-time error abandons the
+// statement it occurs in and the routine goes on.
 void RetteOrarieDiretta(const RunContext& run, std::optional<double> horizonLine);
 
 }  // namespace merivane

@@ -110,7 +110,6 @@ void traceHourLines(const RunContext& run, const DialInputs& in, const HourSyste
         }
         line.endLine();
     });
-    dati.DeclinazioneSole = year.loopEnd;
 }
 
 }  // namespace

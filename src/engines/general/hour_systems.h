@@ -22,9 +22,7 @@ namespace merivane {
 // taken on the real place's hour angle t, before DifferenzaLongitudine is
 // added. A segment joins two samples whose suns stand in front of the plane's
 // lit face (LitSideOfDial), the newer inside the frame of the chosen lines.
-// DeclinazioneSole, the loop variable, is left just past 23.445 (untouched
-// when no hour line was traced). A run-time error abandons the statement it
-// occurs in.
+// A run-time error abandons the statement it occurs in.
 
 // Italic hours, counted from the previous sunset: hours TxtInizio to
 // TxtFine, t = pi h/12 + H0 - 2 pi, only while the sun is up; colour 12, layer

@@ -27,7 +27,7 @@ void QiblaCurve(const RunContext& run, GeneralRun& g) {
     if (!g.qiblaAngle) {
         return;
     }
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     const double phi = g.placeLatitude;  // radians
     const double f = *g.qiblaAngle;      // radians: tan(f) = sin(latitude) tan(q)
@@ -37,8 +37,8 @@ void QiblaCurve(const RunContext& run, GeneralRun& g) {
     const std::optional<LitSide> side = LitSideOfPlane(d.InclinazioneRad, d.Ortostilo);
 
     bool computed = false;
-    for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.005) {
-        const double delta = d.DeclinazioneSole * Pi / 180;
+    for (double degrees = -23.445; degrees <= 23.445; degrees += 0.005) {
+        const double delta = degrees * Pi / 180;
         // The hour angle (radians) at which the sun's azimuth is q or q +- 180.
         const std::optional<double> pivotHourAngle = HourAngleAtAzimuth(phi, f, delta);
         if (!pivotHourAngle) {

@@ -17,7 +17,7 @@ struct GeneralRun;
 // below the last point computed, drawn or not, and leaves the text colour
 // white. Draws nothing without a Qibla direction; no label when no point was
 // computed. Meant for a latitude other than 0 (the dial state as the driver
-// read it again); DeclinazioneSole is the loop variable.
+// read it again).
 void QiblaCurve(const RunContext& run, GeneralRun& g);
 
 }  // namespace merivane

@@ -31,11 +31,11 @@ void OreSustilariDiretta(const RunContext& run) {
     // The counter advances by repeated addition: 2001 samples, the last just
     // under 50 degrees. Where the sun's rays cross the plane the samples jump
     // from one end of the line to the other.
-    for (dati.DeclinazioneSole = -50; dati.DeclinazioneSole <= 50; dati.DeclinazioneSole += 0.05) {
+    for (double delta = -50; delta <= 50; delta += 0.05) {  // degrees
         // A construction line through the foot and the dial centre, drawn
         // whole: its samples are not judged by the sun.
         std::optional<PlanePoint> p;
-        Attempt([&] { p = ProiezioneSole(dati, dati.DeclinazioneSole * Pi / 180, t0); });
+        Attempt([&] { p = ProiezioneSole(dati, delta * Pi / 180, t0); });
         line.addSample(run, frame, p, 9, "substyle hour");
     }
     line.endLine();

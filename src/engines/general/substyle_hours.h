@@ -20,8 +20,7 @@ double SubstyleHourAngle(const DatiQuadrante& dati);
 // -50 to 50 degrees in steps of 0.05, in palette colour 9 on the layer
 // "substyle hour", each sample kept by the frame of the chosen lines alone:
 // the line is not cut at the horizon. When the hour angle cannot be taken the
-// meridian (hour angle 0) is traced. DeclinazioneSole, the loop variable, is
-// left just under 50.05.
+// meridian (hour angle 0) is traced.
 void OreSustilariDiretta(const RunContext& run);
 
 }  // namespace merivane

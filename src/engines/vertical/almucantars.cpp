@@ -127,7 +127,6 @@ void Almucantarat(const RunContext& run) {
     const AltitudeHourAngles hourAngles = hourAnglesOf(d, heights, days.deltas);
     drawPass(run, d, rules, days.deltas, hourAngles, -1);
     drawPass(run, d, rules, days.deltas, hourAngles, 1);
-    run.dati.DeclinazioneSole = days.loopEnd;
 }
 
 }  // namespace merivane

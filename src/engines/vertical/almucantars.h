@@ -23,7 +23,7 @@ class RunContext;
 // ordinate a tan(i) U is set in palette colour 4 (layer "Point"); on a plane
 // typed as horizontal every point inside the frame is set once more. A day
 // on which the sun never stands at h, or a point that cannot be projected,
-// gives no point. DeclinazioneSole, the loop variable, is left past 23.45.
+// gives no point.
 void Almucantarat(const RunContext& run);
 
 }  // namespace merivane

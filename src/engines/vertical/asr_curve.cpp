@@ -35,8 +35,8 @@ void CurvaAsr(const RunContext& run) {
 
     const Rgb colour = RGB(0, 193, 97);
     const double phi = d.LatitudineRad;  // radians
-    for (d.DeclinazioneSole = -23.45; d.DeclinazioneSole <= 23.45; d.DeclinazioneSole += 0.05) {
-        const double delta = d.DeclinazioneSole * Pi / 180;
+    for (double degrees = -23.45; degrees <= 23.45; degrees += 0.05) {
+        const double delta = degrees * Pi / 180;
         const std::optional<double> t = AsrHourAngle(phi, delta);  // radians, afternoon
         PlanePoint p;
         if (t && Attempt([&] { p = ProiezioneSole(d, delta, *t); }) && p.Y <= *horizon &&

@@ -11,11 +11,11 @@ class RunContext;
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes
 // DeclinazioneRad from txtDec (degrees, not brought within [-180, 180]).
 // The horizon ordinate is TxtStilo tan(InclinazioneRad), 0 on the vertical
-// wall; none is drawn where it cannot be computed. With ckAsr ticked, for each sun declination from
-// -23.45 to 23.45 degrees in steps of 0.05 (DeclinazioneSole, the loop
-// variable), projects the sun at the Asr (local true solar time) onto the
-// plane of the dial state (ProiezioneSole) and sets the point in RGB (0, 193,
-// 97) when it lies inside the frame and not above the horizon. A day on
+// wall; none is drawn where it cannot be computed. With ckAsr ticked, for
+// each sun declination from -23.45 to 23.45 degrees in steps of 0.05,
+// projects the sun at the Asr (local true solar time) onto the plane of the
+// dial state (ProiezioneSole) and sets the point in RGB (0, 193, 97) when it
+// lies inside the frame and not above the horizon. A day on
 // which the sun never reaches the Asr altitude, or a point that cannot be
 // projected, gives no point.
 void CurvaAsr(const RunContext& run);

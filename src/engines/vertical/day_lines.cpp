@@ -39,9 +39,9 @@ constexpr DayLine kChain[] = {
 constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers};
 
 // Sets the substyle's hour angle and the style height in the dial state and
-// returns the window of hour angles in front of the wall, or none when it
-// cannot be computed.
-std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
+// returns the window of hour angles in front of the wall on the day of
+// `declination` (degrees), or none when it cannot be computed.
+std::optional<DayWindow> frontWindowOf(DatiQuadrante& d, double declination) {
     const double S = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
     d.ElevazioneStilo = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad);
     if (!Attempt([&] { d.AngoloOrarioSustilare = WallSubstyleHourAngle(S, d.ElevazioneStilo); })) {
@@ -49,18 +49,18 @@ std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
     }
     std::optional<DayWindow> window;
     Attempt([&] {
-        window = FrontWindow(d.DeclinazioneSole, d.DeclinazioneDecimale, d.ElevazioneStilo,
+        window = FrontWindow(declination, d.DeclinazioneDecimale, d.ElevazioneStilo,
                              d.AngoloOrarioSustilare);
     });
     return window;
 }
 
-// Two full turns of the hour angle in whole degrees, where the real sun
-// lights the plane by `side`.
-void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& side, const DayLine& member,
-                  const DayWindow& window) {
-    DatiQuadrante& d = run.dati;
-    const double delta = d.DeclinazioneSole * Pi / 180;
+// Two full turns of the hour angle in whole degrees on the day of
+// `declination` (degrees), where the real sun lights the plane by `side`.
+void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& side,
+                  const DayLine& member, double declination, const DayWindow& window) {
+    const DatiQuadrante& d = run.dati;
+    const double delta = declination * Pi / 180;
     int H = -360;
     // Whether each sample's real sun stands in front of the plane. Where the
     // sun passes through the plane the line runs off to infinity and comes
@@ -91,8 +91,7 @@ void traceDayLine(const RunContext& run, const DialFrame& frame, const LitSide& 
 }
 
 // One day line: its settings into the dial state, then the line. A
-// declination that cannot be read would be the previous line's: no line is
-// drawn then.
+// declination that cannot be read draws no line.
 void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& member) {
     DatiQuadrante& d = run.dati;
     if (member.guard == Guard::Funzione && !in.alternative.unticked()) {
@@ -100,22 +99,21 @@ void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& mem
     }
     const DialFrame frame = StartWallLine(run);
     bool declinationRead = true;
+    double declination = member.declination;  // degrees
     if (member.guard == Guard::Numbers) {
-        declinationRead = Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
-    } else {
-        d.DeclinazioneSole = member.declination;
+        declinationRead = Attempt([&] { declination = in.sunDeclination.value(); });
     }
-    const std::optional<DayWindow> window = frontWindowOf(d);
+    const std::optional<DayWindow> window = frontWindowOf(d, declination);
     if (member.guard == Guard::Numbers &&
         !(in.romanNumerals.unticked() && in.arabicNumerals.unticked())) {
         return;
     }
     // An empty box, or 0, draws no optional line: the equinox has the
     // equinoctial line. No sun lights a plane facing the ground.
-    const bool equinox = member.guard == Guard::Numbers && d.DeclinazioneSole == 0;
+    const bool equinox = member.guard == Guard::Numbers && declination == 0;
     const std::optional<LitSide> side = LitSideOfWall(d);
     if (declinationRead && !equinox && window && side) {
-        traceDayLine(run, frame, *side, member, *window);
+        traceDayLine(run, frame, *side, member, declination, *window);
     }
 }
 

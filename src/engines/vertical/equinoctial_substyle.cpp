@@ -123,13 +123,12 @@ void SustilarePiana(const RunContext& run) {
     if (phi != 0 && !Attempt([&] { tS = Atn2(std::tan(d.DeclinazioneRad), std::sin(phi)); })) {
         return;
     }
-    d.DeclinazioneSole = -23.445;
     const std::optional<double> step = FamilyStep(-23.445, 23.445, 0.999 * d.Densita, 1);
     if (!step) {
         return;
     }
-    for (; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += *step) {
-        const double delta = d.DeclinazioneSole * Pi / 180;
+    for (double degrees = -23.445; degrees <= 23.445; degrees += *step) {
+        const double delta = degrees * Pi / 180;
         if (auto sun = ProjectOnWall(d, delta, tS, QuadrantRule::FullCircle)) {
             dot(run, frame, sun->point);
         }

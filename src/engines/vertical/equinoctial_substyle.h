@@ -32,8 +32,7 @@ void EquinozialePiana(const RunContext& run);
 // The substyle as dots (light blue, the canvas's point layer): the sun at the
 // substyle's hour angle from declination -23.445 to 23.445 degrees in steps of
 // 0.999 txtDensity (bounded as above), each dot inside the frame; no horizon
-// test. DeclinazioneSole is the loop variable and keeps its first value past
-// the end (-23.445 when no pass is made). Sets FattoreUnita.
+// test. Sets FattoreUnita.
 void SustilarePiana(const RunContext& run);
 
 }  // namespace merivane

@@ -12,14 +12,13 @@
 
 namespace merivane {
 
-void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
+void ForEachHourFigure(const DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
                        const std::function<void(PlanePoint p, int n)>& place) {
     const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, dati.Ortostilo);
     // Where the real sun lights the real plane: on the equivalent wall of an
     // inclined plane its own horizon and face, not the foot's level.
     const std::optional<LitSide> side = RealLitSide(dati, 0, dati.Ortostilo);
     for (int H = -90; H <= 90; H += 15) {
-        dati.DeclinazioneSole = deltaDegrees;
         if (!side) {
             continue;  // no sun lights the plane
         }

@@ -24,8 +24,8 @@ enum class HourFigure { Roman, Arabic };
 // of a horizontal plane the real sun's shadow, at the mirrored declination on
 // the wall, wherever that sun lights the plane), in the order of the hours:
 // place(p, n), p in metres with y up and n the hour's figure 6, 7, ..., 12,
-// 1, ..., 6. DeclinazioneSole is set to deltaDegrees at every hour.
-void ForEachHourFigure(DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
+// 1, ..., 6.
+void ForEachHourFigure(const DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
                        const std::function<void(PlanePoint p, int n)>& place);
 
 // Draws the figure n upright at p (metres, y up) through the application's

@@ -15,9 +15,9 @@ class RunContext;
 // the point lies at or below the foot's level and strictly inside the frame
 // (the chosen lines times FattoreUnita as the run left it): Roman figures for
 // the call made because ckRomani is ticked, Arabic numbers for the one made
-// because ckArabi is. Writes DeclinazioneDigitata (txtDec), Longitudine
-// (txtLonG) and DeclinazioneSole (txtDelta, degrees). A day line that cannot
-// be read places nothing; an hour whose figure fails goes on to the next.
+// because ckArabi is. Writes DeclinazioneDigitata (txtDec) and Longitudine
+// (txtLonG). A day line that cannot be read places nothing; an hour whose
+// figure fails goes on to the next.
 void NumeriOrariPiana(const RunContext& run, HourFigure figure);
 
 }  // namespace merivane

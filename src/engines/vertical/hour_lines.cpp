@@ -51,7 +51,7 @@ bool isMidnight(double H) {
 // or the morning; zone (degrees) moves them to the zone meridian.
 void tracePass(const RunContext& run, const LitSide& side, const SegmentRules& rules, const HourPass& pass,
                int s, double zone) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     LineState line;
     // Real loops advance by repeated addition and run while the counter has
     // not passed the bound.
@@ -62,15 +62,13 @@ void tracePass(const RunContext& run, const LitSide& side, const SegmentRules& r
         const SegmentStyle style{pass.colour(H), pass.width, pass.layer};
         const double t = (H - zone) * Pi / 180;
         // 48 samples: the counter's 48th value, 23.55, is taken as 23.45.
-        for (d.DeclinazioneSole = -23.45; d.DeclinazioneSole <= 23.55; d.DeclinazioneSole += 1) {
-            if (d.DeclinazioneSole == 23.55) {
-                d.DeclinazioneSole = 23.45;
+        for (double delta = -23.45; delta <= 23.55; delta += 1) {  // degrees
+            if (delta == 23.55) {
+                delta = 23.45;
             }
             // A sun that does not light the wall breaks the line.
-            line.addSample(
-                run,
-                LitWallPoint(d, side, d.DeclinazioneSole * Pi / 180, t, QuadrantRule::WallSide),
-                rules, style);
+            line.addSample(run, LitWallPoint(d, side, delta * Pi / 180, t, QuadrantRule::WallSide),
+                           rules, style);
         }
         line.endLine();
     }

@@ -19,9 +19,8 @@ class RunContext;
 // before when both lie on the lit side of the horizon and the new one inside
 // the frame. With ck_Etna ticked the hours
 // are those of the zone meridian 15 degrees east. Writes Longitudine from
-// txtLonG and leaves DeclinazioneSole, its loop variable, at 24.45. A
-// run-time error abandons the statement it occurs in; a sample that cannot
-// be projected breaks its line there.
+// txtLonG. A run-time error abandons the statement it occurs in; a sample
+// that cannot be projected breaks its line there.
 void RetteOrariePiana(const RunContext& run);
 
 }  // namespace merivane

@@ -103,7 +103,6 @@ void traceLines(const RunContext& run, const DialInputs& in, const HourSystemLin
         }
         line.endLine();
     });
-    d.DeclinazioneSole = year.loopEnd;
 }
 
 }  // namespace

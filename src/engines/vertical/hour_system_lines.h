@@ -32,15 +32,14 @@ HourSystemSteps BoundedHourSystemSteps(double firstHour, double lastHour, double
 // the leading number of TxtFraz, 1 when it is 0; none below 0), counted by
 // repeated addition (a finer fraction than one line a minute draws the whole
 // minutes). A line samples the sun's declination from -23.44 to 23.44
-// degrees in steps of 10 Densita, DeclinazioneSole being the loop variable
-// (none when Densita is 0 or less). Each sample is SunAtSystemHour: the
-// hour of the real place's sky, its sunrise and sunset those of the real
-// sun there (a declination without sunrise or sunset is dropped), at the
-// hour angle the drawing holds it at. A sample whose real sun is below the
-// horizon or behind the plane (LitSideOfWall), or whose point cannot be
-// computed, breaks the line. A segment joins two samples, the newer one
-// strictly inside the frame; width 1, stored. Nothing is traced on a plane
-// that no sun lights.
+// degrees in steps of 10 Densita (none when Densita is 0 or less). Each
+// sample is SunAtSystemHour: the hour of the real place's sky, its sunrise
+// and sunset those of the real sun there (a declination without sunrise or
+// sunset is dropped), at the hour angle the drawing holds it at. A sample
+// whose real sun is below the horizon or behind the plane (LitSideOfWall), or
+// whose point cannot be computed, breaks the line. A segment joins two
+// samples, the newer one strictly inside the frame; width 1, stored. Nothing
+// is traced on a plane that no sun lights.
 //
 // The steps are those of BoundedHourSystemSteps.
 //

@@ -81,7 +81,6 @@ void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemN
     const SunDay solstice = sky.dayOfDrawn(side->mirror * kSolstice * Pi / 180);
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
     for (const HourNumber& number : member.numbers) {
-        d.DeclinazioneSole = kSolstice;
         const HourSystemSun sun =
             SunAtSystemHour(d, sky, *side, member.hourAngle, number.hour + shift, solstice);
         if (sun.point && frame.contains(sun.point->X, sun.point->Y)) {

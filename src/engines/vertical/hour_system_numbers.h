@@ -9,8 +9,8 @@ class RunContext;
 
 // Each sets FattoreUnita from ChCentimetro and reads the frame, sets the plot
 // control's ForeColor to its own colour and, for each number of its list in
-// order, puts the real sun of the June solstice (23.445 degrees, written into
-// DeclinazioneSole) at the number's hour of the real place's sky
+// order, puts the real sun of the June solstice (23.445 degrees) at the
+// number's hour of the real place's sky
 // (SunAtSystemHour; none at all when that sun neither rises nor sets there).
 // A number is written, stored, at the tip's shadow only when that sun lights
 // the plane (above its horizon, in front of it) and the point lies strictly

@@ -38,7 +38,7 @@ void PosizioneOpzionale(const RunContext& run) {
     // The mark goes onto the dial as drawn: a southern one is its northern
     // twin, which takes the sun's declination with the other sign.
     const DialLatitude latitude = in.dialLatitude();
-    d.DeclinazioneSole = latitude.twinDeclination(trueDeclination);
+    const double declination = latitude.twinDeclination(trueDeclination);  // degrees, drawn
     d.LatitudineGradi = latitude.typed;
     d.LatitudineRad = radians(latitude.drawn());
     d.InclinazioneGradi = in.inclination.value();
@@ -55,8 +55,7 @@ void PosizioneOpzionale(const RunContext& run) {
     const double z = radians(zenithDistance);
     const ShadowPlane plane{d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z),
                             d.Ortostilo};
-    const PlanePoint shadow =
-        ShadowOfTip(plane, radians(d.DeclinazioneSole), radians(hourAngle)).point;
+    const PlanePoint shadow = ShadowOfTip(plane, radians(declination), radians(hourAngle)).point;
     const double X = Checked(U * shadow.X), Y = Checked(U * shadow.Y);  // metres
 
     // The star's outer radius, and the disc's: that of its inner corners,

@@ -10,13 +10,13 @@ class RunContext;
 
 // Writes the status text "Optional position" (translated), sets
 // FattoreUnita from ChCentimetro and writes into the dial state
-// DeclinazioneSole (txtDelta, the sun's true declination in degrees, with the
-// other sign on a southern dial, which is drawn as its northern twin),
 // LatitudineGradi (txtLAT as typed) and LatitudineRad (the twin's, |txtLAT|),
 // InclinazioneGradi (txtInc), DeclinazioneGradi and
 // DeclinazioneRad (txtDec; 0 on a plane typed at inclination 90) and
 // Ortostilo (TxtStilo). The sun's local hour angle is txtAO (its hour angle
-// at longitude 0, degrees, west positive) less txtLonG.
+// at longitude 0, degrees, west positive) less txtLonG; its declination is
+// txtDelta, the sun's true one, with the other sign on a southern dial, which
+// is drawn as its northern twin.
 //
 // Projects that sun through the tip onto the plane, without testing the
 // frame, the horizon or the side the sun is on, and draws there a disc of

@@ -59,13 +59,13 @@ std::optional<PlanePoint> sample(const DatiQuadrante& d, const QiblaDirection& d
 // Draws the curve and returns the last point computed.
 std::optional<PlanePoint> drawCurve(const RunContext& run, const DialFrame& frame,
                                     const QiblaDirection& direction) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     // The horizon of the vertical wall passes through the foot: a shadow lies
     // at Y <= 0.
     std::optional<PlanePoint> last;
-    for (d.DeclinazioneSole = -23.445; d.DeclinazioneSole <= 23.445; d.DeclinazioneSole += 0.005) {
-        const std::optional<PlanePoint> p = sample(d, direction, d.DeclinazioneSole);
+    for (double degrees = -23.445; degrees <= 23.445; degrees += 0.005) {
+        const std::optional<PlanePoint> p = sample(d, direction, degrees);
         if (!p) {
             continue;
         }

@@ -17,15 +17,14 @@ class RunContext;
 //
 // The direction q of the Qibla place (txtQlat, txtQlon) from the dial's
 // place, degrees from the south, west positive, between -90 and 90. For each
-// sun declination from -23.445 to 23.445 degrees in steps of 0.005
-// (DeclinazioneSole, the loop variable) at which the sun stands along q or
-// q +- 180, projects it onto the wall (ProiezioneSole) and sets the point in
-// palette colour 12 when it lies inside the frame and not above the
-// horizontal through the foot; then the point of declination 23.45, not
-// above that horizontal, in palette colour 10, inside the frame or not. On
-// the wall every point lies on the vertical X = a U tan(q - D). The label
-// "Qibla" goes in pure green 0.02 m below the last point computed, drawn or
-// not.
+// sun declination from -23.445 to 23.445 degrees in steps of 0.005 at which
+// the sun stands along q or q +- 180, projects it onto the wall
+// (ProiezioneSole) and sets the point in palette colour 12 when it lies
+// inside the frame and not above the horizontal through the foot; then the
+// point of declination 23.45, not above that horizontal, in palette colour
+// 10, inside the frame or not. On the wall every point lies on the vertical
+// X = a U tan(q - D). The label "Qibla" goes in pure green 0.02 m below the
+// last point computed, drawn or not.
 //
 // Then, where the run's next text block starts (text_blocks.h): an empty
 // line, "Qibla", and in pure green the Qibla place's latitude and longitude

@@ -241,6 +241,22 @@ TEST_F(DayLinesAnaliticaTest, WithoutTheBoxOnlyTheTypedDeclinationIsDrawn) {
     EXPECT_TRUE(dotsIn(13).empty());
 }
 
+// A txtDelta that cannot be read leaves the declination the last snapshot
+// read: the typed day line stays on it, not on the day where the general
+// generator's hour lines ended their sweep of the year.
+TEST_F(DayLinesAnaliticaTest, AnUnreadableDeclinationKeepsTheLastSnapshots) {
+    f.txtDelta.setText("10");
+    tick(f.chkOreAstronomiche);
+    esegui();
+    tick(f.chkOreAstronomiche, false);
+    f.txtDelta.setText("1e999");
+    plot.cmdPulisci_Click();
+    grafica();
+    const std::vector<PlanePoint> dots = dotsIn(9);
+    EXPECT_GT(dots.size(), 100u);
+    expectDeclination(dots, 10);
+}
+
 TEST_F(DayLinesAnaliticaTest, AZeroOrEmptyDeclinationDrawsNoOptionalLine) {
     for (const char* typed : {"0", ""}) {
         SCOPED_TRACE(typed);

@@ -125,7 +125,6 @@ TEST_F(AsrCurveTest, NearThePoleOnlyDaysThatReachTheAltitudeGivePoints) {
         run.horizon = -1;  // the driver's on a plane facing up
         const std::size_t from = nextPoint();
         AsrCurve(app, run);
-        EXPECT_GT(dati.DeclinazioneSole, 23.445);
         const std::vector<PlanePoint> points = pointsIn(7, from);
         EXPECT_EQ(!points.empty(), c.points);
         for (const PlanePoint& p : points) {

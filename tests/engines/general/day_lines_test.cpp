@@ -10,6 +10,7 @@
 #include "line_family_fixture.h"
 #include "runtime/constants.h"
 #include "runtime/palette.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
@@ -97,8 +98,6 @@ TEST_F(LineeDiurneDirettaTest, DrawsTheFrameThenTheLinesInTableOrderAndEndsTheHo
     EXPECT_EQ(lists().ListaOrdine[1], "B");
     EXPECT_EQ(layersDrawn(), kAllLayers);
     EXPECT_FALSE(platform.busy());
-    // The summer solstice, as the optional line: 23.445 x 1.0001.
-    EXPECT_DOUBLE_EQ(dati.DeclinazioneSole, 23.4473445);
 
     const int colours[] = {14, 13, 13, 11, 11, 9};
     for (std::size_t k = 0; k < kAllLayers.size(); ++k) {
@@ -124,7 +123,7 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
         std::string delta;
         int hemisphere;
         bool drawn;
-        double declinationLeft;  // degrees
+        double drawnDeclination;  // degrees, of the sun that casts the line
     };
     const Case cases[] = {
         {"23.445", 1, true, 23.4473445},
@@ -137,7 +136,7 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
         {"0", 1, false, 0},
         {"", 1, false, 0},
         // Unreadable: no line at the previous line's declination.
-        {"1e999", 1, false, 11.501},
+        {"1e999", 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delta);
@@ -147,7 +146,11 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
         LineeDiurneDiretta(app);
         const std::vector<RecordLinea> optional = linesOn(kOptional, from);
         EXPECT_EQ(!optional.empty(), c.drawn);
-        EXPECT_NEAR(dati.DeclinazioneSole, c.declinationLeft, 1e-9);
+        const testing::DialPlane wall{45 * Pi / 180, 0, 0, 1};
+        for (const RecordLinea& r : optional) {
+            const double declination = testing::SunFromShadow(wall, {r.X1, -r.Y1}).declination;
+            EXPECT_NEAR(declination * 180 / Pi, c.drawnDeclination, 1e-7);
+        }
         if (c.hemisphere == -1) {
             for (const RecordLinea& r : optional) {
                 EXPECT_GT(-r.Y1, -1);  // above the equinoctial line, like winter

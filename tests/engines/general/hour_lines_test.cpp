@@ -142,7 +142,6 @@ TEST_F(RetteOrarieDirettaTest, SetsTheUnitFactorFromTheMillimetreBox) {
     EXPECT_EQ(dati.FattoreUnita, 0.001);
     // The frame is read in millimetres: x0 = -0.5 mm.
     EXPECT_EQ(frames()[0].R1, -0.5 * 0.001);
-    EXPECT_NEAR(dati.DeclinazioneSole, 23.455, 1e-9);
 }
 
 TEST_F(RetteOrarieDirettaTest, TrueTimeOfTheZoneMeridianShiftsEveryLine) {

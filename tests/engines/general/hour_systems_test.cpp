@@ -175,15 +175,11 @@ TEST_F(HourSystemsTest, TheHourRangeAndFractionGiveTheLines) {
         SCOPED_TRACE(::testing::Message() << c.system->name << " " << c.first << " to " << c.last
                                           << " by 1/" << c.fraction);
         hours(c.first, c.last, c.fraction);
-        dati.DeclinazioneSole = 7;
         const auto lines = draw(*c.system);
         EXPECT_EQ(lines.size(), c.lines);
         for (const auto& line : lines) {
             EXPECT_LE(line.size(), 937u);  // 938 declinations at most
         }
-        // The declination loop leaves its variable just past 23.445; no loop,
-        // no change.
-        EXPECT_NEAR(dati.DeclinazioneSole, c.lines > 0 ? 23.455 : 7, 1e-9);
     }
 }
 
@@ -254,13 +250,12 @@ TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
     hours("1e300", "1e301", "1");
     EXPECT_TRUE(draw(kBabylonian).empty());
     // A fraction of a billion: a line a minute, each sampling the year more
-    // coarsely; the loop variable is left just past the last declination.
+    // coarsely, and the call ends.
     type({{&f.txtX0, "1"}, {&f.txtX1, "0"}});  // a frame that holds nothing
     hours("0", "24", "1e9");
-    dati.DeclinazioneSole = 7;
+    const std::size_t fromCoarse = nextLine();
     OreTemporarieDiretta(app);
-    EXPECT_GT(dati.DeclinazioneSole, 23.445);
-    EXPECT_LT(dati.DeclinazioneSole, 23.445 + 0.2);
+    EXPECT_TRUE(linesOn("Temp", fromCoarse).empty());
     // Unreadable boxes draw nothing.
     admitEverything();
     for (const char* text : {"1e999", "-1e999"}) {
@@ -292,13 +287,22 @@ TEST_F(HourSystemsTest, AFineFractionDrawsEveryWholeHourOnceWithinTheFamilysSegm
         SCOPED_TRACE(c.fraction);
         hours("13", "24", c.fraction);
         const std::size_t from = nextLine();
-        dati.DeclinazioneSole = 7;
         OreItalicheDiretta(app);
         const auto lines = runsOn("Ita", from);
         EXPECT_EQ(lines.size(), c.lines);
         EXPECT_LE(linesOn("Ita", from).size(), kMostItemsOfAFamily);
         if (c.yearInSteps005) {
-            EXPECT_NEAR(dati.DeclinazioneSole, 23.455, 1e-9);
+            // Every sample's sun stands on a day of -23.445 + 0.05 k.
+            std::size_t offTheSteps = 0;
+            for (const auto& line : lines) {
+                for (const Segment& s : line) {
+                    const double delta =
+                        testing::SunFromShadow(sky, {s.toX, s.toY}).declination * 180 / Pi;
+                    const double k = (delta + 23.445) / 0.05;
+                    offTheSteps += std::fabs(k - std::round(k)) > 1e-4;
+                }
+            }
+            EXPECT_EQ(offTheSteps, 0u);
         }
         for (int hour = 13; hour <= 24; ++hour) {
             for (const double delta : {-20.0, 0.0, 20.0}) {

@@ -185,7 +185,10 @@ TEST_F(QiblaCurveTest, TheLabelFollowsTheLastSampleComputed) {
         EXPECT_EQ(found[0].Y, 0.02 - run.lastCurveSample->Y);
         EXPECT_EQ(plot.ForeColor(), 0xFFFFFFu);
         EXPECT_EQ(pointsIn(10, points).empty(), c.frame.x0 == c.frame.x1);
-        EXPECT_GT(dati.DeclinazioneSole, 23.445);
+        // The last sample is the year's last day, at the summer solstice.
+        const DialPlane wall{45 * kDegree, 0, 0, 0.5};
+        const double last = SunFromShadow(wall, *run.lastCurveSample).declination / kDegree;
+        EXPECT_NEAR(std::fabs(last), 23.445, 0.005);
     }
 }
 

@@ -77,16 +77,12 @@ TEST_F(OreSustilariDirettaTest, TheSubstyleHourAngle) {
 TEST_F(OreSustilariDirettaTest, IsNeitherCutAtTheHorizonNorShiftedInLongitude) {
     admitEverything();
     dati.DifferenzaLongitudine = 0.3;
-    dati.DeclinazioneSole = 7;
     OreSustilariDiretta(app);
     const std::vector<RecordLinea> drawn = linesOn("substyle hour");
     EXPECT_EQ(drawn.size(), 2000u);
     for (const RecordLinea& r : drawn) {
         ASSERT_NEAR(r.X1, 0, 1e-12);
     }
-    // The loop variable is left just past its end: -50 plus 2001 steps.
-    EXPECT_GT(dati.DeclinazioneSole, 50.04);
-    EXPECT_LT(dati.DeclinazioneSole, 50.05);
 }
 
 TEST_F(OreSustilariDirettaTest, SetsTheUnitFactorAndReadsTheFrameInIt) {

@@ -97,7 +97,6 @@ TEST_F(AlmucantaratTest, TheSouthWallAtLatitude45) {
         std::all_of(points.begin(), firstAfternoon, [](const PlanePoint& p) { return p.X < 0; }));
     EXPECT_TRUE(
         std::all_of(firstAfternoon, points.end(), [](const PlanePoint& p) { return p.X > 0; }));
-    EXPECT_GT(dati.DeclinazioneSole, 23.45);  // the loop variable, past its bound
 }
 
 // At latitude 0 the altitudes run up to 110 degrees: 100 and 110 set again

@@ -85,8 +85,6 @@ TEST_F(DayLinesPianaTest, GuardsOfTheMembers) {
             expected.insert("Diurna opzionale");
         }
         EXPECT_EQ(layersDrawn(from), expected);
-        // The optional line writes its declination whether it is drawn or not.
-        EXPECT_EQ(dati.DeclinazioneSole, 15);
     }
 }
 
@@ -179,18 +177,17 @@ TEST_F(DayLinesPianaTest, DaysWhoseCircleMissesTheWallAreNotDrawn) {
         const std::size_t from = nextLine();
         DiurnaOpzionale(app);
         EXPECT_TRUE(segmentsOn("Diurna opzionale", from).empty()) << '"' << delta << '"';
-        EXPECT_EQ(dati.DeclinazioneSole, 0);
     }
 }
 
-// A declination that cannot be read would be the previous line's.
+// A declination that cannot be read draws no line, neither at the previous
+// line's declination nor at any other.
 TEST_F(DayLinesPianaTest, AnOptionalDeclinationThatCannotBeReadDrawsNothing) {
     f.txtDelta.setText("1e999");
     SolstizioDicembre(app);
     const std::size_t from = nextLine();
     DiurnaOpzionale(app);
     EXPECT_TRUE(segmentsOn("Diurna opzionale", from).empty());
-    EXPECT_EQ(dati.DeclinazioneSole, 23.45);
 }
 
 // The settings each line writes: the horizon ordinate (on the equivalent

@@ -132,9 +132,6 @@ TEST_F(EquinoctialSubstylePianaTest, TheSubstyleDots) {
         for (const PlanePoint& p : points) {
             EXPECT_NEAR(c.slopeX * p.Y - c.slopeY * p.X, 0, 1e-9);  // the program's 2 pi
         }
-        // The loop variable ends past 23.445, less than a step beyond.
-        EXPECT_GT(dati.DeclinazioneSole, 23.445);
-        EXPECT_LT(dati.DeclinazioneSole, 23.445 + 0.999 * 0.005);
     }
 }
 
@@ -168,8 +165,6 @@ TEST_F(EquinoctialSubstylePianaTest, ThePointStepIsBounded) {
         if (c.substyleMax) {
             EXPECT_GT(substyle, 99990u);
             EXPECT_GT(equinoctial, 90000u);  // the sun behind the wall near +-90 is left out
-        } else {
-            EXPECT_EQ(dati.DeclinazioneSole, -23.445);
         }
     }
 }

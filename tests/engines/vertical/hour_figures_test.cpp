@@ -62,7 +62,6 @@ TEST_F(WallHourFiguresTest, TheHoursOnTheEquinoctialLine) {
         EXPECT_EQ(figure.angle, roman ? Pi / 2 : 90);
         EXPECT_EQ(figure.k, roman || figure.n < 10 ? 1 : 2);
     }
-    EXPECT_EQ(dati.DeclinazioneSole, 0);
 }
 
 // Which hours get a figure, and where: exactly those whose sun stands above
@@ -116,12 +115,10 @@ TEST_F(WallHourFiguresTest, TheFieldsItWritesAndAnUnreadableDayLine) {
     NumeriOrariPiana(app, HourFigure::Roman);
     EXPECT_EQ(dati.DeclinazioneDigitata, 12.5);
     EXPECT_EQ(dati.Longitudine, -7.25);
-    EXPECT_EQ(dati.DeclinazioneSole, 11.5);
     figures.clear();
     f.txtDelta.setText("1e999");
     NumeriOrariPiana(app, HourFigure::Roman);
     EXPECT_TRUE(figures.empty());
-    EXPECT_EQ(dati.DeclinazioneSole, 11.5);
 }
 
 TEST_F(WallHourFiguresTest, AFrameWithoutInsideLetsNoFigureThrough) {

@@ -234,8 +234,6 @@ TEST_F(RetteOrariePianaTest, HoursHalvesAndQuartersByTheHourFraction) {
         for (const Segment& s : quarters) {
             EXPECT_EQ(s.colour, QBColor(4));
         }
-        // The loop variable ends one step past the last sample, 23.45.
-        EXPECT_DOUBLE_EQ(dati.DeclinazioneSole, 24.45);
     }
 }
 

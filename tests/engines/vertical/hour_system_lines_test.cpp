@@ -197,8 +197,7 @@ TEST_F(WallHourLinesTest, TheTemporaryNoonIsTheVerticalThroughTheFoot) {
 // The hours advance by repeated addition of 1/F: with F = 3 the sum of 36
 // steps lies just past 12 and the temporary hour 12 has no line. The last
 // sample handled shows it: AngoloOrarioNumero is that of the last hour at
-// the last declination, 23.41 degrees, where DeclinazioneSole stops just
-// past 23.44. A box that holds 0 gives whole hours.
+// the last declination, 23.41 degrees. A box that holds 0 gives whole hours.
 TEST_F(WallHourLinesTest, TheLastHourOfTheTemporaryLines) {
     struct Case {
         const char* parts;
@@ -211,8 +210,6 @@ TEST_F(WallHourLinesTest, TheLastHourOfTheTemporaryLines) {
         f.TxtFraz.setText(c.parts);
         OreTemporariePiana(app);
         EXPECT_NEAR(dati.AngoloOrarioNumero, (c.lastHour / 6 - 1) * H0, 1e-9);
-        EXPECT_GT(dati.DeclinazioneSole, 23.44);
-        EXPECT_LT(dati.DeclinazioneSole, 23.44 + 0.05);
     }
 }
 
@@ -478,7 +475,8 @@ TEST_F(WallHourLinesTest, HourAnglesPastHalfATurnStandForTheSunOfThatHour) {
     }
 }
 
-// A step of 0 or less draws nothing and leaves the loop variable alone.
+// A step of 0 or less draws nothing and leaves the typed sun's declination
+// alone.
 TEST_F(WallHourLinesTest, NoStepNoLine) {
     struct Case {
         const char *parts, *density;

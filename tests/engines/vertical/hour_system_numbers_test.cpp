@@ -186,7 +186,6 @@ TEST_F(WallHourNumbersTest, TheNumbersOnTheSolsticeLine) {
         }
         EXPECT_EQ(texts, numbers.size());
         EXPECT_EQ(plot.ForeColor(), 0xFFFFFFu);
-        EXPECT_EQ(dati.DeclinazioneSole, 23.445);
     }
 }
 

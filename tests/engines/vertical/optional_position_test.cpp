@@ -140,7 +140,6 @@ TEST_F(PosizioneOpzionaleTest, TheMarkIsTheShadowOfTheTypedSun) {
         EXPECT_NEAR(marks[0].R3, 0.381966 * a / 20, 1e-8);
         EXPECT_EQ(stars.back().r, a / 20);
         EXPECT_EQ(dati.LatitudineGradi, c.latitude);
-        EXPECT_EQ(dati.DeclinazioneSole, c.latitude < 0 ? -c.sunDeclination : c.sunDeclination);
     }
 }
 
