@@ -31,8 +31,8 @@ extern const SignBoundary kSignBoundaries[5];
 // both its ends are shadows of real suns that light the plane
 // (LitSideOfWall: on a wall in front of it at or below the foot's level; the
 // real sun mirrored on the equivalent wall of a horizontal plane) and its
-// end lies strictly inside the frame of the chosen lines; its start is
-// left in RettaX1, RettaY1 and the declination in DeclinazioneSole. After
+// end lies strictly inside the frame of the chosen lines; the declination is
+// left in DeclinazioneSole. After
 // the +20 boundary: ZodiacoPiana when ckZodiac is ticked, then, always, the
 // zone's noon line (MezzogiornoFuso), whose failure ends only itself.
 void SegniLemniscataDecMeno20(const RunContext& run);

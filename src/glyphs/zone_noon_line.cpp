@@ -71,8 +71,6 @@ void MezzogiornoFuso(const RunContext& run) {
     const double t = (0 - e * (d.CorrezioneFuso * 180 / Pi)) * Pi / 180;
     d.DeclinazioneSole = kSolstice;
     const TipShadow summer = SolsticeShadow(d, a, t);
-    d.RettaX1 = summer.point.X;
-    d.RettaY1 = summer.point.Y;
     d.DeclinazioneSole = -kSolstice;
     const TipShadow winter = SolsticeShadow(d, a, t);
     // The line holds the noon shadows of the year: from the winter end, when

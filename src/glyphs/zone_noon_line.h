@@ -16,8 +16,8 @@ class RunContext;
 // Writes, in this order: the horizon ordinate (WriteWallHorizon: 0 on a
 // wall, a tan(i0) U on the equivalent wall of an inclined plane, none on
 // that of a horizontal one), which the generator's horizon line and txtOriz
-// then show; Longitudine := txtLonG; DeclinazioneSole := 23.445 and the
-// summer point into RettaX1, RettaY1; DeclinazioneSole := -23.445. The line
+// then show; Longitudine := txtLonG; DeclinazioneSole := 23.445, then
+// -23.445. The line
 // is drawn when the winter sun casts a shadow (LitSideOfWall: on the lit
 // side of the horizon, from a real sun in front of the plane; never on a
 // plane facing the ground), from the summer point, or,

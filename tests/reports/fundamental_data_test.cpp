@@ -83,9 +83,7 @@ TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
     ASSERT_NE(maker, all.end());
     EXPECT_EQ(*(maker + 1), "");
     EXPECT_EQ(hourRows().size(), 13u);
-    // The report leaves its quantities in the dial state.
-    EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
-    EXPECT_NEAR(dati.CentroX, -1.05982, 1e-5);
+    // The report leaves the horizon ordinate in the dial state.
     EXPECT_NEAR(dati.OrdinataOrizzonte, std::tan(20 * Pi / 180), 1e-12);
 }
 
@@ -149,8 +147,6 @@ TEST_F(FundamentalDataTest, WallFacingDueEastHasItsCentreAtInfinity) {
     const std::vector<std::string> all = lines(app.form1);
     EXPECT_THAT(all, Contains("CX = inf   CY = inf         Coordinate del centro"));
     EXPECT_EQ(lineStarting(all, "Assostilo"), "");
-    EXPECT_EQ(dati.PiedeX, 0);
-    EXPECT_EQ(dati.PiedeY, 0);
 }
 
 // The substyle's true time prints its seconds to two decimals: a wall on
@@ -220,7 +216,6 @@ TEST_F(FundamentalDataTest, PolarStyleRowFollowsTheDeclinationRead) {
     EXPECT_EQ(lineStarting(lines(app.form1), "Assostilo"), "");
     EXPECT_THAT(lines(app.form1), Contains("Declinazione  270 °"));
     EXPECT_EQ(dati.DeclinazioneDecimale, -90);
-    EXPECT_EQ(dati.SegnoDeclinazione, -1);
 }
 
 TEST_F(FundamentalDataTest, MillimetresPrintTheTypedLengthsWithTheirUnit) {
@@ -263,7 +258,7 @@ TEST_F(FundamentalDataTest, Form10MenuBeforeATransformationPrintsTheFundamentalD
 }
 
 // Without a usable printer nothing is printed, the failure is told once,
-// and the dial state gets what the report computed.
+// and the dial state gets what the report computed: the horizon ordinate.
 TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
     dial("45", "30", "20");
     platform.recordingPrinter().failNextCall();
@@ -271,7 +266,7 @@ TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
     EXPECT_EQ(platform.msgBoxes().size(), 1u);
     EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 0);
-    EXPECT_NEAR(dati.AngoloOrarioSustilare * 180 / Pi, 29.89398, 1e-5);
+    EXPECT_NEAR(dati.OrdinataOrizzonte, std::tan(20 * Pi / 180), 1e-12);
 }
 
 }  // namespace

@@ -368,7 +368,6 @@ TEST_F(HourSystemTablesTest, TemporaryTableOfAHorizontalPlane) {
     EXPECT_EQ(shown.front(), "iz0 = 90");
     EXPECT_EQ(Trimmed(shown).back(), kMakerLine);
     EXPECT_EQ(dati.DeclinazioneRad, 0);
-    EXPECT_EQ(dati.AngoloOrarioSustilare, 0);
 
     const std::vector<std::string> printed = print(System::Temporary);
     EXPECT_EQ(printed.front(), "iz_o = 90");

@@ -9,7 +9,7 @@ class RunContext;
 
 // On a transformed dial first sets Longitudine := LongitudineEquivalente.
 // Writes LongitudineFuso = 15 + Longitudine, CorrezioneLongitudine (its
-// radians; ck_Etna plays no part) and RettaY0 := c0. Then, for the sun's
+// radians; ck_Etna plays no part). Then, for the sun's
 // mean longitude N from -80 to 360 degrees in steps of two days (224
 // samples), the sun of AnalemmaSun(N) and one dot:
 // - in general where the hour line of that instant meets the day-line conic

@@ -57,22 +57,24 @@ void DrawAzimuthDots(const RunContext& run, const DatiQuadrante& plane, const Di
     });
 }
 
-DialFrame ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in) {
+AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in) {
     DatiQuadrante& d = run.dati;
     SetUnitFactor(run);
-    const DialFrame frame = ReadFrame(in, d.FattoreUnita);
+    AzimuthLinePlace place{ReadFrame(in, d.FattoreUnita), std::nullopt};
     Attempt([&] { d.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
-    Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(in.declination.value()); });
-    d.DeclinazioneDecimale = d.DeclinazioneDigitata;
+    Attempt([&] { place.declination = WallDeclinationDegrees(in.declination.value()); });
+    if (place.declination) {
+        d.DeclinazioneDecimale = *place.declination;
+    }
     d.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
     Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
-    return frame;
+    return place;
 }
 
 void RetteAzimutaliDiretta(const RunContext& run) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(run, in);
+    const DialFrame frame = ReadAzimuthLinePlace(run, in).frame;
 
     // The points are projected on the plane as entered, also a horizontal
     // one, where their sun lights it; the dial state keeps a horizontal

@@ -17,12 +17,11 @@ struct DatiQuadrante;
 struct DialInputs;
 
 // Reads the place and plane again from the run's record into the dial state:
-// FattoreUnita, LatitudineRad (the drawn |latitude|), DeclinazioneDigitata,
-// DeclinazioneDecimale and DeclinazioneRad (the declination, brought within
-// [-180, 180]), Ortostilo (the orthostyle). A horizontal plane
-// (InclinazioneRad = pi/2) then leaves its equivalent vertical wall in the
-// dial state (latitude pi/2 minus the latitude, declination pi, inclination
-// 0) for later readers.
+// FattoreUnita, LatitudineRad (the drawn |latitude|), DeclinazioneDecimale
+// and DeclinazioneRad (the declination, brought within [-180, 180]),
+// Ortostilo (the orthostyle). A horizontal plane (InclinazioneRad = pi/2)
+// then leaves its equivalent vertical wall in the dial state (latitude pi/2
+// minus the latitude, declination pi, inclination 0) for later readers.
 //
 // With the azimuth box ticked and a latitude other than 0, draws, for each azimuth from
 // -90 to 90 degrees in steps of 15 (from the south, west positive), one point
@@ -37,9 +36,17 @@ void RetteAzimutaliDiretta(const RunContext& run);
 
 // What the azimuth lines of both generators share.
 
+// What ReadAzimuthLinePlace returns: the frame of the chosen lines (metres)
+// and the declination it read, brought within [-180, 180] (degrees, west +;
+// none where txtDec cannot be read).
+struct AzimuthLinePlace {
+    DialFrame frame;
+    std::optional<double> declination;
+};
+
 // Reads the place and the plane of the record as RetteAzimutaliDiretta does,
-// up to the orthostyle, and returns the frame of the chosen lines (metres).
-DialFrame ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in);
+// up to the orthostyle.
+AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in);
 
 // Which side of the horizon a point must lie on to be a shadow of the tip.
 struct AzimuthShadowSide {

@@ -40,7 +40,6 @@ bool takeLongitude(const RunContext& run, const DialInputs& in) {
         d.Longitudine = d.LongitudineEquivalente;
     }
     d.LongitudineFuso = d.Longitudine + 15;
-    Attempt([&] { d.RettaY0 = Checked(d.Ortostilo * std::tan(d.ElevazioneStilo)); });
     return Attempt([&] { d.CorrezioneLongitudine = Checked(d.LongitudineFuso * Pi / 180); });
 }
 

@@ -11,9 +11,8 @@ class RunContext;
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes the
 // horizon ordinate (WriteWallHorizon), Longitudine (txtLonG on a dial that is not
 // transformed, LongitudineEquivalente on a transformed one that was not
-// horizontal), LongitudineFuso = Longitudine + 15, RettaY0 = a
-// tan(ElevazioneStilo) (typed unit) and CorrezioneLongitudine (LongitudineFuso
-// in radians). s is -1, mirroring every declination, only on a transformed
+// horizontal), LongitudineFuso = Longitudine + 15 and CorrezioneLongitudine
+// (LongitudineFuso in radians). s is -1, mirroring every declination, only on a transformed
 // dial whose InclinazioneCopia is pi/2.
 //
 // Then samples the sun's mean longitude N from -80 to 360 degrees in steps

@@ -4,13 +4,18 @@
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
 #include "engines/general/azimuth_lines.h"
+#include "engines/vertical/vertical_run.h"
 
 namespace merivane {
 
-void RetteAzimutaliPiana(const RunContext& run) {
+void RetteAzimutaliPiana(const RunContext& run, VerticalRun& work) {
     const DialInputs& in = run.in();
     DatiQuadrante& d = run.dati;
-    const DialFrame frame = ReadAzimuthLinePlace(run, in);
+    const AzimuthLinePlace place = ReadAzimuthLinePlace(run, in);
+    const DialFrame& frame = place.frame;
+    if (place.declination) {
+        work.foldedDeclination = place.declination;
+    }
     d.InclinazioneRad = 0;
     // The horizon of a vertical wall passes through the foot.
     AzimuthShadowSide side;

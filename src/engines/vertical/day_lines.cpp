@@ -38,19 +38,18 @@ constexpr DayLine kChain[] = {
 };
 constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers};
 
-// Sets the substyle's hour angle and the style height in the dial state and
-// returns the window of hour angles in front of the wall, or none when it
-// cannot be computed.
-std::optional<DayWindow> frontWindowOf(DatiQuadrante& d) {
+// The window of hour angles in front of the wall, from its style height and
+// its substyle's hour angle, or none when it cannot be computed.
+std::optional<DayWindow> frontWindowOf(const DatiQuadrante& d) {
     const double S = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
-    d.ElevazioneStilo = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad);
-    if (!Attempt([&] { d.AngoloOrarioSustilare = WallSubstyleHourAngle(S, d.ElevazioneStilo); })) {
+    const double epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad);
+    double substyleHour = 0;
+    if (!Attempt([&] { substyleHour = WallSubstyleHourAngle(S, epsilon); })) {
         return std::nullopt;
     }
     std::optional<DayWindow> window;
     Attempt([&] {
-        window = FrontWindow(d.DeclinazioneSole, d.DeclinazioneDecimale, d.ElevazioneStilo,
-                             d.AngoloOrarioSustilare);
+        window = FrontWindow(d.DeclinazioneSole, d.DeclinazioneDecimale, epsilon, substyleHour);
     });
     return window;
 }

@@ -24,8 +24,7 @@ void SolstizioDicembre(const RunContext& run);
 // empty box too): the equinox has the equinoctial line.
 //
 // Each day line sets FattoreUnita, the horizon ordinate (WriteWallHorizon),
-// DeclinazioneSole (its declination, degrees), ElevazioneStilo and
-// AngoloOrarioSustilare; then samples the hour angle in whole degrees from
+// DeclinazioneSole (its declination, degrees); then samples the hour angle in whole degrees from
 // -360 to 360 and joins a sample to the one before when the real sun of
 // both lights the plane (LitSideOfWall: in front of it, both shadows on the
 // lit side of its horizon; the line runs on through noon, where it crosses

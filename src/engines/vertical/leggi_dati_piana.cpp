@@ -25,7 +25,6 @@ void LeggiDatiPiana(const RunContext& run) {
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
     Attempt([&] { d.InclinazioneRad = Checked(in.inclination.value() * Pi / 180); });
     d.SegnoLatitudine = static_cast<std::int16_t>(SignOrOne(d.LatitudineRad));
-    Attempt([&] { d.SegnoLongitudine = in.longitude.value() < 0 ? 1 : -1; });
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
     Attempt([&] { d.CorrezioneLongitudine = std::fabs(in.longitude.value()); });
     Attempt([&] {

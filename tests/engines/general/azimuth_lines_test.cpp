@@ -153,7 +153,6 @@ TEST_F(RetteAzimutaliDirettaTest, WithoutTheBoxOrAtLatitudeZeroNothingIsDrawn) {
         EXPECT_TRUE(pointsIn(6, from).empty());
         EXPECT_EQ(f.ckAz.value(), CheckBox::kUnticked);
         EXPECT_EQ(dati.DeclinazioneSole, 7);
-        EXPECT_EQ(dati.DeclinazioneDigitata, -160);
         EXPECT_EQ(dati.DeclinazioneDecimale, -160);
         EXPECT_EQ(dati.DeclinazioneRad, -160 * Pi / 180);
         EXPECT_EQ(dati.Ortostilo, 0.5);
