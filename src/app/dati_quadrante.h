@@ -36,10 +36,13 @@ struct DatiQuadrante {
     double LongitudineDigitata = 0;  // degrees, west +, as typed
     double LongitudineFuso = 0;      // degrees: Longitudine + 15 (zone meridian 15 E)
     double Ortostilo = 0;            // length of the orthostyle
-    double RettaX0 = 0;              // chosen line x = x0; also working storage
-    double RettaY0 = 0;              // chosen line y = y0; also working storage
-    double RettaX1 = 0;              // chosen line x = x1; also working storage
-    double RettaY1 = 0;              // chosen line y = y1; also working storage
+    // The chosen lines x = x0, y = y0, x = x1, y = y1 (txtX0, txtY0, txtX1,
+    // txtY1) as the last snapshot read them, typed unit; the hour-line and
+    // the Italic, Babylonian and temporary tables list their crossings.
+    double RettaX0 = 0;
+    double RettaY0 = 0;
+    double RettaX1 = 0;
+    double RettaY1 = 0;
     double X2Equinoziale = 0;        // line x = x2 met with the equinoctial line
     double Y2Equinoziale = 0;        // line y = y2 met with the equinoctial line
     double X3Sustilare = 0;          // line x = x3 met with the substyle
@@ -53,7 +56,6 @@ struct DatiQuadrante {
     double AscissaMinima = 0;       // first abscissa of the day-line table
     double AscissaMassima = 0;      // last abscissa of the day-line table
     int OraVeraFuso = 0;            // 1: true time of the zone meridian (ck_Etna ticked)
-    std::int32_t ContaLetture = 0;  // snapshots taken since start, never reset
 
     // --- QuadranteIniziale: the dial as first entered ---
     double LatitudineIniziale = 0;         // rad
@@ -66,38 +68,35 @@ struct DatiQuadrante {
     double LatitudineDigitata = 0;     // degrees, sign kept, taken by "Esegui"
     int SegnoEmisfero = 0;             // -1 or +1; 0 until the first "Esegui"
     std::int16_t SegnoLatitudine = 0;  // -1 selects the southern layouts
-    int SegnoDeclinazione = 0;         // -1, 0 or +1
-    int SegnoLongitudine = 0;          // +1 when the longitude is east
-    double DeclinazioneDigitata = 0;   // degrees, west +
-    double DeclinazioneDecimale = 0;   // degrees, west +
+    // Degrees, west +: txtDec as the vertical generator's snapshot (or the
+    // hour numerals) last read it, not folded.
+    double DeclinazioneDigitata = 0;
+    // Degrees, west +: the wall's declination within [-180, 180] that the
+    // vertical generator and the azimuth lines draw with (0 for a plane the
+    // fundamental data read as horizontal).
+    double DeclinazioneDecimale = 0;
 
     // --- Derived by the generators and reports ---
-    double ElevazioneStilo = 0;        // rad, polar style over the plane
-    double AngoloSustilare = 0;        // rad, substyle from the vertical
-    double AngoloOrarioSustilare = 0;  // rad
+    // The analytic engine's fundamental angles of the wall, which its first
+    // step forms and its later routines read within the same run.
+    double ElevazioneStilo = 0;        // rad, the polar style's height over the wall
+    double AngoloSustilare = 0;        // rad, the substyle from the vertical
+    double AngoloOrarioSustilare = 0;  // rad, the substyle's hour angle
     // rad: the longitude difference between the transformed plane and its
     // equivalent wall, added to every hour angle drawn on that wall; 0 while
     // the dial is not transformed. Lasts while the dial stays transformed,
     // saved in documents; the reports compute their own.
     double DifferenzaLongitudine = 0;
-    double CentroX = 0, CentroY = 0;   // dial centre
-    double PiedeX = 0, PiedeY = 0;     // foot of the orthostyle
-    double DistanzaCM = 0, DistanzaMS = 0, DistanzaCP = 0, DistanzaCG = 0;
-    double Assostilo = 0;               // length of the polar style
+    // Metres: the dial centre the analytic engine's noon line found, for its
+    // style construction later in the run.
+    double CentroX = 0, CentroY = 0;
     // rad: the inclination of the plane the transformation turned into the
     // equivalent wall (pi/2 mirrors the wall of a horizontal plane). Lasts
     // while the dial stays transformed, saved in documents.
     double InclinazioneCopia = 0;
     double CorrezioneFuso = 0;          // rad, 15 + sign(lat) x longitude; vertical snapshot
     double PassoOrario = 0;             // degrees
-    double AngoloOrarioNumero = 0;      // rad
     double LongitudineEquivalente = 0;  // degrees
-    // Where the equinoctial line meets the chosen lines x = x2 (ordinate) and
-    // y = y2 (abscissa), and where the substyle meets x = x3 (ordinate) and a
-    // chosen horizontal line (abscissa); written and read by the hour-line
-    // reports.
-    double OrdinataRelativaEquinoziale = 0, AscissaRelativaEquinoziale = 0;
-    double OrdinataRelativaSustilare = 0, AscissaRelativaSustilare = 0;
 
     // --- Unit, flags and working copies ---
     double FattoreUnita = 0;                // 1, or 0.001 when lengths are typed in mm

@@ -36,7 +36,6 @@ void LeggiDati(const RunContext& run) {
     Attempt([&] { d.AscissaMinima = in.tableFirstAbscissa.value(); });
     Attempt([&] { d.AscissaMassima = in.tableLastAbscissa.value(); });
     d.OraVeraFuso = in.zoneTime.ticked() ? 1 : 0;
-    d.ContaLetture += 1;
     KeepFirstDial(run, DrawnLatitude::NorthernTwin);
     d.LongitudineFuso = d.Longitudine + 15;
 }

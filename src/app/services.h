@@ -16,6 +16,7 @@ namespace merivane {
 class Session;
 class RunContext;
 struct GeneralRun;
+struct VerticalRun;
 
 struct Services {
     // What the shell runs: windows, the defaults file.
@@ -24,6 +25,8 @@ struct Services {
     using RunRoutine = std::function<void(const RunContext&)>;
     // A step of the general generator that shares the run's working data.
     using RunStep = std::function<void(const RunContext&, GeneralRun&)>;
+    // The same for the universal vertical generator.
+    using VerticalStep = std::function<void(const RunContext&, VerticalRun&)>;
     // A step that stands at the hour angles of the analemma that starts it:
     // its longitude correction, radians from the zone meridian 15 degrees
     // east to the place, west positive.
@@ -82,10 +85,10 @@ struct Services {
     RunRoutine OreTemporariePiana;      // ckTemp: temporary hour lines
     RunRoutine NumeriTemporari;         // then, no Italic or Babylonian lines and ckRomani unticked
     RunRoutine LemniscataPiana;         // ck_Lemniscate: analemma
-    RunRoutine TriangoloStiloPiana;     // ck_Triangolo: style triangle
+    VerticalStep TriangoloStiloPiana;   // ck_Triangolo: style triangle
     RunRoutine CurvaQibla;              // CkQibla: Qibla curve
     // ckAlt: Almucantarat, the slot above, which the general generator shares.
-    RunRoutine RetteAzimutaliPiana;  // ckAz: azimuth lines
+    VerticalStep RetteAzimutaliPiana;  // ckAz: azimuth lines
     RunRoutine CurvaAsr;             // ckAsr: the Asr curve, last of the run
 
     // --- Dial data and the equivalent vertical dial ---

@@ -6,6 +6,7 @@
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
+#include "geometry/plane_point.h"
 #include "glyphs/digit_3.h"
 #include "glyphs/digit_frame.h"
 #include "glyphs/digit_routines.h"
@@ -23,9 +24,10 @@ constexpr double kDivisor = 2;
 // the writer's half-height.
 constexpr double kDigitOffset = 110.0 / 150;
 
-void drawDigit(const RunContext& run, const DigitRoutine& routine, double d, double a) {
+void drawDigit(const RunContext& run, const DigitRoutine& routine, PlanePoint anchor, double d,
+               double a) {
     if (routine) {
-        routine(run, run.dati.RettaX1, run.dati.RettaY1, a, d, kDivisor);
+        routine(run, anchor.X, anchor.Y, a, d, kDivisor);
     }
 }
 
@@ -67,15 +69,11 @@ void WriteArabicNumber(const RunContext& run, double x, double y, double angle, 
     // southern dial is mirrored.
     const GlyphScope glyph(run, {x, y}, a);
     const double first = Val(text.substr(0, 2));
-    run.dati.RettaX1 = x - dx;
-    run.dati.RettaY1 = y + dy;
-    drawDigit(run, routines.*FirstDigitRoutine(first), first, a);
+    drawDigit(run, routines.*FirstDigitRoutine(first), {x - dx, y + dy}, first, a);
 
     if (k == 2) {
         const double second = Val(text.substr(text.size() - 1));
-        run.dati.RettaX1 = x + dx;
-        run.dati.RettaY1 = y - dy;
-        drawDigit(run, routines.Cifre0124, second, a);
+        drawDigit(run, routines.Cifre0124, {x + dx, y - dy}, second, a);
     }
 }
 

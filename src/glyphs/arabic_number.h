@@ -42,8 +42,7 @@ void NumeroArabo(const RunContext& run, double x, double y, double angle, double
 // two anchors lie 110/150 of the half-height of the Arabic size
 // (DialInputs::arabicSize, txtArabi) on either side of
 // the point along the line of writing, the first on the left (k = 1: the
-// point itself). RettaX1 and RettaY1 receive each anchor before its digit is
-// drawn, so they hold the last digit's afterwards. An error in a digit
+// point itself). An error in a digit
 // routine leaves the writer with the rest of the number undrawn.
 void WriteArabicNumber(const RunContext& run, double x, double y, double angle, double N, int k,
                        const DigitRoutines& routines);

@@ -54,16 +54,12 @@ void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary, dou
     };
     for (int k = 1; k <= kChords; ++k) {
         const std::optional<TipShadow> start = shadowAt(k - 1);
-        if (start) {
-            d.RettaX1 = start->point.X;
-            d.RettaY1 = start->point.Y;
-        }
         const std::optional<TipShadow> end = shadowAt(k);
         // Only the end is held to the frame: the first chord may start
         // outside it.
         if (start && end && side->lights(*start) && side->lights(*end) &&
             frame.contains(end->point.X, end->point.Y)) {
-            run.plot.xLine(d.RettaX1, -d.RettaY1, end->point.X, -end->point.Y,
+            run.plot.xLine(start->point.X, -start->point.Y, end->point.X, -end->point.Y,
                            QBColor(kMarkColour));
         }
     }

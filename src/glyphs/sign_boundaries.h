@@ -31,9 +31,8 @@ extern const SignBoundary kSignBoundaries[5];
 // chord is drawn when both its ends are shadows of real suns that light the
 // plane (LitSideOfWall: on a wall in front of it at or below the foot's
 // level; the real sun mirrored on the equivalent wall of a horizontal plane)
-// and its end lies strictly inside the frame of the chosen lines; its start
-// is left in RettaX1, RettaY1. After
-// the +20 boundary: ZodiacoPiana at the same correction when ckZodiac is
+// and its end lies strictly inside the frame of the chosen lines. After the
+// +20 boundary: ZodiacoPiana at the same correction when ckZodiac is
 // ticked, then, always, the zone's noon line (MezzogiornoFuso), whose
 // failure ends only itself.
 void SegniLemniscataDecMeno20(const RunContext& run, double correction);

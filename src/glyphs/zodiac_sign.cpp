@@ -49,15 +49,11 @@ double ZodiacSignHeight(const DialInputs& in, double unitFactor) {
 void DrawZodiacSign(const RunContext& run, double x, double y, double direction,
                     const SignDescription& sign) {
     const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
-    d.RettaX0 = x;
-    d.RettaY0 = y;
     double size = 0;
-    Run(sign.errors, [&] { size = ZodiacSignHeight(in, d.FattoreUnita); });
+    Run(sign.errors, [&] { size = ZodiacSignHeight(in, run.dati.FattoreUnita); });
     const double a = direction * Pi / 180;
     const double half = size / 2;
-    GlyphPen pen(GlyphFrame::ZodiacSign({d.RettaX0, d.RettaY0}, half / kSignHalfHeightUnits,
-                                        a + sign.turnOffset));
+    GlyphPen pen(GlyphFrame::ZodiacSign({x, y}, half / kSignHalfHeightUnits, a + sign.turnOffset));
     for (const SignStroke& stroke : sign.strokes) {
         Run(sign.errors, [&] { std::visit(AddStroke{pen}, stroke); });
     }

@@ -5,9 +5,9 @@
 // A sign is designed in glyph units on a grid of its own: u to the right and
 // v up when the sign stands upright, origin at the anchor, 28 units to half
 // the sign height (the box runs from -28 to 28 both ways; a stroke may reach
-// a little beyond it). The renderer stores the anchor in RettaX0, RettaY0,
-// reads the sign height, builds the sign's frame (glyph_frame.h) and hands
-// the strokes of the table, in its order, to the plot control:
+// a little beyond it). The renderer reads the sign height, builds the sign's
+// frame (glyph_frame.h) and hands the strokes of the table, in its order, to
+// the plot control:
 //   line    xLine(x1, y1, x2, y2, colour)
 //   circle  xCircle(x, y, r, colour) with the fill -1 and aspect 1
 //   arc     xCircle(x, y, r, colour, -1, 1, start, end)
@@ -102,10 +102,10 @@ struct SignDescription {
 double ZodiacSignHeight(const DialInputs& in, double unitFactor);
 
 // Draws a sign at the dial point (x, y) (metres, y up) turned to `direction`
-// (degrees; 90 stands it upright): RettaX0 := x, RettaY0 := y, then the strokes
-// of the table about that point, at the ZodiacSignHeight of the run's record of
-// the main window's boxes. A negative height turns the whole sign by half a
-// turn about the point, circles and arcs keeping a positive radius.
+// (degrees; 90 stands it upright): the strokes of the table about that point,
+// at the ZodiacSignHeight of the run's record of the main window's boxes. A
+// negative height turns the whole sign by half a turn about the point, circles
+// and arcs keeping a positive radius.
 void DrawZodiacSign(const RunContext& run, double x, double y, double direction,
                     const SignDescription& sign);
 

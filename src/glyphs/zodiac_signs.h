@@ -6,9 +6,8 @@
 //
 // (x, y) the anchor on the dial plane (metres, y up, not negated), direction
 // in degrees (90 stands the sign upright; the placers pass 90), and a fourth
-// argument that no sign reads. On entry a sign stores x in RettaX0 and y in
-// RettaY0 (they keep the last sign's anchor afterwards); it writes nothing
-// else and keeps nothing between calls. Its height is the zodiac size
+// argument that no sign reads. A sign writes nothing into the dial state and
+// keeps nothing between calls. Its height is the zodiac size
 // (DialInputs::zodiacSize, txtZodiacsize) times FattoreUnita, taken from the
 // run's record at every call:
 // 28 glyph units of the sign's design are half that height. At any direction

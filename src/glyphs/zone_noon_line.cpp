@@ -70,8 +70,6 @@ void MezzogiornoFuso(const RunContext& run) {
     // The hour angle of 12:00 of the zone, or local noon.
     const double t = (0 - e * (d.CorrezioneFuso * 180 / Pi)) * Pi / 180;
     const TipShadow summer = SolsticeShadow(d, a, kSolstice, t);
-    d.RettaX1 = summer.point.X;
-    d.RettaY1 = summer.point.Y;
     const TipShadow winter = SolsticeShadow(d, a, -kSolstice, t);
     // The line holds the noon shadows of the year: from the winter end, when
     // its real sun casts one (above the horizon, in front of the plane),

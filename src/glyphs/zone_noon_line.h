@@ -13,9 +13,8 @@ class RunContext;
 // vertical wall at LatitudineRad and DeclinazioneRad, orthostyle TxtStilo
 // times FattoreUnita (metres).
 //
-// Writes, in this order: Longitudine := txtLonG; the summer point into
-// RettaX1, RettaY1. The line is drawn when the winter sun casts a shadow
-// (LitSideOfWall: on the lit
+// Writes Longitudine := txtLonG. The line is drawn when the winter sun
+// casts a shadow (LitSideOfWall: on the lit
 // side of the horizon, from a real sun in front of the plane; never on a
 // plane facing the ground), from the summer point, or,
 // where the summer sun casts none, from where the noon shadows end on the

@@ -27,6 +27,7 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
+#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -53,7 +54,9 @@ struct AnalyticRun {
 // that arcsine gives another line, and the hour is arctan(tan D / sin phi).
 double SubstyleHourOf(const DatiQuadrante& d, const FundamentalAngles& angles, double Z) {
     if (d.LatitudineGradi == 0) {
-        return d.SegnoDeclinazione * HalfPi + Z;
+        // The side the wall declines to: a quarter turn that way.
+        const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(d.DeclinazioneRad);
+        return side * HalfPi + Z;
     }
     if (std::fabs(d.DeclinazioneGradi) >= 90) {
         return std::atan(Div(std::tan(d.DeclinazioneRad), std::sin(d.LatitudineRad))) + Z;
@@ -73,7 +76,6 @@ AnalyticRun RunOf(DatiQuadrante& d) {
         Attempt([&] {
             run.substyleHour =
                 SubstyleHourOf(d, run.wall.model->angles, run.zoneDegrees * Pi / 180);
-            d.AngoloOrarioSustilare = *run.substyleHour;
         });
     }
     const std::array<double, 4> declinations{d.DeclinazioneSole, 20, 11.5, 0};

@@ -72,7 +72,8 @@ Quadratic QuadraticAt(const SubstyleFrame& frame, const DayConic& k, double x) {
     return q;
 }
 
-OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLine& line, double x) {
+OrdinateCells CellsAt(const DatiQuadrante& d, const DayLineRun& run, const TableDayLine& line,
+                      double x) {
     OrdinateCells cells;
     if (run.wall.equatorParallel) {
         if (!line.equinoctial()) {
@@ -103,7 +104,6 @@ OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLin
         return cells;
     }
     const Quadratic q = QuadraticAt(*run.wall.frame, *line.conic, x);
-    d.CentroX = q.qc;
     if (q.qa == 0 && q.qb == 0 && q.qc != 0) {
         cells.first = kAtInfinity;
         return cells;
@@ -121,9 +121,6 @@ OrdinateCells CellsAt(DatiQuadrante& d, const DayLineRun& run, const TableDayLin
 DayLineRun RunOf(DatiQuadrante& d, double typedDeclination) {
     DayLineRun run;
     run.wall = TableWallOf(d);
-    if (run.wall.model) {
-        d.AngoloOrarioSustilare = run.wall.model->angles.substyleHourAngle;
-    }
     for (std::size_t k = 0; k < run.lines.size(); ++k) {
         run.lines[k] = TableDayLineOf(
             run.wall, k < kFixedDeclinations.size() ? kFixedDeclinations[k] : typedDeclination);

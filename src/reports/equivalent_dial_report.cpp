@@ -128,7 +128,6 @@ void WriteSolsticeCuts(const RunContext& run, ReportOutput& out, const Texts& t,
     DatiQuadrante& d = run.dati;
     RunValue h;  // the horizon ordinate the transformation wrote
     Compute(h, [&] { return TransformedHorizon(d, run.in().horizon.value()); });
-    d.SegnoDeclinazione = equivalentRun.typed.declination == 0 ? 1 : Sgn(equivalentRun.D);
     const bool horizonCut = std::fabs(equivalentRun.typed.inclination) != 90;
     // A cut that meets the solstice lines nowhere prints no line; one that
     // meets them once (the other crossing at infinity) prints that point.
@@ -146,8 +145,6 @@ void WriteSolsticeCuts(const RunContext& run, ReportOutput& out, const Texts& t,
     };
 
     const AnalyticWall wall{FundamentalAnglesOf(phi1, delta1), equivalentRun.a};
-    d.AngoloSustilare = wall.angles.substyleAngle;
-    d.ElevazioneStilo = wall.angles.styleHeight;
     const double K = KOfDeclination(kSolsticeDeclination * Pi / 180);
     if (phi1 == 0 && delta1 == 0) {
         // The wall on the equator facing south holds the equator: the
@@ -161,7 +158,6 @@ void WriteSolsticeCuts(const RunContext& run, ReportOutput& out, const Texts& t,
         return;
     }
     const SubstyleFrame frame(wall);
-    d.RettaY0 = frame.c0();
     const DayConic conic = ConicOfK(wall, K);
     Roots x;
     if (horizonCut && h) {
@@ -196,9 +192,6 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     } else {
         if (wall.longitudeDifference) {
             longitudeDifference = *wall.longitudeDifference;
-        }
-        if (epsilon) {
-            d.ElevazioneStilo = *epsilon;
         }
         mu = std::atan(SinOrZero(i) * std::tan(D));
     }
@@ -274,7 +267,6 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     RunValue substyleHours;
     Attempt([&] {
         const double tau = SubstyleHourAngleOf(1, phi, D, i, equivalentRun.typed.inclination);
-        d.AngoloOrarioSustilare = tau;
         substyleHours = 12 + tau * 12 / Pi;
     });
     // The polar style parallel to the plane has no centre: a wall facing due

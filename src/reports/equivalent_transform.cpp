@@ -77,10 +77,6 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     }
     d.InclinazioneCopia = i;
     run.platform.beep();
-    // The polar style's elevation over the plane, radians.
-    RunValue epsilon;
-    Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
-    d.SegnoDeclinazione = d.DeclinazioneGradi == 0 ? 1 : Sgn(D);
 
     if (d.InclinazioneGradi == 90) {
         d.TrasformatoOrizzontale = 1;
@@ -106,13 +102,6 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     }
     d.DifferenzaLongitudine = deltaLambda;
     if (!wall.facesNorth) {
-        if (epsilon) {
-            d.ElevazioneStilo = *epsilon;
-        }
-        Attempt([&] {
-            const double r = Div(std::sin(D) * std::cos(i), std::cos(Need(epsilon)));
-            d.AngoloOrarioSustilare = ArcSin(r);
-        });
         if (D != 0 && phi != 0) {
             run.platform.beep();
         }

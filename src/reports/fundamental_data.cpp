@@ -118,12 +118,10 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     const bool level = q.inclinationDegrees && std::fabs(*q.inclinationDegrees) == 90;
     RunValue folded;
     if (Compute(folded, [&] { return level ? 0.0 : FoldedDeclination(in.declination.value()); })) {
-        d.DeclinazioneDigitata = *folded;
         d.DeclinazioneDecimale = *folded;
         fundamentalRun.D = *folded * Pi / 180;
         d.DeclinazioneRad = *fundamentalRun.D;
     }
-    d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
     if (Compute(q.delta, [&] { return in.sunDeclination.value(); })) {
         d.DeclinazioneSole = *q.delta;
     }
@@ -137,19 +135,15 @@ void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
         return StyleHeightSine(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
                                Need(fundamentalRun.i));
     });
-    if (Compute(q.epsilon, [&] {
-            const double x = Need(X);
-            return std::fabs(x) == 1 ? -HalfPi * Sgn(x) : -ArcSin(x);
-        })) {
-        d.ElevazioneStilo = *q.epsilon;
-    }
-    if (Compute(fundamentalRun.tau, [&] {
-            return SubstyleHourAngleOf(fundamentalRun.s, fundamentalRun.planeLatitude(),
-                                       Need(fundamentalRun.D), Need(fundamentalRun.i),
-                                       Need(q.inclinationDegrees));
-        })) {
-        d.AngoloOrarioSustilare = *fundamentalRun.tau;
-    }
+    Compute(q.epsilon, [&] {
+        const double x = Need(X);
+        return std::fabs(x) == 1 ? -HalfPi * Sgn(x) : -ArcSin(x);
+    });
+    Compute(fundamentalRun.tau, [&] {
+        return SubstyleHourAngleOf(fundamentalRun.s, fundamentalRun.planeLatitude(),
+                                   Need(fundamentalRun.D), Need(fundamentalRun.i),
+                                   Need(q.inclinationDegrees));
+    });
     // The style runs parallel to a vertical wall facing due east or west,
     // however the rounded pi leaves the product: no centre.
     const bool eastOrWestWall = fundamentalRun.i == 0.0 && std::fabs(d.DeclinazioneDecimale) == 90;
@@ -167,10 +161,6 @@ void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     });
 
     Compute(q.p, [&] { return std::fabs(Div(Need(fundamentalRun.a), std::sin(Need(q.epsilon)))); });
-    d.CentroX = q.centre ? q.centre->X : 0;
-    d.CentroY = q.centre ? q.centre->Y : 0;
-    d.PiedeX = -d.CentroX;
-    d.PiedeY = -d.CentroY;
     Compute(q.cg, [&] { return std::cos(Need(q.epsilon)) * Need(q.p); });
     Compute(q.cm, [&] { return std::fabs(Div(Need(q.p), std::sin(Need(fundamentalRun.phi)))); });
     Compute(q.cp, [&] { return Div(Need(q.p), std::cos(Need(q.epsilon))); });
@@ -181,12 +171,6 @@ void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     Compute(q.cm, [&] { return std::fabs(Div(Need(q.cp), std::cos(Need(q.sigma)))); });
     Compute(q.ms, [&] { return std::fabs(Checked(Need(q.cm) * std::tan(Need(q.sigma)))); });
     Attempt([&] { FindFarPoints(fundamentalRun, q); });
-    for (auto [field, value] : {std::pair{&d.DistanzaCG, q.cg}, std::pair{&d.DistanzaCM, q.cm},
-                                std::pair{&d.DistanzaCP, q.cp}, std::pair{&d.DistanzaMS, q.ms}}) {
-        if (value) {
-            *field = *value;
-        }
-    }
 }
 
 }  // namespace

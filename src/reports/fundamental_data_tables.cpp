@@ -81,7 +81,6 @@ void WriteWallCuts(const RunContext& run, ReportOutput& out, const FundamentalRu
     DatiQuadrante& d = run.dati;
     RunValue chosenDelta;  // degrees
     Compute(chosenDelta, [&] { return run.in().sunDeclination.value(); });
-    d.SegnoDeclinazione = d.DeclinazioneDecimale == 0 ? 1 : Sgn(d.DeclinazioneRad);
 
     AnalyticWall wall;
     const bool framed = Attempt([&] {
@@ -89,9 +88,8 @@ void WriteWallCuts(const RunContext& run, ReportOutput& out, const FundamentalRu
         wall = AnalyticWall{
             FundamentalAnglesOf(fundamentalRun.planeLatitude(), Need(fundamentalRun.D)),
             Need(fundamentalRun.a)};
-        d.AngoloSustilare = wall.angles.substyleAngle;
-        d.ElevazioneStilo = wall.angles.styleHeight;
-        d.RettaY0 = EquinoctialOffset(wall);
+        // A style whose equinoctial line lies out of range frames nothing.
+        EquinoctialOffset(wall);
     });
     if (!framed) {
         return;

@@ -14,27 +14,4 @@ inline void KeepValue(double& field, const RunValue& value) {
     }
 }
 
-// The centre, the foot seen from it and the distances CG and CP, of any
-// plane's geometry that holds them.
-template <class Geometry>
-void KeepCentrePoint(DatiQuadrante& d, const Geometry& g) {
-    KeepValue(d.CentroX, g.centreX);
-    KeepValue(d.CentroY, g.centreY);
-    if (g.centreX && g.centreY) {
-        d.PiedeX = -*g.centreX;
-        d.PiedeY = -*g.centreY;
-    }
-    KeepValue(d.DistanzaCG, g.CG);
-    KeepValue(d.DistanzaCP, g.CP);
-}
-
-// The centre, the foot seen from it and the distances from it, of a plane
-// whose geometry holds them (InclinedHourLines, WallHourLines).
-template <class Geometry>
-void KeepCentre(DatiQuadrante& d, const Geometry& g) {
-    KeepCentrePoint(d, g);
-    KeepValue(d.DistanzaCM, g.CM);
-    KeepValue(d.DistanzaMS, g.MS);
-}
-
 }  // namespace merivane

@@ -72,7 +72,6 @@ InclinedRun StartRun(const RunContext& run) {
     double declinationDegrees = d.DeclinazioneGradi;
     if (std::fabs(d.InclinazioneIniziale) == HalfPi) {
         d.DeclinazioneRad = 0;
-        d.DeclinazioneDecimale = 0;
         declinationDegrees = 0;
     }
     InclinedRun inclinedRun;
@@ -95,31 +94,13 @@ InclinedRun StartRun(const RunContext& run) {
         inclinedRun.styleInPlane ||
         (g.centreX && g.centreY && CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
 
-    KeepValue(d.ElevazioneStilo, g.epsilon);
-    KeepValue(d.AngoloSustilare, g.sigma);
-    KeepValue(d.Assostilo, g.p);
     // The longitude of the wall's place: from the typed one in zone time,
     // else from the zone meridian, so that the hour angles below are the
     // wall's.
     const double placeLongitude = !run.in().zoneTime.unticked() ? d.LongitudineDigitata : -15;
     Attempt([&] { d.Longitudine = placeLongitude - Need(g.longitudeDifference) * 180 / Pi; });
-    KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
     KeepValue(d.LatitudineRad, g.wallLatitude);
     KeepValue(d.DeclinazioneRad, g.wallDeclination);
-    KeepCentre(d, g);
-    if (!inclinedRun.meridianPlane) {
-        auto tanSigma = [&g] { return std::tan(Need(g.sigma)); };
-        Attempt([&] {
-            d.OrdinataRelativaEquinoziale =
-                Checked(Need(g.yM) + (d.X2Equinoziale - Need(g.centreX)) * tanSigma());
-        });
-        Attempt([&] {
-            d.AscissaRelativaEquinoziale =
-                Checked(Need(g.centreX) + Div(d.Y2Equinoziale - Need(g.yM), tanSigma()));
-        });
-        Attempt([&] { d.OrdinataRelativaSustilare = Div(-d.X3Sustilare, tanSigma()); });
-        Attempt([&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * tanSigma()); });
-    }
 
     d.LongitudineFuso = d.Longitudine + 15;
     inclinedRun.correction = Pi * d.LongitudineFuso / 180;
@@ -207,7 +188,6 @@ void WriteBlocks(const RunContext& run, ReportOutput& out, const InclinedRun& in
     auto substyleOrdinate = [&](double x) {
         return cutCrossing([&] { return Div(-x, tanSigma()); });
     };
-    Attempt([&] { d.AscissaRelativaSustilare = Checked(-y0 * tanSigma()); });
 
     out.ForeColor(kBlue);
     out.Print({run.T("E Q U I N O Z I A L E")});

@@ -8,7 +8,6 @@
 #include "app/run_context.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
-#include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
@@ -55,22 +54,18 @@ struct EquatorRun {
     bool equinoctialAtInfinity = false;
 };
 
-// The geometry at latitude 0, into the dial state.
+// The geometry at latitude 0, and the zone correction into the dial state.
 void ComputeGeometry(const RunContext& run, EquatorRun& equatorRun) {
     DatiQuadrante& d = run.dati;
     const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(equatorRun.D);
-    d.SegnoDeclinazione = side;
     equatorRun.k90 = 90 * side;
     d.LongitudineFuso = d.Longitudine + 15;
     equatorRun.correction = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
     equatorRun.sigma = side * HalfPi;
     equatorRun.psi = side * HalfPi;
-    d.AngoloSustilare = *equatorRun.sigma;
-    d.AngoloOrarioSustilare = *equatorRun.psi;
     if (equatorRun.D == 0) {
         // The wall of the equator's plane: its style stands square to it.
         equatorRun.epsilon = HalfPi;
-        d.ElevazioneStilo = HalfPi;
         return;
     }
     EquatorWallHourLines& g = equatorRun.wall;
@@ -78,9 +73,6 @@ void ComputeGeometry(const RunContext& run, EquatorRun& equatorRun) {
     equatorRun.equinoctialAtInfinity =
         SubstyleLieOf(PolarAxisInPlane(0, equatorRun.D, 0)).equinoctialAtInfinity;
     equatorRun.epsilon = g.epsilon;
-    KeepValue(d.ElevazioneStilo, g.epsilon);
-    KeepValue(d.Assostilo, g.P);
-    KeepCentrePoint(d, g);
 }
 
 // The wall's hour angle of a row, degrees: in zone time counted from the
@@ -238,9 +230,6 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
                 Compute(g.CG, [&] { return Div(equatorRun.a, std::tan(Need(g.epsilon))); });
                 Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(*equatorRun.sigma); });
                 Compute(g.centreY, [&] { return Need(g.CG) * std::cos(*equatorRun.sigma); });
-                KeepValue(d.DistanzaCG, g.CG);
-                KeepValue(d.CentroX, g.centreX);
-                KeepValue(d.CentroY, g.centreY);
             }
         }
     }
@@ -250,11 +239,9 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
                 return Checked(-Sgn(Need(equatorRun.wall.centreX)) * equatorRun.a *
                                std::tan(Need(equatorRun.epsilon)));
             });
-            KeepValue(d.AscissaRelativaEquinoziale, equatorRun.equinoctialAbscissa);
             if (equatorRun.equinoctialAtInfinity) {
                 equatorRun.equinoctialAbscissa = kAtInfinity;
             }
-            d.OrdinataRelativaSustilare = 0;
         }
         out.ForeColor(kBlue);
         out.Print({run.T("E Q U I N O Z I A L E")});

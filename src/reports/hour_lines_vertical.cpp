@@ -10,7 +10,6 @@
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
-#include "reports/hour_line_dial_state.h"
 #include "reports/hour_line_frame.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/hour_line_table.h"
@@ -125,7 +124,7 @@ void TakeChosenCrossings(const DatiQuadrante& d, WallRun& run) {
 }
 
 // Run steps 1 to 5: the snapshot, the time correction and the wall's
-// geometry into the dial state.
+// geometry.
 WallRun StartRun(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     LeggiDati(run);
@@ -147,21 +146,9 @@ WallRun StartRun(const RunContext& run) {
     g = VerticalHourLineGeometry(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
     wallRun.styleInPlane = g.epsilon && StyleInPlane(std::sin(*g.epsilon));
     wallRun.styleSide = StyleSideOf(d, wallRun);
-    KeepValue(d.AngoloSustilare, g.sigma);
-    KeepValue(d.ElevazioneStilo, g.epsilon);
-    KeepValue(d.Assostilo, g.p);
-    KeepValue(d.AngoloOrarioSustilare, g.substyleHourAngle);
-    KeepCentre(d, g);
     TakeEquinoctialLine(d, wallRun);
     if (!wallRun.meridianWall || wallRun.styleInPlane) {
         TakeChosenCrossings(d, wallRun);
-    }
-    if (!wallRun.meridianWall) {
-        KeepValue(d.OrdinataRelativaEquinoziale, wallRun.equinoctialAtX2);
-        KeepValue(d.AscissaRelativaEquinoziale, wallRun.equinoctialAtY2);
-        KeepValue(d.OrdinataRelativaSustilare, wallRun.substyleAtX3);
-        Attempt(
-            [&] { d.AscissaRelativaSustilare = Checked(-d.Y3Sustilare * Need(wallRun.tanSigma)); });
     }
     return wallRun;
 }
@@ -222,7 +209,7 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
 // The two small tables: where the equinoctial line and the substyle cross
 // the chosen lines, numbers joined as in a text.
 void WriteSmallTables(const RunContext& run, ReportOutput& out, const WallRun& wallRun) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     const double x0 = d.RettaX0, y0 = d.RettaY0;
     const double x2 = d.X2Equinoziale, y2 = d.Y2Equinoziale;
     const double x3 = d.X3Sustilare, y3 = d.Y3Sustilare;
@@ -249,9 +236,7 @@ void WriteSmallTables(const RunContext& run, ReportOutput& out, const WallRun& w
     out.Print({Title(run, 21, "Equinoziale", 43)});
     out.Print({out.toPrinter() ? kPaperColumns : kEquinoctialColumns});
     RunValue ordinateAtX0;
-    if (Compute(ordinateAtX0, [&] { return equinoctialOrdinate(x0); })) {
-        d.RettaY1 = *ordinateAtX0;
-    }
+    Compute(ordinateAtX0, [&] { return equinoctialOrdinate(x0); });
     PrintStatement(out, [&] {
         return Items{cut(x0) + blanks(8) + cut(Need(ordinateAtX0)) + blanks(10) +
                      equinoctialAbscissa(y0) + blanks(8) + cut(y0)};
@@ -264,16 +249,12 @@ void WriteSmallTables(const RunContext& run, ReportOutput& out, const WallRun& w
     out.Print({Title(run, 18, "Sustilare", 29)});
     out.Print({out.toPrinter() ? kPaperColumns : kSubstyleColumns});
     RunValue abscissaAtY0, abscissaAtY3;
-    if (Compute(abscissaAtY0, [&] { return Checked(-y0 * tanSigma()); })) {
-        d.AscissaRelativaSustilare = *abscissaAtY0;
-    }
+    Compute(abscissaAtY0, [&] { return Checked(-y0 * tanSigma()); });
     PrintStatement(out, [&] {
         return Items{cut(x0) + blanks(4) + crossing([&] { return Div(-x0, tanSigma()); }) +
                      blanks(18) + cut(Need(abscissaAtY0)) + blanks(8) + cut(y0)};
     });
-    if (Compute(abscissaAtY3, [&] { return Checked(-y3 * tanSigma()); })) {
-        d.AscissaRelativaSustilare = *abscissaAtY3;
-    }
+    Compute(abscissaAtY3, [&] { return Checked(-y3 * tanSigma()); });
     PrintStatement(out, [&] {
         return Items{cut(x3) + blanks(5) + crossing([&] { return Div(-x3, tanSigma()); }) +
                      blanks(19) + cut(Need(abscissaAtY3)) + blanks(10) + cut(y3)};

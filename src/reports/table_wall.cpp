@@ -2,25 +2,18 @@
 
 #include "app/dati_quadrante.h"
 #include "runtime/constants.h"
-#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
 
-TableWall TableWallOf(DatiQuadrante& d) {
+TableWall TableWallOf(const DatiQuadrante& d) {
     TableWall table;
-    d.SegnoDeclinazione = d.DeclinazioneGradi == 0 ? 1 : Sgn(d.DeclinazioneRad);
     Attempt([&] {
         const FundamentalAngles angles = FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad);
-        d.AngoloSustilare = angles.substyleAngle;
-        d.ElevazioneStilo = angles.styleHeight;
         table.model = AnalyticWall{angles, d.Ortostilo};
     });
     if (table.model) {
-        Attempt([&] {
-            table.frame.emplace(*table.model);
-            d.RettaY0 = table.frame->c0();
-        });
+        Attempt([&] { table.frame.emplace(*table.model); });
     }
     table.equatorParallel =
         table.model && ParallelToEquator(d.LatitudineGradi, d.DeclinazioneGradi);

@@ -23,9 +23,8 @@ struct TableWall {
 };
 
 // The wall of the snapshot (latitude, declination, orthostyle in the unit
-// typed). Writes SegnoDeclinazione, AngoloSustilare, ElevazioneStilo and
-// c0 into RettaY0; the substyle's hour is the caller's to write.
-TableWall TableWallOf(DatiQuadrante& d);
+// typed).
+TableWall TableWallOf(const DatiQuadrante& d);
 
 // One day line of a table: the conic of +-declination, or none where it
 // cannot be formed; a declination of 0 is the

@@ -119,7 +119,6 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     TemporaryRun temporaryRun;
     temporaryRun.horizontalLayout = IsHorizontalPlane(d.InclinazioneIniziale);
     if (temporaryRun.horizontalLayout) {
-        d.AngoloOrarioSustilare = 0;
         d.DeclinazioneRad = 0;
     }
     temporaryRun.plane = HourSystemRunOf(d, firstPlane);

@@ -45,7 +45,6 @@ TEST_F(LeggiDatiTest, ReadsTheStartingDial) {
     EXPECT_EQ(d.AscissaMinima, -1);
     EXPECT_EQ(d.AscissaMassima, 1);
     EXPECT_EQ(d.OraVeraFuso, 0);
-    EXPECT_EQ(d.ContaLetture, 1);
 }
 
 TEST_F(LeggiDatiTest, SouthernLatitudeKeepsItsSignInDegreesOnly) {
@@ -88,7 +87,6 @@ TEST_F(LeggiDatiTest, ANumberBeyondRangeLeavesItsFieldAndTheSnapshotGoesOn) {
     LeggiDati(app);
     EXPECT_DOUBLE_EQ(d.LatitudineGradi, 45.74805);  // unchanged by the failed step
     EXPECT_DOUBLE_EQ(d.DeclinazioneGradi, 30);      // the next step ran
-    EXPECT_EQ(d.ContaLetture, 2);
 
     f.txtInc.setText("1e999");
     const double before = d.InclinazioneRad;

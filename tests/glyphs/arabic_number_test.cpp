@@ -20,7 +20,6 @@ using testing::GlyphTest;
 struct DigitCall {
     std::string routine;
     double x, y, a, d, kd;
-    double rettaX1, rettaY1;  // the dial state when the routine ran
 };
 
 class ArabicNumberTest : public GlyphTest {
@@ -35,10 +34,10 @@ protected:
         recorders.Cifra8 = recorder("Cifra8");
     }
     DigitRoutine recorder(std::string name) {
-        return [this, name](const RunContext& a, double x, double y, double angle, double d,
-                            double kd) {
-            calls.push_back({name, x, y, angle, d, kd, a.dati.RettaX1, a.dati.RettaY1});
-        };
+        return
+            [this, name](const RunContext&, double x, double y, double angle, double d, double kd) {
+                calls.push_back({name, x, y, angle, d, kd});
+            };
     }
     std::vector<DigitCall> write(double x, double y, double angle, double N, int k) {
         calls.clear();
@@ -81,25 +80,25 @@ TEST_F(ArabicNumberTest, DigitsStandSideBySideAboutThePoint) {
          90,
          12,
          2,
-         {{"Cifre0124", x - 0.11, y, 0, 1, 2, x - 0.11, y},
-          {"Cifre0124", x + 0.11, y, 0, 2, 2, x + 0.11, y}}},
-        {"10 with one digit", 90, 10, 1, {{"Cifre0124", x, y, 0, 1, 2, x, y}}},
-        {"7", 90, 7, 1, {{"Cifre5679", x, y, 0, 7, 2, x, y}}},
-        {"3", 90, 3, 1, {{"Cifra3", x, y, 0, 3, 2, x, y}}},
-        {"8", 90, 8, 1, {{"Cifra8", x, y, 0, 8, 2, x, y}}},
+         {{"Cifre0124", x - 0.11, y, 0, 1, 2}, {"Cifre0124", x + 0.11, y, 0, 2, 2}}},
+        {"10 with one digit", 90, 10, 1, {{"Cifre0124", x, y, 0, 1, 2}}},
+        {"7", 90, 7, 1, {{"Cifre5679", x, y, 0, 7, 2}}},
+        {"3", 90, 3, 1, {{"Cifra3", x, y, 0, 3, 2}}},
+        {"8", 90, 8, 1, {{"Cifra8", x, y, 0, 8, 2}}},
         {"11 lying on its side: the second digit 220 units below the first",
          0,
          11,
          2,
-         {{"Cifre0124", x, y + 0.11, 0, 1, 2, x, y + 0.11},
-          {"Cifre0124", x, y - 0.11, 0, 1, 2, x, y - 0.11}}},
+         {{"Cifre0124", x, y + 0.11, 0, 1, 2}, {"Cifre0124", x, y - 0.11, 0, 1, 2}}},
         {"the second digit of two is the last digit of N, whatever was written before",
          90,
          7,
          2,
-         {{"Cifre5679", x - 0.11, y, 0, 7, 2, x - 0.11, y},
-          {"Cifre0124", x + 0.11, y, 0, 7, 2, x + 0.11, y}}},
+         {{"Cifre5679", x - 0.11, y, 0, 7, 2}, {"Cifre0124", x + 0.11, y, 0, 7, 2}}},
     };
+    // The chosen lines x1, y1 of a snapshot, which the digits leave alone.
+    dati.RettaX1 = 0.6;
+    dati.RettaY1 = -0.8;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write(x, y, 90, 12, 2);  // leaves a 2 behind as a last second digit
@@ -112,12 +111,9 @@ TEST_F(ArabicNumberTest, DigitsStandSideBySideAboutThePoint) {
             EXPECT_EQ(got[k].d, c.expected[k].d);
             EXPECT_EQ(got[k].kd, 2);
             EXPECT_DOUBLE_EQ(got[k].a, c.angle * 3.141592654 / 180);
-            // The anchor reaches the routine through RettaX1 and RettaY1.
-            EXPECT_EQ(got[k].rettaX1, got[k].x);
-            EXPECT_EQ(got[k].rettaY1, got[k].y);
         }
-        EXPECT_EQ(dati.RettaX1, got.back().x);
-        EXPECT_EQ(dati.RettaY1, got.back().y);
+        EXPECT_EQ(dati.RettaX1, 0.6);
+        EXPECT_EQ(dati.RettaY1, -0.8);
     }
 }
 
@@ -146,7 +142,7 @@ TEST_F(ArabicNumberTest, TheSpacingFollowsTheArabicHeightAndItsSign) {
 
 TEST_F(ArabicNumberTest, AnErrorInADigitLeavesTheRestOfTheNumberUndrawn) {
     recorders.Cifre0124 = [this](const RunContext&, double, double, double, double d, double) {
-        calls.push_back({"Cifre0124", 0, 0, 0, d, 0, 0, 0});
+        calls.push_back({"Cifre0124", 0, 0, 0, d, 0});
         throw RunTimeError(RunTimeErrorKind::Overflow);
     };
     calls.clear();

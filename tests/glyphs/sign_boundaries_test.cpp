@@ -231,15 +231,15 @@ TEST_F(SignBoundaryTest, TheChainAlwaysReachesTheNoonLine) {
         EXPECT_EQ(noon.Color, QBColor(12));
         EXPECT_NEAR(noon.X1, 0, 1e-12);
         EXPECT_NEAR(-noon.Y1, ShadowOfSun(model(), 23.445 * kDegree, 0).point.Y, 1e-12);
-        // The signs left their last anchor, Cancer's, or nothing.
+        // The signs, where ticked, are drawn between the chords and the
+        // noon line; neither touches the chosen lines.
         if (c.signs) {
-            testing::ExpectNear({dati.RettaX0, dati.RettaY0},
-                                ShadowOfSun(model(), 26 * kDegree, 0).point, 1e-12);
             EXPECT_GT(lines.size(), c.chords + 2);
         } else {
-            EXPECT_EQ(dati.RettaX0, 7);
             EXPECT_EQ(lines.size(), c.chords + 2);
         }
+        EXPECT_EQ(dati.RettaX0, 7);
+        EXPECT_EQ(dati.RettaY0, 7);
     }
 }
 

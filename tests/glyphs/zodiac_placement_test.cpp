@@ -288,10 +288,6 @@ TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
         EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12) << kSigns[k].name;
     }
 
-    // Drawn for real, the anchor left in RettaX0, RettaY0 is Leo's.
-    ZodiacoPiana(app, kOnTheZoneMeridian);
-    EXPECT_EQ(dati.RettaX0, handed[10].anchor.X);
-    EXPECT_EQ(dati.RettaY0, handed[10].anchor.Y);
 }
 
 // On the transformed dial of a horizontal plane the wall placer mirrors the

@@ -72,6 +72,24 @@ protected:
         }
         return -1;
     }
+    // Where the last Cancer drawn stands: the midpoint of the two circles
+    // inside its loops (light magenta, symmetric about the anchor), the last
+    // circles of that colour stored.
+    PlanePoint lastCancer() const {
+        std::vector<PlanePoint> centres;
+        for (std::size_t k = 1; k < lists().ListaFigure.size(); ++k) {
+            const RecordFigura& item = lists().ListaFigure[k];
+            if (item.Tipo == KindLetter("C") && item.Color == QBColor(13)) {
+                centres.push_back({item.R1, -item.R2});
+            }
+        }
+        if (centres.size() < 2) {
+            ADD_FAILURE() << "no Cancer drawn";
+            return {};
+        }
+        const PlanePoint a = centres[centres.size() - 2], b = centres.back();
+        return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+    }
     // The stored lines after the analemma's last segment.
     std::vector<RecordLinea> afterTheAnalemma() const {
         std::size_t last = 0;
@@ -139,7 +157,6 @@ TEST_F(ZodiacRunTest, TheVerticalGeneratorDrawsTheChainAfterTheAnalemma) {
     EXPECT_EQ(after[21].Y1, 0);
     EXPECT_EQ(after[21].Y2, 0);
     EXPECT_EQ(after[21].Color, QBColor(14));
-    const double withoutSigns = dati.RettaY0;
 
     // With the signs: the same chords, then the signs, Cancer last, then
     // the same noon line.
@@ -151,9 +168,7 @@ TEST_F(ZodiacRunTest, TheVerticalGeneratorDrawsTheChainAfterTheAnalemma) {
         EXPECT_EQ(withSigns[k].X2, after[k].X2);
         EXPECT_EQ(withSigns[k].Y2, after[k].Y2);
     }
-    testing::ExpectNear({dati.RettaX0, dati.RettaY0}, ShadowOfSun(model(), 26 * kDegree, 0).point,
-                        1e-12);
-    EXPECT_NE(dati.RettaY0, withoutSigns);
+    testing::ExpectNear(lastCancer(), ShadowOfSun(model(), 26 * kDegree, 0).point, 1e-12);
     const RecordLinea lastNoon = withSigns[withSigns.size() - after.size() + 20];
     EXPECT_EQ(lastNoon.X1, noon.X1);
     EXPECT_EQ(lastNoon.Y2, noon.Y2);
@@ -234,15 +249,14 @@ TEST_F(ZodiacRunTest, TheTransformedHorizontalPlaneAndTheWallAfterIt) {
     // Cancer, last, at the point of -26 degrees; the equivalent wall faces
     // north, so two degrees after the zone's mean noon.
     const PlanePoint cancer = ShadowOfSun(model(), -26 * kDegree, 2 * kDegree).point;
-    EXPECT_NEAR(dati.RettaX0, cancer.X, 1e-12);
-    EXPECT_NEAR(dati.RettaY0, cancer.Y, 1e-9);
+    EXPECT_NEAR(lastCancer().X, cancer.X, 1e-12);
+    EXPECT_NEAR(lastCancer().Y, cancer.Y, 1e-9);
 
     f.txtLAT.setText("40");
     f.txtDec.setText("0");
     run();
     EXPECT_EQ(dati.QuadranteTrasformato, 0);
-    testing::ExpectNear({dati.RettaX0, dati.RettaY0}, ShadowOfSun(model(), 26 * kDegree, 0).point,
-                        1e-12);
+    testing::ExpectNear(lastCancer(), ShadowOfSun(model(), 26 * kDegree, 0).point, 1e-12);
 }
 
 // Inputs a user may type: every run ends, stores only finite numbers, and

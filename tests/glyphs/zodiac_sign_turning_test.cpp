@@ -133,14 +133,16 @@ TEST_F(ZodiacTest, TheHeightIsTheTypedNumberTimesTheUnitFactor) {
     }
 }
 
-TEST_F(ZodiacTest, ASignKeepsItsAnchorAndReadsNotItsFourthArgument) {
+// A sign leaves the chosen lines of the snapshot as they were: the tables
+// of the hour lines list their crossings after a drawing.
+TEST_F(ZodiacTest, ASignLeavesTheChosenLinesAndReadsNotItsFourthArgument) {
+    dati.RettaX0 = 0.5;  // the chosen lines x0, y0 of a snapshot
+    dati.RettaY0 = -0.4;
     for (const NamedSign& sign : TwelveSigns()) {
         SCOPED_TRACE(sign.name);
-        dati.RettaX0 = 0.5;  // the chosen lines x0, y0 of a snapshot
-        dati.RettaY0 = -0.4;
         const std::vector<SignCall> plain = draw(sign.draw, {1, 2}, 90, 0);
-        EXPECT_EQ(dati.RettaX0, 1);
-        EXPECT_EQ(dati.RettaY0, 2);
+        EXPECT_EQ(dati.RettaX0, 0.5);
+        EXPECT_EQ(dati.RettaY0, -0.4);
         const std::vector<SignCall> other = draw(sign.draw, {1, 2}, 90, -1e300);
         ASSERT_EQ(other.size(), plain.size());
         for (std::size_t k = 0; k < plain.size(); ++k) {
@@ -155,11 +157,11 @@ TEST_F(ZodiacTest, ASignKeepsItsAnchorAndReadsNotItsFourthArgument) {
             EXPECT_EQ(other[k].colour, plain[k].colour);
         }
     }
-    // The anchor is stored even where the sign then draws nothing.
+    // So too where the sign then draws nothing.
     f.txtZodiacsize.setText("");
     EXPECT_THROW(SegnoPesci(app, 7, 8, 90, 0), RunTimeError);
-    EXPECT_EQ(dati.RettaX0, 7);
-    EXPECT_EQ(dati.RettaY0, 8);
+    EXPECT_EQ(dati.RettaX0, 0.5);
+    EXPECT_EQ(dati.RettaY0, -0.4);
 }
 
 TEST_F(ZodiacTest, SignsOfTrueArcsGoOnAfterAnErrorAndTheOthersEnd) {

@@ -49,8 +49,6 @@ TEST_F(ZoneNoonLineTest, TheNoonLineBetweenTheSolstices) {
             summer, ShadowOfSun(model(), 23.445 * kDegree, c.hourAngle * kDegree).point, 1e-12);
         testing::ExpectNear(
             winter, ShadowOfSun(model(), -23.445 * kDegree, c.hourAngle * kDegree).point, 1e-12);
-        EXPECT_EQ(dati.RettaX1, summer.X);
-        EXPECT_EQ(dati.RettaY1, summer.Y);
         EXPECT_EQ(dati.Longitudine, std::stod(c.longitude));
         if (c.hourAngle == 0) {
             testing::ExpectNear(summer, {0, -0.2531519}, 5e-8);
@@ -115,7 +113,7 @@ TEST_F(ZoneNoonLineTest, DrawnOnTheEquivalentWallsToo) {
 
 // At latitude 23.445 the summer solstice's sun at noon stands at the zenith,
 // in the wall's plane: no line, and the routine ends there, with what it
-// wrote before kept and the rest as it was.
+// wrote before kept, the chosen lines as they were.
 TEST_F(ZoneNoonLineTest, NoLineWhenTheSolsticeSunHasNoPoint) {
     place(23.445, false, "7");
     dati.Longitudine = 99;
@@ -144,14 +142,17 @@ TEST_F(ZoneNoonLineTest, AtNoonASunNorthOfTheZenithIsWhereItsRaysMeetTheWall) {
         f.txtLonG.setText("-15");
         wall(c.latitude, c.wallDeclination, 0.1);
         MezzogiornoFuso(app);
-        testing::ExpectNear({dati.RettaX1, dati.RettaY1},
-                            ShadowOfSun(model(), 23.445 * kDegree, 0).point, 1e-12);
-        // The winter end decides whether the line is drawn.
+        // The winter end decides whether the line is drawn; where the summer
+        // sun lights the wall the line ends at its point.
         const PlanePoint winter = ShadowOfSun(model(), -23.445 * kDegree, 0).point;
+        const PlanePoint summer = ShadowOfSun(model(), 23.445 * kDegree, 0).point;
         ASSERT_EQ(lists().ListaLinee.size(), winter.Y <= 0 ? 2u : 1u);
         if (winter.Y <= 0) {
             const RecordLinea line = lists().ListaLinee[1];
             testing::ExpectNear({line.X2, -line.Y2}, winter, 1e-12);
+            if (summer.Y <= 0) {
+                testing::ExpectNear({line.X1, -line.Y1}, summer, 1e-12);
+            }
         }
     }
 }
@@ -164,7 +165,7 @@ TEST_F(ZoneNoonLineTest, AtNoonASunNorthOfTheZenithIsWhereItsRaysMeetTheWall) {
 // the line runs from the winter end down past the edge of the sheet, as the
 // shadows do while the sun nears the zenith. At 45 it ends at the summer
 // point. Every point of it is the shadow of a noon sun of the year, up and
-// in front of the wall; the summer point is written all the same.
+// in front of the wall.
 TEST_F(ZoneNoonLineTest, TheLineHoldsOnlyRealNoonShadows) {
     struct Case {
         double latitude, wallDeclination;
@@ -183,8 +184,7 @@ TEST_F(ZoneNoonLineTest, TheLineHoldsOnlyRealNoonShadows) {
         f.txtLonG.setText("-15");
         wall(c.latitude, c.wallDeclination, 0.1);
         MezzogiornoFuso(app);
-        testing::ExpectNear({dati.RettaX1, dati.RettaY1},
-                            ShadowOfSun(model(), 23.445 * kDegree, 0).point, 1e-12);
+        const PlanePoint summer = ShadowOfSun(model(), 23.445 * kDegree, 0).point;
         ASSERT_EQ(lists().ListaLinee.size(), c.drawn ? 2u : 1u);
         if (!c.drawn) {
             continue;
@@ -196,7 +196,7 @@ TEST_F(ZoneNoonLineTest, TheLineHoldsOnlyRealNoonShadows) {
             EXPECT_EQ(far.X, 0);
             EXPECT_GE(line.Y1, plot.QuadranteH() - plot.ShiftY());  // past the bottom edge
         } else {
-            testing::ExpectNear(far, {dati.RettaX1, dati.RettaY1}, 0);
+            testing::ExpectNear(far, summer, 1e-12);
         }
         const testing::PlaneAxes axes = testing::AxesOf(model());
         for (double part = 0; part <= 1; part += 0.125) {

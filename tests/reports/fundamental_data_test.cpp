@@ -151,8 +151,6 @@ TEST_F(FundamentalDataTest, WallFacingDueEastHasItsCentreAtInfinity) {
     const std::vector<std::string> all = lines(app.form1);
     EXPECT_THAT(all, Contains("CX = inf   CY = inf         Coordinate del centro"));
     EXPECT_EQ(lineStarting(all, "Assostilo"), "");
-    EXPECT_EQ(dati.PiedeX, 0);
-    EXPECT_EQ(dati.PiedeY, 0);
 }
 
 // The substyle's true time prints its seconds to two decimals: a wall on

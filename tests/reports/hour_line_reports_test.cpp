@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/sequential_file.h"
+#include "geometry/plane_geometry.h"
 #include "hour_line_fixture.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -458,9 +459,13 @@ TEST_F(HourLineReportTest, PlanesTurnedPastTheQuarterPrintTheCentreOfTheirRows) 
         const std::string sigma = LinesStarting(form2(), "sigma =").at(0);
         EXPECT_NEAR(std::stod(sigma.substr(sigma.find("rad") + 3)), sigmaDegrees, 1e-5) << sigma;
         const std::string centre = LinesStarting(form2(), "CX =").at(0);
-        const std::size_t cy = centre.find("CY =");
-        ASSERT_NE(cy, std::string::npos) << centre;
-        EXPECT_LT(std::stod(centre.substr(cy + 4)), 0) << centre;
+        // Where the polar style through the tip meets the plane.
+        const PlanePoint C = DialCentre(phi, D, i, 1);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "CX =%s    CY =%s",
+                      Str(RoundHalfEven(C.X, 5)).c_str(), Str(RoundHalfEven(C.Y, 5)).c_str());
+        EXPECT_THAT(centre, StartsWith(expected));
+        EXPECT_LT(C.Y, 0);
     }
 }
 

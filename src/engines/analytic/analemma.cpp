@@ -142,9 +142,7 @@ void LemniscataAnalitica(const RunContext& run) {
     const AnalyticWall wall = WallOfRun(d);
     const double a = wall.style;
     std::optional<SubstyleFrame> frame;
-    if (Attempt([&] { frame.emplace(wall); })) {
-        d.RettaY0 = frame->c0();
-    }
+    Attempt([&] { frame.emplace(wall); });
 
     const double D = d.DeclinazioneGradi;
     if (d.LatitudineRad == 0 && (D == 0 || D == 180 || D == -180)) {

@@ -9,8 +9,8 @@ class RunContext;
 
 // On a transformed dial first sets Longitudine := LongitudineEquivalente.
 // Writes LongitudineFuso = 15 + Longitudine, whose radians (ck_Etna plays no
-// part) put each sample at zone mean noon, and RettaY0 := c0. Then, for the
-// sun's mean longitude N from -80 to 360 degrees in steps of two days (224
+// part) put each sample at zone mean noon. Then, for the sun's mean
+// longitude N from -80 to 360 degrees in steps of two days (224
 // samples), the sun of AnalemmaSun(N) and one dot:
 // - in general where the hour line of that instant meets the day-line conic
 //   of the sun's declination d, palette 12: of the two intersections, the

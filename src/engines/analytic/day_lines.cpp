@@ -81,17 +81,11 @@ void sampleAtEquator(const RunContext& run, const std::vector<SampledLine>& line
     });
 }
 
-enum class OffsetWrite { AwayFromEquatorOnly, Always };
-
-void drawDayLines(const RunContext& run, std::span<const DayLine> lines, OffsetWrite offsetWrite) {
-    DatiQuadrante& d = run.dati;
+void drawDayLines(const RunContext& run, std::span<const DayLine> lines) {
+    const DatiQuadrante& d = run.dati;
     const AnalyticWall wall = WallOfRun(d);
     const std::vector<SampledLine> prepared = prepare(wall, lines);
-    const bool equator = d.LatitudineGradi == 0;
-    if (offsetWrite == OffsetWrite::Always || !equator) {
-        Attempt([&] { d.RettaY0 = EquinoctialOffset(wall); });
-    }
-    if (equator) {
+    if (d.LatitudineGradi == 0) {
         sampleAtEquator(run, prepared);
         return;
     }
@@ -105,12 +99,12 @@ void drawDayLines(const RunContext& run, std::span<const DayLine> lines, OffsetW
 
 void DiurnaDeltaAnalitica(const RunContext& run) {
     const DayLine typed[] = {{run.dati.DeclinazioneSole, 9, 9}};
-    drawDayLines(run, typed, OffsetWrite::AwayFromEquatorOnly);
+    drawDayLines(run, typed);
 }
 
 void LineeDiurneAnalitica(const RunContext& run) {
     static constexpr DayLine kFixed[] = {{23.45, 15, 2}, {20, 14, 3}, {11.5, 13, 4}};
-    drawDayLines(run, kFixed, OffsetWrite::Always);
+    drawDayLines(run, kFixed);
 }
 
 }  // namespace merivane

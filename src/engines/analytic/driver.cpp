@@ -38,8 +38,8 @@ void drawWhenTicked(const RunContext& run, const BoxState& box, Routine routine)
 }
 
 // Everything between the snapshot and the frame, in its fixed order: the
-// routines pass values on through the dial state (c0 in RettaY0, the centre
-// in CentroX and CentroY, the angles formed again by the solstice data).
+// routines pass values on through the dial state (the centre in CentroX and
+// CentroY, the angles formed again by the solstice data).
 // No routine of the run writes a box, so the families' boxes are those of the
 // record the run took at its start.
 void drawTheDial(const RunContext& run) {

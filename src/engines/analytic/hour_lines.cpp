@@ -65,16 +65,15 @@ void OreAstronomicheAnalitica(const RunContext& run) {
     }
 
     const AnalyticWall wall = WallOfRun(d);
-    double c0 = 0;
     // Without an hour step (an hour fraction of 0, or one so small that
-    // 15 degrees over it overflows) no line is drawn and RettaY0 stays.
+    // 15 degrees over it overflows), or with the equinoctial line out of
+    // range, no line is drawn.
     if (!Attempt([&] {
             Div(kDegreesAnHour, d.FrazioneOra);
-            c0 = EquinoctialOffset(wall);
+            EquinoctialOffset(wall);
         })) {
         return;
     }
-    d.RettaY0 = c0;
     const SubstyleFrame substyle(wall);
 
     const std::optional<HourLines> hours = HourLines::Of(-90, 90, d.FrazioneOra, kDegreesAnHour);

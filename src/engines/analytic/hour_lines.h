@@ -9,7 +9,7 @@ class RunContext;
 // Takes the frame from the run's record (txtX0, txtX1, txtY0, txtY1 times
 // the unit factor the driver set), takes the input snapshot again and brings
 // Ortostilo into metres, sets LongitudineFuso (whose radians are the
-// zone-time correction, 0 unless ck_Etna is ticked) and RettaY0 := c0. Then
+// zone-time correction, 0 unless ck_Etna is ticked). Then
 // one line for each H from -90 to 90 degrees in steps of 15 / TxtFraz (a finer
 // fraction than one line a minute draws the whole minutes: HourLines in
 // runtime/sampling_step.h), from where it crosses the ordinate +2 m to where

@@ -105,9 +105,7 @@ void DrawHourSystem(const RunContext& run, HourSystem system) {
     Attempt([&] { phi0 = ArcSin(std::sin(d.LatitudineIniziale)); });
     const AnalyticWall wall = WallOfRun(d);
     std::optional<SubstyleFrame> frame;
-    if (Attempt([&] { frame.emplace(wall); })) {
-        d.RettaY0 = frame->c0();
-    }
+    Attempt([&] { frame.emplace(wall); });
     std::optional<DayConic> touching;
     if (phi0 && frame) {
         Attempt(

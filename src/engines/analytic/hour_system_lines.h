@@ -55,8 +55,8 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
                                      double t, double k);
 
 // Both routines: nothing when LatitudineIniziale is 0. Otherwise they set
-// LatitudineRad := LatitudineIniziale (the analemma, drawn next, sees it) and
-// RettaY0 := c0, draw the touching conic of the first latitude as dots for w
+// LatitudineRad := LatitudineIniziale (the analemma, drawn next, sees it),
+// draw the touching conic of the first latitude as dots for w
 // from -0.5 to 0.5 in steps of Densita / 100 (palette 5 for s = -Q/2 +
 // sqrt, 10 for the other root), and 13 hour lines, t = -90 to 90 degrees in
 // steps of 15, as dots for w from -1 to 1 in steps of Densita / 10, palette

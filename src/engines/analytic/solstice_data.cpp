@@ -14,7 +14,6 @@
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
-#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -39,7 +38,7 @@ void formAnglesAgain(DatiQuadrante& d) {
 // Where the solstice lines meet the horizon y = h (metres). On a wall at the
 // equator facing south or north they are one circle about the foot, of
 // radius a / tan 23.445 degrees.
-Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
+Roots solsticesAtHorizon(const DatiQuadrante& d, double h) {
     const double a = d.Ortostilo;
     if (ParallelToEquator(d.LatitudineGradi, d.DeclinazioneGradi)) {
         Roots circle;
@@ -54,7 +53,6 @@ Roots solsticesAtHorizon(DatiQuadrante& d, double h) {
     Attempt([&] {
         const AnalyticWall wall = WallOfRun(d);
         const SubstyleFrame frame(wall);
-        d.RettaY0 = frame.c0();
         crossings =
             AbscissaeAt(frame, ConicOfDeclination(wall, kSolsticeDeclination * Pi / 180), h);
     });
@@ -87,7 +85,6 @@ void IntersezioniSolstiziOrizzonte(const RunContext& run) {
     daZoza& plot = run.plot;
     double h = 0;  // metres
     Attempt([&] { h = Checked(in.horizon.value() * d.FattoreUnita); });
-    d.SegnoDeclinazione = SignOrOne(d.DeclinazioneRad);
     formAnglesAgain(d);
     writeAbscissae(run, solsticesAtHorizon(d, h));
 

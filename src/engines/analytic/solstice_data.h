@@ -7,9 +7,8 @@ namespace merivane {
 
 class RunContext;
 
-// Writes SegnoDeclinazione, AngoloSustilare and ElevazioneStilo (at latitude
-// 0 also AngoloOrarioSustilare) again from the current inputs, and RettaY0 :=
-// c0 (not at latitude 0 on a wall facing due south). Then, 0.05 m apart from
+// Writes AngoloSustilare and ElevazioneStilo (at latitude 0 also
+// AngoloOrarioSustilare) again from the current inputs. Then, 0.05 m apart from
 // 0.5 m above the drawing origin, the texts (canvas coordinates, stored):
 // - where the solstice conic (23.445 degrees) meets the horizon y = h (h the
 //   horizon ordinate DialInputs::horizon, txtOriz, times the unit factor): the translated heading

@@ -26,9 +26,7 @@ void MeridianaAnalitica(const RunContext& run) {
     }
     const AnalyticWall wall = WallOfRun(d);
     Attempt([&] {
-        const double distance = CentreDistance(wall);
         const PlanePoint centre = CentreOf(wall);
-        d.DistanzaCG = distance;
         d.CentroX = centre.X;
         d.CentroY = centre.Y;
         // Local true noon: the zone-time option does not move it.

@@ -9,8 +9,8 @@ class RunContext;
 
 // On a wall of declination exactly 180 sets AngoloSustilare to 0 (until the
 // solstice data form it again). Unless the declination is exactly +-90 (no
-// centre), writes DistanzaCG (a / tan SH), CentroX and CentroY (the dial
-// centre, read by the style construction) and draws the noon line, the
+// centre), writes CentroX and CentroY (the dial centre, read by the style
+// construction) and draws the noon line, the
 // vertical through the centre from -PlotShiftY to PlotShiftY on the canvas,
 // palette 4.
 void MeridianaAnalitica(const RunContext& run);

@@ -28,10 +28,8 @@ PlanePoint TurnedDownTip(PlanePoint C, PlanePoint G, double SD, double SH, doubl
 }
 
 void OrizzonteAnalitica(const RunContext& run) {
-    DatiQuadrante& d = run.dati;
+    const DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
-    d.PiedeX = 0;
-    d.PiedeY = 0;
     // A wall parallel to the equator: the style stands perpendicular to it.
     if (d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0) {
         return;
@@ -40,7 +38,7 @@ void OrizzonteAnalitica(const RunContext& run) {
     if (std::fabs(d.DeclinazioneGradi) == 90) {
         return;
     }
-    const PlanePoint G{d.PiedeX, d.PiedeY};
+    const PlanePoint G{0, 0};  // the foot of the orthostyle
     const PlanePoint C{d.CentroX, d.CentroY};
     const PlanePoint P = TurnedDownTip(C, G, d.AngoloSustilare, d.ElevazioneStilo, d.Ortostilo);
     if (std::fabs(C.Y) < 3) {

@@ -17,7 +17,7 @@ class RunContext;
 // in the unit of a.
 PlanePoint TurnedDownTip(PlanePoint C, PlanePoint G, double SD, double SH, double a);
 
-// Sets the foot (PiedeX, PiedeY) := (0, 0). Then, except at latitude 0 on a
+// With the foot of the orthostyle at the origin, except at latitude 0 on a
 // wall facing due south and on a wall declining exactly +-90 degrees (no
 // triangle, no centre), it draws with the centre the noon line left in
 // CentroX, CentroY:

@@ -58,11 +58,13 @@ void DrawAzimuthDots(const RunContext& run, const DatiQuadrante& plane, const Di
 AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in) {
     DatiQuadrante& d = run.dati;
     SetUnitFactor(run);
-    AzimuthLinePlace place{ReadFrame(in, d.FattoreUnita), d};
+    AzimuthLinePlace place{ReadFrame(in, d.FattoreUnita), d, std::nullopt};
     DatiQuadrante& plane = place.plane;
     Attempt([&] { plane.LatitudineRad = in.dialLatitude().drawn() * Pi / 180; });
-    Attempt([&] { d.DeclinazioneDigitata = WallDeclinationDegrees(in.declination.value()); });
-    d.DeclinazioneDecimale = d.DeclinazioneDigitata;
+    Attempt([&] { place.declination = WallDeclinationDegrees(in.declination.value()); });
+    if (place.declination) {
+        d.DeclinazioneDecimale = *place.declination;
+    }
     plane.DeclinazioneRad = d.DeclinazioneDecimale * Pi / 180;
     Attempt([&] { plane.Ortostilo = in.orthostyle.value(); });
     return place;

@@ -29,19 +29,21 @@ void RetteAzimutaliDiretta(const RunContext& run);
 
 // What the azimuth lines of both generators share.
 
-// The plane the azimuth lines are drawn on and the frame of the chosen lines
-// (metres), read again from the run's record.
+// The plane the azimuth lines are drawn on, the frame of the chosen lines
+// (metres) and the declination read, brought within [-180, 180] (degrees,
+// west +; none where txtDec cannot be read), read again from the run's
+// record.
 struct AzimuthLinePlace {
     DialFrame frame;
     // The dial state with the twin's |latitude| (LatitudineRad), the wall
     // declination brought within [-180, 180] (DeclinazioneRad) and the
     // orthostyle: the lines' own plane, which the dial state does not keep.
     DatiQuadrante plane;
+    std::optional<double> declination;
 };
 
-// Sets FattoreUnita and writes the declination brought within [-180, 180]
-// into DeclinazioneDigitata and DeclinazioneDecimale, then returns the
-// azimuth lines' plane and frame.
+// Sets FattoreUnita and DeclinazioneDecimale (the declination brought within
+// [-180, 180]), then returns the azimuth lines' plane, frame and declination.
 AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& in);
 
 // Which side of the horizon a point must lie on to be a shadow of the tip.

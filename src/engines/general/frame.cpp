@@ -24,16 +24,16 @@ DialFrame ReadFrame(const RunContext& run) {
 }
 
 void DisegnaCornice(const RunContext& run, const DialInputs& in) {
-    DatiQuadrante& d = run.dati;
-    double x1 = 0, y1 = 0;  // metres
+    const double U = run.dati.FattoreUnita;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // metres
     // A corner whose box cannot be read would put the frame at a stale
     // place: the frame is then not drawn.
-    bool read = Attempt([&] { d.RettaX1 = in.frameX0.value() * d.FattoreUnita; });
-    read = Attempt([&] { d.RettaY1 = in.frameY0.value() * d.FattoreUnita; }) && read;
-    read = Attempt([&] { x1 = in.frameX1.value() * d.FattoreUnita; }) && read;
-    read = Attempt([&] { y1 = in.frameY1.value() * d.FattoreUnita; }) && read;
+    bool read = Attempt([&] { x0 = in.frameX0.value() * U; });
+    read = Attempt([&] { y0 = in.frameY0.value() * U; }) && read;
+    read = Attempt([&] { x1 = in.frameX1.value() * U; }) && read;
+    read = Attempt([&] { y1 = in.frameY1.value() * U; }) && read;
     if (read) {
-        run.plot.xBox(d.RettaX1, -d.RettaY1, x1, -y1, QBColor(15), false, true, "Cornice");
+        run.plot.xBox(x0, -y0, x1, -y1, QBColor(15), false, true, "Cornice");
     }
 }
 

@@ -29,8 +29,7 @@ DialFrame ReadFrame(const RunContext& run);
 
 // Draws the frame rectangle on the layer "Cornice" (stored, white, outlined),
 // with the ordinates negated like every item of the dial. It uses the unit
-// factor its caller left in the dial state and writes RettaX1 and RettaY1
-// (x0 and y0 in metres), which callers take as the frame's first corner.
+// factor its caller left in the dial state.
 void DisegnaCornice(const RunContext& run, const DialInputs& in);
 
 }  // namespace merivane

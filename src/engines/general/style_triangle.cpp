@@ -21,10 +21,10 @@ void TriangoloStiloDiretta(const RunContext& run) {
 
     d.SegnoLatitudine = 1;
     SetUnitFactor(run);
-    d.SegnoDeclinazione = (d.DeclinazioneRad > 0) - (d.DeclinazioneRad < 0);
-    if (d.DeclinazioneGradi == 0) {
-        d.SegnoDeclinazione = 1;
-    }
+    // The side the plane declines to; a plane typed facing due south counts
+    // as declining west.
+    const int declinationSign =
+        d.DeclinazioneGradi == 0 ? 1 : (d.DeclinazioneRad > 0) - (d.DeclinazioneRad < 0);
 
     const double phi = d.LatitudineRad;  // radians
     const double D = d.DeclinazioneRad;  // radians, west positive
@@ -37,7 +37,7 @@ void TriangoloStiloDiretta(const RunContext& run) {
     // horizontal, its tip folded to the side the wall declines to.
     std::optional<double> sigma;
     if (VerticalPlaneOnTheEquator(phi, i)) {
-        sigma = d.SegnoDeclinazione * HalfPi;
+        sigma = declinationSign * HalfPi;
     } else {
         Attempt([&] { sigma = std::atan(SubstyleSlope(phi, D, i)); });
     }

@@ -15,9 +15,10 @@ namespace merivane {
 // angle at the foot, so T-C has the polar style's true length.
 //
 // Reads LatitudineRad, DeclinazioneRad, InclinazioneRad, DeclinazioneGradi
-// and Ortostilo; writes SegnoLatitudine (1), FattoreUnita (from ChCentimetro)
-// and SegnoDeclinazione (the sign of the declination, 1 when the typed one is
-// 0). A point that cannot be computed or lies at infinity (C with the polar
+// and Ortostilo; writes SegnoLatitudine (1) and FattoreUnita (from
+// ChCentimetro). On a vertical plane at the equator the substyle lies
+// horizontal towards the side of the declination (west when the typed one
+// is 0). A point that cannot be computed or lies at infinity (C with the polar
 // style parallel to the plane, T with the substyle angle undefined) is not
 // drawn, nor is any line that ends on it.
 void TriangoloStiloDiretta(const RunContext& run);

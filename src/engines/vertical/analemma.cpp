@@ -41,7 +41,6 @@ std::optional<double> takeLongitude(const RunContext& run, const DialInputs& in)
         d.Longitudine = d.LongitudineEquivalente;
     }
     d.LongitudineFuso = d.Longitudine + 15;
-    Attempt([&] { d.RettaY0 = Checked(d.Ortostilo * std::tan(d.ElevazioneStilo)); });
     std::optional<double> correction;
     Attempt([&] { correction = Checked(d.LongitudineFuso * Pi / 180); });
     return correction;

@@ -10,11 +10,10 @@ class RunContext;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame; writes
 // Longitudine (txtLonG on a dial that is not transformed,
-// LongitudineEquivalente on a transformed one that was not horizontal),
-// LongitudineFuso = Longitudine + 15 and RettaY0 = a tan(ElevazioneStilo)
-// (typed unit); the longitude correction is LongitudineFuso in radians. s is
-// -1, mirroring every declination, only on a transformed dial whose
-// InclinazioneCopia is pi/2.
+// LongitudineEquivalente on a transformed one that was not horizontal) and
+// LongitudineFuso = Longitudine + 15; the longitude correction is
+// LongitudineFuso in radians. s is -1, mirroring every declination, only on
+// a transformed dial whose InclinazioneCopia is pi/2.
 //
 // Then samples the sun's mean longitude N from -80 to 360 degrees in steps
 // of one mean day (447 samples), each at the declination and equation of time

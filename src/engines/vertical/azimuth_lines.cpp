@@ -4,12 +4,16 @@
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
 #include "engines/general/azimuth_lines.h"
+#include "engines/vertical/vertical_run.h"
 
 namespace merivane {
 
-void RetteAzimutaliPiana(const RunContext& run) {
+void RetteAzimutaliPiana(const RunContext& run, VerticalRun& work) {
     const DialInputs& in = run.in();
     AzimuthLinePlace place = ReadAzimuthLinePlace(run, in);
+    if (place.declination) {
+        work.foldedDeclination = place.declination;
+    }
     place.plane.InclinazioneRad = 0;
     // The horizon of a vertical wall passes through the foot.
     AzimuthShadowSide side;

@@ -27,7 +27,8 @@ void WriteWallDialData(const RunContext& run, const VerticalRun& work) {
     BeginTextBlock(run);
     WriteDataRow(run, "DATI QUADRANTE ", [] { return std::string(); });
     WriteDataRow(run, "latitudine  = ", cut(d.LatitudineGradi, " °"));
-    WriteDataRow(run, "declinazione  = ", cut(d.DeclinazioneDigitata, " °"));
+    WriteDataRow(run, "declinazione  = ",
+                 cut(work.foldedDeclination.value_or(d.DeclinazioneDigitata), " °"));
     WriteDataRow(run, "inclinazione = ", [] { return std::string("0 °"); });
     WriteDataRow(run, "longitudine = ", [&] {
         return Plain(run, RoundHalfEven(d.LongitudineDigitata, 5)) + " °";
@@ -39,8 +40,9 @@ void WriteWallDialData(const RunContext& run, const VerticalRun& work) {
     const bool styleInWall = IsResidue(work.c, 1);
     if (!styleInWall) {
         WriteDataRow(run, "assostilo = ", [&] { return length(Div(a, work.c)); });
-        WriteDataRow(run,
-                     "sottostilo = ", [&] { return length(Div(a, std::tan(d.ElevazioneStilo))); });
+        WriteDataRow(run, "sottostilo = ", [&] {
+            return length(Div(a, std::tan(work.dataBlockStyleHeight)));
+        });
     }
     if (work.centre && !styleInWall) {
         WriteDataRow(run, "ascissa centro = ", cut(work.centre->X, unit));

@@ -38,19 +38,19 @@ constexpr DayLine kChain[] = {
 };
 constexpr DayLine kOptional{0, 14, "Diurna opzionale", Guard::Numbers};
 
-// Sets the substyle's hour angle and the style height in the dial state and
-// returns the window of hour angles in front of the wall on the day of
-// `declination` (degrees), or none when it cannot be computed.
-std::optional<DayWindow> frontWindowOf(DatiQuadrante& d, double declination) {
+// The window of hour angles in front of the wall on the day of
+// `declination` (degrees), from its style height and its substyle's hour
+// angle, or none when it cannot be computed.
+std::optional<DayWindow> frontWindowOf(const DatiQuadrante& d, double declination) {
     const double S = WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad);
-    d.ElevazioneStilo = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad);
-    if (!Attempt([&] { d.AngoloOrarioSustilare = WallSubstyleHourAngle(S, d.ElevazioneStilo); })) {
+    const double epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad);
+    double substyleHour = 0;
+    if (!Attempt([&] { substyleHour = WallSubstyleHourAngle(S, epsilon); })) {
         return std::nullopt;
     }
     std::optional<DayWindow> window;
     Attempt([&] {
-        window = FrontWindow(declination, d.DeclinazioneDecimale, d.ElevazioneStilo,
-                             d.AngoloOrarioSustilare);
+        window = FrontWindow(declination, d.DeclinazioneDecimale, epsilon, substyleHour);
     });
     return window;
 }

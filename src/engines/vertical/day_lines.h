@@ -23,8 +23,7 @@ void SolstizioDicembre(const RunContext& run);
 // while ckRomani and ckArabi are both unticked, and not at all for 0 (an
 // empty box too): the equinox has the equinoctial line.
 //
-// Each day line sets FattoreUnita, ElevazioneStilo and
-// AngoloOrarioSustilare; then samples the hour angle in whole degrees from
+// Each day line sets FattoreUnita; then samples the hour angle in whole degrees from
 // -360 to 360 and joins a sample to the one before when the real sun of
 // both lights the plane (LitSideOfWall: in front of it, both shadows on the
 // lit side of its horizon; the line runs on through noon, where it crosses

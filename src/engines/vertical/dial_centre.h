@@ -9,14 +9,6 @@
 
 namespace merivane {
 
-class RunContext;
-
-// CentroQuadrante: writes CentroX and CentroY in metres (the orthostyle times
-// FattoreUnita) from LatitudineRad, DeclinazioneRad and Ortostilo; writes
-// nothing where cos(latitude) cos(D) is 0. A coordinate that cannot be
-// computed is left as it was.
-void CentroQuadrante(const RunContext& run);
-
 // The centre in the typed unit from the substyle angle S and the style
 // height epsilon (radians): (-a sin S / tan epsilon, a cos S / tan epsilon).
 // Empty where a coordinate cannot be computed.

@@ -36,6 +36,11 @@ void runSlot(const RunContext& run, const Services::RunRoutine& routine) {
 void runOwn(const RunContext& run, void (*routine)(const RunContext&)) {
     Attempt([&] { routine(run); });
 }
+void runStep(const RunContext& run, const Services::VerticalStep& step, VerticalRun& work) {
+    if (step) {
+        Attempt([&] { step(run, work); });
+    }
+}
 
 // The rows of the dispatch, each run when its box is ticked.
 void astronomicalHours(const RunContext& run, const DialInputs& in, VerticalRun&) {
@@ -86,6 +91,10 @@ template <Services::RunRoutine Services::*slot>
 void slotRoutine(const RunContext& run, const DialInputs&, VerticalRun&) {
     runSlot(run, run.services.*slot);
 }
+template <Services::VerticalStep Services::*slot>
+void stepRoutine(const RunContext& run, const DialInputs&, VerticalRun& work) {
+    runStep(run, run.services.*slot, work);
+}
 
 struct FamilyRow {
     BoxState DialInputs::*box;
@@ -106,10 +115,10 @@ const FamilyRow kFamilies[] = {
     {&DialInputs::horizonLine, ownRoutine<OrizzontePiana>},
     {&DialInputs::analemma, slotRoutine<&Services::LemniscataPiana>},
     {&DialInputs::substyleLine, ownRoutine<SustilarePiana>},
-    {&DialInputs::styleTriangle, slotRoutine<&Services::TriangoloStiloPiana>},
+    {&DialInputs::styleTriangle, stepRoutine<&Services::TriangoloStiloPiana>},
     {&DialInputs::qibla, slotRoutine<&Services::CurvaQibla>},
     {&DialInputs::almucantars, slotRoutine<&Services::Almucantarat>},
-    {&DialInputs::azimuths, slotRoutine<&Services::RetteAzimutaliPiana>},
+    {&DialInputs::azimuths, stepRoutine<&Services::RetteAzimutaliPiana>},
 };
 
 // From the status text to the labels of the reference lines, under the
@@ -123,12 +132,11 @@ void drawWall(const RunContext& run, const DialInputs& in, VerticalRun& work) {
     LeggiDatiPiana(run);
     work.c = std::cos(d.DeclinazioneRad) * std::cos(d.LatitudineRad);
     Attempt([&] { work.epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad); });
-    d.ElevazioneStilo = work.epsilon;
+    work.dataBlockStyleHeight = work.epsilon;
 
     d.PlotShiftX = plot.ShiftX();
     d.PlotShiftY = plot.ShiftY();
     DrawAxes(run, in);
-    CentroQuadrante(run);
 
     for (const FamilyRow& row : kFamilies) {
         if ((in.*row.box).ticked()) {
@@ -165,10 +173,6 @@ void Piana_Esegui(const RunContext& run) {
         work.centre = CentreFromStyle(WallSubstyleAngle(d.LatitudineRad, d.DeclinazioneRad),
                                       work.epsilon, d.Ortostilo);
     });
-    if (work.centre) {
-        d.CentroX = work.centre->X;
-        d.CentroY = work.centre->Y;
-    }
     Attempt([&] { work.noonSummer = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Summer); });
     Attempt([&] { work.noonWinter = SolsticeNoonAltitude(d.LatitudineRad, Solstice::Winter); });
     WriteWallDialData(run, work);

@@ -16,7 +16,6 @@ HourSystemSun SunAtSystemHour(DatiQuadrante& dati, const RealSky& sky, const Lit
         return sun;
     }
     sun.hourExists = true;
-    dati.AngoloOrarioNumero = hourAngle(N, *day.H0) + dati.DifferenzaLongitudine;
     const double atPlace = FoldAngle(hourAngle(N, *day.H0));
     // Within half a turn the signs of the hour angle and of its sine agree,
     // but for the half turn itself, the program's pi, whose sine is

@@ -30,8 +30,7 @@ struct HourSystemSun {
 // The sun at hour N of the system on `day`, a day of the wall's real sky
 // (RealSkyOfWall: the drawn declination with the sunrise and sunset of the
 // real sun it stands for at the real place). The hour is taken on the real place's hour
-// angle, which the drawing holds plus the difference of longitude (that sum,
-// unfolded, is written into AngoloOrarioNumero). The point is the sun's
+// angle, which the drawing holds plus the difference of longitude. The point is the sun's
 // azimuth and altitude at LatitudineRad on the wall of DeclinazioneRad, the
 // azimuth put back by the wall-side rule at the drawn hour angle folded
 // within half a turn, Ortostilo times FattoreUnita away, where that sun

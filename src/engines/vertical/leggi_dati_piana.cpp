@@ -22,7 +22,6 @@ void LeggiDatiPiana(const RunContext& run) {
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
     Attempt([&] { d.InclinazioneRad = Checked(in.inclination.value() * Pi / 180); });
     d.SegnoLatitudine = static_cast<std::int16_t>(SignOrOne(d.LatitudineGradi));
-    Attempt([&] { d.SegnoLongitudine = in.longitude.value() < 0 ? 1 : -1; });
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
     Attempt([&] {
         d.CorrezioneFuso = Checked((15 + d.SegnoLatitudine * in.longitude.value()) * Pi / 180);

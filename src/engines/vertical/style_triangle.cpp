@@ -10,6 +10,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/text_forms.h"
 #include "engines/vertical/text_blocks.h"
+#include "engines/vertical/vertical_run.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/plane_point.h"
 #include "geometry/wall_geometry.h"
@@ -42,7 +43,8 @@ struct TrianglePoints {
 
 class StyleTriangle {
 public:
-    explicit StyleTriangle(const RunContext& run) : run_(run), plot_(run.plot) {}
+    StyleTriangle(const RunContext& run, VerticalRun& work)
+        : run_(run), work_(work), plot_(run.plot) {}
 
     void draw(const DialInputs& in);
 
@@ -75,6 +77,7 @@ private:
     void writeText(const std::string& unit);
 
     const RunContext& run_;
+    VerticalRun& work_;
     daZoza& plot_;
     TrianglePoints points_;
 };
@@ -85,12 +88,11 @@ std::optional<LongTriangle> StyleTriangle::longTriangle(double S, double t) {
     Attempt([&] {
         LongTriangle T;
         T.e = ArcSin(-std::cos(d.LatitudineRad) * std::cos(d.DeclinazioneRad));
-        d.ElevazioneStilo = T.e;
+        work_.dataBlockStyleHeight = T.e;
         if (centreAtInfinity()) {
             return;
         }
         const double distance = Checked(U() * std::fabs(Div(d.Ortostilo, std::tan(T.e))));
-        d.DistanzaCG = distance;
         T.L = S + distance;
         T.K = Checked(T.L * std::tan(T.e));
         const int sD = SignOrOne(d.DeclinazioneRad);
@@ -198,8 +200,8 @@ void StyleTriangle::writeText(const std::string& unit) {
 
 }  // namespace
 
-void TriangoloStiloPiana(const RunContext& run) {
-    StyleTriangle(run).draw(run.in());
+void TriangoloStiloPiana(const RunContext& run, VerticalRun& work) {
+    StyleTriangle(run, work).draw(run.in());
 }
 
 }  // namespace merivane

@@ -7,18 +7,19 @@
 namespace merivane {
 
 class RunContext;
+struct VerticalRun;
 
 // With the substyle's angle t on the wall (WallSubstyleAngle: from the
 // downward vertical towards +x) and its extension S (txtSUBSTYLE times the
 // unit factor) beyond the foot G, the long triangle stands on P = (S sin t,
 // -S cos t): its false orthostyle K = L tan(e) runs from P at right angles to
-// the substyle to the apex A, L = S + DistanzaCG being the distance from the
-// centre C along the substyle. The short triangle joins C, G and the tip F
+// the substyle to the apex A, L = S + U |a / tan e| being the distance from
+// the centre C along the substyle. The short triangle joins C, G and the tip F
 // folded into the wall at right angles to the substyle.
 //
-// Sets FattoreUnita from ChCentimetro; writes ElevazioneStilo = e =
-// arcsin(-cos(latitude) cos(D)) (0 or negative on a wall), DistanzaCG = U |a /
-// tan e| (metres) and Longitudine (txtLonG). Draws, stored: circles of radius
+// Sets FattoreUnita from ChCentimetro; writes Longitudine (txtLonG) and, for
+// the data block, work.dataBlockStyleHeight = e = arcsin(-cos(latitude)
+// cos(D)) (0 or negative on a wall). Draws, stored: circles of radius
 // U a / 10 about P (white) and A (light red); C-A "IPOTENUSA_L", P-A "FALSO
 // ortostilo", G-P "CATETO_L" (light blue); points C and F (light red), F-C
 // "Ipotenusa" (light blue) and C-G "Cateto" (yellow); unless ckFunzione is
@@ -31,12 +32,11 @@ class RunContext;
 // and coordinates cut to five decimals in metres and written in the typed unit. No frame test.
 //
 // Where e cannot be taken (a wall facing due south or north on the equator)
-// ElevazioneStilo keeps its value and the long triangle, which needs it, is
+// work.dataBlockStyleHeight keeps its value and the long triangle, which needs it, is
 // neither drawn nor written. On a wall that holds the polar style (facing
 // exactly east or west, CentreAtInfinity) the centre and the long triangle
-// lie at infinity: DistanzaCG keeps its value and neither is drawn or
-// written. A point that overflows is not drawn, nor is any line or row that
-// needs it.
-void TriangoloStiloPiana(const RunContext& run);
+// lie at infinity: neither is drawn or written. A point that overflows is not drawn, nor is any
+// line or row that needs it.
+void TriangoloStiloPiana(const RunContext& run, VerticalRun& work);
 
 }  // namespace merivane

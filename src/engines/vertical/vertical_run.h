@@ -17,6 +17,14 @@ struct VerticalRun {
     double c = 0;
     // The style height taken from c, radians.
     double epsilon = 0;
+    // The style height the data block cuts the substyle's length from,
+    // radians: epsilon, or the long style triangle's, taken on the far side
+    // of the wall (-epsilon), once that triangle has been drawn.
+    double dataBlockStyleHeight = 0;
+    // The wall declination as the azimuth lines read it, brought within half
+    // a turn (degrees, west +): the data block then shows it so, and the
+    // declination as typed before them.
+    std::optional<double> foldedDeclination;
     // Set once the Italic or the Babylonian hour lines have been drawn: the
     // temporary hours then get no numbers.
     bool sunsetOrSunriseDrawn = false;

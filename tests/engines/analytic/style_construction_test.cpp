@@ -90,10 +90,8 @@ TEST_F(OrizzonteAnaliticaTest, NoTriangleWhereTheStyleIsPerpendicularOrParallelT
     for (const Wall& w : {Wall{0, 0}, Wall{45, 90}, Wall{45, -90}, Wall{0, 90}}) {
         SCOPED_TRACE(::testing::Message() << w.latitude << "/" << w.declination);
         plot.cmdPulisci_Click();
-        dati.PiedeX = 5;
         wall(w.latitude, w.declination);
         grafica();
-        EXPECT_EQ(dati.PiedeX, 0);
         for (int colour : {9, 12, 14}) {
             EXPECT_TRUE(plainLines(colour).empty()) << colour;
         }

@@ -154,7 +154,6 @@ TEST_F(RetteAzimutaliDirettaTest, WithoutTheBoxOrAtLatitudeZeroNothingIsDrawn) {
         EXPECT_TRUE(pointsIn(6, from).empty());
         EXPECT_EQ(f.ckAz.value(), CheckBox::kUnticked);
         EXPECT_EQ(dati.DeclinazioneSole, 7);
-        EXPECT_EQ(dati.DeclinazioneDigitata, -160);
         EXPECT_EQ(dati.DeclinazioneDecimale, -160);
         // The plane read again is the lines' own: the dial state keeps the
         // plane the run drew.

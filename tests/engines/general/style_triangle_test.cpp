@@ -44,7 +44,6 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
         bool millimetres;
         PlanePoint centre, tip;  // metres, y upwards
         double polarStyle;       // metres
-        int declinationSign;
     };
     const double root2 = std::sqrt(2.0);
     const Case cases[] = {
@@ -56,22 +55,21 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
          false,
          {-1.059822, 2.619647},
          {0.927010, 0.375037},
-         2.997628,
-         1},
-        {"south wall", 45, 0, 0, 1, false, {0, 1}, {1, 0}, root2, 1},
-        {"south wall in millimetres", 45, 0, 0, 1000, true, {0, 1}, {1, 0}, root2, 1},
+         2.997628},
+        {"south wall", 45, 0, 0, 1, false, {0, 1}, {1, 0}, root2},
+        {"south wall in millimetres", 45, 0, 0, 1000, true, {0, 1}, {1, 0}, root2},
         // The centre below the foot at a / tan(latitude).
-        {"horizontal plane", 45, 0, 90, 1, false, {0, -1}, {1, 0}, root2, 1},
+        {"horizontal plane", 45, 0, 90, 1, false, {0, -1}, {1, 0}, root2},
         // On the equator a vertical wall's substyle is horizontal, on the
         // side it declines to; facing south, up.
-        {"equator wall declining east", 0, -30, 0, 1, false, {0.577350, 0}, {0, -1}, 1.154701, -1},
-        {"equator wall facing south", 0, 0, 0, 1, false, {0, 0}, {0, 1}, 1, 1},
+        {"equator wall declining east", 0, -30, 0, 1, false, {0.577350, 0}, {0, -1}, 1.154701},
+        {"equator wall facing south", 0, 0, 0, 1, false, {0, 0}, {0, 1}, 1},
         // Upside down, as upright: the substyle horizontal, the tip to the
         // side of the wall's declination, not where the rounded pi's residues
         // would put it (along the y axis, or at 45 degrees).
-        {"equator wall upside down, facing north", 0, 0, 180, 1, false, {0, 0}, {0, 1}, 1, 1},
-        {"equator wall upside down, facing south", 0, 180, 180, 1, false, {0, 0}, {0, 1}, 1, 1},
-        {"equator wall upside down, typed -180", 0, 0, -180, 1, false, {0, 0}, {0, 1}, 1, 1},
+        {"equator wall upside down, facing north", 0, 0, 180, 1, false, {0, 0}, {0, 1}, 1},
+        {"equator wall upside down, facing south", 0, 180, 180, 1, false, {0, 0}, {0, 1}, 1},
+        {"equator wall upside down, typed -180", 0, 0, -180, 1, false, {0, 0}, {0, 1}, 1},
         {"equator wall upside down, declining east",
          0,
          -30,
@@ -80,8 +78,7 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
          false,
          {-0.577350, 0},
          {0, -1},
-         1.154701,
-         -1},
+         1.154701},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +91,6 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
 
         EXPECT_EQ(dati.SegnoLatitudine, 1);
         EXPECT_EQ(dati.FattoreUnita, c.millimetres ? 0.001 : 1);
-        EXPECT_EQ(dati.SegnoDeclinazione, c.declinationSign);
 
         // Canvas ordinates are negated.
         const RecordLinea polar = only("polar style", from);
@@ -132,16 +128,6 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
         EXPECT_EQ(lists().ListaPunti[points + 1],
                   (RecordPunto{"P", polar.X1, polar.Y1, QBColor(12), "Point"}));
     }
-}
-
-TEST_F(TriangoloStiloDirettaTest, AHorizontalPlaneWithATypedDeclinationHasNoDeclinationSign) {
-    dial(45, 0, 90, 1);
-    dati.DeclinazioneGradi = 25;  // the driver set the radians to 0
-    TriangoloStiloDiretta(app);
-    EXPECT_EQ(dati.SegnoDeclinazione, 0);
-    dial(45, -25, 0, 1);
-    TriangoloStiloDiretta(app);
-    EXPECT_EQ(dati.SegnoDeclinazione, -1);
 }
 
 // A centre that overflows is not drawn, nor the three lines that end on it;

@@ -9,6 +9,7 @@
 #include "app/first_dial.h"
 #include "app/run_context.h"
 #include "engines/general/analemma.h"
+#include "engines/vertical/vertical_run.h"
 #include "runtime/palette.h"
 #include "vertical_fixture.h"
 #include "wall_sun.h"
@@ -236,10 +237,9 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
     }
 }
 
-// The other fields the curve writes: the horizon ordinate (on the wall of
-// a plane first entered inclined, that plane's horizon a tan i0) and RettaY0
-// = a tan(ElevazioneStilo) in the typed unit. Typed in millimetres, the same
-// curve is drawn in metres.
+// The horizon ordinate the curve writes: on the wall of a plane first
+// entered inclined, that plane's horizon a tan i0. Typed in millimetres,
+// the same curve is drawn in metres.
 TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     place(0, "-15");
     LemniscataPiana(app);
@@ -253,10 +253,8 @@ TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     dati.QuadranteTrasformato = 1;
     dati.LongitudineEquivalente = -15;
     dati.InclinazioneIniziale = 0.2;
-    dati.ElevazioneStilo = 0.7;
     LemniscataPiana(app);
     EXPECT_EQ(dati.FattoreUnita, 0.001);
-    EXPECT_DOUBLE_EQ(dati.RettaY0, 100 * std::tan(0.7));
     const std::vector<Segment> inMillimetres = curve();
     ASSERT_EQ(inMillimetres.size(), inMetres.size());
     for (std::size_t k = 0; k < inMetres.size(); ++k) {
@@ -285,7 +283,9 @@ TEST_F(WallAnalemmaTest, TheFunctionBoxAddsTheSignMarksAfterTheCurve) {
     app.services.SegniLemniscataDecMeno20 = [&](const RunContext& a, double correction) {
         seen.push_back({curve().size(), correction, a.dati.FattoreUnita});
     };
-    app.services.TriangoloStiloPiana = [&](const RunContext&) { seen.push_back({0, -1, -1}); };
+    app.services.TriangoloStiloPiana = [&](const RunContext&, VerticalRun&) {
+        seen.push_back({0, -1, -1});
+    };
     tick(f.ck_Lemniscate);
     tick(f.ck_Triangolo);
     type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.TxtStilo, "0.1"}, {&f.txtLonG, "-10"}});

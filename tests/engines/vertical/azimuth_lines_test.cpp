@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "vertical_fixture.h"
@@ -85,7 +87,9 @@ TEST_F(RetteAzimutaliPianaTest, NothingAtTheEquator) {
 }
 
 // A declination beyond 180 degrees is brought back: 200 draws the wall of
-// -160 and leaves -160 in the dial state.
+// -160 and leaves -160 in the dial state. The data block, written after the
+// azimuth lines, shows the declination as they read it; without them, as
+// typed.
 TEST_F(RetteAzimutaliPianaTest, ADeclinationOf200IsTheWallOfMinus160) {
     wall(50, -160, 0.5);
     esegui();
@@ -95,9 +99,18 @@ TEST_F(RetteAzimutaliPianaTest, ADeclinationOf200IsTheWallOfMinus160) {
     f.txtDec.setText("200");
     esegui();
     EXPECT_EQ(pointsIn(6), expected);
-    EXPECT_EQ(dati.DeclinazioneDigitata, -160);
     EXPECT_EQ(dati.DeclinazioneDecimale, -160);
     EXPECT_EQ(dati.DeclinazioneRad, -160 * Pi / 180);
+    auto shown = [this](const char* row) {
+        const std::vector<std::string> all = texts();
+        return std::find(all.begin(), all.end(), row) != all.end();
+    };
+    EXPECT_TRUE(shown("declinazione  = -160 °"));
+
+    plot.Clear();
+    tick(f.ckAz, false);
+    esegui();
+    EXPECT_TRUE(shown("declinazione  = 200 °"));
 }
 
 }  // namespace

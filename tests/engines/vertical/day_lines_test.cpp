@@ -208,13 +208,8 @@ TEST_F(DayLinesPianaTest, WritesItsSettingsIntoTheDialState) {
         tick(f.ChCentimetro);
         c.optionalLast ? DiurnaOpzionale(app) : SolstizioDicembre(app);
         EXPECT_EQ(dati.FattoreUnita, 0.001);
-        EXPECT_EQ(dati.ElevazioneStilo, WallStyleHeight(dati.LatitudineRad, dati.DeclinazioneRad));
         tick(f.ChCentimetro, false);
     }
-    // Latitude 45, 30 west: the substyle's hour angle is 39.23 degrees.
-    wall(45, 30, 0.2);
-    SolstizioDicembre(app);
-    EXPECT_NEAR(dati.AngoloOrarioSustilare / kDegree, 39.2315205, 1e-6);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/first_dial.h"
 #include "app/run_context.h"
 #include "engines/general/frame.h"
+#include "engines/vertical/vertical_run.h"
 #include "support/recording_picture.h"
 #include "vertical_fixture.h"
 #include "wall_sun.h"
@@ -72,10 +73,20 @@ TEST_F(PianaEseguiTest, EseguiWithUniversalDialsTickedDrawsTheVerticalDial) {
     EXPECT_EQ(data[2], "declinazione  = -20 °");
     EXPECT_EQ(data[3], "inclinazione = 0 °");
     EXPECT_EQ(data[5], "ortostilo = 0.195 m");
-    // The centre replaces the one in metres: -a tan D, a tan(latitude) / cos D.
-    EXPECT_NEAR(dati.CentroX, 0.195 * std::tan(20 * Pi / 180), 1e-9);
-    EXPECT_NEAR(dati.CentroY, 0.195 * std::tan(45.74805 * Pi / 180) / std::cos(20 * Pi / 180),
-                1e-9);
+    // The centre in the typed unit: -a tan D, a tan(latitude) / cos D, cut
+    // to five decimals.
+    auto valueOf = [&data](const std::string& label) {
+        for (const std::string& row : data) {
+            if (row.rfind(label, 0) == 0) {
+                return std::stod(row.substr(label.size()));
+            }
+        }
+        ADD_FAILURE() << "no row " << label;
+        return 0.0;
+    };
+    EXPECT_NEAR(valueOf("ascissa centro = "), 0.195 * std::tan(20 * Pi / 180), 1e-5);
+    EXPECT_NEAR(valueOf("ordinata centro = "),
+                0.195 * std::tan(45.74805 * Pi / 180) / std::cos(20 * Pi / 180), 1e-5);
 }
 
 // The data block of a south wall at latitude 45 (orthostyle 1 m) and of a
@@ -99,8 +110,8 @@ TEST_F(PianaEseguiTest, TheDataBlock) {
         {"30", true, "sottostilo = 1.291 m", "ascissa centro = -0.57736 m",
          "ordinata centro = 1.1547 m", "assostilo = 1.63299 m"},
     };
-    app.services.TriangoloStiloPiana = [](const RunContext& a) {
-        a.dati.ElevazioneStilo = -a.dati.ElevazioneStilo;
+    app.services.TriangoloStiloPiana = [](const RunContext&, VerticalRun& work) {
+        work.dataBlockStyleHeight = -work.dataBlockStyleHeight;
     };
     southWallAt45();
     for (const Case& c : cases) {
@@ -333,22 +344,31 @@ protected:
             {"OreTemporariePiana", &Services::OreTemporariePiana},
             {"NumeriTemporari", &Services::NumeriTemporari},
             {"LemniscataPiana", &Services::LemniscataPiana},
-            {"TriangoloStiloPiana", &Services::TriangoloStiloPiana},
             {"CurvaQibla", &Services::CurvaQibla},
             {"Almucantarat", &Services::Almucantarat},
-            {"RetteAzimutaliPiana", &Services::RetteAzimutaliPiana},
             {"CurvaAsr", &Services::CurvaAsr},
         };
         for (const auto& [name, member] : slots) {
-            s.*member = [this, name = std::string(name)](const RunContext&) {
-                calls.push_back(name);
-                if (onCall) {
-                    onCall(name);
-                }
+            s.*member = [this, name = std::string(name)](const RunContext&) { record(name); };
+        }
+        const std::pair<const char*, Services::VerticalStep Services::*> steps[] = {
+            {"TriangoloStiloPiana", &Services::TriangoloStiloPiana},
+            {"RetteAzimutaliPiana", &Services::RetteAzimutaliPiana},
+        };
+        for (const auto& [name, member] : steps) {
+            s.*member = [this, name = std::string(name)](const RunContext&, VerticalRun&) {
+                record(name);
             };
         }
         for (CheckBox* box : families()) {
             tick(*box, false);
+        }
+    }
+
+    void record(const std::string& name) {
+        calls.push_back(name);
+        if (onCall) {
+            onCall(name);
         }
     }
 

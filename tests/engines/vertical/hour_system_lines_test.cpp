@@ -194,22 +194,25 @@ TEST_F(WallHourLinesTest, TheTemporaryNoonIsTheVerticalThroughTheFoot) {
     EXPECT_EQ(onTheVertical, 937u);
 }
 
-// The hours advance by repeated addition of 1/F: with F = 3 the sum of 36
-// steps lies just past 12 and the temporary hour 12 has no line. The last
-// sample handled shows it: AngoloOrarioNumero is that of the last hour at
-// the last declination, 23.41 degrees. A box that holds 0 gives whole hours.
+// The hours advance by repeated addition of 1/F, from sunrise to sunset:
+// the last hour drawn is the last step before sunset (12 lies on the
+// horizon), 11 2/3 with F = 3. A box that holds 0 gives whole hours.
 TEST_F(WallHourLinesTest, TheLastHourOfTheTemporaryLines) {
     struct Case {
         const char* parts;
         double lastHour;
     };
-    const Case cases[] = {{"1", 12}, {"0", 12}, {"2", 12}, {"3", 11 + 2.0 / 3}, {"4", 12}};
-    const double H0 = SunsetHourAngle(dati.LatitudineIniziale, (-23.44 + 937 * 0.05) * kDegree);
+    const Case cases[] = {{"1", 11}, {"0", 11}, {"2", 11.5}, {"3", 11 + 2.0 / 3}, {"4", 11.75}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parts);
+        plot.Clear();
         f.TxtFraz.setText(c.parts);
         OreTemporariePiana(app);
-        EXPECT_NEAR(dati.AngoloOrarioNumero, (c.lastHour / 6 - 1) * H0, 1e-9);
+        double lastDrawn = 0;
+        for (const Segment& s : segmentsOn("Temp")) {
+            lastDrawn = std::max(lastDrawn, hourAt(kTemporary, s.newer));
+        }
+        EXPECT_NEAR(lastDrawn, c.lastHour, 1e-6);
     }
 }
 
@@ -247,13 +250,11 @@ TEST_F(WallHourLinesTest, TheFunctionBoxShiftsTheItalicHoursByHalfAnHour) {
 TEST_F(WallHourLinesTest, ADialFirstEnteredAsHorizontal) {
     dati.InclinazioneInizialeGradi = 90;
     dati.DeclinazioneSole = 7;
-    dati.AngoloOrarioNumero = 0.5;
     tick(f.ChCentimetro);
     for (const Member* member : {&kItalic, &kBabylonian}) {
         member->routine(app);
         EXPECT_TRUE(linesOn(member->layer).empty()) << member->layer;
         EXPECT_EQ(dati.DeclinazioneSole, 7);
-        EXPECT_EQ(dati.AngoloOrarioNumero, 0.5);
         EXPECT_EQ(dati.FattoreUnita, 0.001);
         dati.FattoreUnita = 1;
     }

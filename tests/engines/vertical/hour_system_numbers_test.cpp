@@ -236,7 +236,6 @@ TEST_F(WallHourNumbersTest, DaysWithoutSunsetAndDialsFirstEnteredAsHorizontal) {
         SCOPED_TRACE(::testing::Message() << c.firstLatitude << " " << c.firstInclination);
         dati.LatitudineIniziale = c.firstLatitude * kDegree;
         dati.InclinazioneInizialeGradi = c.firstInclination;
-        dati.AngoloOrarioNumero = 0.25;
         tick(f.ChCentimetro);
         type({{&f.txtX0, "-1000"}, {&f.txtX1, "1000"}, {&f.txtY0, "200"}, {&f.txtY1, "-1000"}});
         dati.Ortostilo = 100;
@@ -249,9 +248,6 @@ TEST_F(WallHourNumbersTest, DaysWithoutSunsetAndDialsFirstEnteredAsHorizontal) {
             EXPECT_EQ(written(from).empty(), !writes[k++]) << member->name;
             EXPECT_EQ(dati.FattoreUnita, 0.001);
             EXPECT_EQ(plot.ForeColor(), 0xFFFFFFu);
-        }
-        if (!c.temporary) {
-            EXPECT_EQ(dati.AngoloOrarioNumero, 0.25);
         }
     }
 }

@@ -18,14 +18,14 @@ class VerticalSnapshotTest : public testing::VerticalDialTest {};
 TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
     struct Case {
         const char *latitude, *longitude;
-        int latitudeSign, longitudeSign;
+        int latitudeSign;
         double zoneDegrees;  // the zone correction in degrees
     };
     const Case cases[] = {
-        {"45", "0", 1, -1, 15},
-        {"45", "-7.5", 1, 1, 7.5},
-        {"45", "12", 1, -1, 27},
-        {"0", "-7.5", 1, 1, 7.5},
+        {"45", "0", 1, 15},
+        {"45", "-7.5", 1, 7.5},
+        {"45", "12", 1, 27},
+        {"0", "-7.5", 1, 7.5},
     };
     type({{&f.txtDec, "-20"}, {&f.TxtFraz, "4"}, {&f.txtDensity, ".005"}, {&f.TxtStilo, ".195"}});
     for (const Case& c : cases) {
@@ -34,7 +34,6 @@ TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
         LeggiDatiPiana(app);
         EXPECT_EQ(dati.LatitudineRad, dati.LatitudineGradi * Pi / 180);
         EXPECT_EQ(dati.SegnoLatitudine, c.latitudeSign);
-        EXPECT_EQ(dati.SegnoLongitudine, c.longitudeSign);
         EXPECT_DOUBLE_EQ(dati.CorrezioneFuso, c.zoneDegrees * Pi / 180);
         EXPECT_EQ(dati.DeclinazioneDigitata, -20);
         EXPECT_EQ(dati.DeclinazioneDecimale, -20);
@@ -55,7 +54,6 @@ TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
 TEST_F(VerticalSnapshotTest, RefreshesTheDialFirstEntered) {
     type({{&f.txtLAT, "40"}, {&f.txtInc, "25.2"}, {&f.txtLonG, "-9"}});
     LeggiDati(app);
-    const int taken = dati.ContaLetture;
     EXPECT_NE(dati.InclinazioneIniziale, 0);
     type({{&f.txtLAT, "45"}, {&f.txtInc, "0"}, {&f.txtLonG, "0"}});
     dati.DifferenzaLongitudine = 0.1;
@@ -65,29 +63,6 @@ TEST_F(VerticalSnapshotTest, RefreshesTheDialFirstEntered) {
     EXPECT_EQ(dati.LatitudineIniziale, 45 * Pi / 180);
     EXPECT_EQ(dati.LongitudineIniziale, 0);
     EXPECT_EQ(dati.DifferenzaLongitudine, 0);
-    EXPECT_EQ(dati.ContaLetture, taken);
-}
-
-TEST_F(VerticalSnapshotTest, TheCentreInMetres) {
-    struct Case {
-        double latitude, declination, a;
-        bool millimetres;
-        double X, Y;  // metres
-    };
-    const Case cases[] = {
-        {45, 0, 1, false, 0, 1},
-        {45, 30, 1, false, -0.5773503, 1.1547005},
-        {45, -30, 100, true, 0.0577350, 0.1154701},
-        {45, 180, 1, false, 0, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination);
-        wall(c.latitude, c.declination, c.a);
-        dati.FattoreUnita = c.millimetres ? 0.001 : 1;
-        CentroQuadrante(app);
-        EXPECT_NEAR(dati.CentroX, c.X, 5e-8);
-        EXPECT_NEAR(dati.CentroY, c.Y, 5e-8);
-    }
 }
 
 TEST_F(VerticalSnapshotTest, TheCentreFromTheStyle) {

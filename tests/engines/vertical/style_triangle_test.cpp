@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/vertical/vertical_run.h"
 #include "vertical_fixture.h"
 
 namespace merivane {
@@ -58,6 +59,10 @@ protected:
         const RecordLinea line = linesOn(layer).at(0);
         return {line.X2, -line.Y2};
     }
+    // The triangle in a run of its own.
+    void draw() { TriangoloStiloPiana(app, work); }
+
+    VerticalRun work;
 };
 
 // The text block: the false orthostyle, P, the long style, A, the
@@ -121,14 +126,14 @@ TEST_F(WallStyleTriangleTest, TheTextBlock) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.declination << " " << c.a);
         plot.Clear();
         triangleOf(c.latitude, c.declination, c.a, c.substyle, c.millimetres);
-        TriangoloStiloPiana(app);
+        draw();
         EXPECT_EQ(textBlock(), c.lines);
         EXPECT_EQ(dati.FattoreUnita, c.millimetres ? 0.001 : 1);
     }
 }
 
 // The two triangles folded into the wall, on walls facing the equator's side: the
-// style height written, C at DistanzaCG from the foot G along the substyle,
+// style height written, C at |a / tan e| from the foot G along the substyle,
 // P on its extension beyond G, the false orthostyle P-A and the folded
 // orthostyle G-F at right angles to it, and the long style C-A through the
 // tip F.
@@ -145,11 +150,10 @@ TEST_F(WallStyleTriangleTest, TheFoldedTrianglesStandOnTheSubstyle) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.declination);
         plot.Clear();
         triangleOf(c.latitude, c.declination, c.a, c.substyle);
-        TriangoloStiloPiana(app);
+        draw();
         const double phi = c.latitude * kDegree, D = c.declination * kDegree;
         const double e = std::asin(-std::cos(phi) * std::cos(D));
-        EXPECT_NEAR(dati.ElevazioneStilo, e, 1e-9);
-        EXPECT_NEAR(dati.DistanzaCG, std::fabs(c.a / std::tan(e)), 1e-9);
+        EXPECT_NEAR(work.dataBlockStyleHeight, e, 1e-9);
         EXPECT_EQ(dati.Longitudine, -7.5);
 
         const PlanePoint G{0, 0};
@@ -159,7 +163,7 @@ TEST_F(WallStyleTriangleTest, TheFoldedTrianglesStandOnTheSubstyle) {
         EXPECT_EQ(lineTo("Ipotenusa"), C);
         EXPECT_EQ(lineTo("FALSO ortostilo"), A);
         EXPECT_EQ(lineTo("CATETO_L"), P);
-        EXPECT_NEAR(std::hypot(C.X, C.Y), dati.DistanzaCG, 1e-9);
+        EXPECT_NEAR(std::hypot(C.X, C.Y), std::fabs(c.a / std::tan(e)), 1e-9);
         EXPECT_NEAR(std::hypot(P.X, P.Y), c.substyle, 1e-9);
         if (c.substyle != 0) {
             EXPECT_NEAR(cross(C, P), 0, 1e-9);
@@ -194,7 +198,7 @@ TEST_F(WallStyleTriangleTest, TheItemsDrawn) {
         plot.Clear();
         tick(f.ckFunzione, c.funzione);
         triangleOf(45, 0, 0.1, 0.05);
-        TriangoloStiloPiana(app);
+        draw();
         const std::vector<KindLetter>& order = lists().ListaOrdine;
         EXPECT_EQ(std::vector<KindLetter>(order.begin() + 1, order.end()), c.kinds);
         std::vector<std::string> layers;
@@ -213,13 +217,13 @@ TEST_F(WallStyleTriangleTest, TheItemsDrawn) {
 }
 
 // A wall facing due south on the equator: the style stands at right angles
-// to it and no long triangle exists. The style height keeps its value and
-// neither the long triangle nor its rows appear; the rest is drawn.
+// to it and no long triangle exists. The data block's style height keeps
+// its value and neither the long triangle nor its rows appear; the rest is drawn.
 TEST_F(WallStyleTriangleTest, NoLongTriangleWhereTheStyleStandsUpright) {
     triangleOf(0, 0, 1, 0.5);
-    dati.ElevazioneStilo = 0.25;
-    TriangoloStiloPiana(app);
-    EXPECT_EQ(dati.ElevazioneStilo, 0.25);
+    work.dataBlockStyleHeight = 0.25;
+    draw();
+    EXPECT_EQ(work.dataBlockStyleHeight, 0.25);
     EXPECT_TRUE(linesOn("IPOTENUSA_L").empty());
     EXPECT_TRUE(linesOn("FALSO ortostilo").empty());
     EXPECT_FALSE(linesOn("CATETO_L").empty());
@@ -242,7 +246,6 @@ TEST_F(WallStyleTriangleTest, TheDataBlockReadsTheStyleHeightItLeaves) {
     esegui();
     const std::vector<std::string> all = texts();
     EXPECT_NE(std::find(all.begin(), all.end(), "sottostilo = 1.291 m"), all.end());
-    EXPECT_LT(dati.ElevazioneStilo, 0);
 }
 
 }  // namespace

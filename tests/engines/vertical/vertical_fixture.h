@@ -51,7 +51,7 @@ protected:
     }
 
     // A vertical wall of latitude and declination (degrees) with orthostyle a
-    // (metres), read by the snapshot, with the style height the driver sets.
+    // (metres), read by the snapshot.
     void wall(double latitude, double declination, double a) {
         type({{&f.txtLAT, number(latitude)},
               {&f.txtDec, number(declination)},
@@ -59,7 +59,6 @@ protected:
               {&f.TxtStilo, number(a)}});
         LeggiDatiPiana(app);
         dati.FattoreUnita = 1;
-        dati.ElevazioneStilo = WallStyleHeight(dati.LatitudineRad, dati.DeclinazioneRad);
     }
     // The frame of the chosen lines: x0, x1, y0, y1 in the typed unit.
     void frame(const std::string& x0, const std::string& x1, const std::string& y0,
