@@ -29,13 +29,13 @@ struct DatiQuadrante {
     // cannot read txtLAT. Routines that work on another plane take a copy.
     double LatitudineRad = 0;
     double DeclinazioneGradi = 0;    // degrees, west +, wall declination (txtDec)
-    double DeclinazioneRad = 0;      // rad, west +; 0 for a horizontal plane
+    double DeclinazioneRad = 0;      // rad, west +, the snapshot's; 0 for a horizontal plane
     double InclinazioneGradi = 0;    // degrees: 0 vertical, 90 horizontal (txtInc)
-    double InclinazioneRad = 0;      // rad
+    double InclinazioneRad = 0;      // rad, the snapshot's
     double Longitudine = 0;          // degrees, west +; some routines overwrite it
     double LongitudineDigitata = 0;  // degrees, west +, as typed
     double LongitudineFuso = 0;      // degrees: Longitudine + 15 (zone meridian 15 E)
-    double Ortostilo = 0;            // length of the orthostyle
+    double Ortostilo = 0;            // length of the orthostyle, the typed unit
     // The chosen lines x = x0, y = y0, x = x1, y = y1 (txtX0, txtY0, txtX1,
     // txtY1) as the last snapshot read them, typed unit; the hour-line and
     // the Italic, Babylonian and temporary tables list their crossings.

@@ -25,11 +25,12 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     d.LatitudineRad = latitude.drawn() * Pi / 180;
     d.DeclinazioneGradi = in.declination.valueOr(0);
     d.DeclinazioneRad = zenithDistance == 0 ? 0 : d.DeclinazioneGradi * Pi / 180;
-    d.Ortostilo = in.orthostyle.valueOr(0) * d.FattoreUnita;
+    d.Ortostilo = in.orthostyle.valueOr(0);
 
     const double z = zenithDistance * Pi / 180;
     PlaceDial dial;
-    dial.plane = {d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z), d.Ortostilo};
+    dial.plane = {d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z),
+                  d.Ortostilo * d.FattoreUnita};  // metres
     dial.inversion = in.inverted.ticked() ? -1 : 1;
     dial.hemisphere = latitude.hemisphere;
     return dial;

@@ -31,7 +31,7 @@ struct PlaceDial {
 // holds, and leaves in the dial state what later routines read of this
 // drawing: LatitudineGradi (as typed), LatitudineRad
 // (radians, the twin's: |latitude|), DeclinazioneGradi, DeclinazioneRad
-// (radians, 0 on a horizontal plane) and Ortostilo (metres).
+// (radians, 0 on a horizontal plane) and Ortostilo (the typed unit).
 PlaceDial ReadPlaceDial(const RunContext& run);
 
 // The dial point of the sun at hour angle `hourAngle` (degrees, west

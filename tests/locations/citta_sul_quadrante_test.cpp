@@ -163,7 +163,7 @@ TEST_F(CittaSulQuadranteTest, LeavesTheDialStateItReadWithTheUnitFactorOfTheMmBo
     EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
     EXPECT_EQ(dati.DeclinazioneGradi, -20);
     EXPECT_EQ(dati.DeclinazioneRad, 0);
-    EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);
+    EXPECT_DOUBLE_EQ(dati.Ortostilo, 195);  // the typed unit, as every snapshot
 }
 
 // Texts that are no numbers, numbers beyond any dial, planes and places at

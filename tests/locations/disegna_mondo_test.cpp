@@ -152,7 +152,7 @@ TEST_F(DisegnaMondoTest, MillimetresBeforeAnyDialDrawWhatMetresDraw) {
     plotOutlines();
     const std::vector<DialSegment> inMillimetres = segments();
     EXPECT_EQ(dati.FattoreUnita, 0.001);
-    EXPECT_DOUBLE_EQ(dati.Ortostilo, 0.195);
+    EXPECT_DOUBLE_EQ(dati.Ortostilo, 195);  // the typed unit, as every snapshot
 
     plot.Clear();
     tick(f.ChCentimetro, false);

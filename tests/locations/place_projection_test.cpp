@@ -117,10 +117,10 @@ TEST_F(PlaceProjectionTest, TheDialStateKeepsWhatTheWorldDrawingsRead) {
     const struct {
         const char *latitude, *declination, *inclination, *orthostyle;
         bool millimetres;
-        double declinationRad, orthostyleMetres;
+        double declinationRad, orthostyleTyped;
     } cases[] = {
         {"-33.5", "-20", "25.2", ".195", false, -20 * Pi / 180, 0.195},
-        {"-33.5", "120", "90", "195", true, 0, 0.195},
+        {"-33.5", "120", "90", "195", true, 0, 195},
     };
     for (const auto& c : cases) {
         tick(f.ChCentimetro, c.millimetres);
@@ -129,7 +129,7 @@ TEST_F(PlaceProjectionTest, TheDialStateKeepsWhatTheWorldDrawingsRead) {
         EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
         EXPECT_EQ(dati.DeclinazioneGradi, std::stod(c.declination));
         EXPECT_EQ(dati.DeclinazioneRad, c.declinationRad);
-        EXPECT_DOUBLE_EQ(dati.Ortostilo, c.orthostyleMetres);
+        EXPECT_DOUBLE_EQ(dati.Ortostilo, c.orthostyleTyped);  // the typed unit, as every snapshot
     }
 }
 

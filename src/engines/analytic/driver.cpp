@@ -1,6 +1,7 @@
 #include "engines/analytic/driver.h"
 
 #include "app/dati_quadrante.h"
+#include "app/leggi_dati.h"
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
 #include "app/services.h"
@@ -73,10 +74,16 @@ void GraficaAnalitica(const RunContext& run) {
         plot.xLine(0, -2 * d.PlotShiftY, 0, 2 * d.PlotShiftY, QBColor(15));
     }
     SetUnitFactor(run);
-    if (AngoliFondamentali(run)) {
+    LeggiDati(run);
+    // The drawing works on a copy of the dial state: the fundamental angles,
+    // the centre and the orthostyle in metres are this run's, and what lasts
+    // is the snapshot, in the typed unit.
+    DatiQuadrante drawn = d;
+    const RunContext onDrawn = run.on(drawn);
+    if (AngoliFondamentali(onDrawn)) {
         // Every routine of the run sees the orthostyle in metres.
-        Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
-        drawTheDial(run);
+        Attempt([&] { drawn.Ortostilo = Checked(drawn.Ortostilo * drawn.FattoreUnita); });
+        drawTheDial(onDrawn);
     }
     DisegnaCornice(run, in);
 }

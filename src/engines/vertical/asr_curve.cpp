@@ -19,8 +19,10 @@ namespace merivane {
 
 void CurvaAsr(const RunContext& run) {
     const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
+    // The curve's own plane: the declination as typed, not brought within
+    // half a turn.
+    DatiQuadrante d = run.dati;
     Attempt([&] { d.DeclinazioneRad = Checked(in.declination.value() * Pi / 180); });
     // The points keep below the plane's horizon, a tan i in the typed
     // orthostyle's unit; none is drawn where it cannot be computed.

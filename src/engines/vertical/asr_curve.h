@@ -8,8 +8,9 @@ namespace merivane {
 
 class RunContext;
 
-// Sets FattoreUnita from ChCentimetro and reads the frame; writes
-// DeclinazioneRad from txtDec (degrees, not brought within [-180, 180]).
+// Sets FattoreUnita from ChCentimetro and reads the frame; projects on the
+// plane of the dial state with the declination of txtDec (degrees, not
+// brought within [-180, 180]).
 // The horizon ordinate is TxtStilo tan(InclinazioneRad), 0 on the vertical
 // wall; none is drawn where it cannot be computed. With ckAsr ticked, for
 // each sun declination from -23.45 to 23.45 degrees in steps of 0.05,

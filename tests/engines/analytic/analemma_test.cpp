@@ -121,8 +121,6 @@ TEST_F(LemniscataAnaliticaTest, ATransformedDialStandsAtTheEquivalentLongitude) 
     dati.TrasformazioneScritta = {45, 10, 0, 0};
     dati.LongitudineEquivalente = 12;
     grafica();
-    EXPECT_EQ(dati.Longitudine, 12);
-    EXPECT_EQ(dati.LongitudineFuso, 27);
     expectSamePoints(pointsIn(12), shadowsOnTheSheet(12));
 }
 

@@ -18,11 +18,20 @@ class StraightLinesAnaliticaTest : public testing::AnalyticDialTest {};
 TEST_F(StraightLinesAnaliticaTest, TheNoonLineRunsThroughTheCentre) {
     wall(45, 20);
     grafica();
-    EXPECT_NEAR(dati.CentroX, -0.363970, 5e-7);
-    EXPECT_NEAR(dati.CentroY, 1.064178, 5e-7);
+    // The centre, where the polar style meets the wall, lies at
+    // (-0.363970, 1.064178): the noon line is the vertical through it, and
+    // the style (palette 9) ends there.
     const double sy = plot.ShiftY();
-    EXPECT_EQ(plainLines(4), (std::vector<RecordLinea>{{"L", dati.CentroX, -sy, dati.CentroX, sy,
-                                                        QBColor(4), 0, "Line"}}));
+    const std::vector<RecordLinea> noon = plainLines(4);
+    ASSERT_EQ(noon.size(), 1u);
+    EXPECT_NEAR(noon[0].X1, -0.363970, 5e-7);
+    EXPECT_EQ(noon[0].X2, noon[0].X1);
+    EXPECT_EQ(noon[0].Y1, -sy);
+    EXPECT_EQ(noon[0].Y2, sy);
+    const std::vector<RecordLinea> style = plainLines(9);
+    ASSERT_EQ(style.size(), 1u);
+    EXPECT_EQ(style[0].X2, noon[0].X1);
+    EXPECT_NEAR(-style[0].Y2, 1.064178, 5e-7);
 }
 
 TEST_F(StraightLinesAnaliticaTest, SubstyleAndEquinoctialDots) {
@@ -39,7 +48,10 @@ TEST_F(StraightLinesAnaliticaTest, SubstyleAndEquinoctialDots) {
         // The substyle: 1000 dots on the line through the foot and the centre.
         const std::vector<PlanePoint> substyle = pointsIn(14);
         EXPECT_EQ(substyle.size(), 1000u);
-        const PlanePoint centre{dati.CentroX, dati.CentroY};
+        // The centre is where the style (palette 9) ends.
+        const std::vector<RecordLinea> style = plainLines(9);
+        ASSERT_EQ(style.size(), 1u);
+        const PlanePoint centre{style[0].X2, -style[0].Y2};
         for (const PlanePoint& p : substyle) {
             EXPECT_LT(DistanceFromLine(p, {0, 0}, centre), 1e-12);
         }
@@ -59,9 +71,11 @@ TEST_F(StraightLinesAnaliticaTest, AWallFacingDueNorthHasItsSubstyleOnTheNoonLin
     wall(45, 180);
     grafica();
     EXPECT_TRUE(pointsIn(14).empty());
-    // The centre below the foot, a tan(latitude) away.
-    EXPECT_EQ(dati.CentroX, 0);
-    EXPECT_NEAR(dati.CentroY, -1, 1e-9);
+    // The centre below the foot, a tan(latitude) away: the style ends there.
+    const std::vector<RecordLinea> style = plainLines(9);
+    ASSERT_EQ(style.size(), 1u);
+    EXPECT_EQ(style[0].X2, 0);
+    EXPECT_NEAR(-style[0].Y2, -1, 1e-9);
 }
 
 TEST_F(StraightLinesAnaliticaTest, AWallDecliningNinetyDegreesHasNoCentre) {

@@ -33,8 +33,12 @@ TEST_F(OrizzonteAnaliticaTest, TheTriangleOfADecliningWall) {
     EXPECT_EQ(plainLines(12)[0].X2, 0);
     EXPECT_EQ(plainLines(12)[0].Y2, 0);
     // The style from P to the centre; the foot; the horizon across the sheet.
-    const RecordLinea style{"L", P.X, -P.Y, dati.CentroX, -dati.CentroY, QBColor(9), 0, "Line"};
-    EXPECT_EQ(plainLines(9), (std::vector<RecordLinea>{style}));
+    const std::vector<RecordLinea> style = plainLines(9);
+    ASSERT_EQ(style.size(), 1u);
+    EXPECT_EQ(style[0].X1, P.X);
+    EXPECT_EQ(style[0].Y1, -P.Y);
+    EXPECT_NEAR(style[0].X2, -0.363970, 5e-7);  // the centre
+    EXPECT_NEAR(-style[0].Y2, 1.064178, 5e-7);
     EXPECT_EQ(pointsIn(15), (std::vector<PlanePoint>{{0, 0}}));
     const double sx = plot.ShiftX();
     EXPECT_EQ(plainLines(14),

@@ -108,7 +108,9 @@ TEST_F(CurvaAsrTest, ADeclinationIsTakenAsTyped) {
         EXPECT_NEAR(points[k].X, expected[k].X, 1e-6);
         EXPECT_NEAR(points[k].Y, expected[k].Y, 1e-6);
     }
-    EXPECT_EQ(dati.DeclinazioneRad, -270 * Pi / 180);
+    // The curve's own plane takes the declination as typed; the dial state
+    // keeps the wall as the snapshot brought it within half a turn.
+    EXPECT_EQ(dati.DeclinazioneRad, 90 * Pi / 180);
 }
 
 }  // namespace
