@@ -1,9 +1,12 @@
 #pragma once
-// DatiQuadrante: the one record of shared dial state for the whole run. It
-// holds the inputs as last read from the main window, the quantities the
-// generators and reports derive from them, the unit factor, a few flags, the
-// dial as first entered (QuadranteIniziale) and the working copies of the
-// sheet size and drawing origin. Every field starts at 0.
+// DatiQuadrante: the dial state that lasts between runs. It holds the inputs
+// as the last snapshot read them (the plane the last drawing stands on, which
+// the hour numerals draw on), the dial as first entered (QuadranteIniziale)
+// and the transformed state, the hemisphere, the unit factor, and the working
+// copies of the sheet size and drawing origin. Each field has one meaning; a
+// run that works on another plane, or derives values for its own steps, does
+// so on a copy (RunContext::on) or in its own run struct. Every field starts
+// at 0.
 //
 // Units: fields ending in Gradi and all longitudes are degrees, fields ending
 // in Rad are radians; lengths are in the typed unit (metres, or millimetres
@@ -78,7 +81,8 @@ struct DatiQuadrante {
 
     // --- Derived by the generators and reports ---
     // The analytic engine's fundamental angles of the wall, which its first
-    // step forms and its later routines read within the same run.
+    // step forms and its later routines read within the same run, on that
+    // run's copy of the dial state.
     double ElevazioneStilo = 0;        // rad, the polar style's height over the wall
     double AngoloSustilare = 0;        // rad, the substyle from the vertical
     double AngoloOrarioSustilare = 0;  // rad, the substyle's hour angle
@@ -88,7 +92,7 @@ struct DatiQuadrante {
     // saved in documents; the reports compute their own.
     double DifferenzaLongitudine = 0;
     // Metres: the dial centre the analytic engine's noon line found, for its
-    // style construction later in the run.
+    // style construction later in the run (on the run's copy).
     double CentroX = 0, CentroY = 0;
     // rad: the inclination of the plane the transformation turned into the
     // equivalent wall (pi/2 mirrors the wall of a horizontal plane). Lasts
