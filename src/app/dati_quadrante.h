@@ -32,7 +32,7 @@ struct DatiQuadrante {
     // cannot read txtLAT. Routines that work on another plane take a copy.
     double LatitudineRad = 0;
     double DeclinazioneGradi = 0;    // degrees, west +, wall declination (txtDec)
-    double DeclinazioneRad = 0;      // rad, west +, the snapshot's; 0 for a horizontal plane
+    double DeclinazioneRad = 0;      // rad, west +, the snapshot's
     double InclinazioneGradi = 0;    // degrees: 0 vertical, 90 horizontal (txtInc)
     double InclinazioneRad = 0;      // rad, the snapshot's
     double Longitudine = 0;          // degrees, west +; some routines overwrite it

@@ -96,34 +96,11 @@ void drawHorizon(const RunContext& run, const GeneralRun& g) {
     }
 }
 
-}  // namespace
-
-void GraficaDiretta(const RunContext& run) {
+// Everything after the snapshot, on the run's copy of the dial state.
+void drawDial(const RunContext& run, GeneralRun& g) {
     DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
-
-    // A horizontal dial that has been transformed into its equivalent
-    // vertical dial cannot be drawn from the transformed inputs; a new dial
-    // typed over them is no longer a transformed one.
-    EndTransformedStateOnNewDial(run);
-    if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
-        run.platform.msgBox(run.T("Funzione disabilitata"), MsgButtons::Ok, MsgIcon::None, "");
-        return;
-    }
-    plot.Messaggio(run.T("I_Graf_diretta per ogni tipo di os comunque orientato "));
-    // The boxes this run reads. The driver's own writes (the declination, the
-    // horizon) go through the run, so the routines after them read the new
-    // values.
     const DialInputs& in = run.in();
-
-    // From here on every statement is guarded: a failure abandons it and the
-    // run goes on with the next.
-    GeneralRun g;
-    if (SetUnitFactor(run) != 1) {
-        g.unitText = " mm";
-    }
-    g.frame = ReadFrame(in, d.FattoreUnita);
-    LeggiDati(run);  // a southern dial is drawn as its northern twin
     d.SegnoLatitudine = d.LatitudineRad < 0 ? -1 : 1;
     run.platform.setBusyPointer(true);
 
@@ -198,6 +175,41 @@ void GraficaDiretta(const RunContext& run) {
 
     runHook(run, run.services.RetteAzimutaliDiretta);
     run.platform.setBusyPointer(false);
+}
+
+}  // namespace
+
+void GraficaDiretta(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    daZoza& plot = run.plot;
+
+    // A horizontal dial that has been transformed into its equivalent
+    // vertical dial cannot be drawn from the transformed inputs; a new dial
+    // typed over them is no longer a transformed one.
+    EndTransformedStateOnNewDial(run);
+    if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
+        run.platform.msgBox(run.T("Funzione disabilitata"), MsgButtons::Ok, MsgIcon::None, "");
+        return;
+    }
+    plot.Messaggio(run.T("I_Graf_diretta per ogni tipo di os comunque orientato "));
+    // The boxes this run reads. The driver's own writes (the declination, the
+    // horizon) go through the run, so the routines after them read the new
+    // values.
+    const DialInputs& in = run.in();
+
+    // From here on every statement is guarded: a failure abandons it and the
+    // run goes on with the next.
+    GeneralRun g;
+    if (SetUnitFactor(run) != 1) {
+        g.unitText = " mm";
+    }
+    g.frame = ReadFrame(in, d.FattoreUnita);
+    LeggiDati(run);  // a southern dial is drawn as its northern twin
+    // The drawing works on a copy of the dial state: a level plane's
+    // declination of 0 and what its steps hand each other stay in this run;
+    // what lasts is the snapshot.
+    DatiQuadrante drawn = d;
+    drawDial(run.on(drawn), g);
 }
 
 }  // namespace merivane
