@@ -44,12 +44,6 @@ void runStep(const RunContext& run, const Services::RunStep& step, GeneralRun& g
     }
 }
 
-// The zodiac takes an input snapshot of its own, from the run's record: it
-// reads the plane the driver drew.
-void runZodiac(const RunContext& run) {
-    runHook(run, run.services.ZodiacoDiretta);
-}
-
 // The line families in the order they are drawn, each when its box is ticked
 // at the moment it is reached: the record follows the boxes a routine of
 // another family writes.
@@ -79,7 +73,7 @@ void drawLineFamilies(const RunContext& run, const GeneralRun& g) {
     double typedInclination = 0;
     if (in.zodiac.ticked() && Attempt([&] { typedInclination = in.inclination.value(); }) &&
         typedInclination == 0) {
-        runZodiac(run);
+        runHook(run, s.ZodiacoDiretta);  // its own snapshot reads the run's record
     }
     if (in.almucantars.ticked()) {
         runHook(run, s.Almucantarat);
