@@ -1,0 +1,145 @@
+// The hour-line tables where the sky makes a cell exact or infinite, read
+// back as printed against the tip's shadow of the suns of each row.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hour_line_rows.h"
+#include "report_physics.h"
+#include "runtime/number_reader.h"
+#include "transformed_dial_fixture.h"
+
+namespace merivane::testing {
+namespace {
+
+// The tables of an hour-line report: each heading with the rows under it.
+std::vector<HourTable> TablesOf(const std::vector<std::string>& report) {
+    std::vector<HourTable> tables;
+    for (const std::string& line : report) {
+        if (line.find("ascissa") != std::string::npos && line.find("ora") != std::string::npos) {
+            tables.push_back({line, {}});
+        } else if (!tables.empty() && line.size() > 7 &&
+                   std::isdigit(static_cast<unsigned char>(line[0])) != 0 && line[2] == '.' &&
+                   line.substr(5, 2) == "  ") {
+            tables.back().rows.push_back(line);
+        }
+    }
+    return tables;
+}
+
+// A cut cell against its physical value: the value itself where it stands
+// at the printed digits (a whole number of ten-thousandths), else cut to
+// them.
+void ExpectCutCell(const std::string& text, double physical, const std::string& where) {
+    const double tenThousandths = physical * 1e4;
+    if (std::fabs(tenThousandths - std::round(tenThousandths)) < 1e-6) {
+        ExpectPrintedExactly(text, physical, where);
+        EXPECT_NE(text, "inf") << where;
+    } else {
+        ExpectPrinted(text, physical, 4, Printed::Cut, where);
+    }
+}
+
+// The chosen lines of the two tables: x0 0.5, y0 -0.7; x1 0.6, y1 -0.8.
+struct ChosenLines {
+    double x, y;
+};
+constexpr ChosenLines kTableLines[] = {{kX0, kY0}, {0.6, -0.8}};
+
+// Every row of both tables against the plane's suns at the row's hour: where
+// the hour line (through the shadows of two suns) crosses the table's
+// chosen lines, "inf" where it runs parallel to one; and, unless `mirrored`,
+// the distance under "se", "si" and "ce" of each sun that lights the plane.
+// A table `mirrored` is the plane's dial turned over about its y axis (the
+// northern twin of a southern wall): its x is the plane's -x. Values within
+// 100 orthostyles are checked; beyond, a grazing ray leaves them
+// ill-conditioned. No cell is a finite number of a million or more, the
+// stand-in the rounded pi leaves for infinity.
+void ExpectTablesOfTheSky(const DialPlane& plane, const std::vector<std::string>& report,
+                          bool mirrored = false) {
+    const std::vector<HourTable> tables = TablesOf(report);
+    ASSERT_EQ(tables.size(), 2u);
+    const double m = mirrored ? -1 : 1;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const HourTable& table = tables[k];
+        const ChosenLines chosen = kTableLines[k];
+        ASSERT_FALSE(table.rows.empty());
+        for (const std::string& row : table.rows) {
+            const std::vector<std::string> words = Words(row);
+            ASSERT_GE(words.size(), 5u) << row;
+            for (const std::string& word : words) {
+                EXPECT_LT(std::fabs(Val(word)), 1e6) << row;
+            }
+            const RowHourLine line = RowHourLineOf(plane, words[0], m * chosen.x, chosen.y);
+            if (!line.atY) {
+                EXPECT_EQ(words[1], "inf") << row;
+            } else if (std::fabs(line.atY->X) < 100) {
+                ExpectCutCell(words[1], m * line.atY->X, row);
+            }
+            if (!line.atX) {
+                EXPECT_EQ(words[4], "inf") << row;
+            } else if (std::fabs(line.atX->Y) < 100) {
+                ExpectCutCell(words[4], line.atX->Y, row);
+            }
+            if (SunAlongPlane(plane, 0, line.t)) {
+                EXPECT_EQ(ZoneCell(row, ZoneOfHeading(table.heading, "ce")), "inf") << row;
+            }
+            if (!mirrored) {
+                ExpectDistancesOfTheSky(plane, table, row, line.t, 100);
+            }
+        }
+    }
+}
+
+class HourLineExactCells : public TransformedDialTest {
+protected:
+    // The hour-line report of a plane as typed, not transformed.
+    std::vector<std::string> typedReport(const Typed& p) {
+        typed(p);
+        return hourLineReport();
+    }
+    std::vector<std::string> transformedReport(const Typed& p) {
+        transformed(p);
+        return hourLineReport();
+    }
+};
+
+// After "Trasforma" the rows of a wall turned half a turn in longitude run
+// past three quarters of a turn, where the rounded pi leaves three times the
+// residue: the hour line of 18.00 on a wall facing due north runs level and
+// the equinox sun of that hour in the plane, as at 06.00; at 24.00 on a
+// wall facing due east near the pole the hour line runs level. Each such
+// cell prints "inf", never the 7.8e8 or 9.8e8 the residue leaves. The walls
+// lie south of the equator: their tables are the northern twin's.
+TEST_F(HourLineExactCells, CrossingsAtInfinityAfterTrasformaPrintInf) {
+    struct Case {
+        Typed plane;
+        const char* hour;  // a row whose x at y0 and distance to the equinox lie at infinity
+    };
+    const Case cases[] = {
+        {{"45", "-180", "150"}, "18.00"},   {{"60", "-180", "150"}, "18.00"},
+        {{"20", "-180", "130"}, "18.00"},   {{"89.999", "-90", "180"}, "24.00"},
+        {{"89.99", "-90", "180"}, "24.00"}, {{"80", "-90", "180"}, "24.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        const std::vector<std::string> report = transformedReport(c.plane);
+        ExpectTablesOfTheSky(PlaneOf(c.plane), report, true);
+        for (const HourTable& table : TablesOf(report)) {
+            const std::string row = lineStarting(table.rows, c.hour);
+            ASSERT_NE(row, "");
+            EXPECT_EQ(Words(row)[1], "inf") << row;
+            EXPECT_EQ(ZoneCell(row, ZoneOfHeading(table.heading, "ce")), "inf") << row;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing
