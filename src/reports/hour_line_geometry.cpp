@@ -26,6 +26,11 @@ constexpr double kFarthestCentre = 1e4;
 
 }  // namespace
 
+double TanOfElevation(double elevation) {
+    return IsResidue(std::cos(elevation), 1) ? std::copysign(kAtInfinity, elevation)
+                                             : std::tan(elevation);
+}
+
 bool CentreTooFar(const PlanePoint& centre, double style) {
     return std::hypot(centre.X, centre.Y) > kFarthestCentre * std::fabs(style);
 }
@@ -43,7 +48,7 @@ bool StyleInPlane(double sinElevation) {
 }
 
 HourLineSlope WallHourLine(double phi, double D, double T) {
-    const double tanT = std::tan(T);
+    const double tanT = HourAngleTangent(T);
     return {std::cos(phi) * tanT, CosOrZero(D) - std::sin(D) * std::sin(phi) * tanT};
 }
 
@@ -176,8 +181,8 @@ EquatorWallHourLines EquatorWallGeometry(double D, double a) {
     const double sigma = g.side * HalfPi;
     Compute(g.P, [&] { return Div(a, std::sin(Need(g.epsilon))); });
     Compute(g.styleLength, [&] { return std::fabs(Need(g.P)); });
-    Compute(g.centreX, [&] { return Div(-a * std::sin(sigma), std::tan(Need(g.epsilon))); });
-    Compute(g.centreY, [&] { return Div(a * std::cos(sigma), std::tan(Need(g.epsilon))); });
+    Compute(g.centreX, [&] { return Div(-a * std::sin(sigma), TanOfElevation(Need(g.epsilon))); });
+    Compute(g.centreY, [&] { return Div(a * std::cos(sigma), TanOfElevation(Need(g.epsilon))); });
     Compute(g.CG, [&] { return Need(g.P) * std::cos(Need(g.epsilon)); });
     Compute(g.CP, [&] { return Div(Need(g.P), std::cos(Need(g.epsilon))); });
     return g;

@@ -18,6 +18,13 @@
 
 namespace merivane {
 
+// The tangent of the polar style's elevation over the plane (radians,
+// within a quarter turn of 0): infinite on the elevation's side where the
+// style stands square to the plane, whose tangent the rounded pi would leave
+// finite and of the other sign (tan 1.570796327 is -4.9e9), putting the
+// centre 2e-10 from the foot.
+double TanOfElevation(double elevation);
+
 // The polar style lies in the plane (it meets the plane at infinity): the
 // sine of its elevation is 0 but for the rounding of the program's pi, which
 // leaves cos 90 degrees at about 2e-10.

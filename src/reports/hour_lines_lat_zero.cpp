@@ -6,6 +6,7 @@
 #include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
 #include "app/run_context.h"
+#include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
 #include "reports/hour_line_frame.h"
@@ -98,10 +99,12 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(equatorRun.epsilon) < 0);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;
-        const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
-                                      ? std::string(kAbscissaAtInfinity)
-                                      : CutText(run, [&] { return Checked(yL * std::tan(T)); });
-        const std::string yText = OrdinateText(run, d, t, [&] { return Div(xL, std::tan(T)); });
+        const std::string xText =
+            IsSixOClockHourAngle(WallHour(d, t))
+                ? std::string(kAbscissaAtInfinity)
+                : CutText(run, [&] { return Checked(yL * HourAngleTangent(T)); });
+        const std::string yText =
+            OrdinateText(run, d, t, [&] { return Div(xL, HourAngleTangent(T)); });
         // The radius of the day-line circles; the equinox's is at infinity.
         auto radius = [&] {
             return equatorRun.delta == 0
@@ -168,8 +171,9 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
             // The hour line runs level at the height of the tip's shadows:
             // a / tan T on a wall facing west. A wall facing east sees the
             // same suns from the other side, which turns the height over.
-            yText = OrdinateText(
-                run, d, t, [&] { return Div(Sgn(equatorRun.D) * equatorRun.a, std::tan(T)); });
+            yText = OrdinateText(run, d, t, [&] {
+                return Div(Sgn(equatorRun.D) * equatorRun.a, HourAngleTangent(T));
+            });
         } else {
             yText = OrdinateText(run, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
         }
@@ -227,7 +231,7 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
             WriteDecliningTable(run, out, equatorRun, range, 2);
             if (!equatorRun.eastOrWest) {
                 EquatorWallHourLines& g = equatorRun.wall;
-                Compute(g.CG, [&] { return Div(equatorRun.a, std::tan(Need(g.epsilon))); });
+                Compute(g.CG, [&] { return Div(equatorRun.a, TanOfElevation(Need(g.epsilon))); });
                 Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(*equatorRun.sigma); });
                 Compute(g.centreY, [&] { return Need(g.CG) * std::cos(*equatorRun.sigma); });
             }

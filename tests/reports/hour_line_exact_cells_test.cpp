@@ -141,5 +141,45 @@ TEST_F(HourLineExactCells, CrossingsAtInfinityAfterTrasformaPrintInf) {
     }
 }
 
+// On a wall on the equator facing due south or north (the equator's plane)
+// the hour lines run through the foot, and at three hours from noon or
+// midnight they cross y = -.7 at x = -+.7 and x = .5 at y = -+.5 exactly,
+// as at x = -+.8 and y = -+.6 on the second table's lines: the walls typed,
+// and the wall "Trasforma" makes of a level plane at the pole, whatever
+// declination is typed.
+TEST_F(HourLineExactCells, CrossingsAtAChosenLinesCoordinatePrintIt) {
+    struct Case {
+        Typed plane;
+        bool transform;
+        DialPlane sky;  // the plane whose suns the rows are
+    };
+    const Case cases[] = {
+        {{"0", "180", "0"}, false, TypedPlane(0, 180, 0)},
+        {{"0", "-180", "0"}, false, TypedPlane(0, -180, 0)},
+        {{"0", "0", "0"}, false, TypedPlane(0, 0, 0)},
+        // A level plane has no declination of its own.
+        {{"90", "90", "90"}, true, TypedPlane(90, 0, 90)},
+        {{"90", "-90", "90"}, true, TypedPlane(90, 0, 90)},
+        {{"90", "0", "90"}, true, TypedPlane(90, 0, 90)},
+        {{"90", "180", "90"}, true, TypedPlane(90, 0, 90)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane) + (c.transform ? " Trasforma" : ""));
+        const std::vector<std::string> report =
+            c.transform ? transformedReport(c.plane) : typedReport(c.plane);
+        ExpectTablesOfTheSky(c.sky, report);
+        const std::vector<HourTable> tables = TablesOf(report);
+        ASSERT_EQ(tables.size(), 2u);
+        for (const char* hour : {"03.00", "09.00", "15.00", "21.00"}) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::vector<std::string> row = Words(lineStarting(tables[k].rows, hour));
+                ASSERT_GE(row.size(), 5u) << hour;
+                EXPECT_DOUBLE_EQ(std::fabs(Val(row[1])), -kTableLines[k].y) << hour;
+                EXPECT_DOUBLE_EQ(std::fabs(Val(row[4])), kTableLines[k].x) << hour;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane::testing
