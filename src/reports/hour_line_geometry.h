@@ -70,7 +70,8 @@ double OrdinateAt(const PlanePoint& centre, const HourLineSlope& line, double xL
 // hour line passes the perpendicular to the substyle and a sun of that day
 // line still lights the plane; and it is tested on cos h, so that an hour
 // angle a whole turn away from the substyle's counts as the substyle's.
-// Throws RunTimeError where cos h is 0.
+// An infinite tan eps (a style square to the plane) gives the quarter turn
+// on its side. Throws RunTimeError where cos h is 0.
 double StyleHourLineAngle(double tanElevation, double h);
 
 // The signed distances along the hour line from C to the day lines of
@@ -115,9 +116,10 @@ LengthDifferences DifferencesAlongTheStyle(double a, double equinoxAcross, doubl
 // lines the report tabulates. A quantity that cannot be computed is left
 // empty.
 struct InclinedHourLines {
-    RunValue epsilon;  // elevation of the polar style over the plane
-    RunValue sigma;    // substyle angle from the vertical
-    RunValue p;        // length of the polar style, from the centre to the tip
+    RunValue epsilon;     // elevation of the polar style over the plane
+    RunValue tanEpsilon;  // its tangent, infinite where the style stands square to the plane
+    RunValue sigma;       // substyle angle from the vertical
+    RunValue p;           // length of the polar style, from the centre to the tip
     RunValue wallLatitude, longitudeDifference, wallDeclination;
     RunValue substyleHourAngle;  // on the wall, afternoon positive
     RunValue centreX, centreY;

@@ -181,5 +181,51 @@ TEST_F(HourLineExactCells, CrossingsAtAChosenLinesCoordinatePrintIt) {
     }
 }
 
+// A plane whose polar style stands square to it (a level plane at the pole,
+// whatever declination is typed; the equator's plane turned upside down or
+// facing down to the south; one facing the north pole) is a dial of hour
+// lines through the foot and day lines circled about it: every row holds
+// its crossings and its distances, the centre is the foot and P, on the
+// equinoctial line, lies at infinity.
+TEST_F(HourLineExactCells, PlanesSquareToTheStyleFillEveryRow) {
+    struct Case {
+        Typed plane;
+        DialPlane sky;
+    };
+    const Case cases[] = {
+        {{"90", "0", "90"}, TypedPlane(90, 0, 90)},
+        {{"90", "90", "90"}, TypedPlane(90, 0, 90)},
+        {{"90", "-90", "90"}, TypedPlane(90, 0, 90)},
+        {{"90", "180", "90"}, TypedPlane(90, 0, 90)},
+        {{"0", "180", "180"}, TypedPlane(0, 180, 180)},
+        {{"0", "0", "-180"}, TypedPlane(0, 0, -180)},
+        {{"45", "0", "-45"}, TypedPlane(45, 0, -45)},
+        {{"30", "180", "30"}, TypedPlane(30, 180, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        const std::vector<std::string> report = typedReport(c.plane);
+        ExpectTablesOfTheSky(c.sky, report);
+        for (const HourTable& table : TablesOf(report)) {
+            for (const std::string& row : table.rows) {
+                EXPECT_GE(Words(row).size(), 11u) << row;
+            }
+        }
+        const std::string centre = LineWith(report, "CG = ");
+        EXPECT_EQ(WordAfter(centre, "CG = "), "0") << centre;
+        EXPECT_EQ(WordAfter(centre, "CP = "), "inf") << centre;
+    }
+    // The level plane at the pole an hour before midnight: its hour line
+    // runs 15 degrees from the meridian through the foot, to .7 tan 15 at
+    // y = -.7 and -.5 / tan 15 at x = .5; the June sun, 23.445 degrees high
+    // all day, casts its shadow 1 / tan 23.445 = 2.30587 from the foot.
+    const std::vector<std::string> row =
+        Words(lineStarting(FirstTable(typedReport({"90", "0", "90"})).rows, "23.00"));
+    ASSERT_GE(row.size(), 6u);
+    EXPECT_EQ(row[1], ".1875");
+    EXPECT_EQ(row[4], "-1.8661");
+    EXPECT_EQ(row[5], "2.3058");
+}
+
 }  // namespace
 }  // namespace merivane::testing
