@@ -47,7 +47,6 @@ struct EquatorRun {
     // The wall's hour angle at the zone's noon, radians: 0 without zone time.
     double correction = 0;
     RunValue epsilon, sigma, psi;
-    int k90 = 0;                   // 90 degrees on the side of the declination
     EquatorWallHourLines wall;     // a wall that declines
     RunValue equinoctialAbscissa;  // of the upright equinoctial line
     // A wall facing due north lies in the equator's plane: its style
@@ -59,7 +58,6 @@ struct EquatorRun {
 void ComputeGeometry(const RunContext& run, EquatorRun& equatorRun) {
     DatiQuadrante& d = run.dati;
     const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(equatorRun.D);
-    equatorRun.k90 = 90 * side;
     d.LongitudineFuso = d.Longitudine + 15;
     equatorRun.correction = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
     equatorRun.sigma = side * HalfPi;
@@ -279,10 +277,14 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     v.zoneBeforeAssostilo = true;
     PrintCentreData(out, v);
     PrintAnglesAndCentre(run, out, v, kDarkBlue);
+    // The substyle's true time at the dial's place: on the equivalent wall
+    // of a transformed plane the sun stands the longitude difference from
+    // the wall's hour angle; the longitude is the one whose noon it is.
     RunValue hours, longitude;
     if (equatorRun.psi) {
-        hours = 12 + *equatorRun.psi * 12 / Pi;
-        longitude = -RoundHalfEven(equatorRun.k90 + 15, 5);
+        const double fromNoon = FoldAngle(*equatorRun.psi - d.DifferenzaLongitudine);
+        hours = 12 + fromNoon * 12 / Pi;
+        longitude = RoundHalfEven(-(15 + fromNoon * 180 / Pi), 5);
     }
     PrintSubstyleTime(run, out, hours, longitude, true);
     PrintInputSummary(run, out, v);

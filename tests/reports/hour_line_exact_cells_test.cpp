@@ -227,5 +227,32 @@ TEST_F(HourLineExactCells, PlanesSquareToTheStyleFillEveryRow) {
     EXPECT_EQ(row[5], "2.3058");
 }
 
+// The substyle's true time of a plane on the equator facing due east or
+// west, after "Trasforma": the hour at which the sun stands in the plane
+// of the polar style and the plane's normal, at the plane's own place, as
+// the plane's own report and "Dati" give it; not the hour of the equivalent
+// wall's place, the longitude difference away.
+TEST_F(HourLineExactCells, SubstyleTimeOfATransformedEquatorPlane) {
+    for (const Typed& p :
+         {Typed{"0", "90", "30"}, Typed{"0", "-90", "30"}, Typed{"0", "-90", "150"},
+          Typed{"0", "90", "150"}, Typed{"0", "90", "60"}, Typed{"0", "-90", "120"}}) {
+        SCOPED_TRACE(Name(p));
+        const DialPlane plane = PlaneOf(p);
+        const double hours = 12 + HourAngleOf(plane, AxesOf(plane).normal) / kDegree / 15;
+        const std::string line = LineWith(transformedReport(p), "ORA VERA SUSTILARE");
+        std::istringstream words(line.substr(line.find("SUSTILARE") + 9));
+        std::string printed, whole, minutes, seconds;
+        words >> printed >> whole >> minutes >> seconds;
+        ExpectPrintedExactly(printed, hours, line);
+        EXPECT_EQ(Val(whole), std::round(hours)) << line;
+        EXPECT_EQ(minutes, "0") << line;
+        EXPECT_EQ(seconds, "0") << line;
+        // The longitude whose zone noon it is.
+        EXPECT_EQ(WordAfter(line, "long.sustilare ="),
+                  std::to_string(static_cast<int>(std::lround(-(15 + 15 * (hours - 12))))))
+            << line;
+    }
+}
+
 }  // namespace
 }  // namespace merivane::testing
