@@ -265,7 +265,7 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     v.epsilon = equatorRun.epsilon;
     v.centreX = equatorRun.wall.centreX;
     v.centreY = equatorRun.wall.centreY;
-    v.assostilo = equatorRun.wall.P;
+    v.assostilo = equatorRun.wall.styleLength;
     v.centreAtInfinity = equatorRun.eastOrWest && equatorRun.vertical;
     if (v.centreAtInfinity) {
         // The hour lines run level: no vertical line runs through the centre.

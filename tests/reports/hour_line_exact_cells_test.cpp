@@ -254,5 +254,30 @@ TEST_F(HourLineExactCells, SubstyleTimeOfATransformedEquatorPlane) {
     }
 }
 
+// The polar style's length, from the centre to the tip, printed in the
+// summary: a length, never negative. Walls on the equator facing north of
+// east and west, typed, and the walls "Trasforma" makes of planes whose
+// style stands square to them, where the centre is the foot and the style
+// the orthostyle itself.
+TEST_F(HourLineExactCells, ThePolarStylesLengthIsNeverNegative) {
+    struct Case {
+        Typed plane;
+        bool transform;
+    };
+    const Case cases[] = {
+        {{"30", "-180", "30"}, true}, {{"30", "180", "30"}, true}, {{"45", "180", "45"}, true},
+        {{"0", "180", "0"}, false},   {{"0", "135", "0"}, false},  {{"0", "-120", "0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane) + (c.transform ? " Trasforma" : ""));
+        const DialPlane plane = PlaneOf(c.plane);
+        const PlanePoint centre = CentreOf(plane);
+        const double length = std::hypot(centre.X, centre.Y, plane.orthostyle);
+        const std::string summary = LineWith(
+            c.transform ? transformedReport(c.plane) : typedReport(c.plane), "latitudine ");
+        ExpectPrinted(WordAfter(summary, ", assostilo "), length, 5, Printed::Rounded, summary);
+    }
+}
+
 }  // namespace
 }  // namespace merivane::testing
