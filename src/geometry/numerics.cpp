@@ -122,6 +122,15 @@ double FoldHalfTurns(double t) {
     return Fold(t, Pi);
 }
 
+double HourAngleTangent(double t) {
+    const double withinHalfTurn = std::tan(FoldHalfTurns(t));
+    const double whole = std::round(withinHalfTurn);
+    if (std::fabs(whole) <= 1 && IsResidue(withinHalfTurn - whole, 1)) {
+        return whole;
+    }
+    return std::tan(t);
+}
+
 double WallDeclinationDegrees(double D) {
     return std::fabs(D) > 180 ? FoldAngleDegrees(D) : D;
 }

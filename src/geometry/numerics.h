@@ -120,6 +120,15 @@ double FoldAngleDegrees(double H);
 // degrees is then exactly 0, not the rounded pi's -4e-10 or -8e-10.
 double FoldHalfTurns(double t);
 
+// The tangent of an hour angle t (radians, the program's pi) that runs a
+// chosen line's coordinate into a crossing: the whole number it stands for
+// where, taken within half a turn, it lies a residue away from 0 or +-1 (at
+// a multiple of 45 degrees, where the rounded pi leaves up to about 1e-9
+// after a zone correction of half a turn), so that the crossing of the
+// line y = -.7 at 45 degrees prints .7, not .6999; elsewhere tan t as it
+// stands.
+double HourAngleTangent(double t);
+
 // A wall's declination (degrees from the south, west positive) within half a
 // turn: beyond +-180 it is the same wall at D -+ 360 (a typed 200 is the wall
 // of -160, facing north-north-east); +-180 itself, a wall facing north, is

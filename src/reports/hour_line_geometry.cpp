@@ -24,7 +24,18 @@ constexpr double kStyleInPlaneSine = 1e-9;
 // 1e-10 in the style's elevation, which the distance magnifies.
 constexpr double kFarthestCentre = 1e4;
 
+// The arcsine of a sine that rounding may have carried to 1 or past it: the
+// quarter turn on its side there, where ArcSin fails.
+double ArcSinToQuarterTurn(double sine) {
+    return std::fabs(sine) >= 1 ? std::copysign(HalfPi, sine) : ArcSin(sine);
+}
+
 }  // namespace
+
+double TanOfElevation(double elevation) {
+    return IsResidue(std::cos(elevation), 1) ? std::copysign(kAtInfinity, elevation)
+                                             : std::tan(elevation);
+}
 
 bool CentreTooFar(const PlanePoint& centre, double style) {
     return std::hypot(centre.X, centre.Y) > kFarthestCentre * std::fabs(style);
@@ -43,7 +54,7 @@ bool StyleInPlane(double sinElevation) {
 }
 
 HourLineSlope WallHourLine(double phi, double D, double T) {
-    const double tanT = std::tan(T);
+    const double tanT = HourAngleTangent(T);
     return {std::cos(phi) * tanT, CosOrZero(D) - std::sin(D) * std::sin(phi) * tanT};
 }
 
@@ -62,6 +73,10 @@ double OrdinateAt(const PlanePoint& centre, const HourLineSlope& line, double xL
 }
 
 double StyleHourLineAngle(double tanElevation, double h) {
+    if (std::isinf(tanElevation)) {
+        // The style stands square to the plane, and to every hour line.
+        return std::copysign(HalfPi, tanElevation);
+    }
     const double cosH = std::cos(h);
     double beta = std::atan(Div(tanElevation, cosH));
     if (cosH < 0) {
@@ -93,13 +108,16 @@ InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, doubl
     const double sinI = std::sin(i), cosI = std::cos(i);
 
     InclinedHourLines g;
-    Compute(g.epsilon, [&] { return ArcSin(cosI * cosPhi * cosD - sinI * sinPhi); });
-    Compute(g.sigma, [&] {
-        // Where the style lies in the plane its trace is the substyle: the
-        // sine is 1 but for the rounding, and the angle the quarter turn.
-        const double sine = Div(sinD * cosPhi, std::cos(Need(g.epsilon)));
-        return std::fabs(sine) >= 1 ? std::copysign(HalfPi, sine) : ArcSin(sine);
-    });
+    // Where the style stands square to the plane (a level plane at the pole,
+    // a wall on the equator facing north upside down) the sine of its
+    // elevation is 1 but for the rounding, and the elevation the quarter
+    // turn.
+    Compute(g.epsilon, [&] { return ArcSinToQuarterTurn(cosI * cosPhi * cosD - sinI * sinPhi); });
+    Compute(g.tanEpsilon, [&] { return TanOfElevation(Need(g.epsilon)); });
+    // Where the style lies in the plane its trace is the substyle: the sine
+    // is 1 but for the rounding, and the angle the quarter turn.
+    Compute(g.sigma,
+            [&] { return ArcSinToQuarterTurn(Div(sinD * cosPhi, std::cos(Need(g.epsilon)))); });
     Compute(g.p, [&] { return std::fabs(Div(a, std::sin(Need(g.epsilon)))); });
 
     const WallInTheSky wall = WallOfPlane(phi, D, i);
@@ -114,7 +132,7 @@ InclinedHourLines InclinedHourLineGeometry(double phi, double D, double i, doubl
         g.sigma = Pi * SignOrOne(D) - *g.sigma;
     }
 
-    Compute(g.CG, [&] { return Div(a, std::tan(Need(g.epsilon))); });
+    Compute(g.CG, [&] { return Div(a, Need(g.tanEpsilon)); });
     Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(Need(g.sigma)); });
     Compute(g.centreY, [&] { return Need(g.CG) * std::cos(Need(g.sigma)); });
     Compute(g.CP, [&] { return Div(Need(g.p), std::cos(Need(g.epsilon))); });
@@ -176,8 +194,8 @@ EquatorWallHourLines EquatorWallGeometry(double D, double a) {
     const double sigma = g.side * HalfPi;
     Compute(g.P, [&] { return Div(a, std::sin(Need(g.epsilon))); });
     Compute(g.styleLength, [&] { return std::fabs(Need(g.P)); });
-    Compute(g.centreX, [&] { return Div(-a * std::sin(sigma), std::tan(Need(g.epsilon))); });
-    Compute(g.centreY, [&] { return Div(a * std::cos(sigma), std::tan(Need(g.epsilon))); });
+    Compute(g.centreX, [&] { return Div(-a * std::sin(sigma), TanOfElevation(Need(g.epsilon))); });
+    Compute(g.centreY, [&] { return Div(a * std::cos(sigma), TanOfElevation(Need(g.epsilon))); });
     Compute(g.CG, [&] { return Need(g.P) * std::cos(Need(g.epsilon)); });
     Compute(g.CP, [&] { return Div(Need(g.P), std::cos(Need(g.epsilon))); });
     return g;

@@ -18,6 +18,13 @@
 
 namespace merivane {
 
+// The tangent of the polar style's elevation over the plane (radians,
+// within a quarter turn of 0): infinite on the elevation's side where the
+// style stands square to the plane, whose tangent the rounded pi would leave
+// finite and of the other sign (tan 1.570796327 is -4.9e9), putting the
+// centre 2e-10 from the foot.
+double TanOfElevation(double elevation);
+
 // The polar style lies in the plane (it meets the plane at infinity): the
 // sine of its elevation is 0 but for the rounding of the program's pi, which
 // leaves cos 90 degrees at about 2e-10.
@@ -63,7 +70,8 @@ double OrdinateAt(const PlanePoint& centre, const HourLineSlope& line, double xL
 // hour line passes the perpendicular to the substyle and a sun of that day
 // line still lights the plane; and it is tested on cos h, so that an hour
 // angle a whole turn away from the substyle's counts as the substyle's.
-// Throws RunTimeError where cos h is 0.
+// An infinite tan eps (a style square to the plane) gives the quarter turn
+// on its side. Throws RunTimeError where cos h is 0.
 double StyleHourLineAngle(double tanElevation, double h);
 
 // The signed distances along the hour line from C to the day lines of
@@ -108,9 +116,10 @@ LengthDifferences DifferencesAlongTheStyle(double a, double equinoxAcross, doubl
 // lines the report tabulates. A quantity that cannot be computed is left
 // empty.
 struct InclinedHourLines {
-    RunValue epsilon;  // elevation of the polar style over the plane
-    RunValue sigma;    // substyle angle from the vertical
-    RunValue p;        // length of the polar style, from the centre to the tip
+    RunValue epsilon;     // elevation of the polar style over the plane
+    RunValue tanEpsilon;  // its tangent, infinite where the style stands square to the plane
+    RunValue sigma;       // substyle angle from the vertical
+    RunValue p;           // length of the polar style, from the centre to the tip
     RunValue wallLatitude, longitudeDifference, wallDeclination;
     RunValue substyleHourAngle;  // on the wall, afternoon positive
     RunValue centreX, centreY;

@@ -45,7 +45,7 @@ struct InclinedRun {
     bool meridianPlane = false;
     double sunDeclination = 0;  // the day line's declination, degrees, as printed
     double delta = 0;           // the same in radians
-    RunValue correction;  // the wall's hour angle at the zone's noon, radians
+    RunValue correction;        // the wall's hour angle at the zone's noon, radians
 };
 
 // The sign of the style's elevation (0 where there is none). Where the
@@ -134,8 +134,7 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const InclinedRun& incline
         Compute(T, [&] { return Need(inclinedRun.correction) + Pi * t / 180; });
         return HourLineRow{
             [&g, T] {
-                return StyleHourLineAngle(std::tan(Need(g.epsilon)),
-                                          Need(T) + Need(g.substyleHourAngle));
+                return StyleHourLineAngle(Need(g.tanEpsilon), Need(T) + Need(g.substyleHourAngle));
             },
             [&g, T] {
                 return WallHourLine(Need(g.wallLatitude), Need(g.wallDeclination), Need(T));
@@ -242,6 +241,14 @@ void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
 
     FrameValues v = CentreFrameValues(g);
     v.centreAtInfinity = inclinedRun.styleInPlane;
+    if (inclinedRun.substyle.equinoctialAtInfinity) {
+        // The style stands square to the plane: the equinoctial line, and P
+        // and M on it, lie at infinity, and so does S level with M.
+        v.CP = kAtInfinity;
+        v.CM = kAtInfinity;
+        v.PM = {};
+        v.MS = {};
+    }
     if (inclinedRun.styleInPlane) {
         // Only a plane facing due south or north has its style's trace
         // upright; the plane is symmetric about the meridian, so the

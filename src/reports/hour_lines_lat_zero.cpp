@@ -6,6 +6,7 @@
 #include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
 #include "app/run_context.h"
+#include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/shadow_point.h"
 #include "reports/hour_line_frame.h"
@@ -46,7 +47,6 @@ struct EquatorRun {
     // The wall's hour angle at the zone's noon, radians: 0 without zone time.
     double correction = 0;
     RunValue epsilon, sigma, psi;
-    int k90 = 0;                   // 90 degrees on the side of the declination
     EquatorWallHourLines wall;     // a wall that declines
     RunValue equinoctialAbscissa;  // of the upright equinoctial line
     // A wall facing due north lies in the equator's plane: its style
@@ -58,7 +58,6 @@ struct EquatorRun {
 void ComputeGeometry(const RunContext& run, EquatorRun& equatorRun) {
     DatiQuadrante& d = run.dati;
     const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(equatorRun.D);
-    equatorRun.k90 = 90 * side;
     d.LongitudineFuso = d.Longitudine + 15;
     equatorRun.correction = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
     equatorRun.sigma = side * HalfPi;
@@ -98,10 +97,12 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
     PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(equatorRun.epsilon) < 0);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;
-        const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
-                                      ? std::string(kAbscissaAtInfinity)
-                                      : CutText(run, [&] { return Checked(yL * std::tan(T)); });
-        const std::string yText = OrdinateText(run, d, t, [&] { return Div(xL, std::tan(T)); });
+        const std::string xText =
+            IsSixOClockHourAngle(WallHour(d, t))
+                ? std::string(kAbscissaAtInfinity)
+                : CutText(run, [&] { return Checked(yL * HourAngleTangent(T)); });
+        const std::string yText =
+            OrdinateText(run, d, t, [&] { return Div(xL, HourAngleTangent(T)); });
         // The radius of the day-line circles; the equinox's is at infinity.
         auto radius = [&] {
             return equatorRun.delta == 0
@@ -168,8 +169,9 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
             // The hour line runs level at the height of the tip's shadows:
             // a / tan T on a wall facing west. A wall facing east sees the
             // same suns from the other side, which turns the height over.
-            yText = OrdinateText(
-                run, d, t, [&] { return Div(Sgn(equatorRun.D) * equatorRun.a, std::tan(T)); });
+            yText = OrdinateText(run, d, t, [&] {
+                return Div(Sgn(equatorRun.D) * equatorRun.a, HourAngleTangent(T));
+            });
         } else {
             yText = OrdinateText(run, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
         }
@@ -227,7 +229,7 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
             WriteDecliningTable(run, out, equatorRun, range, 2);
             if (!equatorRun.eastOrWest) {
                 EquatorWallHourLines& g = equatorRun.wall;
-                Compute(g.CG, [&] { return Div(equatorRun.a, std::tan(Need(g.epsilon))); });
+                Compute(g.CG, [&] { return Div(equatorRun.a, TanOfElevation(Need(g.epsilon))); });
                 Compute(g.centreX, [&] { return -Need(g.CG) * std::sin(*equatorRun.sigma); });
                 Compute(g.centreY, [&] { return Need(g.CG) * std::cos(*equatorRun.sigma); });
             }
@@ -263,7 +265,7 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     v.epsilon = equatorRun.epsilon;
     v.centreX = equatorRun.wall.centreX;
     v.centreY = equatorRun.wall.centreY;
-    v.assostilo = equatorRun.wall.P;
+    v.assostilo = equatorRun.wall.styleLength;
     v.centreAtInfinity = equatorRun.eastOrWest && equatorRun.vertical;
     if (v.centreAtInfinity) {
         // The hour lines run level: no vertical line runs through the centre.
@@ -275,10 +277,14 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     v.zoneBeforeAssostilo = true;
     PrintCentreData(out, v);
     PrintAnglesAndCentre(run, out, v, kDarkBlue);
+    // The substyle's true time at the dial's place: on the equivalent wall
+    // of a transformed plane the sun stands the longitude difference from
+    // the wall's hour angle; the longitude is the one whose noon it is.
     RunValue hours, longitude;
     if (equatorRun.psi) {
-        hours = 12 + *equatorRun.psi * 12 / Pi;
-        longitude = -RoundHalfEven(equatorRun.k90 + 15, 5);
+        const double fromNoon = FoldAngle(*equatorRun.psi - d.DifferenzaLongitudine);
+        hours = 12 + fromNoon * 12 / Pi;
+        longitude = RoundHalfEven(-(15 + fromNoon * 180 / Pi), 5);
     }
     PrintSubstyleTime(run, out, hours, longitude, true);
     PrintInputSummary(run, out, v);

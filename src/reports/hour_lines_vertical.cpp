@@ -173,12 +173,14 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
     spec.styleSide = wallRun.styleSide;
     // The first column is the day line the style's side puts first; an
     // orthostyle typed negative stands on the wall's other side.
-    spec.side = wallRun.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * wallRun.styleSide;
+    spec.side =
+        wallRun.styleSide == 0 || d.Ortostilo == 0 ? 1 : Sgn(d.Ortostilo) * wallRun.styleSide;
     spec.delta = wallRun.delta;
     spec.sunDeclination = wallRun.sunDeclination;
     spec.styleInPlane = wallRun.styleInPlane;
-    spec.throughShadows = wallRun.styleInPlane || (g.centreX && g.centreY &&
-                                               CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
+    spec.throughShadows =
+        wallRun.styleInPlane ||
+        (g.centreX && g.centreY && CentreTooFar({*g.centreX, *g.centreY}, d.Ortostilo));
     spec.p = g.p;
     spec.centreX = g.centreX;
     spec.centreY = g.centreY;
@@ -187,9 +189,11 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
     const double sunFromHour = SunFromWallHour(d);
     spec.row = [&d, &g, wall, sunFromHour, correction = wallRun.correction](double t) {
         const double T = correction + Pi * t / 180;
-        // Brought back within half a turn: the rounded pi leaves three times
-        // the residue at three quarters of a turn as at one quarter.
-        const double sunT = sunFromHour != 0 ? FoldAngle(T + sunFromHour) : T;
+        // Brought back within half a turn before it is projected: the
+        // rounded pi leaves three times the residue at three quarters of a
+        // turn (a zone correction of half a turn after "Trasforma") as at one
+        // quarter, too much for a sun in the wall's plane to count as one.
+        const double sunT = FoldAngle(T + sunFromHour);
         const HourLineSlope slope = WallHourLine(d.LatitudineRad, d.DeclinazioneRad, T);
         return HourLineRow{[&g, sunT] {
                                return StyleHourLineAngle(Need(g.tanEpsilon),

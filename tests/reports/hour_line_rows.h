@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "report_physics.h"
@@ -38,6 +39,46 @@ inline HourTable FirstTable(const std::vector<std::string>& report) {
     return table;
 }
 
+// The hour line of a table's row, through the shadows of the suns of
+// +-20 degrees at the row's hour angle t (radians, afternoon positive), and
+// where it crosses the chosen lines y = yL and x = xL: none where it runs
+// parallel to one.
+struct RowHourLine {
+    double t = 0;
+    PlanePoint a, b;
+    std::optional<PlanePoint> atY, atX;
+};
+
+inline RowHourLine RowHourLineOf(const DialPlane& plane, const std::string& hour, double xL,
+                                 double yL) {
+    RowHourLine line;
+    line.t = (Val(hour) - 12) * 15 * kDegree;
+    line.a = ShadowPoint(plane, 20 * kDegree, line.t);
+    line.b = ShadowPoint(plane, -20 * kDegree, line.t);
+    line.atY = Meet(line.a, line.b, {0, yL}, {1, yL});
+    line.atX = Meet(line.a, line.b, {xL, 0}, {xL, 1});
+    return line;
+}
+
+// A row's distances against the sky: for each sun of the row's hour angle t
+// (radians, afternoon positive) that lights the plane, its distance from
+// the centre along the hour line under "se" (+23.445 degrees), "si"
+// (-23.445) or "ce" (the equinox), where it lies within `farther`
+// orthostyles.
+inline void ExpectDistancesOfTheSky(const DialPlane& plane, const HourTable& table,
+                                    const std::string& row, double t, double farther) {
+    const std::pair<double, const char*> distances[] = {
+        {kSolsticeDeclination, "se"}, {-kSolsticeDeclination, "si"}, {0.0, "ce"}};
+    for (const auto& [delta, heading] : distances) {
+        const ShadowModel shadow = ShadowOfSun(plane, delta, t);
+        const double length = ShadowLength(plane, delta, t);
+        if (shadow.facing > 0 && std::fabs(length) < farther) {
+            ExpectPrinted(ZoneCell(row, ZoneOfHeading(table.heading, heading)), length, 4,
+                          Printed::Cut, row + " declination " + std::to_string(delta / kDegree));
+        }
+    }
+}
+
 // Every row against the sky: where its hour line (the line of its
 // suns' shadows) crosses y = y0 and x = x0, "inf" where it runs
 // parallel to them; and, for each sun of the row that lights the
@@ -48,36 +89,21 @@ inline void ExpectRowsOfTheSky(const DialPlane& plane, const std::vector<std::st
                                double farther = 100) {
     const HourTable table = FirstTable(report);
     ASSERT_FALSE(table.rows.empty());
-    const std::size_t se = ZoneOfHeading(table.heading, "se");
-    const std::size_t si = ZoneOfHeading(table.heading, "si");
-    const std::size_t ce = ZoneOfHeading(table.heading, "ce");
     for (const std::string& row : table.rows) {
         const std::vector<std::string> words = Words(row);
         ASSERT_GE(words.size(), 5u) << row;
-        const double t = (Val(words[0]) - 12) * 15 * kDegree;
-        const PlanePoint a = ShadowPoint(plane, 20 * kDegree, t);
-        const PlanePoint b = ShadowPoint(plane, -20 * kDegree, t);
-        const std::optional<PlanePoint> atY0 = Meet(a, b, {0, kY0}, {1, kY0});
-        const std::optional<PlanePoint> atX0 = Meet(a, b, {kX0, 0}, {kX0, 1});
+        const RowHourLine line = RowHourLineOf(plane, words[0], kX0, kY0);
         for (const auto& [text, crossing, coordinate] :
-             {std::tuple{words[1], atY0, &PlanePoint::X},
-              std::tuple{words[4], atX0, &PlanePoint::Y}}) {
+             {std::tuple{words[1], line.atY, &PlanePoint::X},
+              std::tuple{words[4], line.atX, &PlanePoint::Y}}) {
             if (!crossing) {
                 EXPECT_EQ(text, "inf") << row;
-            } else if (std::fabs((*crossing).*coordinate) < farther && Distance(a, b) > 1e-6) {
+            } else if (std::fabs((*crossing).*coordinate) < farther &&
+                       Distance(line.a, line.b) > 1e-6) {
                 ExpectPrinted(text, (*crossing).*coordinate, 4, Printed::Cut, row);
             }
         }
-        const std::pair<double, std::size_t> distances[] = {
-            {kSolsticeDeclination, se}, {-kSolsticeDeclination, si}, {0.0, ce}};
-        for (const auto& [delta, zone] : distances) {
-            const ShadowModel shadow = ShadowOfSun(plane, delta, t);
-            const double length = ShadowLength(plane, delta, t);
-            if (shadow.facing > 0 && std::fabs(length) < farther) {
-                ExpectPrinted(ZoneCell(row, zone), length, 4, Printed::Cut,
-                              row + " declination " + std::to_string(delta / kDegree));
-            }
-        }
+        ExpectDistancesOfTheSky(plane, table, row, line.t, farther);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A plane typed and turned into its equivalent vertical dial by
+// A plane typed, and turned into its equivalent vertical dial by
 // "Trasforma", with the chosen lines, hours and day line the tests of the
 // transformed dial's reports read, and those reports as a user chooses
 // them.
@@ -14,12 +14,15 @@ namespace merivane::testing {
 
 class TransformedDialTest : public HourLineTest {
 protected:
-    void transformed(const Typed& p) {
+    void typed(const Typed& p) {
         dial(p.latitude, p.declination, p.inclination);
         chosenLines("0.5", "-0.7", "0.6", "-0.8");
         crossings("0.6", "-0.3", "-0.5", "-0.8");
         hours("0", "24");
         dayLine("23.445");
+    }
+    void transformed(const Typed& p) {
+        typed(p);
         trasforma();
     }
     std::vector<std::string> hourLineReport() {
