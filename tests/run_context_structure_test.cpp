@@ -1,13 +1,15 @@
-// The engines, the glyphs and the reports work on one command's run, not on
-// the whole session: no routine the engines or the glyphs offer takes the
-// session, and no report reads or writes a box of the main window (they read
-// the run's record of the boxes and write through the run). This reads
-// src/ and names each declaration and each box access that breaks the rule.
+// The engines, the glyphs, the locations and the reports work on one
+// command's run, not on the whole session: no routine of the engines, the
+// glyphs or the locations takes the session, in a header or in a source file,
+// and no report reads or writes a box of the main window (they read the run's
+// record of the boxes and write through the run). This reads every source
+// file of src/ and names each line that breaks the rule.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -96,28 +98,63 @@ std::vector<std::string> Findings(const std::string& name, const std::string& te
     return found;
 }
 
-// Every file of the folders under src/ with one of the extensions.
-std::vector<fs::path> FilesIn(const std::vector<std::string>& folders,
-                              const std::set<std::string>& extensions) {
-    std::vector<fs::path> files;
+// The source files of a tree, each by its path relative to the tree's root
+// (with "/" between folders) with its text.
+using SourceTree = std::map<std::string, std::string>;
+
+// Every .h and .cpp file under `root`.
+SourceTree ReadTree(const fs::path& root) {
+    SourceTree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+            tree[fs::relative(entry.path(), root).generic_string()] = ReadWhole(entry.path());
+        }
+    }
+    return tree;
+}
+
+// Whether `file` lies in one of the folders and has one of the extensions.
+bool OneOf(const std::string& file, const std::vector<std::string>& folders,
+           const std::set<std::string>& extensions) {
+    if (extensions.count(fs::path(file).extension().string()) == 0) {
+        return false;
+    }
     for (const std::string& folder : folders) {
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(MERIVANE_SOURCE_DIR) / folder)) {
-            if (entry.is_regular_file() && extensions.count(entry.path().extension().string()) > 0) {
-                files.push_back(entry.path());
+        if (file.rfind(folder + "/", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The findings of `pattern` in each file of `tree` that lies in one of the
+// folders and has one of the extensions.
+std::vector<std::string> FindingsIn(const SourceTree& tree, const std::vector<std::string>& folders,
+                                    const std::set<std::string>& extensions,
+                                    const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (const auto& [file, text] : tree) {
+        if (OneOf(file, folders, extensions)) {
+            for (std::string& finding : Findings(file, text, pattern)) {
+                found.push_back(std::move(finding));
             }
         }
     }
-    return files;
+    return found;
 }
 
-std::string Relative(const fs::path& file) {
-    return fs::relative(file, MERIVANE_SOURCE_DIR).generic_string();
-}
-
-// A declaration that takes the session, by reference or pointer.
+// The session (or the application, which is one) taken by reference or
+// pointer: in a declaration, a definition or a local.
 const std::regex& TakesTheSession() {
-    static const std::regex pattern(R"(\bSession\s*[&*])");
+    static const std::regex pattern(R"(\b(?:Session|Application)(?:\s+const)?\s*[&*])");
     return pattern;
+}
+
+// Each line of the engines, the glyphs or the locations, header or source,
+// that takes the session.
+std::vector<std::string> RoutinesTakingTheSession(const SourceTree& tree) {
+    return FindingsIn(tree, {"engines", "glyphs", "locations"}, {".h", ".cpp"}, TakesTheSession());
 }
 
 // The names of the main window's controls, as its model declares them.
@@ -143,6 +180,13 @@ std::regex ReachesTheMainWindow(const std::vector<std::string>& controls) {
                       R"()\s*\.\s*(?:text|value|setText|setValue|listIndex|setListIndex)\s*\()");
 }
 
+// Each line of a report that reads or writes one of `controls`, or reaches
+// the main window itself.
+std::vector<std::string> ReportsReachingTheMainWindow(const SourceTree& tree,
+                                                      const std::vector<std::string>& controls) {
+    return FindingsIn(tree, {"reports"}, {".h", ".cpp"}, ReachesTheMainWindow(controls));
+}
+
 std::string Listed(const std::vector<std::string>& findings) {
     std::string listed;
     for (const std::string& finding : findings) {
@@ -151,29 +195,23 @@ std::string Listed(const std::vector<std::string>& findings) {
     return listed;
 }
 
-TEST(RunContextStructure, NoRoutineOfTheEnginesOrTheGlyphsTakesTheSession) {
-    const std::vector<fs::path> headers = FilesIn({"engines", "glyphs"}, {".h"});
-    ASSERT_FALSE(headers.empty()) << "src/ not found at " << MERIVANE_SOURCE_DIR;
-    std::vector<std::string> findings;
-    for (const fs::path& header : headers) {
-        for (std::string& found : Findings(Relative(header), ReadWhole(header), TakesTheSession())) {
-            findings.push_back(std::move(found));
-        }
-    }
-    EXPECT_TRUE(findings.empty()) << "declarations that take the session:" << Listed(findings);
+// The program's own sources, read once.
+const SourceTree& Program() {
+    static const SourceTree tree = ReadTree(MERIVANE_SOURCE_DIR);
+    return tree;
+}
+
+TEST(RunContextStructure, NoRoutineOfTheEnginesTheGlyphsOrTheLocationsTakesTheSession) {
+    ASSERT_GT(Program().count("application.cpp"), 0u)
+        << "src/ not found at " << MERIVANE_SOURCE_DIR;
+    const std::vector<std::string> findings = RoutinesTakingTheSession(Program());
+    EXPECT_TRUE(findings.empty()) << "routines that take the session:" << Listed(findings);
 }
 
 TEST(RunContextStructure, NoReportReachesTheMainWindow) {
-    const std::vector<std::string> controls =
-        MainWindowControls(ReadWhole(fs::path(MERIVANE_SOURCE_DIR) / "app" / "mdi_form1.h"));
+    const std::vector<std::string> controls = MainWindowControls(Program().at("app/mdi_form1.h"));
     ASSERT_GT(controls.size(), 40u) << "the main window's controls were not found";
-    const std::regex reaches = ReachesTheMainWindow(controls);
-    std::vector<std::string> findings;
-    for (const fs::path& file : FilesIn({"reports"}, {".h", ".cpp"})) {
-        for (std::string& found : Findings(Relative(file), ReadWhole(file), reaches)) {
-            findings.push_back(std::move(found));
-        }
-    }
+    const std::vector<std::string> findings = ReportsReachingTheMainWindow(Program(), controls);
     EXPECT_TRUE(findings.empty()) << "reports that reach the main window:" << Listed(findings);
 }
 
@@ -208,6 +246,39 @@ TEST(RunContextStructure, TheSessionAndTheBoxesAreFoundOutsideComments) {
               (std::vector<std::string>{"r.cpp:2: const double typed = Val(f.txtLAT.text());",
                                         "r.cpp:3: if (f.ck_Etna.value() != 0) {}",
                                         "r.cpp:5: const MDIForm1& f = app.mdiForm1;"}));
+}
+
+// Which files the checks read, on a made-up tree: every source file of the
+// engines, the glyphs and the locations for the session (a report's
+// connector, which binds its window, takes it), every source file of the
+// reports for the main window's boxes.
+TEST(RunContextStructure, EveryFileOfTheFoldersIsRead) {
+    const SourceTree tree = {
+        {"app/run_context.cpp", "RunContext::RunContext(Session& app) {}\n"},
+        {"engines/general/frame.cpp",
+         "namespace {\n"
+         "static int MadeUp(Session& app) { return 0; }\n"
+         "}  // namespace\n"},
+        {"engines/general/frame.h", "DialFrame ReadFrame(const DialInputs& in, double unit);\n"},
+        {"engines/vertical/notes.txt", "Session& app\n"},
+        {"glyphs/digit_3.cpp", "void Three(Application* app) {}\n"},
+        {"locations/stella.h", "void Stella(const RunContext& run);\n"},
+        {"locations/stella.cpp",
+         "// Once took the Session& of old.\n"
+         "void Stella(Session const& app) {}\n"},
+        {"reports/connect.cpp", "void ConnectDialDataReports(Session& app) {}\n"},
+        {"reports/fundamental_data.cpp", "const double phi = Val(f.txtLAT.text());\n"},
+        {"reports/fundamental_data.h", "inline bool Zone(const MDIForm1& f);\n"},
+    };
+    EXPECT_EQ(RoutinesTakingTheSession(tree),
+              (std::vector<std::string>{
+                  "engines/general/frame.cpp:2: static int MadeUp(Session& app) { return 0; }",
+                  "glyphs/digit_3.cpp:1: void Three(Application* app) {}",
+                  "locations/stella.cpp:2: void Stella(Session const& app) {}"}));
+    EXPECT_EQ(ReportsReachingTheMainWindow(tree, {"txtLAT"}),
+              (std::vector<std::string>{
+                  "reports/fundamental_data.cpp:1: const double phi = Val(f.txtLAT.text());",
+                  "reports/fundamental_data.h:1: inline bool Zone(const MDIForm1& f);"}));
 }
 
 }  // namespace

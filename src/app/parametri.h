@@ -42,7 +42,6 @@ public:
     bool FileUnreadable() const { return unreadable_; }
 
     const std::string& NomeFile() const { return nomeFile_; }
-    void setNomeFile(std::string nome) { nomeFile_ = std::move(nome); }
 
     // The pairs in use, in file order, then the keys appended since.
     const std::vector<std::pair<std::string, std::string>>& ElencoVoci() const {

@@ -7,6 +7,7 @@
 
 #include "glyphs/zodiac_sign.h"
 #include "glyphs/zodiac_signs.h"
+#include "runtime/constants.h"
 
 namespace merivane {
 
@@ -19,7 +20,7 @@ constexpr double kThreeHalfPi = HalfPi + Pi;
 SignDescription Libra() {
     // The outer hump leaves out this much to either side of straight down,
     // which ends it on the bar's top edge at u = +-13.85640646.
-    constexpr double gap = Degrees(81.7867893);
+    constexpr double gap = DegreesToRadians(81.7867893);
     return SignDescription{SignErrors::SkipStatement,
                            0,
                            {
@@ -43,8 +44,8 @@ SignDescription Libra() {
 // Gemini: two bars bounded by arcs that sag towards the middle, joined by
 // two pillars.
 SignDescription Gemini() {
-    constexpr double outerReach = Degrees(31.8907918);  // ends on the corners (+-28, +-28)
-    constexpr double innerReach = Degrees(17.56118);
+    constexpr double outerReach = DegreesToRadians(31.8907918);  // ends on the corners (+-28, +-28)
+    constexpr double innerReach = DegreesToRadians(17.56118);
     // The ordinate at which a pillar at u meets the upper bar's inner edge,
     // the circle of radius 92.9 about (0, 109.9); the lower bar's is its
     // mirror.
@@ -70,10 +71,10 @@ SignDescription Gemini() {
 
 // Taurus: a ring open over the top, with a crescent of horns set on it.
 SignDescription Taurus() {
-    constexpr double opening = Degrees(35.0043714);  // either side of straight up
-    constexpr double hornFoot = Degrees(23.46);
-    constexpr double hornTip = Degrees(76.31445321);
-    constexpr double outerHorns = Degrees(59.48976259);
+    constexpr double opening = DegreesToRadians(35.0043714);  // either side of straight up
+    constexpr double hornFoot = DegreesToRadians(23.46);
+    constexpr double hornTip = DegreesToRadians(76.31445321);
+    constexpr double outerHorns = DegreesToRadians(59.48976259);
     return SignDescription{
         SignErrors::SkipStatement,
         0,
@@ -92,8 +93,9 @@ SignDescription Taurus() {
 // closed at both ends by a short line.
 SignDescription Aquarius() {
     constexpr double r = 16.0185185;
-    constexpr double reach = Degrees(35.63777777);  // the three arcs of a line meet end to end
-    constexpr double third = 18.66666;              // the u of the outer thirds' centres
+    constexpr double reach =
+        DegreesToRadians(35.63777777);  // the three arcs of a line meet end to end
+    constexpr double third = 18.66666;  // the u of the outer thirds' centres
     const auto bowingDown = [&](double u, double v) {
         return SignArc{{u, v}, r, 11, kThreeHalfPi - reach, kThreeHalfPi + reach};
     };

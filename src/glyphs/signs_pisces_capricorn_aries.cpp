@@ -3,6 +3,7 @@
 
 #include "glyphs/zodiac_sign.h"
 #include "glyphs/zodiac_signs.h"
+#include "runtime/constants.h"
 
 namespace merivane {
 
@@ -12,8 +13,9 @@ namespace {
 // glyph angle `from` to `to` (degrees), P0 at `from`.
 ChordChain SixChords(GlyphPoint centre, double r, double from, double to, int colour,
                      std::vector<ChordOverride> overrides = {}) {
-    return ChordChain{centre, r,      Degrees(from),       Degrees(to) - Degrees(from),
-                      6,      colour, std::move(overrides)};
+    const double start = DegreesToRadians(from);
+    return ChordChain{
+        centre, r, start, DegreesToRadians(to) - start, 6, colour, std::move(overrides)};
 }
 
 // Pisces: two crescents back to back, their horns in the corners of the box,

@@ -5,6 +5,7 @@
 #include "glyphs/leo_construction.h"
 #include "glyphs/zodiac_sign.h"
 #include "glyphs/zodiac_signs.h"
+#include "runtime/constants.h"
 
 namespace merivane {
 
@@ -13,7 +14,8 @@ namespace {
 // A chain of n chords on the circle of radius r about `centre` from the glyph
 // angle `start` over `sweep` (degrees), drawn from its end back to its start.
 ChordChain FromEnd(GlyphPoint centre, double r, double start, double sweep, int n, int colour) {
-    return ChordChain{centre, r, Degrees(start), Degrees(sweep), n, colour}.fromEnd();
+    return ChordChain{centre, r, DegreesToRadians(start), DegreesToRadians(sweep), n, colour}
+        .fromEnd();
 }
 
 // Virgo: three legs joined at the top by four humps, the first ending in a
@@ -87,13 +89,18 @@ SignDescription Cancer() {
     // upright drawing; a run of `chords` chords from point `first` on.
     const auto ringRun = [&](GlyphPoint centre, int first, int chords) {
         const double start = 90 - 15.0 * first + upright;
-        return ChordChain{centre, 12.5, Degrees(start), Degrees(-15.0 * chords), chords, 12};
+        return ChordChain{centre, 12.5, DegreesToRadians(start), DegreesToRadians(-15.0 * chords),
+                          chords, 12};
     };
     // The left ring's last chord is shorter: from point 20 on by 16.481496
     // degrees, to 46.481496 degrees short of straight left (upright), where
     // the upper tail leaves the ring.
-    const ChordChain leftRingLast{{-15.5, -14},        12.5, Degrees(90 - 15.0 * 20 + upright),
-                                  Degrees(-16.481496), 1,    12};
+    const ChordChain leftRingLast{{-15.5, -14},
+                                  12.5,
+                                  DegreesToRadians(90 - 15.0 * 20 + upright),
+                                  DegreesToRadians(-16.481496),
+                                  1,
+                                  12};
     // Turned parts of the tails, from `start` (radians of the design) over
     // `sweep` radians.
     const auto tailArc = [](GlyphPoint centre, double r, double start, double sweep, int chords) {
@@ -110,15 +117,15 @@ SignDescription Cancer() {
             // lower tail leaves it.
             ringRun({15.5, 14}, 0, 9),
             ringRun({15.5, 14}, 12, 12),
-            tailArc({-15.5, -14}, 14.5, down + Degrees(22.3590827),
-                    Degrees(61.7173269) - Degrees(22.3590827), 4),
-            tailArc({15.5, 14}, 14.5, up + Degrees(16.2261117), 0.79397148, 4),
+            tailArc({-15.5, -14}, 14.5, down + DegreesToRadians(22.3590827),
+                    DegreesToRadians(61.7173269) - DegreesToRadians(22.3590827), 4),
+            tailArc({15.5, 14}, 14.5, up + DegreesToRadians(16.2261117), 0.79397148, 4),
             SignCircle{{-14, -14}, 8, 13},
             SignCircle{{14, 14}, 8, 13},
-            tailArc({14, -14}, 42, up + Degrees(3.48315888), 1.50003736, 12),
-            tailArc({-14, 14}, 42, down + Degrees(3.48315888), 1.50003736, 12),
-            tailArc({10, -14}, 35.62, up + Degrees(11.775106715), 1.12122224, 12),
-            tailArc({-10, 14}, 35.62, down + Degrees(11.775106), 1.12122224, 12),
+            tailArc({14, -14}, 42, up + DegreesToRadians(3.48315888), 1.50003736, 12),
+            tailArc({-14, 14}, 42, down + DegreesToRadians(3.48315888), 1.50003736, 12),
+            tailArc({10, -14}, 35.62, up + DegreesToRadians(11.775106715), 1.12122224, 12),
+            tailArc({-10, 14}, 35.62, down + DegreesToRadians(11.775106), 1.12122224, 12),
         }};
 }
 

@@ -6,6 +6,7 @@
 #include "glyphs/glyph_canvas.h"
 #include "glyphs/glyph_scope.h"
 #include "plot/da_zoza.h"
+#include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {

@@ -21,7 +21,6 @@
 
 #include "glyphs/glyph_frame.h"
 #include "glyphs/glyph_strokes.h"
-#include "runtime/constants.h"
 
 namespace merivane {
 
@@ -30,11 +29,6 @@ struct DialInputs;
 
 // The glyph units of half a sign's height.
 inline constexpr double kSignHalfHeightUnits = 28;
-
-// An angle of a sign's table in degrees, as radians (d x 3.141592654 / 180).
-constexpr double Degrees(double d) {
-    return d * Pi / 180;
-}
 
 // A straight stroke between two glyph points, passed in this order.
 struct SignLine {

@@ -45,8 +45,7 @@ inline constexpr std::int16_t kFillTransparent = 1;
 inline constexpr Rgb kInvertedButtonColour = 8454143;
 
 // Where the DXF viewer is looked for; a drive path lives in the home folder.
-inline constexpr const char* kDefaultDxfViewer =
-    "C:\\Programmi\\Soft Gold\\ABViewer 7\\ABViewer.exe";
+inline constexpr const char* kDxfViewerPath = "C:\\Programmi\\Soft Gold\\ABViewer 7\\ABViewer.exe";
 
 class daZoza {
 private:
@@ -193,9 +192,6 @@ public:
     std::function<std::string()> dialogFolder;
     // The dictionary's lookup for the control's messages; none: Italian.
     Translator translate;
-    // The DXF viewer started after an export when it is found there.
-    const std::string& dxfViewerPath() const { return dxfViewerPath_; }
-    void setDxfViewerPath(std::string path) { dxfViewerPath_ = std::move(path); }
 
     // --- Properties. ---
 
@@ -463,7 +459,6 @@ private:
     // The mirror of the figure whose items are being drawn, stored or
     // replayed; none outside figures that keep reading on an inverted x.
     std::optional<GlyphMirror> glyphMirror_;
-    std::string dxfViewerPath_ = kDefaultDxfViewer;
 };
 
 }  // namespace merivane

@@ -63,7 +63,7 @@ void daZoza::cmdDxf_Click() {
         return;
     }
     // Started directly, the file's name one argument however it is spelt.
-    const std::string viewer = MapDrivePath(platform_, dxfViewerPath_);
+    const std::string viewer = MapDrivePath(platform_, kDxfViewerPath);
     if (platform_.fileExists(viewer)) {
         platform_.startProgram(viewer, {name});
     }

@@ -25,16 +25,11 @@ constexpr double kMillimetres = 1000;
 constexpr int kDecimals = 9;
 constexpr double kSmallestValue = 1e-9;
 
-// Radians to degrees with the program's pi.
-double degrees(double radians) {
-    return radians * 180 / Pi;
-}
-
 // An arc's angle as DXF takes it: degrees counterclockwise in [0, 360). A
 // negative angle stands for its size, as on the screen (its sign only draws
 // the radius to that end); a reader would take it as the other way round.
 double arcDegrees(double radians) {
-    const double folded = std::fmod(degrees(std::fabs(radians)), 360.0);
+    const double folded = std::fmod(RadiansToDegrees(std::fabs(radians)), 360.0);
     // What would be written as 360 is the same direction as 0.
     return 360.0 - folded < kSmallestValue ? 0.0 : folded;
 }

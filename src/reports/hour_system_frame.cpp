@@ -21,10 +21,6 @@ using print::Number;
 using print::Semicolon;
 using print::Zone;
 
-double Degrees(double radians) {
-    return radians * 180 / Pi;
-}
-
 double HourAngleOf(HourSystem system, double h, double semiDiurnalArc) {
     switch (system) {
         case HourSystem::Italic:
@@ -82,11 +78,11 @@ TypedHemispheres HemispheresOf(const DatiQuadrante& d) {
 }  // namespace
 
 bool IsHorizontalPlane(double inclination) {
-    return Degrees(inclination) == 90;
+    return RadiansToDegrees(inclination) == 90;
 }
 
 bool ApplyTransformedHorizontal(DatiQuadrante& d) {
-    if (!(Degrees(d.InclinazioneIniziale) == 90 && d.InclinazioneRad == 0)) {
+    if (!(RadiansToDegrees(d.InclinazioneIniziale) == 90 && d.InclinazioneRad == 0)) {
         return false;
     }
     d.LatitudineRad = d.LatitudineIniziale;
@@ -185,10 +181,10 @@ void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlan
                          Number(inclination)};
         });
     };
-    line("lat", (firstPlane ? first : typed) * Degrees(d.LatitudineRad), d.DeclinazioneGradi,
-         Degrees(d.InclinazioneRad));
-    line("lat_o", first * Degrees(d.LatitudineIniziale), Degrees(d.DeclinazioneIniziale),
-         Degrees(d.InclinazioneIniziale));
+    line("lat", (firstPlane ? first : typed) * RadiansToDegrees(d.LatitudineRad),
+         d.DeclinazioneGradi, RadiansToDegrees(d.InclinazioneRad));
+    line("lat_o", first * RadiansToDegrees(d.LatitudineIniziale),
+         RadiansToDegrees(d.DeclinazioneIniziale), RadiansToDegrees(d.InclinazioneIniziale));
 }
 
 }  // namespace merivane

@@ -11,4 +11,13 @@ inline constexpr double Pi = 3.141592654;
 inline constexpr double TwoPi = 6.283185308;
 inline constexpr double HalfPi = Pi / 2;
 
+// An angle in degrees as radians, and one in radians as degrees, with that pi
+// and in this order of operations, which fixes the last bit of every angle.
+constexpr double DegreesToRadians(double degrees) {
+    return degrees * Pi / 180;
+}
+constexpr double RadiansToDegrees(double radians) {
+    return radians * 180 / Pi;
+}
+
 }  // namespace merivane

@@ -80,7 +80,6 @@ public:
 
     // A window whose closing only hides it keeps its controls and state for
     // the next show; unload still discards them.
-    bool closingHides() const { return closingHides_; }
     void setClosingHides(bool hides) { closingHides_ = hides; }
 
     bool isLoaded() const { return loaded_; }

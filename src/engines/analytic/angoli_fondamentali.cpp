@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/dati_quadrante.h"
-#include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -11,7 +10,6 @@
 namespace merivane {
 
 bool AngoliFondamentali(const RunContext& run) {
-    LeggiDati(run);
     DatiQuadrante& d = run.dati;
     return Attempt([&] {
         StoreFundamentalAngles(d, FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad));

@@ -10,10 +10,10 @@ namespace merivane {
 class RunContext;
 struct DatiQuadrante;
 
-// Takes the input snapshot (LeggiDati), then writes AngoloSustilare,
-// ElevazioneStilo and AngoloOrarioSustilare from the latitude and the wall
-// declination (FundamentalAnglesOf). Returns false, and leaves the three
-// fields as they were, when the angles cannot be formed.
+// Writes AngoloSustilare, ElevazioneStilo and AngoloOrarioSustilare from the
+// latitude and the wall declination of the run's snapshot
+// (FundamentalAnglesOf). Returns false, and leaves the three fields as they
+// were, when the angles cannot be formed.
 bool AngoliFondamentali(const RunContext& run);
 
 // Writes the three angles into the dial state.

@@ -1,8 +1,8 @@
 #include "engines/analytic/driver.h"
 
 #include "app/dati_quadrante.h"
-#include "app/leggi_dati.h"
 #include "app/dial_inputs.h"
+#include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "app/services.h"
 #include "app/unit_factor.h"
@@ -38,9 +38,10 @@ void drawWhenTicked(const RunContext& run, const BoxState& box, Routine routine)
     }
 }
 
-// Everything between the snapshot and the frame, in its fixed order: the
-// routines pass values on through the dial state (the centre in CentroX and
-// CentroY, the angles formed again by the solstice data).
+// Everything between the snapshot and the frame, in its fixed order, on the
+// run's one snapshot: the routines pass values on through the dial state (the
+// centre in CentroX and CentroY, the angles formed again by the solstice
+// data).
 // No routine of the run writes a box, so the families' boxes are those of the
 // record the run took at its start.
 void drawTheDial(const RunContext& run) {

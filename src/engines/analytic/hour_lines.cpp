@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/dati_quadrante.h"
-#include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
@@ -56,8 +55,6 @@ void drawPolarSegments(const RunContext& run, const DialFrame& frame, double a, 
 void OreAstronomicheAnalitica(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = ReadFrame(run.in(), run.dati.FattoreUnita);
-    LeggiDati(run);
-    Attempt([&] { d.Ortostilo = Checked(d.Ortostilo * d.FattoreUnita); });
     Attempt([&] { d.LongitudineFuso = Checked(d.Longitudine + 15); });
     double correction = 0;  // radians
     if (!Attempt([&] { correction = Checked(d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {

@@ -7,8 +7,8 @@ namespace merivane {
 class RunContext;
 
 // Takes the frame from the run's record (txtX0, txtX1, txtY0, txtY1 times
-// the unit factor the driver set), takes the input snapshot again and brings
-// Ortostilo into metres, sets LongitudineFuso (whose radians are the
+// the unit factor the driver set) and, from the run's snapshot with the
+// orthostyle in metres, sets LongitudineFuso (whose radians are the
 // zone-time correction, 0 unless ck_Etna is ticked). Then
 // one line for each H from -90 to 90 degrees in steps of 15 / TxtFraz (a finer
 // fraction than one line a minute draws the whole minutes: HourLines in

@@ -31,9 +31,8 @@ struct RealSky {
     double hourAngleShift = 0;
 
     // The declination (any unit) at which the drawing holds the real sun of
-    // declination `real`; the same map takes a drawn declination back.
+    // declination `real`.
     double drawnDeclination(double real) const { return hemisphere * real; }
-    double realDeclination(double drawn) const { return hemisphere * drawn; }
     // The drawn hour angle of the real place's hour angle t, within half a
     // turn.
     double drawnHourAngle(double t) const;

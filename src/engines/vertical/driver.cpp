@@ -121,15 +121,10 @@ const FamilyRow kFamilies[] = {
     {&DialInputs::azimuths, stepRoutine<&Services::RetteAzimutaliPiana>},
 };
 
-// From the status text to the labels of the reference lines, under the
-// hourglass.
+// From the style height to the labels of the reference lines.
 void drawWall(const RunContext& run, const DialInputs& in, VerticalRun& work) {
     DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
-    BusyPointer busy(run.platform);
-
-    plot.Messaggio(run.T("Piana _Esegui: quadrante verticale con la trigonometria sferica "));
-    LeggiDatiPiana(run);
     work.c = std::cos(d.DeclinazioneRad) * std::cos(d.LatitudineRad);
     Attempt([&] { work.epsilon = WallStyleHeight(d.LatitudineRad, d.DeclinazioneRad); });
     work.dataBlockStyleHeight = work.epsilon;
@@ -152,21 +147,10 @@ void drawWall(const RunContext& run, const DialInputs& in, VerticalRun& work) {
     LabelReferenceLines(run, lines);
 }
 
-}  // namespace
-
-void Piana_Esegui(const RunContext& run) {
-    const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
-    if (d.QuadranteTrasformato == 0) {
-        d.DifferenzaLongitudine = 0;
-    }
-    VerticalRun work;
-    StartTextBlocks(run);
-    if (SetUnitFactor(run) != 1) {
-        work.unitText = " mm";
-    }
-    drawWall(run, in, work);
-
+// After the wall: the centre, the noon altitudes, the dial's data and the
+// Asr curve.
+void finishDial(const RunContext& run, const DialInputs& in, VerticalRun& work) {
+    const DatiQuadrante& d = run.dati;
     // The centre in the typed unit replaces the one in metres, with the
     // style height of the snapshot whatever the style triangle wrote since.
     Attempt([&] {
@@ -180,6 +164,36 @@ void Piana_Esegui(const RunContext& run) {
     if (in.asr.ticked()) {
         runSlot(run, run.services.CurvaAsr);
     }
+}
+
+}  // namespace
+
+void Piana_Esegui(const RunContext& run) {
+    const DialInputs& in = run.in();
+    DatiQuadrante& d = run.dati;
+    if (d.QuadranteTrasformato == 0) {
+        d.DifferenzaLongitudine = 0;
+    }
+    VerticalRun work;
+    if (SetUnitFactor(run) != 1) {
+        work.unitText = " mm";
+    }
+    // The drawing works on a copy of the dial state taken after the
+    // snapshot: the longitude and the zone meridian its families take, the
+    // origin's working copies and the text blocks' pen stay in this run;
+    // what lasts is the snapshot.
+    DatiQuadrante drawn;
+    {
+        const BusyPointer busy(run.platform);
+        run.plot.Messaggio(
+            run.T("Piana _Esegui: quadrante verticale con la trigonometria sferica "));
+        LeggiDatiPiana(run);
+        drawn = d;
+        const RunContext onDrawn = run.on(drawn);
+        StartTextBlocks(onDrawn);
+        drawWall(onDrawn, in, work);
+    }
+    finishDial(run.on(drawn), in, work);
 }
 
 }  // namespace merivane

@@ -18,7 +18,9 @@ class RunContext;
 // (with txtOriz), the reference lines, the frame and their labels, the
 // centre in the typed unit, the noon altitudes, the dial's data and, last,
 // the Asr curve. It never clears the drawing nor moves its origin; the
-// hourglass shows until the labels are written.
+// hourglass shows until the labels are written. Everything after the
+// snapshot works on a copy of the dial state: what lasts is the snapshot
+// (with the unit factor and the difference of longitude).
 //
 // A run-time error abandons the statement it occurs in and the run goes on;
 // a routine of another family contains its own.

@@ -177,7 +177,7 @@ TEST_F(PianaEseguiTest, TheLastItemsAndTheHorizon) {
     EXPECT_EQ(std::vector<KindLetter>(order.end() - 6, order.end()),
               (std::vector<KindLetter>{"L", "L", "L", "L", "L", "B"}));
     const auto& lines = lists().ListaLinee;
-    const double sx = dati.PlotShiftX, sy = dati.PlotShiftY;
+    const double sx = plot.ShiftX(), sy = plot.ShiftY();
     std::vector<RecordLinea> last;
     for (std::size_t k = lines.size() - 5; k < lines.size(); ++k) {
         last.push_back(lines[k]);
@@ -280,6 +280,36 @@ TEST_F(PianaEseguiTest, TheTransformedDialKeepsItsDifferenceOfLongitude) {
         dati.DifferenzaLongitudine = 0.3;
         esegui();
         EXPECT_EQ(dati.DifferenzaLongitudine, transformed ? 0.3 : 0) << transformed;
+    }
+}
+
+// What lasts after a run is its snapshot: the longitude and the zone
+// meridian that the hour lines, their figures, the analemma with its sign
+// marks and the style triangle take for themselves stay in the run, and the
+// dial state keeps those of the last general snapshot (longitude 12.5 W).
+TEST_F(PianaEseguiTest, TheFamiliesLeaveTheLongitudeAsTheLastSnapshotRead) {
+    const std::vector<std::vector<CheckBox*>> cases = {
+        {&f.chkOreAstronomiche},
+        {&f.chkOreAstronomiche, &f.ckRomani},
+        {&f.ck_Lemniscate},
+        {&f.ck_Lemniscate, &f.ckFunzione},
+        {&f.ck_Triangolo},
+    };
+    for (const std::vector<CheckBox*>& boxes : cases) {
+        SCOPED_TRACE(boxes.back()->name());
+        for (CheckBox* box : families()) {
+            tick(*box, false);
+        }
+        tick(f.ckFunzione, false);
+        for (CheckBox* box : boxes) {
+            tick(*box);
+        }
+        dati.Longitudine = 12.5;
+        dati.LongitudineFuso = 27.5;
+        type({{&f.txtLAT, "45"}, {&f.txtDec, "-20"}, {&f.txtLonG, "-7.5"}});
+        esegui();
+        EXPECT_EQ(dati.Longitudine, 12.5);
+        EXPECT_EQ(dati.LongitudineFuso, 27.5);
     }
 }
 
