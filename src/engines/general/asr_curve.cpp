@@ -33,7 +33,6 @@ void AsrCurve(const RunContext& run, GeneralRun& g) {
         if (!Attempt([&] { p = ProiezioneSole(d, delta, *t); })) {
             continue;
         }
-        g.lastCurveSample = p;
         if (!side || !LitProiezioneSole(d, *side, delta, *t) || !g.frame.contains(p.X, p.Y)) {
             continue;
         }

@@ -18,8 +18,7 @@ struct GeneralRun;
 // on its plane: each such point is set twice, the first time only where it
 // lies at or beyond the run's stand-in ordinate (-1). A day on which the sun
 // never reaches the Asr altitude, or whose projection fails, gives no point.
-// Reads the dial state as the line families
-// left it; the run's last curve sample is the last point computed.
+// Reads the dial state as the line families left it.
 void AsrCurve(const RunContext& run, GeneralRun& g);
 
 }  // namespace merivane

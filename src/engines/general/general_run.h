@@ -43,8 +43,6 @@ struct GeneralRun {
     // The angle f (radians) that fixes the Qibla curve's hour angles; empty
     // where the drawn direction is undefined.
     std::optional<double> qiblaAngle;
-    // The last sample the Asr or Qibla curve computed, shared by both.
-    std::optional<PlanePoint> lastCurveSample;
 
     // The dial centre, where the polar style meets the plane (typed unit);
     // (0, 0) when the style runs parallel to the plane, empty when it
