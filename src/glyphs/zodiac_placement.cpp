@@ -10,6 +10,7 @@
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
 #include "glyphs/zodiac_sun_point.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
@@ -41,13 +42,15 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
 
 // Hands the sign of `row` at the sun of declination (degrees) and hour angle
 // t to handOff, where that sun lights the plane (`side`: above the horizon,
-// in front of the plane).
+// in front of the plane) and its shadow lies on the sheet: near the equator
+// the sun of a sign can stand almost in the wall's plane, its shadow metres
+// or kilometres away, where no sign belongs on the drawing.
 void PlaceSign(const RunContext& run, const ZodiacPlacement& row, double declination, double t,
                double style, const LitSide& side, const SignHandOff& handOff) {
     const DatiQuadrante& d = run.dati;
     const std::optional<PlanePoint> point =
         LitZodiacSunPoint(d, style, declination * Pi / 180, t, side);
-    if (point) {
+    if (point && run.plot.onSheet(point->X, -point->Y)) {
         Attempt([&] { handOff(run, row.draw, point->X, point->Y, kDirection, FourthOf(row, d)); });
     }
 }

@@ -47,9 +47,9 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 // zone's mean noon, to its routine, upright (90), with the orthostyle Ortostilo
 // times FattoreUnita. A sign is drawn only where its sun casts a shadow on the real
 // plane, in front of it and on the lit side of its horizon (RealLitSide), and
-// where that shadow has a place (not at infinity), as the dots are; one whose
-// routine fails does not stop the others. Ends with the dotted sign-boundary
-// marks (SegniLemniscataPunti).
+// where that shadow has a place on the sheet (not at infinity, not off the
+// sheet), as the dots are; one whose routine fails does not stop the others.
+// Ends with the dotted sign-boundary marks (SegniLemniscataPunti).
 void ZodiacoDiretta(const RunContext& run);
 void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);
 
@@ -58,9 +58,10 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);
 // on the dial state as that generator and its analemma left it (FattoreUnita).
 // The sun is mirrored (s = -1) on the equivalent vertical dial of a
 // horizontal plane. Draws only the signs whose real sun lights the plane
-// (LitSideOfWall: above its horizon, in front of it). Cancer stands at the zone's mean
-// noon on a wall declining east or facing south, and 2 degrees of hour angle after it on a wall
-// declining west.
+// (LitSideOfWall: above its horizon, in front of it) and whose place lies on
+// the sheet. Cancer stands at the zone's mean noon on a wall declining east
+// or facing south, and 2 degrees of hour angle after it on a wall declining
+// west.
 void ZodiacoPiana(const RunContext& run, double correction);
 void ZodiacoPiana(const RunContext& run, double correction, const SignHandOff& handOff);
 

@@ -98,10 +98,14 @@ public:
     // width.
     void xLine(double x1, double y1, double x2, double Y2, Rgb Color, int DrawWidth = 0,
                StoreFlag vntSalvadati = true, std::string_view Layer = "Line");
-    // A point; one that lies off the sheet once inverted is neither stored nor
-    // drawn.
+    // A point; one that lies off the sheet once inverted (onSheet) is neither
+    // stored nor drawn.
     void xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati = true,
                std::string_view Layer = "Point");
+    // Whether the point (world metres, y downwards) lies on the sheet as it
+    // is drawn now, once inverted: where a point is kept, and where a mark or
+    // a label that stands at one place may stand.
+    bool onSheet(double x, double y) const;
     // A circle, ellipse (Aspetto: vertical over horizontal semi-axis) or arc
     // (FineArco not 0; radians counterclockwise on paper, a negative angle
     // also draws its radius), filled in FillColor when that is 0 or more.

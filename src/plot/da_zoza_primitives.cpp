@@ -142,11 +142,8 @@ void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
     if (glyphMirror_) {
         glyphMirror_->point(x, y);
     }
-    x *= s_.FattoreInvX;
-    y *= s_.FattoreInvY;
-    const SheetRect on = sheet();
-    const double X = deviceX(x), Y = deviceY(y);
-    if (x < on.XL || x >= on.XR || y < on.YT || y >= on.YB || !AllFinite({X, Y})) {
+    const double X = deviceX(x * s_.FattoreInvX), Y = deviceY(y * s_.FattoreInvY);
+    if (!onSheet(x, y) || !AllFinite({X, Y})) {
         return;
     }
     if (vntSalvadati) {
@@ -154,6 +151,13 @@ void daZoza::xPset(double x1, double y1, Rgb Color, StoreFlag vntSalvadati,
         RegistraOrdine(ItemKind::Point);
     }
     drawOnOutput([&] { Uscita().point(X, Y, Color); });
+}
+
+bool daZoza::onSheet(double x, double y) const {
+    const SheetRect on = sheet();
+    x *= s_.FattoreInvX;
+    y *= s_.FattoreInvY;
+    return x >= on.XL && x < on.XR && y >= on.YT && y < on.YB;
 }
 
 void daZoza::xCircle(double x1, double y1, double radius, Rgb Color, std::int32_t FillColor,

@@ -161,13 +161,17 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorPlacesTheTwelveSigns) {
 
 // A wall declining far east turns its back on the afternoon sun: those
 // signs fall above the foot's level (the horizon of a wall first entered as
-// vertical) and are left out; the others are drawn.
+// vertical) and are left out; the others are drawn where they lie on the
+// sheet, 15 m square with the foot in its middle (Taurus' sun grazes the
+// wall and casts its shadow some 100 m away).
 TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsAboveTheHorizon) {
+    wideSheet();
     wall(45, -85, 0.1);
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     std::vector<const ExpectedSign*> below;
     for (const ExpectedSign& sign : kSigns) {
-        if (sunAt(sign.wall, minutesToRadians(sign.minutes)).Y <= 0) {
+        const PlanePoint p = sunAt(sign.wall, minutesToRadians(sign.minutes));
+        if (p.Y <= 0 && std::fabs(p.X) < 7.5 && -p.Y < 7.5) {
             below.push_back(&sign);
         }
     }
@@ -287,7 +291,6 @@ TEST_F(ZodiacPlacementTest, ASignWithoutAPointIsLeftOut) {
         EXPECT_NEAR(handed[k].anchor.X, model.X, 1e-12) << kSigns[k].name;
         EXPECT_NEAR(handed[k].anchor.Y, model.Y, 1e-12) << kSigns[k].name;
     }
-
 }
 
 // On the transformed dial of a horizontal plane the wall placer mirrors the

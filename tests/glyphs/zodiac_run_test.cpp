@@ -10,10 +10,12 @@
 
 #include "engines/vertical/vertical_fixture.h"
 #include "glyph_fixture.h"
+#include "glyphs/zodiac_placement.h"
 
 namespace merivane {
 namespace {
 
+using testing::DialPlane;
 using testing::ShadowOfSun;
 using testing::SunFromShadow;
 
@@ -207,6 +209,77 @@ TEST_F(ZodiacRunTest, TheGeneralGeneratorDrawsTheSignsAndTheirDots) {
     run();
     EXPECT_EQ(signFigures(), 0u);
     EXPECT_TRUE(dots(14).empty());
+}
+
+// Near the equator the sun of a sign can stand almost in the wall's plane:
+// its shadow falls metres or, nearer the equator, kilometres from the foot,
+// where no sign belongs on the drawing. With either generator each sign stands exactly where its
+// lit sun's shadow falls on the sheet (2 m square, the foot in its middle), and no sign is placed
+// off it.
+TEST_F(ZodiacRunTest, EverySignOnTheSheetAndNoneOffIt) {
+    struct Case {
+        double latitude, declination;  // degrees
+        bool universal;
+    };
+    const Case cases[] = {
+        {1, 0, false},     {0.1, 0, false}, {1e-4, 0, false}, {0, -1e-6, false}, {2, -30, false},
+        {-0.5, 10, false}, {1, 0, true},    {1e-4, 0, true},  {0, -1e-6, true},  {2, 30, true},
+    };
+    squareSheet(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << (c.universal ? " universal" : ""));
+        reset();
+        type({{&f.txtLAT, number(c.latitude)}, {&f.txtDec, number(c.declination)}});
+        if (c.universal) {
+            verticalWithMarks(true);
+        } else {
+            generalWithSigns();
+        }
+        run();
+
+        // The sign's sun on the zone meridian (longitude -15): its minutes of
+        // mean time after noon, a quarter of a degree of hour angle each; a
+        // dial typed south drawn as its northern twin with the sun mirrored.
+        const DialPlane wall{std::fabs(c.latitude) * kDegree, c.declination * kDegree, 0, 0.1};
+        std::vector<PlanePoint> expected;
+        int offTheSheet = 0;
+        for (const ZodiacPlacement& row : kZodiacPlacement) {
+            const double declination = c.universal       ? row.wallDeclination
+                                       : c.latitude >= 0 ? row.northernDeclination
+                                                         : row.southernDeclination;
+            double minutes = row.minutes;
+            if (row.offset == SignOffset::CancerRule) {
+                minutes = c.universal && c.declination > 0 ? 8 : 0;  // 2 degrees
+            }
+            const double d = declination * kDegree, t = minutes / 4 * kDegree;
+            const testing::ShadowModel shadow = ShadowOfSun(wall, d, t);
+            if (shadow.facing <= 0 || testing::SunDirection(wall.phi, d, t).u <= 0) {
+                continue;  // no shadow on the wall
+            }
+            const PlanePoint p = shadow.point;
+            if (p.X >= -1 && p.X < 1 && -p.Y >= -1 && -p.Y < 1) {
+                expected.push_back(p);
+            } else {
+                ++offTheSheet;
+            }
+        }
+        ASSERT_GT(offTheSheet, 0);
+        ASSERT_FALSE(expected.empty());
+
+        std::vector<PlanePoint> placed;
+        for (const RecordGlyph& glyph : lists().Glyphs) {
+            placed.push_back({glyph.AnchorX, -glyph.AnchorY});
+        }
+        EXPECT_EQ(placed.size(), expected.size());
+        if (placed.size() != expected.size()) {
+            continue;
+        }
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_NEAR(placed[k].X, expected[k].X, 1e-6) << k;
+            EXPECT_NEAR(placed[k].Y, expected[k].Y, 1e-6) << k;
+        }
+    }
 }
 
 // The general generator places the zodiac only on a vertical wall: on an

@@ -33,13 +33,18 @@ void AsrCurve(const RunContext& run, GeneralRun& g) {
         if (!Attempt([&] { p = ProiezioneSole(d, delta, *t); })) {
             continue;
         }
-        g.lastCurveSample = p;
-        const bool inside =
-            side && LitProiezioneSole(d, *side, delta, *t) && g.frame.contains(p.X, p.Y);
-        if (inside && PassesHorizonRule(HorizonRule::Full, p.Y, d.InclinazioneRad, g.horizon)) {
+        if (!side || !LitProiezioneSole(d, *side, delta, *t) || !g.frame.contains(p.X, p.Y)) {
+            continue;
+        }
+        // The lit side holds the plane's horizon on the side its lean gives,
+        // also past -90 degrees, where the lit side lies above the horizon
+        // line. A dial entered horizontal has no horizon on its plane: each
+        // point is set once more, the first time only at or beyond the run's
+        // stand-in ordinate (-1).
+        if (!g.flat || PassesHorizonRule(HorizonRule::Full, p.Y, d.InclinazioneRad, g.horizon)) {
             plot.xPset(p.X, -p.Y, QBColor(7));
         }
-        if (g.flat && inside) {
+        if (g.flat) {
             plot.xPset(p.X, -p.Y, QBColor(7));
         }
     }

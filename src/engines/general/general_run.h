@@ -22,9 +22,9 @@ struct GeneralRun {
     // the sine of the style's height over the plane.
     double s0 = 0;
     // Where the horizontal plane through the tip meets the dial plane
-    // (metres), which the horizon line shows and the Asr points keep to;
-    // empty where it cannot be computed. A plane first entered facing up
-    // has no horizon line, and its Asr points are held to -1.
+    // (metres), which the horizon line shows; empty where it cannot be
+    // computed. A plane first entered facing up has no horizon line: -1
+    // stands in for it, against which its Asr points are set a first time.
     std::optional<double> horizon;
 
     // The dial's latitude (radians, the northern twin's) that the Qibla step
@@ -43,8 +43,6 @@ struct GeneralRun {
     // The angle f (radians) that fixes the Qibla curve's hour angles; empty
     // where the drawn direction is undefined.
     std::optional<double> qiblaAngle;
-    // The last sample the Asr or Qibla curve computed, shared by both.
-    std::optional<PlanePoint> lastCurveSample;
 
     // The dial centre, where the polar style meets the plane (typed unit);
     // (0, 0) when the style runs parallel to the plane, empty when it

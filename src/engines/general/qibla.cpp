@@ -104,4 +104,12 @@ void WriteQiblaTexts(const RunContext& run, const GeneralRun& g) {
     plot.setForeColor(kWhite);
 }
 
+std::optional<PlanePoint> QiblaLabelPlace(const daZoza& plot, const PlanePoint& p) {
+    const PlanePoint label{p.X, 0.02 - p.Y};
+    if (!plot.onSheet(p.X, -p.Y) || !plot.onSheet(label.X, label.Y)) {
+        return std::nullopt;
+    }
+    return label;
+}
+
 }  // namespace merivane

@@ -2,12 +2,14 @@
 // The Qibla direction of the general generator and the texts that carry it
 // on every dial: the Qibla place and the direction read from the south and
 // from the north. (The Qibla curve, the points of the tip's shadow while the
-// sun stands along that direction, is drawn by its own routine.)
+// sun stands along that direction, is drawn by its own routine in each
+// generator; where its label stands is told here for both.)
 
 #include <array>
 #include <optional>
 
 #include "app/run_context.h"
+#include "geometry/plane_point.h"
 
 namespace merivane {
 
@@ -69,5 +71,12 @@ void ComputeQiblaDirection(const RunContext& run, GeneralRun& g);
 // and from the north (for latitude 0 the north reading first). A value that
 // is empty has no line. Leaves the text colour white.
 void WriteQiblaTexts(const RunContext& run, const GeneralRun& g);
+
+// Where the label "Qibla" of a Qibla curve stands for its point p (metres, y
+// up), a point the curve has just set because its sun lights the plane:
+// 0.02 m below it on the canvas, as canvas coordinates (metres, y down).
+// Empty where p or that place lies off the sheet, so the label stands on a
+// drawn point of the curve, never at a shadow far beyond the drawing.
+std::optional<PlanePoint> QiblaLabelPlace(const daZoza& plot, const PlanePoint& p);
 
 }  // namespace merivane

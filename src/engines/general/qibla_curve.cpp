@@ -7,6 +7,7 @@
 #include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "engines/general/projection.h"
+#include "engines/general/qibla.h"
 #include "geometry/azimuth_geometry.h"
 #include "geometry/lit_side.h"
 #include "plot/da_zoza.h"
@@ -36,7 +37,7 @@ void QiblaCurve(const RunContext& run, GeneralRun& g) {
     // horizon and in front of the plane.
     const std::optional<LitSide> side = LitSideOfPlane(d.InclinazioneRad, d.Ortostilo);
 
-    bool computed = false;
+    std::optional<PlanePoint> label;  // canvas metres, y down
     for (double degrees = -23.445; degrees <= 23.445; degrees += 0.005) {
         const double delta = degrees * Pi / 180;
         // The hour angle (radians) at which the sun's azimuth is q or q +- 180.
@@ -49,16 +50,17 @@ void QiblaCurve(const RunContext& run, GeneralRun& g) {
         if (!Attempt([&] { p = ProiezioneSole(d, delta, t); })) {
             continue;
         }
-        g.lastCurveSample = p;
-        computed = true;
         if (side && LitProiezioneSole(d, *side, delta, t) && g.frame.contains(p.X, p.Y)) {
             plot.xPset(p.X, -p.Y, QBColor(10));
+            if (const std::optional<PlanePoint> place = QiblaLabelPlace(plot, p)) {
+                label = place;
+            }
         }
     }
 
-    if (computed) {
+    if (label) {
         plot.setForeColor(kPureGreen);
-        plot.Dati("Qibla", g.lastCurveSample->X, 0.02 - g.lastCurveSample->Y, QBColor(10));
+        plot.Dati("Qibla", label->X, label->Y, QBColor(10));
         plot.setForeColor(kWhite);
     }
 }

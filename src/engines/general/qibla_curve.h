@@ -13,11 +13,11 @@ struct GeneralRun;
 // -23.445 to 23.445 degrees in steps of 0.005 at which the sun's azimuth lies
 // along the run's Qibla direction, when the point lies inside the run's frame
 // and its sun lights the plane as typed (LitSideOfPlane: above the horizon and
-// in front of the plane). Then writes "Qibla" in pure green 0.02 m
-// below the last point computed, drawn or not, and leaves the text colour
-// white. Draws nothing without a Qibla direction; no label when no point was
-// computed. Meant for a latitude other than 0 (the dial state as the driver
-// read it again).
+// in front of the plane). Then writes "Qibla" in pure green 0.02 m below the
+// last point drawn whose label has room on the sheet (QiblaLabelPlace), and
+// leaves the text colour white. Draws nothing without a Qibla direction; no
+// label where no such point was drawn. Meant for a latitude other than 0
+// (the dial state as the driver read it again).
 void QiblaCurve(const RunContext& run, GeneralRun& g);
 
 }  // namespace merivane

@@ -56,32 +56,32 @@ std::optional<PlanePoint> sample(const DatiQuadrante& d, const QiblaDirection& d
     return p;
 }
 
-// Draws the curve and returns the last point computed.
+// Draws the curve and returns where its label stands (QiblaLabelPlace of
+// the last point drawn that has room for it), if anywhere.
 std::optional<PlanePoint> drawCurve(const RunContext& run, const DialFrame& frame,
                                     const QiblaDirection& direction) {
     const DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
+    std::optional<PlanePoint> label;
+    const auto setPoint = [&](const PlanePoint& p, int colour) {
+        plot.xPset(p.X, -p.Y, QBColor(colour));
+        if (const std::optional<PlanePoint> place = QiblaLabelPlace(plot, p)) {
+            label = place;
+        }
+    };
     // The horizon of the vertical wall passes through the foot: a shadow lies
     // at Y <= 0.
-    std::optional<PlanePoint> last;
     for (double degrees = -23.445; degrees <= 23.445; degrees += 0.005) {
         const std::optional<PlanePoint> p = sample(d, direction, degrees);
-        if (!p) {
-            continue;
-        }
-        last = p;
-        if (p->Y <= 0 && frame.contains(p->X, p->Y)) {
-            plot.xPset(p->X, -p->Y, QBColor(12));
+        if (p && p->Y <= 0 && frame.contains(p->X, p->Y)) {
+            setPoint(*p, 12);
         }
     }
-    // The summer solstice's point closes the curve, wherever it falls.
-    if (const std::optional<PlanePoint> p = sample(d, direction, 23.45)) {
-        last = p;
-        if (p->Y <= 0) {
-            plot.xPset(p->X, -p->Y, QBColor(10));
-        }
+    // The summer solstice's point closes the curve, inside the frame or not.
+    if (const std::optional<PlanePoint> p = sample(d, direction, 23.45); p && p->Y <= 0) {
+        setPoint(*p, 10);
     }
-    return last;
+    return label;
 }
 
 void writeTexts(const RunContext& run, const QiblaPlace& place,
@@ -130,13 +130,13 @@ void CurvaQibla(const RunContext& run) {
         course = QiblaCourseOfTheDial(d, {d.LatitudineRad * 180 / Pi, d.LongitudineDigitata},
                                       *place.latitude, *place.longitude);
     }
-    std::optional<PlanePoint> last;
+    std::optional<PlanePoint> label;  // canvas metres, y down
     if (direction) {
-        last = drawCurve(run, frame, *direction);
+        label = drawCurve(run, frame, *direction);
     }
     plot.setForeColor(RGB(0, 255, 0));
-    if (last) {
-        plot.Dati(kLabel, last->X, 0.02 - last->Y, true);  // stored
+    if (label) {
+        plot.Dati(kLabel, label->X, label->Y, true);  // stored
     }
     plot.setForeColor(RGB(255, 255, 255));
     writeTexts(run, place, course);

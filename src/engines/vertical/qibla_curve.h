@@ -24,7 +24,8 @@ class RunContext;
 // point of declination 23.45, not above that horizontal, in palette colour
 // 10, inside the frame or not. On the wall every point lies on the vertical
 // X = a U tan(q - D). The label "Qibla" goes in pure green 0.02 m below the
-// last point computed, drawn or not.
+// last point drawn whose label has room on the sheet (QiblaLabelPlace); none
+// where no such point was drawn.
 //
 // Then, where the run's next text block starts (text_blocks.h): an empty
 // line, "Qibla", and in pure green the Qibla place's latitude and longitude

@@ -8,12 +8,16 @@
 #include "curve_fixture.h"
 #include "engines/general/general_run.h"
 #include "runtime/constants.h"
+#include "support/plane_distance.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
 
 using testing::DialPlane;
+using testing::Distance;
+using testing::ShadowOfSun;
+using testing::SunDirection;
 using testing::SunFromShadow;
 
 constexpr double kDegree = Pi / 180;
@@ -101,6 +105,63 @@ TEST_F(AsrCurveTest, PointsKeepToTheFrameAndTheHorizon) {
     }
     EXPECT_GT(twice, 0u);
     EXPECT_GT(once, 0u);
+}
+
+// A plane typed below -90 degrees faces the ground, turned towards the side
+// its back faced when upright, where the low afternoon sun still lights it:
+// every Asr sun that lights it casts its point inside the frame, and no
+// other sun does. The
+// plane typed 180 is the one typed -180 and draws the same points; a dial
+// typed south is drawn on its northern twin.
+TEST_F(AsrCurveTest, APlaneTypedPastMinus90DrawsEveryLitAsrSun) {
+    struct Case {
+        double latitude, declination, inclination;  // degrees
+    };
+    const Case cases[] = {
+        {45, 180, -120},  {45, 180, -170}, {66.6, 180, -180}, {66.6, 180, 180},
+        {52, -160, -135}, {60, 135, -150}, {-52, -160, -135},
+    };
+    type({{&f.txtX0, "-1"}, {&f.txtX1, "1"}, {&f.txtY0, "1"}, {&f.txtY1, "-1"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << "/" << c.inclination);
+        const std::vector<PlanePoint> points =
+            pointsDrawnWith({{&f.txtLAT, std::to_string(c.latitude)},
+                             {&f.txtDec, std::to_string(c.declination)},
+                             {&f.txtInc, std::to_string(c.inclination)},
+                             {&f.txtLonG, "-10"},
+                             {&f.TxtStilo, "0.1"}},
+                            7);
+        const double phi = std::fabs(c.latitude) * kDegree;
+        const DialPlane plane{phi, c.declination * kDegree, c.inclination * kDegree, 0.1};
+        // The days the curve samples; on each the afternoon sun at the Asr
+        // altitude, whose cotangent is 1 plus the noon shadow of a unit rod.
+        std::vector<PlanePoint> lit;
+        for (double degrees = -23.445; degrees <= 23.445; degrees += 0.05) {
+            const double delta = degrees * kDegree;
+            const double h = std::atan(1 / (1 + std::fabs(std::tan(phi - delta))));
+            const double w =
+                (std::sin(h) - std::sin(phi) * std::sin(delta)) / (std::cos(phi) * std::cos(delta));
+            if (!(std::fabs(w) < 1)) {
+                continue;
+            }
+            const double t = std::acos(w);
+            const testing::ShadowModel shadow = ShadowOfSun(plane, delta, t);
+            ASSERT_GT(SunDirection(phi, delta, t).u, 0);  // the Asr sun is always up
+            const PlanePoint p = shadow.point;
+            if (shadow.facing > 0 && p.X > -1 && p.X < 1 && p.Y > -1 && p.Y < 1) {
+                lit.push_back(p);
+            }
+        }
+        ASSERT_GT(lit.size(), 10u);
+        EXPECT_EQ(points.size(), lit.size());
+        if (points.size() != lit.size()) {
+            continue;
+        }
+        for (std::size_t k = 0; k < lit.size(); ++k) {
+            EXPECT_LT(Distance(points[k], lit[k]), 1e-6) << k;
+        }
+    }
 }
 
 // Near the pole the winter sun never climbs to the Asr altitude: at latitude

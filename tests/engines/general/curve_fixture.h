@@ -16,14 +16,17 @@ namespace merivane::testing {
 
 class CurveTest : public GeneralDialTest {
 protected:
+    // A sheet `side` metres square with the origin at its middle: points up
+    // to side / 2 from the foot are stored.
+    void squareSheet(double side) {
+        plot.setQuadranteH(side);
+        plot.setQuadranteL(side);
+        plot.setShiftX(side / 2);
+        plot.setShiftY(side / 2);
+    }
     // The largest sheet, 15 m square, with the origin at its middle, so that
     // points up to 7.5 m from the foot are stored.
-    void wideSheet() {
-        plot.setQuadranteH(15);
-        plot.setQuadranteL(15);
-        plot.setShiftX(7.5);
-        plot.setShiftY(7.5);
-    }
+    void wideSheet() { squareSheet(15); }
     // A frame of the chosen lines 10 m wide each side of the foot.
     void wideFrame() {
         type({{&f.txtX0, "-10"}, {&f.txtX1, "10"}, {&f.txtY0, "10"}, {&f.txtY1, "-10"}});

@@ -150,15 +150,18 @@ TEST_F(QiblaCurveTest, OnAHorizontalPlaneThePointsLieOnTheQiblaLine) {
     }
 }
 
-// The label sits 0.02 m below the last sample computed on the canvas, also
-// when that sample is outside the frame; the text colour is white after.
-TEST_F(QiblaCurveTest, TheLabelFollowsTheLastSampleComputed) {
+// The label stands 0.02 m below a point of the curve that was drawn, its
+// sun lighting the plane inside the frame, never at a sample that was only
+// computed (the year's last, whatever its sun); with an empty frame no
+// point and no label. The text colour is white after.
+TEST_F(QiblaCurveTest, TheLabelStandsOnADrawnPoint) {
     struct Case {
         const char* name;
         DialFrame frame;
     };
     const Case cases[] = {
         {"wide frame", DialFrame{-10, 10, 10, -10}},
+        {"frame above the summer's points", DialFrame{-10, 10, 10, -0.8}},
         {"empty frame", DialFrame{0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -178,17 +181,81 @@ TEST_F(QiblaCurveTest, TheLabelFollowsTheLastSampleComputed) {
         const std::size_t points = nextPoint();
         QiblaCurve(app, run);
 
-        ASSERT_TRUE(run.lastCurveSample);
+        const std::vector<PlanePoint> drawn = pointsIn(10, points);
         const std::vector<RecordTesto> found = labels(texts);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].X, run.lastCurveSample->X);
-        EXPECT_EQ(found[0].Y, 0.02 - run.lastCurveSample->Y);
         EXPECT_EQ(plot.ForeColor(), 0xFFFFFFu);
-        EXPECT_EQ(pointsIn(10, points).empty(), c.frame.x0 == c.frame.x1);
-        // The last sample is the year's last day, at the summer solstice.
+        if (c.frame.x0 == c.frame.x1) {
+            EXPECT_TRUE(drawn.empty());
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_FALSE(drawn.empty());
+        ASSERT_EQ(found.size(), 1u);
+        // The last point drawn: a summer's day where the frame keeps the
+        // summer, a day nearer the equinox where it cuts the summer off.
+        EXPECT_EQ(found[0].X, drawn.back().X);
+        EXPECT_EQ(found[0].Y, 0.02 - drawn.back().Y);
         const DialPlane wall{45 * kDegree, 0, 0, 0.5};
-        const double last = SunFromShadow(wall, *run.lastCurveSample).declination / kDegree;
-        EXPECT_NEAR(std::fabs(last), 23.445, 0.005);
+        const double last = SunFromShadow(wall, drawn.back()).declination / kDegree;
+        EXPECT_EQ(std::fabs(last) > 23.4, c.frame.y1 == -10) << last;
+    }
+}
+
+// The year's last sample of the curve may come from a sun behind the wall
+// or cast its shadow kilometres away (near the tropic on a wall facing
+// north, on walls facing north-west): the label stands on a drawn point of
+// the curve, on the sheet, or nowhere, with either generator. On a wall
+// facing east the summer's last point is drawn and carries it.
+TEST_F(QiblaCurveTest, NoLabelOffTheSheetOrAwayFromTheCurve) {
+    struct Case {
+        const char *latitude, *declination;
+        bool universal;
+    };
+    const Case cases[] = {
+        {"23.44", "179.999", false}, {"-23.44", "-179.999", false}, {"23.44", "179.999", true},
+        {"30", "120", false},        {"30", "120", true},           {"5", "100", false},
+        {"5", "100", true},          {"45", "-90", false},
+    };
+    squareSheet(2);  // inside the frame
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << (c.universal ? " universal" : ""));
+        plot.Clear();
+        tick(f.CkUNI, c.universal);
+        type({{&f.txtLAT, c.latitude},
+              {&f.txtLonG, "0"},
+              {&f.txtDec, c.declination},
+              {&f.txtInc, "0"},
+              {&f.TxtStilo, "0.1"}});
+        esegui();
+        // The vertical generator's curve in palette 12, its summer solstice
+        // point in 10; the general generator's in 10.
+        std::vector<PlanePoint> drawn = pointsIn(10);
+        for (const PlanePoint& p : pointsIn(12)) {
+            drawn.push_back(p);
+        }
+        // The vertical block's own "Qibla" heading stands at the sheet's
+        // left edge.
+        std::vector<RecordTesto> found;
+        for (const RecordTesto& t : labels()) {
+            if (t.X != -plot.ShiftX()) {
+                found.push_back(t);
+            }
+        }
+        ASSERT_LE(found.size(), 1u);
+        EXPECT_EQ(found.size(), drawn.empty() ? 0u : 1u);
+        for (const RecordTesto& label : found) {
+            EXPECT_GE(label.X, -1);
+            EXPECT_LT(label.X, 1);
+            EXPECT_GE(label.Y, -1);
+            EXPECT_LT(label.Y, 1);
+            bool onAPoint = false;
+            for (const PlanePoint& p : drawn) {
+                onAPoint =
+                    onAPoint || (label.X == p.X && std::fabs(label.Y - (0.02 - p.Y)) < 1e-12);
+            }
+            EXPECT_TRUE(onAPoint) << label.X << ", " << label.Y;
+        }
     }
 }
 
