@@ -1,10 +1,12 @@
 #include "app/transformed_document.h"
 
+#include <cmath>
 #include <optional>
 
 #include "app/dati_quadrante.h"
 #include "app/document_elements.h"
 #include "app/salvataggio.h"
+#include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -77,10 +79,22 @@ void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
     AggiungiProprieta(testo, kExactHemisphere, Str(wall.hemisphere));
 }
 
+// The hemisphere a document keeps for its exact wall. A wall on the equator
+// kept as a southern one and facing due east or west is the same wall as
+// the northern one of the same declination (its facing, turned, is 90
+// degrees again): it is read northern, as the transformation writes it now.
+// Any other wall on the equator keeps the form its declination box holds,
+// as the northern wall of that declination would be the plane's other face.
+int KeptHemisphere(const DatiQuadrante::ExactWall& wall, double kept) {
+    const bool eastOrWestOnTheEquator = wall.latitude == 0 && std::fabs(wall.declination) == 90;
+    return eastOrWestOnTheEquator ? 1 : SignOrOne(kept);
+}
+
 // A wall whose latitude or declination is missing or unreadable is no exact
 // wall: the snapshots then take the boxes' own values, as before the exact
 // wall was kept. A document written before the wall's angles were taken at
-// the whole degree they stand for gets them so taken here.
+// the whole degree they stand for gets them so taken here; one written before
+// the hemisphere was kept has it in that latitude, as it was drawn then.
 std::optional<DatiQuadrante::ExactWall> readExactWall(const DocumentElements& documento) {
     std::optional<DatiQuadrante::ExactWall> wall;
     Attempt([&] {
@@ -96,10 +110,9 @@ std::optional<DatiQuadrante::ExactWall> readExactWall(const DocumentElements& do
         if (!horizon.empty()) {
             read.horizon = Val(ElementValue(horizon));
         }
-        // A document that keeps no hemisphere has it in its latitude's sign.
         const std::string_view hemisphere = documento.property(kExactHemisphere);
-        read.hemisphere =
-            SignOrOne(hemisphere.empty() ? read.latitude : Val(ElementValue(hemisphere)));
+        read.hemisphere = hemisphere.empty() ? WallHemisphere(read.latitude)
+                                             : KeptHemisphere(read, Val(ElementValue(hemisphere)));
         wall = read;
     });
     return wall;

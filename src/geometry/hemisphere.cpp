@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/numerics.h"
+
 namespace merivane {
 
 double DialLatitude::drawn() const {
@@ -14,6 +16,10 @@ DialLatitude DialLatitudeOf(double typedDegrees) {
 
 int HemisphereOf(int segnoEmisfero) {
     return segnoEmisfero == -1 ? -1 : 1;
+}
+
+int WallHemisphere(double latitudeDegrees) {
+    return WholeDegreesWhereResidue(latitudeDegrees) < 0 ? -1 : 1;
 }
 
 }  // namespace merivane

@@ -27,4 +27,10 @@ DialLatitude DialLatitudeOf(double typedDegrees);
 // (0, before any run) counts as north.
 int HemisphereOf(int segnoEmisfero);
 
+// The hemisphere of a computed wall at `latitudeDegrees`: -1 only for a
+// latitude south of the equator by more than the rounding residue the
+// rounded pi leaves (WholeDegreesWhereResidue); a wall within that residue
+// of 0 lies on the equator and is northern, as a typed 0 is.
+int WallHemisphere(double latitudeDegrees);
+
 }  // namespace merivane

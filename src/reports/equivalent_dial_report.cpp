@@ -174,7 +174,11 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
 
     RunValue epsilon;  // the polar style's elevation over the plane, radians
     Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
-    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, equivalentRun.typed.declination);
+    // The latitudes print with the sign typed: a southern dial is computed
+    // as its northern twin.
+    const int hemisphere = SignOrOne(equivalentRun.typed.latitude);
+    const EquivalentWall wall =
+        EquivalentVerticalWall(phi, D, i, equivalentRun.typed.declination, hemisphere);
     // The hour angle whose hour line runs level on the plane (radians): on
     // a plane facing due south, and on the equator, the six o'clock line.
     // And the angle of the noon line; 0 for a wall facing north.
@@ -195,9 +199,6 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
         }
         mu = std::atan(SinOrZero(i) * std::tan(D));
     }
-    // The latitudes print with the sign typed: a southern dial is computed
-    // as its northern twin.
-    const int hemisphere = SignOrOne(equivalentRun.typed.latitude);
 
     line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE ")}; });
     line([&] {
@@ -237,12 +238,12 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     });
     // The hour angle of the vertical dial's noon line, radians, its upright
     // hour line: where the sun stands on the wall's meridian, the longitude
-    // difference away; on a wall south of the equator, drawn as its
-    // northern twin upside down, half a turn from it.
+    // difference away; on a wall written southern in the sky computed,
+    // drawn as its northern twin upside down, half a turn from it.
     RunValue w;
     Compute(w, [&] {
         const double deltaLambda = Need(wall.longitudeDifference);
-        return Need(wall.latitude) < 0 ? FoldAngle(deltaLambda - Pi) : deltaLambda;
+        return wall.southernInSky ? FoldAngle(deltaLambda - Pi) : deltaLambda;
     });
     line([&] { return Items{t.T("ora orizzontale:    ") + t.T5(12 + tH * 12 / Pi) + " h"}; });
     line([&] {

@@ -86,7 +86,7 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
         return;
     }
 
-    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, d.DeclinazioneGradi);
+    const EquivalentWall wall = EquivalentVerticalWall(phi, D, i, d.DeclinazioneGradi, s);
     // The wall's angles in degrees, each at the whole degree it stands for
     // where it lies a residue away from one, before anything reads them.
     RunValue latitude, declination;
@@ -123,13 +123,12 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     d.LongitudineEquivalente = lambda - deltaLambdaDegrees;
     run.setState(&DialInputs::zoneTime, CheckBox::kTicked);
     // The boxes show the wall to five decimals; the snapshots take it exact.
+    // The hemisphere goes with the exact wall: a wall south of the equator
+    // by less than the box's five decimals show is still drawn as a
+    // southern one, its declination read as a southern wall's.
     Attempt([&] {
-        // The hemisphere is decided on the wall as computed, before its
-        // latitude is taken at the whole degree or rounded to five decimals
-        // in the box: a wall a hair's breadth south of the equator is drawn
-        // as a southern one, its declination read as a southern wall's.
-        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{
-            Need(latitude), Need(declination), Need(horizon), s * SignOrOne(Need(wall.latitude))};
+        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{Need(latitude), Need(declination),
+                                                          Need(horizon), wall.hemisphere};
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "runtime/checked_math.h"
@@ -56,7 +57,7 @@ WallInTheSky WallOfPlane(double phi, double D, double i) {
 }
 
 EquivalentWall EquivalentVerticalWall(double phi, double D, double i,
-                                      double typedDeclinationDegrees) {
+                                      double typedDeclinationDegrees, int typedHemisphere) {
     const bool facingSouth = typedDeclinationDegrees == 0;
     const bool facingNorth = std::fabs(typedDeclinationDegrees) == 180;
     const WallInTheSky sky = WallOfPlane(phi, D, i);
@@ -67,11 +68,16 @@ EquivalentWall EquivalentVerticalWall(double phi, double D, double i,
     // on the opposite one.
     wall.longitudeDifference =
         facingSouth || facingNorth ? std::fabs(sky.longitudeDifference) : sky.longitudeDifference;
-    // The wall's declination on the side of the plane's; a wall south of the
-    // equator is written as every southern dial is drawn, the northern wall
-    // of the same latitude, mirrored: its facing turns.
+    // The real wall's hemisphere, decided on its latitude as the exact-value
+    // rule takes it: the rounded pi leaves a wall on the equator up to a few
+    // 1e-8 degrees off it, on either side.
+    wall.hemisphere = WallHemisphere(typedHemisphere * sky.latitude * 180 / Pi);
+    wall.southernInSky = typedHemisphere * wall.hemisphere == -1;
+    // The wall's declination on the side of the plane's; a wall southern in
+    // the sky of phi is written as every southern dial is drawn, the northern
+    // wall of the same latitude, mirrored: its facing turns.
     const double facing = std::fabs(sky.facing);
-    wall.declination = SignOrOne(D) * (sky.latitude < 0 ? Pi - facing : facing);
+    wall.declination = SignOrOne(D) * (wall.southernInSky ? Pi - facing : facing);
     return wall;
 }
 

@@ -33,9 +33,18 @@ struct EquivalentWall {
     // inclination beyond 90 degrees) that the equivalent wall faces north,
     // on the opposite meridian.
     bool facesNorth = false;
-    RunValue latitude;             // phi1, radians, north positive
+    RunValue latitude;             // phi1, radians, north positive, in the sky of phi
     RunValue declination;          // delta1, radians, west positive
     RunValue longitudeDifference;  // delta lambda, radians, from the place to the wall's place
+    // The hemisphere of the wall at the dial's real place (WallHemisphere):
+    // -1 south of the equator, +1 on it and north of it.
+    int hemisphere = 1;
+    // The wall is written as a southern wall of the sky of phi: its facing
+    // turned, its upright hour line half a turn from its meridian. So it is
+    // where that sky is the real one and the wall lies south of the equator,
+    // and where phi is the northern twin of a southern dial and the real wall
+    // lies on or north of the equator.
+    bool southernInSky = false;
 };
 
 // The equivalent wall of the plane of latitude phi (radians, not negative),
@@ -43,8 +52,9 @@ struct EquivalentWall {
 // horizontal plane): WallOfPlane as the main window writes it. The typed
 // declination, degrees, tells the planes facing exactly south (0) and north
 // (+-180), whose wall stands on their meridian or the opposite one, its
-// declination on the side typed.
+// declination on the side typed. `typedHemisphere` is that of the dial's
+// typed latitude, whose northern twin phi is where it is -1.
 EquivalentWall EquivalentVerticalWall(double phi, double D, double i,
-                                      double typedDeclinationDegrees);
+                                      double typedDeclinationDegrees, int typedHemisphere);
 
 }  // namespace merivane

@@ -276,6 +276,18 @@ TEST_F(OrdinaryDials, TheAnalyticDrawingOfASouthernWallIsAsBefore) {
     expectDrawingUnchanged("analytic_southern_wall");
 }
 
+// A document of a plane on the equator facing west, inclined 30 degrees,
+// turned into its wall and saved before the wall's hemisphere was kept with
+// it: opened, it draws its hour lines, day lines and analemma as it drew.
+TEST_F(OrdinaryDials, AnEquatorWallSavedWithoutItsHemisphereIsDrawnAsBefore) {
+    platform.queueOpenFile(std::string(MERIVANE_FIXTURES_DIR) +
+                           "/equator_walls/no_hemisphere_0_90_30.mvd");
+    f.mnuApri.click();
+    ASSERT_EQ(dati.QuadranteTrasformato, 1);
+    esegui();
+    expectDrawingUnchanged("equator_wall_no_hemisphere");
+}
+
 // Every report window's text after each report was asked for once.
 std::string ReportTexts(Application& app) {
     const std::vector<std::pair<const char*, const ReportWindow*>> windows = {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,58 @@ protected:
     // runs "Esegui" there on a cleared drawing.
     void saveAndOpenElsewhere(Application& other) {
         SalvaQuadrante(app, "transformed.mvd");
+        openAndRun(other, platform.pathOf("transformed.mvd").string());
+    }
+
+    // Opens the document at `path` in another start of the program and runs
+    // "Esegui" there on a cleared drawing.
+    void openAndRun(Application& other, const std::string& path) {
         Main(other);
-        platform.queueOpenFile(platform.pathOf("transformed.mvd").string());
+        platform.queueOpenFile(path);
         other.mdiForm1.mnuApri.click();
         platform.forgetCalls();
         eseguiFamilies(other);
     }
+
+    // The plane typed afresh in `a` (orthostyle 0.1 m, longitude 0, local
+    // true time), turned into its wall and drawn as eseguiFamilies draws.
+    void transformAndRun(Application& a, const char* latitude, const char* declination,
+                         const char* inclination) {
+        MDIForm1& form = a.mdiForm1;
+        tick(form.ck_Etna, false);
+        type({{&form.txtLAT, latitude},
+              {&form.txtDec, declination},
+              {&form.txtInc, inclination},
+              {&form.TxtStilo, "0.1"},
+              {&form.txtLonG, "0"}});
+        form.cmdTrasforma.click();
+        ASSERT_EQ(a.dati.QuadranteTrasformato, 1);
+        platform.forgetCalls();
+        eseguiFamilies(a);
+    }
 };
+
+// Whether every line of `drawn` lies within `slack` metres of a line of the
+// same layer in `other`, ends for ends.
+bool LinesLieOn(const DisplayLists& drawn, const DisplayLists& other, double slack) {
+    std::vector<RecordLinea> sorted(other.ListaLinee.begin(), other.ListaLinee.end());
+    const auto byX1 = [](const RecordLinea& a, const RecordLinea& b) { return a.X1 < b.X1; };
+    std::sort(sorted.begin(), sorted.end(), byX1);
+    for (const RecordLinea& l : drawn.ListaLinee) {
+        RecordLinea from = l;
+        from.X1 -= slack;
+        bool found = false;
+        for (auto k = std::lower_bound(sorted.begin(), sorted.end(), from, byX1);
+             !found && k != sorted.end() && k->X1 <= l.X1 + slack; ++k) {
+            found = k->Layer == l.Layer && std::fabs(k->Y1 - l.Y1) <= slack &&
+                    std::fabs(k->X2 - l.X2) <= slack && std::fabs(k->Y2 - l.Y2) <= slack;
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
 
 TEST_F(TransformedDocumentTest, ATransformedDialOpenedAgainIsTheSameDial) {
     struct Case {
@@ -131,6 +177,93 @@ TEST_F(TransformedDocumentTest, AWallKeptWithItsResiduesOpensExact) {
     LeggiDati(other);
     EXPECT_EQ(other.dati.LatitudineGradi, 0);
     EXPECT_EQ(other.dati.DeclinazioneGradi, 90);
+}
+
+// A document of a wall on the equator written before the wall's hemisphere
+// was kept (tests/fixtures/equator_walls/no_hemisphere_*, as the
+// transformation and the writer of that time wrote them: the wall with the
+// rounded pi's residues, its longitude 1.2e-8 degrees off) opens and draws
+// as it drew, a northern wall, and so as the same plane typed and turned
+// into its wall now draws: no word of "Invert X", every line where the
+// typed plane has one, to the tenth of a micrometre the old residues move
+// them (the typed plane may draw lines those residues left out).
+TEST_F(TransformedDocumentTest, AnEquatorWallSavedWithoutItsHemisphereDrawsAsThePlaneTyped) {
+    struct Case {
+        const char* document;
+        const char *latitude, *declination, *inclination;
+    };
+    const Case cases[] = {{"no_hemisphere_0_90_30.mvd", "0", "90", "30"},
+                          {"no_hemisphere_0_m90_30.mvd", "0", "-90", "30"},
+                          {"no_hemisphere_0_90_60.mvd", "0", "90", "60"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        Application other(platform);
+        openAndRun(other, std::string(MERIVANE_FIXTURES_DIR) + "/equator_walls/" + c.document);
+        ASSERT_EQ(other.dati.QuadranteTrasformato, 1);
+        const DisplayLists opened = other.frmIX.daZoza1.lists();
+        EXPECT_EQ(platform.callsOf("msgBox"), std::vector<std::string>{});
+
+        transformAndRun(other, c.latitude, c.declination, c.inclination);
+        EXPECT_EQ(platform.callsOf("msgBox"), std::vector<std::string>{});
+        EXPECT_TRUE(LinesLieOn(opened, other.frmIX.daZoza1.lists(), 1e-7));
+    }
+}
+
+// A document that keeps its wall on the equator as a southern one (as the
+// transformation kept walls the rounded pi left south of it): facing east or
+// west, the wall is the northern wall of the same declination and draws as
+// the typed plane now draws it; a wall facing a pole keeps the southern form
+// its declination box holds, as the northern wall of that declination is
+// the plane's other face, and draws as it drew, mirrored with "Invert X".
+TEST_F(TransformedDocumentTest, AnEquatorWallKeptSouthernOpensInTheFormItsBoxesHold) {
+    struct Case {
+        const char *latitude, *declination, *inclination;
+        // The declination of the wall in its southern form, degrees, or
+        // null where it is the northern form's.
+        const char* southernDeclination;
+        bool southern;
+    };
+    const Case cases[] = {{"0", "90", "30", nullptr, false},
+                          {"0", "-90", "30", nullptr, false},
+                          {"0", "90", "60", nullptr, false},
+                          {"30", "0", "150", "0", true},
+                          {"-45", "180", "45", "180", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination + "/" + c.inclination);
+        Application typed(platform);
+        Main(typed);
+        // A sheet whose size and origin the document's numbers hold exactly.
+        daZoza& sheet = typed.frmIX.daZoza1;
+        sheet.setQuadranteH(4);
+        sheet.setQuadranteL(3);
+        sheet.setShiftX(1.5);
+        sheet.setShiftY(1.25);
+        transformAndRun(typed, c.latitude, c.declination, c.inclination);
+        const DisplayLists drawn = typed.frmIX.daZoza1.lists();
+        SalvaQuadrante(typed, "kept.mvd");
+        std::string document = platform.readFile("kept.mvd");
+        auto keep = [&document](const std::string& open, const std::string& value) {
+            const std::size_t from = document.find(open);
+            ASSERT_NE(from, std::string::npos) << open;
+            const std::size_t to = document.find("</", from);
+            document.replace(from + open.size(), to - from - open.size(), value);
+        };
+        keep("<_EsattaEmisfero>", "-1");
+        if (c.southernDeclination) {
+            const std::string turned = std::string(" ") + c.southernDeclination;
+            keep("<txtDec visible=true enabled=true>", turned);
+            keep("<_ScrittaDeclinazione>", turned);
+            keep("<_EsattaDeclinazione>", turned);
+        }
+        platform.writeFile("kept.mvd", document);
+
+        Application other(platform);
+        openAndRun(other, platform.pathOf("kept.mvd").string());
+        EXPECT_EQ(other.dati.SegnoEmisfero, c.southern ? -1 : 1);
+        if (!c.southern) {
+            EXPECT_EQ(FirstDifference(other.frmIX.daZoza1.lists(), drawn), "");
+        }
+    }
 }
 
 // A document of a dial that is not transformed holds nothing of the

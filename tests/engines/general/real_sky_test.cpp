@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/number_reader.h"
 #include "sky_fixture.h"
 #include "support/figure_recorder.h"
 
@@ -36,6 +37,36 @@ protected:
     // foot each way.
     static std::optional<PlanePoint> LitInside(const DialPlane& plane, double delta, double t) {
         return SkyTest::LitInside(plane, delta, t, 0.95);
+    }
+    // Draws the transformed dial's analemma, day line of txtDelta and zodiac
+    // with "Esegui" and judges every stroke end, dot and sign against the
+    // real plane, the drawing mirrored as the run says. Returns whether the
+    // run said to mirror it.
+    bool eseguiJudgedInTheRealSky(const Dial& dial) {
+        for (CheckBox* box : {&f.ck_Lemniscate, &f.Ck_DayLightCurves, &f.ckZodiac}) {
+            tick(*box);
+        }
+        const std::size_t line = nextLine(), point = nextPoint();
+        signs.clear();
+        const bool mirrored = eseguiSaysMirror();
+        untickEverything();
+        const DialPlane built = Built(dial);
+        std::vector<PlanePoint> analemma = StrokeEnds(lists(), "Analemma", line);
+        const std::vector<PlanePoint> south = StrokeEnds(lists(), "Analemma Sud", line);
+        analemma.insert(analemma.end(), south.begin(), south.end());
+        const std::vector<PlanePoint> optional = StrokeEnds(lists(), "Delta opt", line);
+        const std::vector<PlanePoint> dots = pointsIn(14, point);
+        EXPECT_FALSE(analemma.empty() && optional.empty() && dots.empty());
+        EXPECT_EQ(CountUncast(built, ListedSuns(built.phi, AnalemmaSuns(1, kZoneNoon)),
+                              AsBuilt(analemma, mirrored)),
+                  0);
+        EXPECT_EQ(CountUncast(built, DayLineSuns(built.phi, 23.445 * 1.0001 * kDegree),
+                              AsBuilt(optional, mirrored)),
+                  0);
+        EXPECT_EQ(CountUncast(built, BoundarySuns(built.phi, kZoneNoon), AsBuilt(dots, mirrored)),
+                  0);
+        EXPECT_EQ(CountUncast(built, SignSuns(built.phi, kZoneNoon), AsBuilt(signs, mirrored)), 0);
+        return mirrored;
     }
 };
 
@@ -157,11 +188,11 @@ TEST_F(RealSkyTest, ZodiacDotsAndSignsComeFromLitRealSuns) {
 }
 
 // A wall within 5e-6 degrees of the equator shows latitude 0 in the box after
-// "Trasforma", whichever side of it it lies on: the run still draws it in the
-// hemisphere it was computed in, so the analemma, the day line of txtDelta
-// and the zodiac's dots and signs are those of the real sun, and the run says to
-// mirror where the drawing holds that sun at the opposite declination. A
-// wall typed 179.999 draws as 179.9 and 180 do.
+// "Trasforma", whichever side of it it lies on: the run still draws it in its
+// hemisphere, so the analemma, the day line of txtDelta and the zodiac's dots
+// and signs are those of the real sun, and the run says to mirror where the
+// drawing holds that sun at the opposite declination. A wall typed 179.999
+// draws as 179.9 and 180 do.
 TEST_F(RealSkyTest, AWallNextToTheEquatorKeepsItsHemisphere) {
     const Dial dials[] = {{-45, 179.999, 45}, {-45, 179.99, 45}, {-45, -179.999, 45},
                           {-45, 180, 45},     {-45, 179.9, 45},  {45, 180, 45.000001},
@@ -169,29 +200,39 @@ TEST_F(RealSkyTest, AWallNextToTheEquatorKeepsItsHemisphere) {
     for (const Dial& dial : dials) {
         SCOPED_TRACE(Named(dial));
         transformDial(dial);
-        for (CheckBox* box : {&f.ck_Lemniscate, &f.Ck_DayLightCurves, &f.ckZodiac}) {
-            tick(*box);
-        }
-        const std::size_t line = nextLine(), point = nextPoint();
-        signs.clear();
-        const bool mirrored = eseguiSaysMirror();
-        untickEverything();
-        const DialPlane built = Built(dial);
-        std::vector<PlanePoint> analemma = StrokeEnds(lists(), "Analemma", line);
-        const std::vector<PlanePoint> south = StrokeEnds(lists(), "Analemma Sud", line);
-        analemma.insert(analemma.end(), south.begin(), south.end());
-        const std::vector<PlanePoint> optional = StrokeEnds(lists(), "Delta opt", line);
-        const std::vector<PlanePoint> dots = pointsIn(14, point);
-        EXPECT_FALSE(analemma.empty() && optional.empty() && dots.empty());
-        EXPECT_EQ(CountUncast(built, ListedSuns(built.phi, AnalemmaSuns(1, kZoneNoon)),
-                              AsBuilt(analemma, mirrored)),
-                  0);
-        EXPECT_EQ(CountUncast(built, DayLineSuns(built.phi, 23.445 * 1.0001 * kDegree),
-                              AsBuilt(optional, mirrored)),
-                  0);
-        EXPECT_EQ(CountUncast(built, BoundarySuns(built.phi, kZoneNoon), AsBuilt(dots, mirrored)),
-                  0);
-        EXPECT_EQ(CountUncast(built, SignSuns(built.phi, kZoneNoon), AsBuilt(signs, mirrored)), 0);
+        eseguiJudgedInTheRealSky(dial);
+    }
+}
+
+// The equator is northern. An inclined plane whose equivalent wall lies on
+// the equator (which the rounded pi leaves up to a few 1e-8 degrees to
+// either side) is drawn after "Trasforma" as a northern wall, with no word of
+// "Invert X": the wall of a plane at latitude 0 facing east or west faces the
+// same way; the wall of a plane parallel to the equator faces the celestial
+// pole the plane faces, north (180) or south (0). A wall south of the equator
+// by 1e-6 degrees stays southern, written as every southern wall is (its
+// declination from the north). Either way the drawing is the real plane's.
+TEST_F(RealSkyTest, AWallOnTheEquatorIsNorthern) {
+    struct Case {
+        Dial dial;
+        const char* declination;  // as the box shows the wall's
+        bool southern;
+    };
+    const Case cases[] = {
+        {{0, 90, 30}, "90", false},           {{0, -90, 30}, "-90", false},
+        {{0, 90, 15}, "90", false},           {{0, -90, 75}, "-90", false},
+        {{30, 0, 150}, "180", false},         {{45, 0, 135}, "180", false},
+        {{60, 0, 120}, "180", false},         {{-45, 180, 45}, "0", false},
+        {{-30, 180, 30}, "0", false},         {{-60, 180, 60}, "0", false},
+        {{45, 180, 45.000001}, "0", true},    {{30, 0, 150.000001}, "0", true},
+        {{-45, 180, 44.999999}, "180", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Named(c.dial));
+        transformDial(c.dial);
+        EXPECT_EQ(f.txtLAT.text(), " 0");
+        EXPECT_EQ(Val(f.txtDec.text()), Val(c.declination));
+        EXPECT_EQ(eseguiJudgedInTheRealSky(c.dial), c.southern);
     }
 }
 
