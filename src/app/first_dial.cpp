@@ -106,13 +106,20 @@ void EndTransformedStateOnNewDial(const RunContext& run) {
     }
 }
 
-int HemisphereOfBoxes(const RunContext& run, double typed) {
-    const DatiQuadrante& d = run.dati;
-    if (d.QuadranteTrasformato != 0 && d.TrasformazioneEsatta &&
-        boxesHoldTransformedDial(d, run.in())) {
-        return d.TrasformazioneEsatta->hemisphere;
+bool HoldsTransformedDial(const RunContext& run) {
+    return run.dati.QuadranteTrasformato != 0 && boxesHoldTransformedDial(run.dati, run.in());
+}
+
+int HemisphereOfSnapshot(const DatiQuadrante& dati, double typed) {
+    if (dati.QuadranteTrasformato != 0 && dati.TrasformazioneEsatta) {
+        return dati.TrasformazioneEsatta->hemisphere;
     }
     return DialLatitudeOf(typed).hemisphere;
+}
+
+int HemisphereOfBoxes(const RunContext& run, double typed) {
+    return HoldsTransformedDial(run) ? HemisphereOfSnapshot(run.dati, typed)
+                                     : DialLatitudeOf(typed).hemisphere;
 }
 
 void RememberTransformedDial(const RunContext& run) {

@@ -9,7 +9,6 @@
 
 #include <optional>
 
-
 #include "app/run_context.h"
 
 namespace merivane {
@@ -46,6 +45,17 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 // horizontal dial): ends the transformed state when the boxes hold a new
 // dial.
 void EndTransformedStateOnNewDial(const RunContext& run);
+
+// Whether the dial is a transformed one whose boxes still hold the
+// equivalent wall the transformation wrote.
+bool HoldsTransformedDial(const RunContext& run);
+
+// The hemisphere the dial of the dial state is drawn in once a snapshot has
+// read the boxes, its latitude typed as `typed` (degrees): that of the
+// typed latitude, north at 0; on a transformed dial (the snapshot found the
+// boxes holding its wall), that of the equivalent wall as it was computed
+// (TrasformazioneEsatta).
+int HemisphereOfSnapshot(const DatiQuadrante& dati, double typed);
 
 // The hemisphere a run draws the dial of the boxes in, their latitude read
 // as `typed` (degrees): that of the typed latitude, north at 0; on a

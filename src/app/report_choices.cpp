@@ -1,5 +1,6 @@
 #include "app/report_choices.h"
 
+#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "app/services.h"
 #include "app/session.h"
@@ -8,14 +9,16 @@ namespace merivane {
 
 namespace {
 
-
 // The Italic, Babylonian and temporary tables count their hours from
 // sunrise and sunset, which the equator's dial has at the same hours on
-// every day: they refuse latitude 0. A southern latitude gets the table of
-// the dial "Esegui" draws, its northern twin.
+// every day: they refuse latitude 0. The equivalent wall a transformation
+// wrote is not such a dial where it lies on the equator: its hours are the
+// real place's, counted by the real sun, and its table is printed. A
+// southern latitude gets the table of the dial "Esegui" draws, its
+// northern twin.
 void tableOffTheEquator(Session& app, ReportChoice choice, const Services::RunRoutine& table) {
     const RunContext run(app);
-    if (run.in().latitude.value() != 0) {
+    if (run.in().latitude.value() != 0 || HoldsTransformedDial(run)) {
         Run(run, table);
     } else {
         run.deselect(choice);

@@ -25,8 +25,9 @@ void OptInter_Click(Session& app);
 // Day-line table, for a vertical plane only (otherwise the choice stays
 // selected and nothing happens).
 void Option1_Click(Session& app);
-// Italic, Babylonian and temporary hour tables, refused on the equator; of
-// the northern twin south of it.
+// Italic, Babylonian and temporary hour tables, refused for a dial on the
+// equator (not for the equivalent wall of a transformed plane there, whose
+// hours are the real place's); of the northern twin south of it.
 void OptIta_Click(Session& app);
 void OptBab_Click(Session& app);
 void OptTEMP_Click(Session& app);

@@ -180,10 +180,9 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
         const bool atInfinity = PointsAtInfinity(run, block.declination, sunHourAngle);
         RowPoints points;
         Attempt([&] {
-            points =
-                run.wall.equatorParallel
-                    ? ShadowsOnEquatorWall(run, block, sunHourAngle)
-                    : PointsOnConic(run, block, FoldHalfTurns(AO * Pi / 180 + *run.substyleHour));
+            points = run.wall.equatorParallel
+                         ? ShadowsOnEquatorWall(run, block, sunHourAngle)
+                         : PointsOnConic(run, block, TangentAngle(AO, *run.substyleHour));
         });
         if (!points.first && !atInfinity) {
             return;  // the hour line misses these day lines

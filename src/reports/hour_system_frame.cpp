@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dati_quadrante.h"
+#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "engines/general/text_forms.h"
 #include "geometry/hemisphere.h"
@@ -61,14 +62,16 @@ std::string InterceptText(const RunContext& run, bool parallel, double from, dou
     return text;
 }
 
-// The hemispheres of the dial in the boxes and of the plane first entered
-// (the one "Trasforma" read, on a transformed dial): 1 north, -1 south.
+// The hemispheres of the dial in the boxes, as the drawing takes it (an
+// equivalent wall on the equator in the one it was computed in), and of the
+// plane first entered (the one "Trasforma" read, on a transformed dial): 1
+// north, -1 south.
 struct TypedHemispheres {
     int boxes = 1, first = 1;
 };
 TypedHemispheres HemispheresOf(const DatiQuadrante& d) {
     TypedHemispheres typed;
-    typed.boxes = DialLatitudeOf(d.LatitudineGradi).hemisphere;
+    typed.boxes = HemisphereOfSnapshot(d, d.LatitudineGradi);
     typed.first = d.QuadranteTrasformato == 1
                       ? DialLatitudeOf(d.TrasformazioneLetta.latitude).hemisphere
                       : typed.boxes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "intercept_tables_fixture.h"
+#include "report_physics.h"
 #include "runtime/constants.h"
 #include "support/sun_from_shadow.h"
 
@@ -199,6 +200,99 @@ TEST_F(AnalyticGeometryTableTest, RowsAreTheTipsShadows) {
             }
         }
         EXPECT_GT(checked, 3);
+    }
+}
+
+// Far out beside the style a point moves by many lengths of the style for a
+// ten-billionth of a radian of its hour line: each row still holds the tip's
+// shadows of its own hour's suns to the last printed digit, its hour angle
+// converted with the program's pi as the drawing converts it (a half turn
+// of that pi taken off it would move the line by 4.1e-10 rad). Near the
+// pole and on an ordinary wall, on walls and on inclined planes turned into
+// their walls; a row may hold its two points in either order. A wall's hour
+// angle is the row's own; an inclined plane's reaches its wall through the
+// difference of longitude, formed near the pole from nearly equal terms,
+// within 1e-10 rad of the real sun's.
+TEST_F(AnalyticGeometryTableTest, PointsFarBesideTheStyleKeepTheirDigits) {
+    struct Case {
+        Typed plane;
+        // A row of the equinoctial block and its point as the sun gives it.
+        const char *hour, *x, *y;
+    };
+    const Case cases[] = {
+        {{"89.5", "120", "0"}, "14.00", "-60649.9423", "-458.3691"},
+        {{"89.5", "-45", "0"}, "", "", ""},
+        {{"45", "60", "0"}, "", "", ""},
+        {{"89.999", "45", "30"}, "21.00", "", "-1.7321"},
+        {{"89.999", "30", "30"}, "", "", ""},
+        {{"89.5", "15", "30"}, "", "", ""},
+    };
+    constexpr double kHourAngleUncertainty = 1e-10;  // radians, inclined planes only
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        dial(c.plane.latitude, c.plane.declination, c.plane.inclination);
+        hours("0", "24", "1");
+        dayLine("23.445");
+        const bool inclined = Val(c.plane.inclination) != 0;
+        if (inclined) {
+            trasforma();
+            ASSERT_GT(Val(f.txtLAT.text()), 0);  // a northern wall: no mirror
+        }
+        const DialPlane plane{Val(c.plane.latitude) * Pi / 180, Val(c.plane.declination) * Pi / 180,
+                              Val(c.plane.inclination) * Pi / 180, 1};
+        const auto all = blocks();
+        ASSERT_THAT(all, SizeIs(4));
+        int checked = 0;
+        for (const std::vector<std::string>& block : all) {
+            for (const std::string& row : block) {
+                const double d = Val(row.substr(row.find("delta =") + 7)) * Pi / 180;
+                // The real sun's hour angle.
+                const double t = (15 * Value(row, 0) - 180) * Pi / 180;
+                const ShadowModel winter = ShadowOfSun(plane, -d, t);
+                const ShadowModel summer = ShadowOfSun(plane, d, t);
+                if (std::fabs(winter.facing) < 1e-9 || std::fabs(summer.facing) < 1e-9) {
+                    continue;  // at infinity
+                }
+                // How far each coordinate moves for the hour angle's uncertainty.
+                auto uncertainty = [&](double delta, double PlanePoint::*coordinate) {
+                    if (!inclined) {
+                        return 0.0;
+                    }
+                    constexpr double kStep = 1e-7;
+                    const double slope = (ShadowOfSun(plane, delta, t + kStep).point.*coordinate -
+                                          ShadowOfSun(plane, delta, t - kStep).point.*coordinate) /
+                                         (2 * kStep);
+                    return std::fabs(slope) * kHourAngleUncertainty;
+                };
+                const PlanePoint printed{Value(row, 2), Value(row, 3)};
+                const bool winterFirst =
+                    std::hypot(printed.X - winter.point.X, printed.Y - winter.point.Y) <=
+                    std::hypot(printed.X - summer.point.X, printed.Y - summer.point.Y);
+                const double first = winterFirst ? -d : d, second = -first;
+                const PlanePoint p1 = winterFirst ? winter.point : summer.point;
+                const PlanePoint p2 = winterFirst ? summer.point : winter.point;
+                ExpectPrinted(Cell(row, 2), p1.X, 4, Printed::Cut, row,
+                              uncertainty(first, &PlanePoint::X));
+                ExpectPrinted(Cell(row, 3), p1.Y, 4, Printed::Cut, row,
+                              uncertainty(first, &PlanePoint::Y));
+                ExpectPrinted(Cell(row, 4), p2.X, 4, Printed::Cut, row,
+                              uncertainty(second, &PlanePoint::X));
+                ExpectPrinted(Cell(row, 5), p2.Y, 4, Printed::Cut, row,
+                              uncertainty(second, &PlanePoint::Y));
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 80);
+        if (*c.hour != '\0') {
+            const auto row = std::find_if(all[3].begin(), all[3].end(), [&](const std::string& r) {
+                return r.starts_with(c.hour);
+            });
+            ASSERT_NE(row, all[3].end());
+            if (*c.x != '\0') {
+                EXPECT_EQ(Cell(*row, 2), c.x);
+            }
+            EXPECT_EQ(Cell(*row, 3), c.y);
+        }
     }
 }
 

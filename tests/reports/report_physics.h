@@ -83,8 +83,10 @@ enum class Printed { Rounded, Cut };
 
 // The number a report's text holds matches the physical value to its
 // printed digits: rounded to them, or cut to them (towards minus infinity).
+// `uncertainty` widens the match where the physical value itself is known
+// only that closely.
 inline void ExpectPrinted(const std::string& text, double physical, int decimals, Printed how,
-                          const std::string& where) {
+                          const std::string& where, double uncertainty = 0) {
     SCOPED_TRACE(where);
     if (std::isinf(physical)) {
         EXPECT_EQ(text, "inf");
@@ -95,7 +97,7 @@ inline void ExpectPrinted(const std::string& text, double physical, int decimals
     const double unit = std::pow(10.0, -decimals);
     const double printed = Val(text);
     // The physics in double precision, beside the program's ten-digit pi.
-    const double slack = 1e-7 * (1 + std::fabs(physical));
+    const double slack = 1e-7 * (1 + std::fabs(physical)) + uncertainty;
     if (how == Printed::Rounded) {
         EXPECT_NEAR(printed, physical, unit / 2 + slack) << "printed " << text;
     } else {

@@ -24,7 +24,110 @@
 namespace merivane::testing {
 namespace {
 
-using TransformedDialReports = TransformedDialTest;
+class TransformedDialReports : public TransformedDialTest {
+protected:
+    enum class System { Temporary, Babylonian, Italic };
+
+    // The hour-system tables of the plane typed, turned by "Trasforma" into
+    // a wall drawn in the hemisphere `wallHemisphere` (1 north, -1 south, as
+    // its twin), hold the real suns' points and crossings, each to its
+    // printed digits.
+    void expectRealSunsHours(const Typed& plane, int wallHemisphere) {
+        const double phi = Val(plane.latitude) * kDegree;
+        const int typedHemisphere = phi < 0 ? -1 : 1;
+        // The plane typed, drawn as it is (as its twin south of the equator),
+        // and the side the tables' abscissae run to on it.
+        const DialPlane typed =
+            TypedPlane(Val(plane.latitude), Val(plane.declination), Val(plane.inclination));
+        const int mirror = typedHemisphere * wallHemisphere;
+        // Where the tables' plane holds the real sun of declination d
+        // (radians) at hour h of the system: none where that sun neither
+        // rises nor sets.
+        const auto shadowAt = [&](System system, double h, double d) -> std::optional<ShadowModel> {
+            const double x = -std::tan(phi) * std::tan(d);
+            if (!(std::fabs(x) < 1)) {
+                return std::nullopt;
+            }
+            const double H0 = std::acos(x);
+            const double t = system == System::Italic       ? M_PI * h / 12 + H0 - 2 * M_PI
+                             : system == System::Babylonian ? M_PI * h / 12 - H0
+                                                            : (h / 6 - 1) * H0;
+            ShadowModel shadow = ShadowOfSun(typed, typedHemisphere * d, t);
+            shadow.point.X *= mirror;
+            return shadow;
+        };
+        for (const System system : {System::Temporary, System::Babylonian, System::Italic}) {
+            SCOPED_TRACE(Name(plane) + (system == System::Temporary    ? " temporary"
+                                        : system == System::Babylonian ? " Babylonian"
+                                                                       : " Italic"));
+            ReportWindow* window = system == System::Temporary ? &app.form3
+                                   : system == System::Babylonian
+                                       ? static_cast<ReportWindow*>(&app.form4)
+                                       : &app.form9;
+            (system == System::Temporary    ? f.OptTEMP
+             : system == System::Babylonian ? f.OptBab
+                                            : f.OptIta)
+                .setValue(true);
+            // The real suns of the solstice days that the winter and summer
+            // points of the twin stand for.
+            const double winter = -wallHemisphere * kSolsticeDeclination;
+            const double summer = wallHemisphere * kSolsticeDeclination;
+            bool crossingTables = false;
+            int points = 0, crossings = 0;
+            for (const std::string& row : lines(*window)) {
+                crossingTables = crossingTables || row.find("piacere") != std::string::npos ||
+                                 row.find("PIACERE") != std::string::npos;
+                const std::vector<std::string> cells = Words(row);
+                if (cells.size() != 5 || !std::isdigit(static_cast<unsigned char>(row[0]))) {
+                    continue;
+                }
+                const double h = Val(cells[0]);
+                const std::optional<ShadowModel> w = shadowAt(system, h, winter);
+                const std::optional<ShadowModel> s = shadowAt(system, h, summer);
+                ASSERT_TRUE(w && s) << row;
+                if (!crossingTables) {
+                    // The solstice points.
+                    int column = 1;
+                    for (const ShadowModel& shadow : {*w, *s}) {
+                        for (const double value : {shadow.point.X, shadow.point.Y}) {
+                            if (std::fabs(shadow.facing) < 1e-9) {
+                                EXPECT_EQ(cells[column], "inf") << row;
+                            } else {
+                                ExpectPrinted(cells[column], value, 4, Printed::Rounded, row);
+                            }
+                            ++column;
+                        }
+                    }
+                    ++points;
+                    continue;
+                }
+                // Both rays along the plane: the line lies at infinity.
+                if (std::fabs(w->facing) < 1e-9 && std::fabs(s->facing) < 1e-9) {
+                    EXPECT_EQ(cells[2], "inf") << row;
+                    EXPECT_EQ(cells[4], "inf") << row;
+                    ++crossings;
+                    continue;
+                }
+                const double x = Val(cells[1]), y = Val(cells[3]);
+                const std::optional<PlanePoint> atX = Meet(w->point, s->point, {x, 0}, {x, 1});
+                const std::optional<PlanePoint> atY = Meet(w->point, s->point, {0, y}, {1, y});
+                for (const auto& [text, crossing, value] :
+                     {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
+                      std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
+                    if (!crossing) {
+                        EXPECT_EQ(text, "inf") << row;
+                    } else {
+                        ExpectPrinted(text, value, system == System::Temporary ? 5 : 4,
+                                      Printed::Cut, row);
+                    }
+                }
+                ++crossings;
+            }
+            EXPECT_EQ(points, system == System::Temporary ? 0 : 25);
+            EXPECT_EQ(crossings, system == System::Temporary ? 26 : 50);
+        }
+    }
+};
 
 // The hour-line report of the wall a horizontal plane was turned into:
 // every row holds the crossings and the distances of the plane's sun at the
@@ -185,104 +288,47 @@ TEST_F(TransformedDialReports, HourSystemTablesCountTheRealSunsHours) {
                           {{"-40", "20", "130"}, -1},
                           {{"-20", "160", "120"}, 1},
                           {{"50", "30", "120"}, 1}};
-    enum class System { Temporary, Babylonian, Italic };
     for (const Case& c : cases) {
         transformed(c.plane);
         ASSERT_EQ(Val(f.txtLAT.text()) < 0 ? -1 : 1, c.wallHemisphere) << Name(c.plane);
-        const double phi = Val(c.plane.latitude) * kDegree;
-        const int typedHemisphere = phi < 0 ? -1 : 1;
-        // The plane typed, drawn as it is (as its twin south of the equator),
-        // and the side the tables' abscissae run to on it.
-        const DialPlane typed =
-            TypedPlane(Val(c.plane.latitude), Val(c.plane.declination), Val(c.plane.inclination));
-        const int mirror = typedHemisphere * c.wallHemisphere;
-        // Where the tables' plane holds the real sun of declination d
-        // (radians) at hour h of the system: none where that sun neither
-        // rises nor sets.
-        const auto shadowAt = [&](System system, double h, double d) -> std::optional<ShadowModel> {
-            const double x = -std::tan(phi) * std::tan(d);
-            if (!(std::fabs(x) < 1)) {
-                return std::nullopt;
-            }
-            const double H0 = std::acos(x);
-            const double t = system == System::Italic       ? M_PI * h / 12 + H0 - 2 * M_PI
-                             : system == System::Babylonian ? M_PI * h / 12 - H0
-                                                            : (h / 6 - 1) * H0;
-            ShadowModel shadow = ShadowOfSun(typed, typedHemisphere * d, t);
-            shadow.point.X *= mirror;
-            return shadow;
-        };
-        for (const System system : {System::Temporary, System::Babylonian, System::Italic}) {
-            SCOPED_TRACE(Name(c.plane) + (system == System::Temporary    ? " temporary"
-                                          : system == System::Babylonian ? " Babylonian"
-                                                                         : " Italic"));
-            ReportWindow* window = system == System::Temporary ? &app.form3
-                                   : system == System::Babylonian
-                                       ? static_cast<ReportWindow*>(&app.form4)
-                                       : &app.form9;
-            (system == System::Temporary    ? f.OptTEMP
-             : system == System::Babylonian ? f.OptBab
-                                            : f.OptIta)
-                .setValue(true);
-            // The real suns of the solstice days that the winter and summer
-            // points of the twin stand for.
-            const double winter = -c.wallHemisphere * kSolsticeDeclination;
-            const double summer = c.wallHemisphere * kSolsticeDeclination;
-            bool crossingTables = false;
-            int points = 0, crossings = 0;
-            for (const std::string& row : lines(*window)) {
-                crossingTables = crossingTables || row.find("piacere") != std::string::npos ||
-                                 row.find("PIACERE") != std::string::npos;
-                const std::vector<std::string> cells = Words(row);
-                if (cells.size() != 5 || !std::isdigit(static_cast<unsigned char>(row[0]))) {
-                    continue;
-                }
-                const double h = Val(cells[0]);
-                const std::optional<ShadowModel> w = shadowAt(system, h, winter);
-                const std::optional<ShadowModel> s = shadowAt(system, h, summer);
-                ASSERT_TRUE(w && s) << row;
-                if (!crossingTables) {
-                    // The solstice points.
-                    int column = 1;
-                    for (const ShadowModel& shadow : {*w, *s}) {
-                        for (const double value : {shadow.point.X, shadow.point.Y}) {
-                            if (std::fabs(shadow.facing) < 1e-9) {
-                                EXPECT_EQ(cells[column], "inf") << row;
-                            } else {
-                                ExpectPrinted(cells[column], value, 4, Printed::Rounded, row);
-                            }
-                            ++column;
-                        }
-                    }
-                    ++points;
-                    continue;
-                }
-                // Both rays along the plane: the line lies at infinity.
-                if (std::fabs(w->facing) < 1e-9 && std::fabs(s->facing) < 1e-9) {
-                    EXPECT_EQ(cells[2], "inf") << row;
-                    EXPECT_EQ(cells[4], "inf") << row;
-                    ++crossings;
-                    continue;
-                }
-                const double x = Val(cells[1]), y = Val(cells[3]);
-                const std::optional<PlanePoint> atX = Meet(w->point, s->point, {x, 0}, {x, 1});
-                const std::optional<PlanePoint> atY = Meet(w->point, s->point, {0, y}, {1, y});
-                for (const auto& [text, crossing, value] :
-                     {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
-                      std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
-                    if (!crossing) {
-                        EXPECT_EQ(text, "inf") << row;
-                    } else {
-                        ExpectPrinted(text, value, system == System::Temporary ? 5 : 4,
-                                      Printed::Cut, row);
-                    }
-                }
-                ++crossings;
-            }
-            EXPECT_EQ(points, system == System::Temporary ? 0 : 25);
-            EXPECT_EQ(crossings, system == System::Temporary ? 26 : 50);
-        }
+        expectRealSunsHours(c.plane, c.wallHemisphere);
     }
+}
+
+// A plane whose equivalent wall lies on the equator is no dial of the
+// equator: the real place's sun rises and sets at other hours on every day,
+// and its Italic, Babylonian and temporary hours are counted and printed as
+// on any other transformed plane, the wall taken in the hemisphere the
+// drawing takes it ("Esegui" names "InvertX" for its twin). A plane parallel
+// to the equator, from either face (30/-180/30, 30/0/150), and planes of
+// other places and sides whose walls lie on the equator. On 30/-180/30 the
+// solstice suns of Italic 0 (sunset) cast their shadows on the horizon
+// line y = a tan 30 at a / tan 23.445 from the foot. A wall typed on the
+// equator instead is still refused.
+TEST_F(TransformedDialReports, AWallOnTheEquatorCountsTheRealPlacesHours) {
+    for (const Typed& plane :
+         {Typed{"30", "-180", "30"}, Typed{"30", "0", "150"}, Typed{"45", "180", "45"},
+          Typed{"60", "0", "120"}, Typed{"-30", "180", "30"}}) {
+        SCOPED_TRACE(Name(plane));
+        transformed(plane);
+        ASSERT_EQ(Val(f.txtLAT.text()), 0);
+        const std::size_t messages = platform.msgBoxes().size();
+        esegui();
+        const bool twin = platform.msgBoxes().size() > messages;
+        ASSERT_TRUE(!twin || platform.msgBoxes().back().text.find("InvertX") != std::string::npos);
+        expectRealSunsHours(plane, twin ? -1 : 1);
+    }
+    transformed({"30", "-180", "30"});
+    f.OptIta.setValue(true);
+    EXPECT_EQ(Words(LineWith(lines(app.form9), "00.00")),
+              (std::vector<std::string>{"00.00", "2.2324", "0.5774", "-2.2324", "0.5774"}));
+
+    // A wall typed on the equator in its place is a dial of the equator.
+    type({{&f.txtDec, "10"}});
+    app.form9.unload();
+    f.OptIta.setValue(true);
+    EXPECT_FALSE(f.OptIta.value());
+    EXPECT_FALSE(app.form9.visible());
 }
 
 }  // namespace
