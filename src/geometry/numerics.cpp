@@ -126,7 +126,7 @@ double TangentAngle(double degrees, double radians) {
 }
 
 double HourAngleTangent(double t) {
-    const double withinHalfTurn = std::tan(FoldHalfTurns(t));
+    const double withinHalfTurn = std::tan(Fold(t, Pi));
     const double whole = std::round(withinHalfTurn);
     if (std::fabs(whole) <= 1 && IsResidue(withinHalfTurn - whole, 1)) {
         return whole;
