@@ -37,4 +37,11 @@ std::string MirrorDrawingNotice(const RunContext& run) {
     return NamingTheButton(run, "A grafico ottenuto usare il tasto %1");
 }
 
+std::string MirrorTableNotice(const RunContext& run) {
+    return NamingTheButton(
+        run,
+        "Numeri del quadrante disegnato prima del tasto %1 (il gemello boreale): "
+        "dopo %1 ogni ascissa cambia segno, anche delle rette scelte.");
+}
+
 }  // namespace merivane

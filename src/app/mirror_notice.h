@@ -2,9 +2,9 @@
 // What sends a southern maker to the plot window's X-inversion button. A dial
 // south of the equator, or a transformed plane whose equivalent wall lies
 // south of it, is drawn as its northern twin, which that button mirrors into
-// the real dial. The notice before the drawing names the button by its
-// caption's translation, so that it reads as the button does in the chosen
-// language.
+// the real dial. The notice before the drawing and the line under every
+// table's heading name the button by its caption's translation, so that
+// both read as the button does in the chosen language.
 
 #include <string>
 
@@ -20,5 +20,10 @@ bool DrawnAsNorthernTwin(const RunContext& run);
 // The message "Esegui" and "Grafica analitica" show before drawing such a
 // dial: mirror it with the button once it is drawn.
 std::string MirrorDrawingNotice(const RunContext& run);
+
+// The line a table of such a dial prints under its heading: its numbers are
+// the twin's, as drawn before the button, and on the mirrored dial every
+// abscissa changes sign, the chosen lines' too.
+std::string MirrorTableNotice(const RunContext& run);
 
 }  // namespace merivane

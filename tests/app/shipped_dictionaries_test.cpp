@@ -24,15 +24,18 @@ namespace merivane::testing {
 namespace {
 
 // The texts the code passes through the dictionary besides the windows'
-// captions: the southern-latitude notice (with the mark where it names the
-// plot window's button), the dial's data written on the drawing, the Qibla
-// texts, the declination board's report, direction words and refusal, the
-// analytic engine's solstice and horizon texts, the generators' and the
-// world drawings' status texts, the plot window's question before closing,
-// its DXF prompt, the printer's PDF dialog, every message box and the About
-// box's description (blanks included: the lookup is exact).
+// captions: the southern-latitude notice and the tables' line under their
+// heading (each with the mark where it names the plot window's button), the
+// dial's data written on the drawing, the Qibla texts, the declination
+// board's report, direction words and refusal, the analytic engine's
+// solstice and horizon texts, the generators' and the world drawings'
+// status texts, the plot window's question before closing, its DXF prompt,
+// the printer's PDF dialog, every message box and the About box's
+// description (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
     "A grafico ottenuto usare il tasto %1",
+    "Numeri del quadrante disegnato prima del tasto %1 (il gemello boreale): dopo %1 ogni ascissa "
+    "cambia segno, anche delle rette scelte.",
     "DATI QUADRANTE ",
     "latitudine  = ",
     "declinazione  = ",
