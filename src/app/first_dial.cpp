@@ -122,6 +122,12 @@ int HemisphereOfBoxes(const RunContext& run, double typed) {
                                      : DialLatitudeOf(typed).hemisphere;
 }
 
+DialLatitude DrawnDialLatitude(const RunContext& run) {
+    DialLatitude latitude = run.in().dialLatitude();
+    latitude.hemisphere = HemisphereOfBoxes(run, latitude.typed);
+    return latitude;
+}
+
 void RememberTransformedDial(const RunContext& run) {
     auto& written = run.dati.TrasformazioneScritta;
     written = readBoxes(run.in(), written);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/run_context.h"
+#include "geometry/hemisphere.h"
 
 namespace merivane {
 
@@ -64,6 +65,12 @@ int HemisphereOfSnapshot(const DatiQuadrante& dati, double typed);
 // box's five decimals cannot show for a wall within 5e-6 degrees of the
 // equator.
 int HemisphereOfBoxes(const RunContext& run, double typed);
+
+// The run's typed latitude (txtLAT) and the hemisphere it draws that dial
+// in (HemisphereOfBoxes): southern for a dial drawn as its northern twin,
+// which the user then mirrors. Throws RunTimeError when txtLAT holds no
+// number that fits.
+DialLatitude DrawnDialLatitude(const RunContext& run);
 
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.

@@ -2,6 +2,7 @@
 
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
+#include "app/mirror_notice.h"
 #include "app/reentry_guard.h"
 #include "app/run_context.h"
 #include "app/services.h"
@@ -28,15 +29,13 @@ void ShowPlotWindow(Session& app) {
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
-    DialLatitude latitude = run.in().dialLatitude();
-    latitude.hemisphere = HemisphereOfBoxes(run, latitude.typed);
+    const DialLatitude latitude = DrawnDialLatitude(run);
     run.dati.LatitudineDigitata = latitude.typed;
     run.dati.SegnoEmisfero = latitude.hemisphere;
     if (latitude.hemisphere > 0) {
         return false;
     }
-    run.platform.msgBox(run.T("A grafico ottenuto usare il tasto InvertX"), MsgButtons::Ok,
-                        MsgIcon::None, "");
+    run.platform.msgBox(MirrorDrawingNotice(run), MsgButtons::Ok, MsgIcon::None, "");
     return true;
 }
 

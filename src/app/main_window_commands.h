@@ -11,7 +11,8 @@ class RunContext;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
 // latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0)
-// and tells a southern user to mirror the dial with InvertX once it is drawn:
+// and tells a southern user to mirror the dial with the plot window's
+// X-inversion button once it is drawn (MirrorDrawingNotice):
 // the generators draw the northern dial of the same |latitude|. txtLAT keeps
 // what was typed, so a second run draws the same dial. Returns true when the
 // latitude is southern.

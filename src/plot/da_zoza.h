@@ -35,6 +35,11 @@ namespace merivane {
 
 class Form;
 
+// The caption of the button that mirrors the drawing left to right (cmdInvX),
+// in the interface's own language. The notices that send the user to it
+// name it by the same text's translation, so they read as the button does.
+inline constexpr const char* kInvertXCaption = "Inverti X";
+
 // Fill styles of the output (as the picture's FillStyle property reads them);
 // 2 to 7 are hatches, which fill like solid here.
 inline constexpr std::int16_t kFillSolid = 0;

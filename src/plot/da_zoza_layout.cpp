@@ -91,7 +91,7 @@ void daZoza::layOutParts() {
     caption(cmdSave, picHead, "Salva", 7395, 45, 810, 315);
     cmdSave.setToolTip("Salva come file BMP (image.bmp)");
     caption(cmdDxf, picHead, "DXF", 8205, 45, 540, 315);
-    caption(cmdInvX, picHead, "Inverti X", 8805, 45, 780, 315);
+    caption(cmdInvX, picHead, kInvertXCaption, 8805, 45, 780, 315);
     caption(cmdInvY, picHead, "Inverti Y", 9590, 45, 780, 315);
 
     place(VScroll1, UserControl, kDesignWidth - kBar, 400, kBar, kDesignHeight - kBar - 400);

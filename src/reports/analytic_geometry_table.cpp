@@ -17,6 +17,7 @@
 #include "geometry/numerics.h"
 #include "geometry/shadow_point.h"
 #include "reports/day_line_tables.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
@@ -235,6 +236,7 @@ void WriteAnalyticGeometryTable(const RunContext& run, ReportOutput& out) {
     const double firstAO = 180 - 15 * lastHour, lastAO = 180 - 15 * firstHour;  // degrees
     const AnalyticRun analyticRun = RunOf(d);
     WriteHeading(out);
+    PrintMirrorNotice(run, out);
     Attempt([&] {
         d.Longitudine = run.in().longitude.value();
         d.LongitudineFuso = d.Longitudine + 15;

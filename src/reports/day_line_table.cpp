@@ -17,6 +17,7 @@
 #include "engines/analytic/day_line_conic.h"
 #include "geometry/sun_geometry.h"
 #include "reports/day_line_tables.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
@@ -139,7 +140,7 @@ std::string PairHeading(const char* abscissa, const char* first, const char* sec
     return ZoneHeading(labels);
 }
 
-void WriteHeader(ReportOutput& out, double typedDeclination) {
+void WriteHeader(const RunContext& run, ReportOutput& out, double typedDeclination) {
     const bool printer = out.toPrinter();
     PrintStatement(out, [&] {
         return Items{printer ? " Coordinate cartesiane   Coordonnées rectangulaires   Rectangular "
@@ -160,6 +161,7 @@ void WriteHeader(ReportOutput& out, double typedDeclination) {
     out.Print({PairHeading("ascissa", "ordinata e", "ordinata i")});
     out.Print({PairHeading("abscisse", "ordonnée é", "ordonnée h")});
     out.Print({PairHeading("abscissa", "ordinate s", "ordinate w")});
+    PrintMirrorNotice(run, out);
     out.Print();
     if (!printer) {
         out.Print();
@@ -173,7 +175,7 @@ void WriteDayLineTable(const RunContext& run, ReportOutput& out) {
     double typedDeclination = 0;  // degrees
     Attempt([&] { typedDeclination = run.in().sunDeclination.value(); });
     const DayLineRun dayLineRun = RunOf(d, typedDeclination);
-    WriteHeader(out, typedDeclination);
+    WriteHeader(run, out, typedDeclination);
 
     const double widest = kWidestAbscissa / unit;
     const double first = std::clamp(d.AscissaMinima, -widest, widest);

@@ -8,6 +8,7 @@
 #include "app/run_context.h"
 #include "engines/general/text_forms.h"
 #include "reports/hour_line_geometry.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_rows.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
@@ -58,11 +59,15 @@ TableRange ReadTableRange(const RunContext& run) {
     return range;
 }
 
-void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bool seFirst) {
+void PrintHourLineHeader(const RunContext& run, ReportOutput& out, HourLineReport report, int table,
+                         bool seFirst) {
     const HourLineHeader header = HourLineTableHeader(report, out.toPrinter(), table, seFirst);
     out.Print({header.italian});
     out.Print({header.french});
     out.Print({header.english});
+    if (table == 1) {
+        PrintMirrorNotice(run, out);
+    }
 }
 
 Items HourRowItems(double t, const std::string& xText, double yL, double xL,

@@ -35,8 +35,10 @@ struct TableRange {
 };
 TableRange ReadTableRange(const RunContext& run);
 
-// The three header lines of table 1 or 2 of a report, in the present colour.
-void PrintHourLineHeader(ReportOutput& out, HourLineReport report, int table, bool seFirst);
+// The three header lines of table 1 or 2 of a report, in the present colour;
+// under table 1's, the report's line for a dial drawn as its northern twin.
+void PrintHourLineHeader(const RunContext& run, ReportOutput& out, HourLineReport report, int table,
+                         bool seFirst);
 
 // One row: the hour (12 - t/15 with two decimals), the abscissa where the
 // hour line meets y = yL, yL, xL, the ordinate text where it meets x = xL,

@@ -18,7 +18,7 @@ void WriteHourLineTable(const RunContext& run, ReportOutput& out, const HourLine
     // line of +delta first.
     const int s = spec.firstDayLine == FirstDayLine::Summer ? -1 : 1;
     const bool seFirst = s * spec.styleSide < 0;
-    PrintHourLineHeader(out, spec.report, table, seFirst);
+    PrintHourLineHeader(run, out, spec.report, table, seFirst);
 
     const int lengthSign = s * spec.side;
     const int styleSide = spec.styleSide < 0 ? -1 : 1;

@@ -94,7 +94,8 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
     const DatiQuadrante& d = run.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, Need(equatorRun.epsilon) < 0);
+    PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table,
+                        Need(equatorRun.epsilon) < 0);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;
         const std::string xText =
@@ -130,7 +131,7 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     const bool seFirst = Need(equatorRun.epsilon) < 0;
-    PrintHourLineHeader(out, HourLineReport::LatitudeZero, table, seFirst);
+    PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table, seFirst);
     const ShadowPlane wall = VerticalWall(0, equatorRun.D, equatorRun.a);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;

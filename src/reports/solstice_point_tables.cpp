@@ -12,6 +12,7 @@
 #include "app/run_context.h"
 #include "reports/hour_system_frame.h"
 #include "reports/hour_system_tables.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
@@ -201,6 +202,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     PrintLines(out, table.pointTitles);
     out.Print();
     PrintHeadings(out, table.pointHeadings);
+    PrintMirrorNotice(run, out);
     if (hours.step) {
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
             PrintPointRow(out, table, hourSystemRun, h,

@@ -9,6 +9,7 @@
 #include "app/unit_factor.h"
 #include "geometry/shadow_point.h"
 #include "geometry/sun_geometry.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
@@ -35,7 +36,6 @@ const std::vector<std::string> kScreenHeading = {
     HourAndPairsHeading("ora", "A.0.", "ascissa", "ordinata", "ascissa", "ordinata"),
     HourAndPairsHeading("heure", "A.H.", "abscisse", "ordonnée", "ascissa", "ordinata"),
     HourAndPairsHeading("hour", "H.A.", "abscissa", "ordinate", "abscissa", "ordinate"),
-    "",
 };
 const std::vector<std::string> kPaperHeading = {
     " Trigonometria sferica ",
@@ -102,14 +102,12 @@ void WriteSphericalTrigonometry(const RunContext& run, ReportOutput& out) {
             ? VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo)
             : InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
 
-    if (out.toPrinter()) {
-        for (const std::string& line : kPaperHeading) {
-            out.Print({line});
-        }
-    } else {
-        for (const std::string& line : kScreenHeading) {
-            out.Print({line});
-        }
+    for (const std::string& line : out.toPrinter() ? kPaperHeading : kScreenHeading) {
+        out.Print({line});
+    }
+    PrintMirrorNotice(run, out);
+    if (!out.toPrinter()) {
+        out.Print();  // the screen's heading stands a line above the rows
     }
     WriteBlock(run, out, tableRun, kSolsticeDeclination);
     for (const double delta : {20.0, 11.5, 0.0}) {

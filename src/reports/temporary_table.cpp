@@ -10,6 +10,7 @@
 #include "app/run_context.h"
 #include "reports/hour_system_frame.h"
 #include "reports/hour_system_tables.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
@@ -135,6 +136,7 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     for (const std::vector<ZoneLabel>& heading : kHeadings) {
         PrintStatement(out, [&] { return Items{ZoneHeading(heading)}; });
     }
+    PrintMirrorNotice(run, out);
     PrintTable(run, out, temporaryRun, d.RettaX0, d.RettaY0);
     out.Print();
     PrintTable(run, out, temporaryRun, d.RettaX1, d.RettaY1);

@@ -21,7 +21,7 @@ using testing::ScriptedPlatform;
 using testing::ServiceLog;
 using Calls = std::vector<std::string>;
 
-const char* const kSouthNotice = "A grafico ottenuto usare il tasto InvertX";
+const char* const kSouthNotice = "A grafico ottenuto usare il tasto Inverti X";
 
 class CommandTest : public ::testing::Test {
 protected:
@@ -69,12 +69,15 @@ TEST_F(CommandTest, HemisphereStepOfEsegui) {
     EXPECT_EQ(notice.title, "");  // the program's title
 }
 
+// The sentence and the button's caption it names are each translated.
 TEST_F(CommandTest, TheSouthernNoticePassesThroughTheDictionary) {
-    app.services.Traduci = [](const RunContext&, const std::string& text) { return "[en] " + text; };
+    app.services.Traduci = [](const RunContext&, const std::string& text) {
+        return "[en] " + text;
+    };
     f.txtLAT.setText("-10");
     f.cmdRun.userClick();
     ASSERT_EQ(platform.msgBoxes().size(), 1u);
-    EXPECT_EQ(platform.msgBoxes()[0].text, std::string("[en] ") + kSouthNotice);
+    EXPECT_EQ(platform.msgBoxes()[0].text, "[en] A grafico ottenuto usare il tasto [en] Inverti X");
 }
 
 TEST_F(CommandTest, EseguiRunsTheGeneratorThatSuitsThePlane) {

@@ -95,6 +95,17 @@ const std::vector<Text>& Texts() {
          "Impossibile copiare i file di dati nella cartella di lavoro: mondo.csv",
          "Cannot copy the data files into the working folder: mondo.csv",
          "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv"},
+        {"\"Esegui\" on a southern dial: the plot window's button by its caption",
+         [](Start& s) {
+             const std::string typed = s.f.txtLAT.text();
+             s.f.txtLAT.setText("-45");
+             const std::string text = s.told([&] { s.f.cmdRun.userClick(); });
+             s.f.txtLAT.setText(typed);
+             return text;
+         },
+         "A grafico ottenuto usare il tasto Inverti X",
+         "Once the drawing is done, use the Invert X button",
+         "Une fois le tracé obtenu, utiliser le bouton Inverser X"},
         {"\"Esegui\" on a horizontal dial after \"Trasforma\"",
          [](Start& s) {
              s.f.txtInc.setText("90");

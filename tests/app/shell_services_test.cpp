@@ -27,8 +27,9 @@ TEST(ShellServices, HelpMenusOpenTheAboutBoxModalAndTheNoticeModeless) {
 
 TEST(ShellServices, MessagesGoThroughTheLoadedDictionary) {
     ScriptedPlatform platform;
-    testing::WriteDictionary(platform, "DBC2008.txt",
-                             {"A grafico ottenuto usare il tasto InvertX|Once drawn, use InvertX"});
+    testing::WriteDictionary(
+        platform, "DBC2008.txt",
+        {"A grafico ottenuto usare il tasto %1|Once drawn, use %1", "Inverti X|Flip X"});
     Application app(platform);
     app.dizionario.NomeDizionario = Dizionario::kNomeAvvio;
     app.form1.load();  // the first window to load reads the dictionary
@@ -36,7 +37,7 @@ TEST(ShellServices, MessagesGoThroughTheLoadedDictionary) {
     platform.queueMsgBox(MsgResult::Ok);
     app.mdiForm1.cmdRun.userClick();
     ASSERT_FALSE(platform.msgBoxes().empty());
-    EXPECT_EQ(platform.msgBoxes().back().text, "Once drawn, use InvertX");
+    EXPECT_EQ(platform.msgBoxes().back().text, "Once drawn, use Flip X");
 }
 
 TEST(ShellServices, TheLanguageMenuSwitchesTheDictionaryForTheNextStart) {

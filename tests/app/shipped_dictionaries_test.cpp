@@ -24,15 +24,18 @@ namespace merivane::testing {
 namespace {
 
 // The texts the code passes through the dictionary besides the windows'
-// captions: the southern-latitude notice, the dial's data written on the
-// drawing, the Qibla texts, the declination board's report, direction
-// words and refusal, the analytic engine's solstice and horizon texts, the
-// generators' and the world drawings' status texts, the plot window's
-// question before closing, its DXF prompt, the printer's PDF dialog, every
-// message box and the About box's description (blanks included: the lookup
-// is exact).
+// captions: the southern-latitude notice and the tables' line under their
+// heading (each with the mark where it names the plot window's button), the
+// dial's data written on the drawing, the Qibla texts, the declination
+// board's report, direction words and refusal, the analytic engine's
+// solstice and horizon texts, the generators' and the world drawings'
+// status texts, the plot window's question before closing, its DXF prompt,
+// the printer's PDF dialog, every message box and the About box's
+// description (blanks included: the lookup is exact).
 const std::vector<std::string> kTranslatedTexts = {
-    "A grafico ottenuto usare il tasto InvertX",
+    "A grafico ottenuto usare il tasto %1",
+    "Numeri del quadrante disegnato prima del tasto %1 (il gemello boreale): dopo %1 ogni ascissa "
+    "cambia segno, anche delle rette scelte.",
     "DATI QUADRANTE ",
     "latitudine  = ",
     "declinazione  = ",
@@ -174,6 +177,15 @@ std::string ShippedBytes(const std::string& file) {
     return *bytes;
 }
 
+// How many times the text holds the mark that the button's caption replaces.
+int Marks(const std::string& text) {
+    int marks = 0;
+    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + 2)) {
+        ++marks;
+    }
+    return marks;
+}
+
 std::size_t LeadingBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? text.size() : first;
@@ -251,6 +263,8 @@ TEST(ShippedDictionaries, HoldOneQuotedFieldOfWindows1252LinesWithOneBarEach) {
             EXPECT_NE(translation.find_first_not_of(' '), std::string::npos);
             // Captions lined up with leading blanks keep them.
             EXPECT_EQ(LeadingBlanks(translation), LeadingBlanks(text));
+            // A sentence that names a button keeps each mark where its name goes.
+            EXPECT_EQ(Marks(translation), Marks(text));
             // The first line of a text wins: a second one would be dead.
             EXPECT_TRUE(keys.insert(UpperCase1252(text)).second) << "twice";
         }

@@ -31,12 +31,16 @@ protected:
         f.OptInter.setValue(true);
         return Blocks(lines(app.form7));
     }
-    // The blocks of the last table in `all`: the rows after its heading, a
-    // block ending at each empty line.
+    // The blocks of the last table in `all`: the rows after its heading (and
+    // after the line a twin's table prints under it), a block ending at each
+    // empty line.
     static std::vector<std::vector<std::string>> Blocks(const std::vector<std::string>& all) {
         std::size_t start = all.size();
         while (start > 0 && all[start - 1] != kHeading) {
             --start;
+        }
+        if (start < all.size() && all[start] == kItalianTwinNotice) {
+            ++start;
         }
         std::vector<std::vector<std::string>> out(1);
         for (std::size_t i = start; i < all.size(); ++i) {

@@ -23,6 +23,12 @@
 
 namespace merivane::testing {
 
+// The line a table of a dial drawn as its northern twin prints right under
+// its heading, in Italian.
+inline constexpr const char* kItalianTwinNotice =
+    "Numeri del quadrante disegnato prima del tasto Inverti X (il gemello boreale): dopo "
+    "Inverti X ogni ascissa cambia segno, anche delle rette scelte.";
+
 class DialDataTest : public GeneralDialTest {
 protected:
     // Characters narrow enough for the reports' widest line to fit the

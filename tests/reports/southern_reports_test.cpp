@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ std::string WithSouthernLatitude(std::string line) {
 
 // Walls and inclined planes south of the equator, each declining its own
 // way: every table prints, line for line, what it prints for the plane at
-// |latitude|, the latitude signed.
+// |latitude|, the latitude signed, and one line more, which says that it is
+// the twin's (where it stands: mirror_notice_test.cpp).
 TEST_F(SouthernReports, EachTableIsTheTwinsWithTheLatitudeSigned) {
     const Typed planes[] = {{"-45", "30", "0"}, {"-33.5", "-20", "0"}, {"-60", "120", "0"},
                             {"-45", "0", "30"}, {"-30", "-40", "60"},  {"-20", "150", "20"}};
@@ -92,7 +94,10 @@ TEST_F(SouthernReports, EachTableIsTheTwinsWithTheLatitudeSigned) {
         for (const TableName& t : kTables) {
             SCOPED_TRACE(Name(p) + " " + t.name);
             const std::vector<std::string> twin = table(t.table, p, north);
-            const std::vector<std::string> south = table(t.table, p, p.latitude);
+            std::vector<std::string> south = table(t.table, p, p.latitude);
+            const auto notice = std::find(south.begin(), south.end(), kItalianTwinNotice);
+            ASSERT_NE(notice, south.end());
+            south.erase(notice);
             ASSERT_GT(twin.size(), 4u);
             ASSERT_EQ(south.size(), twin.size());
             int headings = 0;

@@ -88,7 +88,7 @@ TEST_F(GraficaAnaliticaTest, ASouthernLatitudeByTheButtonIsDrawnAsTheNorthernDia
     f.txtLAT.setText("-45");
     grafica();
     ASSERT_EQ(platform.msgBoxes().size(), 1u);
-    EXPECT_EQ(platform.msgBoxes()[0].text, "A grafico ottenuto usare il tasto InvertX");
+    EXPECT_EQ(platform.msgBoxes()[0].text, "A grafico ottenuto usare il tasto Inverti X");
     EXPECT_EQ(f.txtLAT.text(), "-45");
     EXPECT_EQ(plot.p_mess.caption(), kStatus);
     EXPECT_EQ(plainLines(4).size(), 1u);

@@ -187,7 +187,7 @@ TEST_F(LineeDiurneDirettaTest, ASouthernDialNamesEachFixedLineByTheSunsTrueDecli
 TEST_F(LineeDiurneDirettaTest, TheDxfOfASouthernDialLabelsTheJuneSolsticeAsPositive) {
     type({{&f.txtLAT, "-34"}, {&f.txtLonG, "-18.4"}, {&f.txtDec, "10"}, {&f.txtInc, "0"}});
     tick(f.Ck_DayLightCurves);
-    esegui();  // the notice "A grafico ottenuto usare il tasto InvertX" answers Ok
+    esegui();  // the notice "A grafico ottenuto usare il tasto Inverti X" answers Ok
     plot.cmdInvX.userClick();
     platform.queueInputBox("southern");
     plot.cmdDxf.userClick();

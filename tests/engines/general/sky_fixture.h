@@ -101,7 +101,7 @@ protected:
         const std::size_t before = platform.calls().size();
         esegui();
         for (std::size_t k = before; k < platform.calls().size(); ++k) {
-            if (platform.calls()[k] == "msgBox:A grafico ottenuto usare il tasto InvertX") {
+            if (platform.calls()[k] == "msgBox:A grafico ottenuto usare il tasto Inverti X") {
                 return true;
             }
         }

@@ -1,0 +1,219 @@
+// The line a table prints under its heading when its dial is drawn as the
+// northern twin: a dial south of the equator, or a transformed plane whose
+// equivalent wall lies south of it, is drawn for the user to mirror with the
+// plot window's X-inversion button, and on the mirrored dial every abscissa
+// of the table changes sign. Every table says so, on the screen and on
+// paper, in the language of the dictionary in use, and names the button as
+// the plot window shows it; a northern dial's tables print no such line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/sequential_file.h"
+#include "runtime/number_reader.h"
+#include "transformed_dial_fixture.h"
+
+namespace merivane::testing {
+namespace {
+
+struct Language {
+    const char* name;
+    const char* dictionary;  // shipped, copied over "DBC2008.txt"; none for Italian
+    const char* button;      // the X-inversion button's caption
+    const char* notice;
+};
+
+void PrintTo(const Language& language, std::ostream* os) {
+    *os << language.name;
+}
+
+const Language kLanguages[] = {
+    {"Italian", nullptr, "Inverti X", kItalianTwinNotice},
+    {"French", "DBFranceseC2008.txt", "Inverser X",
+     "Valeurs du cadran tracé avant le bouton Inverser X (son jumeau boréal) : après Inverser X "
+     "chaque abscisse change de signe, celles des droites choisies aussi."},
+    {"English", "DBIngleseC2008.txt", "Invert X",
+     "Numbers of the dial as drawn before the Invert X button (its northern twin): after Invert "
+     "X every abscissa changes sign, the chosen lines' too."},
+};
+
+// A table kind: the report window it prints in, the choice of the input
+// list that starts it and its window's print menu.
+struct KindCase {
+    const char* name;
+    // The start of the heading's last line, on the screen and on paper: the
+    // line the notice stands under.
+    const char* screenHeadingEnd;
+    const char* paperHeadingEnd;
+    bool wallsOnly;
+    // "F" ticked: the intercepts of a wall by spherical trigonometry.
+    bool alternative;
+    ReportWindow& (*window)(Session&);
+    OptionButton& (*choice)(MDIForm1&);
+    MenuItem& (*print)(Session&);
+};
+
+const KindCase kKinds[] = {
+    {"Ore", "  hour ", "  hour ", false, false, [](Session& a) -> ReportWindow& { return a.form2; },
+     [](MDIForm1& f) -> OptionButton& { return f.optHorae; },
+     [](Session& a) -> MenuItem& { return a.form2.mnuPrinta; }},
+    {"Trigonometria sferica", "hour ", "ora ", false, true,
+     [](Session& a) -> ReportWindow& { return a.form6; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptInter; },
+     [](Session& a) -> MenuItem& { return a.form6.mnu_Print; }},
+    {"Geometria Analitica", "ora ", "ora ", true, false,
+     [](Session& a) -> ReportWindow& { return a.form7; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptInter; },
+     [](Session& a) -> MenuItem& { return a.form7.menustampa; }},
+    {"Linee diurne", "abscissa ", "abscissa ", true, false,
+     [](Session& a) -> ReportWindow& { return a.form8; },
+     [](MDIForm1& f) -> OptionButton& { return f.Option1; },
+     [](Session& a) -> MenuItem& { return a.form8.menuprinta; }},
+    {"Italiche", "Italic hour", "Italic hour", false, false,
+     [](Session& a) -> ReportWindow& { return a.form9; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptIta; },
+     [](Session& a) -> MenuItem& { return a.form9.mnuStammpa; }},
+    {"Babilonesi", "Babylonic hour", "Babylonic hour", false, false,
+     [](Session& a) -> ReportWindow& { return a.form4; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptBab; },
+     [](Session& a) -> MenuItem& { return a.form4.mnubabprint; }},
+    {"Temporanee", "temp hour", "temp hour", false, false,
+     [](Session& a) -> ReportWindow& { return a.form3; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptTEMP; },
+     [](Session& a) -> MenuItem& { return a.form3.mnustampat; }},
+};
+
+// Where a plane comes from: typed as it stands, or typed and turned into its
+// equivalent wall by "Trasforma".
+enum class Entry { Typed, Transformed };
+
+struct Plane {
+    Entry entry;
+    Typed typed;
+};
+
+// Drawn as the northern twin: typed south of the equator (walls and inclined
+// planes), or transformed into a wall south of it (at -75, -30 and -55).
+const Plane kTwinPlanes[] = {
+    {Entry::Typed, {"-45", "30", "0"}},          {Entry::Typed, {"-34", "0", "0"}},
+    {Entry::Typed, {"-60", "120", "0"}},         {Entry::Typed, {"-45", "0", "30"}},
+    {Entry::Typed, {"-30", "-40", "60"}},        {Entry::Typed, {"-20", "150", "20"}},
+    {Entry::Transformed, {"45", "-180", "150"}}, {Entry::Transformed, {"45", "90", "135"}},
+    {Entry::Transformed, {"45", "-180", "100"}},
+};
+
+// Drawn as they stand: typed north of the equator, or transformed
+// into a wall north of it (at 10.18 and 45).
+const Plane kNorthernPlanes[] = {
+    {Entry::Typed, {"45", "30", "0"}},         {Entry::Typed, {"34", "0", "0"}},
+    {Entry::Typed, {"50", "-60", "0"}},        {Entry::Typed, {"45", "0", "30"}},
+    {Entry::Transformed, {"45", "30", "120"}}, {Entry::Transformed, {"45", "0", "90"}},
+};
+
+std::string ShippedBytes(const char* file) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + file);
+    EXPECT_TRUE(bytes) << file;
+    return bytes.value_or("");
+}
+
+class MirrorNotice : public TransformedDialTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        if (GetParam().dictionary != nullptr) {
+            platform.writeFile("DBC2008.txt", ShippedBytes(GetParam().dictionary));
+        }
+        TransformedDialTest::SetUp();
+    }
+
+    void enter(const Plane& plane) {
+        if (plane.entry == Entry::Transformed) {
+            transformed(plane.typed);
+            ASSERT_EQ(app.dati.QuadranteTrasformato, 1);
+        } else {
+            dial(plane.typed.latitude, plane.typed.declination, plane.typed.inclination);
+            chosenLines("0.5", "-0.7", "0.6", "-0.8");
+            dayLine("23.445");
+        }
+        hours("9", "11");
+    }
+    bool isWall() const { return Val(f.txtInc.text()) == 0; }
+
+    // The table as its window shows it once chosen.
+    std::vector<std::string> onScreen(const KindCase& kind) {
+        tick(f.ckFunzione, kind.alternative);
+        ReportWindow& window = kind.window(app);
+        window.unload();
+        kind.choice(f).setValue(true);
+        return lines(window);
+    }
+    // The same table printed from its window's menu.
+    std::vector<std::string> onPaper(const KindCase& kind) {
+        const int document = platform.recordingPrinter().endedDocuments();
+        kind.print(app).userClick();
+        EXPECT_EQ(platform.recordingPrinter().endedDocuments(), document + 1);
+        return printedLines(document);
+    }
+
+    // Each table of the plane, on the screen and on paper.
+    template <class Check>
+    void forEachTable(const Plane& plane, Check&& check) {
+        for (const KindCase& k : kKinds) {
+            enter(plane);
+            if (k.wallsOnly && !isWall()) {
+                continue;
+            }
+            SCOPED_TRACE(k.name);
+            const std::vector<std::string> screen = onScreen(k);
+            ASSERT_GT(screen.size(), 4u);
+            check(screen, k.screenHeadingEnd);
+            SCOPED_TRACE("on paper");
+            check(onPaper(k), k.paperHeadingEnd);
+        }
+    }
+};
+
+long Count(const std::vector<std::string>& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+TEST_P(MirrorNotice, EveryTableOfATwinSaysSoUnderItsHeading) {
+    const Language& language = GetParam();
+    // The button named is the plot window's own, in this language.
+    ASSERT_EQ(app.frmIX.daZoza1.cmdInvX.caption(), language.button);
+    for (const Plane& plane : kTwinPlanes) {
+        SCOPED_TRACE(Name(plane.typed) +
+                     (plane.entry == Entry::Transformed ? " after Trasforma" : ""));
+        forEachTable(plane, [&](const std::vector<std::string>& table, const char* headingEnd) {
+            const auto heading = std::find_if(table.begin(), table.end(), [&](const auto& line) {
+                return line.starts_with(headingEnd);
+            });
+            ASSERT_NE(heading, table.end()) << headingEnd;
+            ASSERT_NE(heading + 1, table.end());
+            EXPECT_EQ(*(heading + 1), language.notice);
+            EXPECT_EQ(Count(table, language.notice), 1);
+        });
+    }
+}
+
+TEST_P(MirrorNotice, NoTableOfADialDrawnAsItStandsHasIt) {
+    const Language& language = GetParam();
+    for (const Plane& plane : kNorthernPlanes) {
+        SCOPED_TRACE(Name(plane.typed) +
+                     (plane.entry == Entry::Transformed ? " after Trasforma" : ""));
+        forEachTable(plane, [&](const std::vector<std::string>& table, const char*) {
+            EXPECT_EQ(Count(table, language.notice), 0);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MirrorNotice, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace merivane::testing
