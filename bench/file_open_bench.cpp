@@ -3,6 +3,8 @@
 // iteration, the counter `ratio` the reader's time over the floor's. The
 // files are written into a fresh folder under the system's temporary folder,
 // which is the working folder while the benchmarks run:
+//   - read/long_value: the document below read whole by the program's file
+//     reader (ReadRegularFile), nothing made of it;
 //   - document/long_value: a dial document whose latitude holds 63 MB of
 //     digits, opened as "Apri" opens it (ApriQuadrante);
 //   - defaults/long_value: the shipped defaults with such a latitude, loaded
@@ -154,6 +156,19 @@ void BM_OpenDocument(benchmark::State& state) {
     Report(state, timing, path, pieces);
 }
 
+void BM_ReadFile(benchmark::State& state) {
+    const fs::path path = files->folder / "long_value.mvd";
+    FileFloor floor(path.string(), FileFloor::Format::Document);
+    PairedTiming timing;
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        const double read =
+            secondsOf([&] { benchmark::DoNotOptimize(ReadRegularFile(path.string()).bytes); });
+        timing.add(state, read, secondsOf([&] { pieces = floor.read(); }));
+    }
+    Report(state, timing, path, pieces);
+}
+
 void BM_LoadDefaults(benchmark::State& state, const std::string* content) {
     const fs::path path = files->folder / Parametri::kNomeFile;
     WriteWhole(path, *content);
@@ -204,6 +219,7 @@ void Register(const char* name, void (*bench)(benchmark::State&, Args...),
 }
 
 void RegisterAll() {
+    Register("read/long_value", BM_ReadFile);
     Register("document/long_value", BM_OpenDocument);
     Register("defaults/long_value", BM_LoadDefaults, &files->longValueDefaults);
     Register("defaults/many_pairs", BM_LoadDefaults, &files->manyPairsDefaults);
