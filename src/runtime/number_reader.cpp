@@ -27,6 +27,19 @@ bool EightDigits(const char* at) {
     return ((word & 0xF0F0F0F0F0F0F0F0) |
             (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
+// The same for the 32 bytes from `at`, with one test: a long run of digits
+// goes at the speed of the memory.
+bool ThirtyTwoDigits(const char* at) {
+    std::uint64_t notDigits = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, at + 8 * i, 8);
+        notDigits |= ((word & 0xF0F0F0F0F0F0F0F0) |
+                      (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ^
+                     0x3333333333333333;
+    }
+    return notDigits == 0;
+}
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -54,6 +67,9 @@ NumberExtent ScanNumber(std::string_view text) {
     // them, taken eight at a time.
     const auto digitsFrom = [&](std::size_t from) {
         std::size_t end = from;
+        while (end + 32 <= text.size() && ThirtyTwoDigits(text.data() + end)) {
+            end += 32;
+        }
         while (end + 8 <= text.size() && EightDigits(text.data() + end)) {
             end += 8;
         }
@@ -231,7 +247,8 @@ std::optional<double> ShortDecimal(std::string_view text) {
         const std::size_t first = i;
         // Past kMostDigits the text is the full conversion's: a box may hold
         // millions of digits, which need not be read here.
-        for (; i < text.size() && i - first <= kMostDigits; ++i) {
+        const std::size_t stop = std::min(text.size(), first + kMostDigits + 1);
+        for (; i < stop; ++i) {
             const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
             if (digit > 9) {
                 break;
