@@ -140,33 +140,39 @@ void Report(benchmark::State& state, const PairedTiming& timing, const fs::path&
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 
-void BM_OpenDocument(benchmark::State& state) {
-    const fs::path path = files->folder / "long_value.mvd";
-    FileFloor floor(path.string(), FileFloor::Format::Document);
+fs::path DocumentPath() {
+    return files->folder / "long_value.mvd";
+}
+
+// Times `measured` (its seconds, each iteration) beside the document's floor.
+template <class Measured>
+void AgainstDocumentFloor(benchmark::State& state, Measured&& measured) {
+    FileFloor floor(DocumentPath().string(), FileFloor::Format::Document);
     PairedTiming timing;
     std::size_t pieces = 0;
     for (auto _ : state) {
+        const double seconds = measured();
+        timing.add(state, seconds, secondsOf([&] { pieces = floor.read(); }));
+    }
+    Report(state, timing, DocumentPath(), pieces);
+}
+
+void BM_OpenDocument(benchmark::State& state) {
+    AgainstDocumentFloor(state, [] {
         // A newly started program, whose boxes all change as the document
         // fills them.
         auto started = std::make_unique<StartedApp>();
-        const double opened = secondsOf(
-            [&] { benchmark::DoNotOptimize(ApriQuadrante(started->app, path.string())); });
-        timing.add(state, opened, secondsOf([&] { pieces = floor.read(); }));
-    }
-    Report(state, timing, path, pieces);
+        return secondsOf([&] {
+            benchmark::DoNotOptimize(ApriQuadrante(started->app, DocumentPath().string()));
+        });
+    });
 }
 
 void BM_ReadFile(benchmark::State& state) {
-    const fs::path path = files->folder / "long_value.mvd";
-    FileFloor floor(path.string(), FileFloor::Format::Document);
-    PairedTiming timing;
-    std::size_t pieces = 0;
-    for (auto _ : state) {
-        const double read =
-            secondsOf([&] { benchmark::DoNotOptimize(ReadRegularFile(path.string()).bytes); });
-        timing.add(state, read, secondsOf([&] { pieces = floor.read(); }));
-    }
-    Report(state, timing, path, pieces);
+    AgainstDocumentFloor(state, [] {
+        return secondsOf(
+            [] { benchmark::DoNotOptimize(ReadRegularFile(DocumentPath().string()).bytes); });
+    });
 }
 
 void BM_LoadDefaults(benchmark::State& state, const std::string* content) {
