@@ -1,22 +1,24 @@
 #pragma once
-// The floor of reading a file: the same bytes read the same way
-// (ReadRegularFile) and split into what the format holds, as views into the
-// bytes kept in a list made for the read and sized once, as a reader that
-// keeps a record a piece sizes its table. What a reader adds is turning the
-// pieces into its own values (numbers, texts in UTF-8, the controls they
-// fill).
+// The floor of reading a file: its bytes read whole by the standard library
+// into memory nothing wrote before (nothing of the program's), and split into
+// what the format holds, as views into the bytes kept in a list made for the
+// read and sized once, as a reader that keeps a record a piece sizes its
+// table. What a reader adds is its checks and turning the pieces into its own
+// values (numbers, texts in UTF-8, the controls they fill).
 //   - a dial document: the elements of its one quoted field, cut at each "<";
 //   - the defaults: the fields of the file, quoted or ended by a comma or a
 //     line end;
 //   - the world outline: the lines, each cut at its first two ";".
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-
-#include "ui/file_reading.h"
 
 namespace merivane::bench {
 
@@ -32,8 +34,14 @@ public:
 
     // Reads and splits the file; the number of pieces.
     std::size_t read() {
-        const FileRead file = ReadRegularFile(path_);
-        const std::string_view bytes(file.bytes);
+        // The bytes go when the read ends, as a reader's file does once it
+        // is taken apart; the pieces are only counted.
+        std::ifstream in(path_, std::ios::binary | std::ios::ate);
+        const auto size = static_cast<std::size_t>(in.tellg());
+        in.seekg(0);
+        const auto file = std::make_unique_for_overwrite<char[]>(size);
+        in.read(file.get(), static_cast<std::streamsize>(size));
+        const std::string_view bytes(file.get(), static_cast<std::size_t>(in.gcount()));
         pieces_ = {};
         pieces_.reserve(pieceCount_);
         switch (format_) {

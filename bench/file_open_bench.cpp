@@ -3,6 +3,8 @@
 // iteration, the counter `ratio` the reader's time over the floor's. The
 // files are written into a fresh folder under the system's temporary folder,
 // which is the working folder while the benchmarks run:
+//   - read/long_value: the document below read whole by the program's file
+//     reader (ReadRegularFile), nothing made of it;
 //   - document/long_value: a dial document whose latitude holds 63 MB of
 //     digits, opened as "Apri" opens it (ApriQuadrante);
 //   - defaults/long_value: the shipped defaults with such a latitude, loaded
@@ -138,20 +140,39 @@ void Report(benchmark::State& state, const PairedTiming& timing, const fs::path&
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 
-void BM_OpenDocument(benchmark::State& state) {
-    const fs::path path = files->folder / "long_value.mvd";
-    FileFloor floor(path.string(), FileFloor::Format::Document);
+fs::path DocumentPath() {
+    return files->folder / "long_value.mvd";
+}
+
+// Times `measured` (its seconds, each iteration) beside the document's floor.
+template <class Measured>
+void AgainstDocumentFloor(benchmark::State& state, Measured&& measured) {
+    FileFloor floor(DocumentPath().string(), FileFloor::Format::Document);
     PairedTiming timing;
     std::size_t pieces = 0;
     for (auto _ : state) {
+        const double seconds = measured();
+        timing.add(state, seconds, secondsOf([&] { pieces = floor.read(); }));
+    }
+    Report(state, timing, DocumentPath(), pieces);
+}
+
+void BM_OpenDocument(benchmark::State& state) {
+    AgainstDocumentFloor(state, [] {
         // A newly started program, whose boxes all change as the document
         // fills them.
         auto started = std::make_unique<StartedApp>();
-        const double opened = secondsOf(
-            [&] { benchmark::DoNotOptimize(ApriQuadrante(started->app, path.string())); });
-        timing.add(state, opened, secondsOf([&] { pieces = floor.read(); }));
-    }
-    Report(state, timing, path, pieces);
+        return secondsOf([&] {
+            benchmark::DoNotOptimize(ApriQuadrante(started->app, DocumentPath().string()));
+        });
+    });
+}
+
+void BM_ReadFile(benchmark::State& state) {
+    AgainstDocumentFloor(state, [] {
+        return secondsOf(
+            [] { benchmark::DoNotOptimize(ReadRegularFile(DocumentPath().string()).bytes); });
+    });
 }
 
 void BM_LoadDefaults(benchmark::State& state, const std::string* content) {
@@ -204,6 +225,7 @@ void Register(const char* name, void (*bench)(benchmark::State&, Args...),
 }
 
 void RegisterAll() {
+    Register("read/long_value", BM_ReadFile);
     Register("document/long_value", BM_OpenDocument);
     Register("defaults/long_value", BM_LoadDefaults, &files->longValueDefaults);
     Register("defaults/many_pairs", BM_LoadDefaults, &files->manyPairsDefaults);

@@ -21,7 +21,8 @@ bool verticalPlane(const DialInputs& in) {
 }
 
 // A command that draws shows the plot window, which the user may have closed
-// (hidden) meanwhile, with the drawing, sheet and origin it had.
+// (hidden) meanwhile, with the drawing, sheet and origin it had; once its
+// run is open, so that a refused place shows nothing.
 void ShowPlotWindow(Session& app) {
     app.frmIX.show();
 }
@@ -40,8 +41,8 @@ bool HemisphereStep(const RunContext& run) {
 }
 
 void cmdRun_Click(Session& app) {
-    ShowPlotWindow(app);
     const RunContext run(app);
+    ShowPlotWindow(app);
     if (HemisphereStep(run)) {
         Run(run, run.services.GraficaDiretta);
     } else if (verticalPlane(run.in()) && run.in().universal.ticked()) {
@@ -54,11 +55,11 @@ void cmdRun_Click(Session& app) {
 }
 
 void cmdEqui_Click(Session& app) {
+    const RunContext run(app);
     ShowPlotWindow(app);
     // The origin at half the sheet width and the sheet height / 3.33333.
     app.dati.DivisoreOrigineY = 3.33333;
     PlacePlotOrigin(app);
-    const RunContext run(app);
     HemisphereStep(run);
     if (verticalPlane(run.in())) {
         Run(run, run.services.GraficaAnalitica);
@@ -96,7 +97,7 @@ void cmdStati_Click(Session& app) {
     // The list and "Plot" are offered whether or not the file could be read:
     // the list then offers the whole world alone.
     Attempt([&] {
-        const RunContext run(app);
+        const RunContext run(app, WithoutPlace{});
         Run(run, run.services.CaricaMondo);
     });
     app.mdiForm1.cmbStati.setEnabled(true);
@@ -104,8 +105,8 @@ void cmdStati_Click(Session& app) {
 }
 
 void cmdPlot_Click(Session& app) {
-    ShowPlotWindow(app);
     const RunContext run(app);
+    ShowPlotWindow(app);
     Run(run, run.services.DisegnaMondo);
 }
 
@@ -115,8 +116,8 @@ void punto_Click(Session& app) {
         return;
     }
     ReentryGuard running(f.puntoRunning);
-    ShowPlotWindow(app);
     const RunContext run(app);
+    ShowPlotWindow(app);
     if (run.in().alternative.ticked()) {
         Run(run, run.services.CittaSulQuadrante);
     } else {

@@ -9,6 +9,18 @@ namespace merivane {
 
 namespace {
 
+// The run of a report chosen by its option button. A run refused for its
+// place leaves the option deselected, so that choosing it again, once the
+// box is mended, runs the report.
+RunContext ReportRun(Session& app, ReportChoice choice) {
+    try {
+        return RunContext(app);
+    } catch (const PlaceRefused&) {
+        DeselectReportChoice(app.mdiForm1, choice);
+        throw;
+    }
+}
+
 // The Italic, Babylonian and temporary tables count their hours from
 // sunrise and sunset, which the equator's dial has at the same hours on
 // every day: they refuse latitude 0. The equivalent wall a transformation
@@ -17,7 +29,7 @@ namespace {
 // southern latitude gets the table of the dial "Esegui" draws, its
 // northern twin.
 void tableOffTheEquator(Session& app, ReportChoice choice, const Services::RunRoutine& table) {
-    const RunContext run(app);
+    const RunContext run = ReportRun(app, choice);
     if (run.in().latitude.value() != 0 || HoldsTransformedDial(run)) {
         Run(run, table);
     } else {
@@ -37,7 +49,7 @@ HourLineTable HourLineTableOf(const DialInputs& in) {
 // The hour-line and intercept tables of a southern latitude describe the
 // dial "Esegui" draws for it, its northern twin, as every table does.
 void optHorae_Click(Session& app) {
-    const RunContext run(app);
+    const RunContext run = ReportRun(app, ReportChoice::HourLines);
     switch (HourLineTableOf(run.in())) {
         case HourLineTable::Inclined:
             Run(run, run.services.TabellaOrarieInclinato);
@@ -52,7 +64,7 @@ void optHorae_Click(Session& app) {
 }
 
 void OptInter_Click(Session& app) {
-    const RunContext run(app);
+    const RunContext run = ReportRun(app, ReportChoice::Intercepts);
     if (!run.in().alternative.ticked() && run.in().inclination.value() == 0) {
         Run(run, run.services.TabellaGeometriaAnalitica);
     } else {
@@ -61,7 +73,7 @@ void OptInter_Click(Session& app) {
 }
 
 void Option1_Click(Session& app) {
-    const RunContext run(app);
+    const RunContext run = ReportRun(app, ReportChoice::DayLines);
     if (run.in().inclination.value() == 0) {
         Run(run, run.services.CoordinateLineeDiurne);
     }

@@ -1,10 +1,24 @@
 
 #include "app/run_context.h"
+
+#include "app/impossible_place.h"
 #include "app/session.h"
 
 namespace merivane {
 
-RunContext::RunContext(Session& app)
+PlaceRefused::PlaceRefused()
+    : RunTimeError(RunTimeErrorKind::InvalidArgument, "Latitude beyond the poles") {}
+
+RunContext::RunContext(Session& app) : RunContext(app, WithoutPlace{}) {
+    // A latitude that cannot be read is not refused here: the statement
+    // that uses it fails as reading it did.
+    if (!IsPlaceLatitude(in().latitude.valueOr(0))) {
+        TellLatitudeRefused(platform, translator());
+        throw PlaceRefused();
+    }
+}
+
+RunContext::RunContext(Session& app, WithoutPlace)
     : dati(app.dati),
       plot(app.frmIX.daZoza1),
       services(app.services),
@@ -40,16 +54,31 @@ void RunContext::setState(BoxState DialInputs::*box, int state) const {
     WriteDialInput(app_.mdiForm1, *record_, box, state);
 }
 
-void RunContext::deselect(ReportChoice choice) const {
-    MDIForm1& f = app_.mdiForm1;
+void DeselectReportChoice(MDIForm1& f, ReportChoice choice) {
     switch (choice) {
-        case ReportChoice::HourLines: f.optHorae.setValue(false); break;
-        case ReportChoice::Intercepts: f.OptInter.setValue(false); break;
-        case ReportChoice::DayLines: f.Option1.setValue(false); break;
-        case ReportChoice::Italic: f.OptIta.setValue(false); break;
-        case ReportChoice::Babylonian: f.OptBab.setValue(false); break;
-        case ReportChoice::Temporary: f.OptTEMP.setValue(false); break;
+        case ReportChoice::HourLines:
+            f.optHorae.setValue(false);
+            break;
+        case ReportChoice::Intercepts:
+            f.OptInter.setValue(false);
+            break;
+        case ReportChoice::DayLines:
+            f.Option1.setValue(false);
+            break;
+        case ReportChoice::Italic:
+            f.OptIta.setValue(false);
+            break;
+        case ReportChoice::Babylonian:
+            f.OptBab.setValue(false);
+            break;
+        case ReportChoice::Temporary:
+            f.OptTEMP.setValue(false);
+            break;
     }
+}
+
+void RunContext::deselect(ReportChoice choice) const {
+    DeselectReportChoice(app_.mdiForm1, choice);
 }
 
 void RunContext::offerCountries(const std::vector<std::string>& names) const {

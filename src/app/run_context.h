@@ -13,12 +13,17 @@
 // const). A session converts to a fresh run, whose record is read at the
 // conversion: a routine started on its own (a test, a window's hook) reads
 // the boxes as they stand when it starts.
+//
+// A run is not opened on boxes whose latitude names no place (beyond the
+// poles): the user is told, and the command stops there (PlaceRefused)
+// before anything is drawn, computed or written.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dial_inputs.h"
+#include "runtime/run_time_error.h"
 #include "ui/translator.h"
 
 namespace merivane {
@@ -33,10 +38,28 @@ struct Services;
 // once it has run, so that choosing it again runs it again.
 enum class ReportChoice { HourLines, Intercepts, DayLines, Italic, Babylonian, Temporary };
 
+// Deselects a report option button of the main window.
+void DeselectReportChoice(MDIForm1& f, ReportChoice choice);
+
+// What stops a command whose boxes name no place, once the user has been
+// told. A run-time error, so that the event that started the command ends
+// there as after any other.
+class PlaceRefused : public RunTimeError {
+public:
+    PlaceRefused();
+};
+
+// The tag of a run that takes no place from the boxes (the world outline's
+// loading): a latitude beyond the poles does not stop it.
+struct WithoutPlace {};
+
 class RunContext {
 public:
-    // A run on the boxes as they stand now.
+    // A run on the boxes as they stand now. Throws PlaceRefused, the user
+    // told, when their latitude names no place.
     RunContext(Session& app);  // NOLINT(google-explicit-constructor): see the header's note
+    // A run on the boxes as they stand now, whatever their latitude.
+    RunContext(Session& app, WithoutPlace);
 
     // The boxes, read once at the start of the run (and followed by the
     // writes made through setText and setState).

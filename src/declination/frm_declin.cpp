@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/impossible_place.h"
 #include "app/session.h"
 #include "declination/angle_conversions.h"
 #include "declination/frm_info_dec.h"
@@ -9,6 +10,7 @@
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
+#include "runtime/statement_guard.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -145,6 +147,14 @@ void frmDeclin::cmdSign_Click(int index) {
 }
 
 void frmDeclin::cmdTrans_Click() {
+    // A latitude beyond the poles is no place to hand on; one that cannot be
+    // read goes as it is, and fails where it is used.
+    double latitude = 0;
+    Attempt([&] { latitude = Val(txtLAT.text()); });
+    if (!IsPlaceLatitude(latitude)) {
+        TellLatitudeRefused(app_.platform(), TranslatorOf(app_));
+        return;
+    }
     app_.mdiForm1.txtLAT.setText(txtLAT.text());
     app_.mdiForm1.txtLonG.setText(txtLON.text());
     // The sun measured keeps its hour angle at the main window's new

@@ -1,9 +1,12 @@
 // "Esegui" of the wall-declination board: reads the board's boxes, computes
 // the sun and the wall's declination, and writes the report and, when the
-// sun stood above the horizon, the two texts the main window takes.
+// sun stood above the horizon, the two texts the main window takes. An
+// instant outside the calendar or a latitude beyond the poles is refused
+// with a message, and nothing is computed.
 
 #include <optional>
 
+#include "app/impossible_place.h"
 #include "app/services.h"
 #include "app/session.h"
 #include "declination/board_date_time.h"
@@ -25,8 +28,13 @@ void frmDeclin::Declinazione() {
                                MsgIcon::Exclamation, "");
         return;
     }
+    const double latitude = Val(txtLAT.text());
+    if (!IsPlaceLatitude(latitude)) {
+        TellLatitudeRefused(app_.platform(), TranslatorOf(app_));
+        return;
+    }
     DatiQuadrante& dati = app_.dati;
-    dati.LatitudineGradi = Val(txtLAT.text());
+    dati.LatitudineGradi = latitude;
 
     DeclinationInputs inputs;
     inputs.latitude = dati.LatitudineGradi;

@@ -27,16 +27,36 @@ bool EightDigits(const char* at) {
     return ((word & 0xF0F0F0F0F0F0F0F0) |
             (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
+// The same for the 32 bytes from `at`, with one test: a long run of digits
+// goes at the speed of the memory.
+bool ThirtyTwoDigits(const char* at) {
+    std::uint64_t notDigits = 0;
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, at + 8 * i, 8);
+        notDigits |= ((word & 0xF0F0F0F0F0F0F0F0) |
+                      (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ^
+                     0x3333333333333333;
+    }
+    return notDigits == 0;
+}
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Where a number starting at text[0] ends, with what is needed to tell an overflow
-// from an underflow when the value is out of double range.
+// Where a number starting at text[0] ends, and its size: enough to tell a
+// number beyond double range, one too small for a double, and zero, without
+// converting its digits.
 struct NumberExtent {
-    std::size_t length = 0;      // 0 when no number starts here
-    long magnitudeEstimate = 0;  // the decimal exponent of the leading digit, roughly
+    std::size_t length = 0;    // 0 when no number starts here
+    std::size_t mantissa = 0;  // the length of the sign, digits and point, without the exponent
+    long magnitude = 0;        // the number is 0.d1d2d3... times ten to this, d1 not 0
+    bool zero = false;         // every digit is 0
 };
+
+// An exponent is counted up to this: no text has the digits to bring a
+// larger one back into range, and the count stays far from overflowing.
+constexpr long kLargestExponent = 100'000'000'000'000'000;
 
 NumberExtent ScanNumber(std::string_view text) {
     std::size_t i = 0;
@@ -47,6 +67,9 @@ NumberExtent ScanNumber(std::string_view text) {
     // them, taken eight at a time.
     const auto digitsFrom = [&](std::size_t from) {
         std::size_t end = from;
+        while (end + 32 <= text.size() && ThirtyTwoDigits(text.data() + end)) {
+            end += 32;
+        }
         while (end + 8 <= text.size() && EightDigits(text.data() + end)) {
             end += 8;
         }
@@ -69,11 +92,14 @@ NumberExtent ScanNumber(std::string_view text) {
     const long integerDigits = static_cast<long>(digits - leadingZeros);
     // Zeros after the point before the first significant digit.
     long fractionZeros = 0;
+    bool zero = integerDigits == 0;
     i = integerEnd;
     if (i < text.size() && text[i] == '.') {
         const std::size_t fractionEnd = digitsFrom(i + 1);
         if (integerDigits == 0) {
-            fractionZeros = static_cast<long>(zerosFrom(i + 1, fractionEnd));
+            const std::size_t zeros = zerosFrom(i + 1, fractionEnd);
+            fractionZeros = static_cast<long>(zeros);
+            zero = zeros == fractionEnd - (i + 1);
         }
         digits += fractionEnd - (i + 1);
         i = fractionEnd;
@@ -81,6 +107,7 @@ NumberExtent ScanNumber(std::string_view text) {
     if (digits == 0) {
         return {};
     }
+    const std::size_t mantissa = i;
     long exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
@@ -91,36 +118,106 @@ NumberExtent ScanNumber(std::string_view text) {
         }
         if (j < text.size() && IsDigit(text[j])) {
             for (; j < text.size() && IsDigit(text[j]); ++j) {
-                // Saturate: any exponent this large is out of range either way.
-                exponent = std::min(exponent * 10 + (text[j] - '0'), 100000L);
+                exponent = std::min(exponent * 10 + (text[j] - '0'), kLargestExponent);
             }
             exponent = negative ? -exponent : exponent;
             i = j;
         }
     }
     const long leading = integerDigits > 0 ? integerDigits : -fractionZeros;
-    return {i, leading + exponent};
+    return {i, mantissa, leading + exponent, zero};
+}
+
+// The text in double quotes for an error, cut after its first characters
+// when longer: a box or a file may hold megabytes of digits, which the error
+// need not carry.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kQuotedBytes = 32;
+    if (text.size() <= kQuotedBytes) {
+        return '"' + std::string(text) + '"';
+    }
+    // The cut falls at the start of a UTF-8 character, not inside one.
+    std::size_t cut = kQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return '"' + std::string(text.substr(0, cut)) + "...\"";
+}
+
+// A decimal halfway between two doubles has at most 767 significant digits:
+// any decimal rounds to the double that its first digits and one more digit
+// standing for all the others (1 when any of them is not 0) round to.
+constexpr std::size_t kRoundingDigits = 800;
+
+// Whether any digit from `from` on is not 0 ("." aside).
+bool NonzeroDigitFrom(std::string_view mantissa, std::size_t from) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030;
+    for (std::size_t at = from; at < mantissa.size();) {
+        // Mostly zeros when it is long: eight at a time.
+        std::uint64_t word = 0;
+        if (at + 8 <= mantissa.size() &&
+            (std::memcpy(&word, mantissa.data() + at, 8), word == kZeros)) {
+            at += 8;
+            continue;
+        }
+        if (mantissa[at] != '0' && mantissa[at] != '.') {
+            return true;
+        }
+        ++at;
+    }
+    return false;
+}
+
+// The unsigned mantissa of `extent` with its significant digits cut to
+// kRoundingDigits, written as 0.d1d2...e<magnitude>: the same double.
+std::string RoundingDigits(std::string_view mantissa, const NumberExtent& extent) {
+    std::string shortened = "0.";
+    std::size_t at = mantissa.find_first_not_of("0.");
+    for (; at < mantissa.size() && shortened.size() < kRoundingDigits + 2; ++at) {
+        if (mantissa[at] != '.') {
+            shortened += mantissa[at];
+        }
+    }
+    if (NonzeroDigitFrom(mantissa, at)) {
+        shortened += '1';
+    }
+    return shortened + 'e' + std::to_string(extent.magnitude);
 }
 
 // The value of a span that ScanNumber accepted.
-double Convert(std::string_view number, long magnitudeEstimate) {
+double Convert(std::string_view span, const NumberExtent& extent) {
+    std::string_view number = span;
     bool negative = false;
     if (number.front() == '+' || number.front() == '-') {
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
+    // Zero, or beyond double range whatever the digits (at least 10^309,
+    // or below half the least double): told without converting them.
+    if (extent.zero || extent.magnitude < -330) {
+        return 0;
+    }
+    if (extent.magnitude > 309) {
+        throw RunTimeError(RunTimeErrorKind::Overflow, "Number beyond range: " + Quoted(span));
+    }
+    // A number of thousands of digits converts in the time of a short one.
+    const std::size_t signLength = span.size() - number.size();
+    std::string shortened;
+    if (extent.mantissa - signLength > kRoundingDigits + 2) {
+        shortened = RoundingDigits(number.substr(0, extent.mantissa - signLength), extent);
+        number = shortened;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                               std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        if (magnitudeEstimate > 0) {
-            throw RunTimeError(RunTimeErrorKind::Overflow,
-                               "Number beyond range: " + std::string(number));
+        if (extent.magnitude > 0) {
+            throw RunTimeError(RunTimeErrorKind::Overflow, "Number beyond range: " + Quoted(span));
         }
         return 0;
     }
     if (error != std::errc() || end != number.data() + number.size()) {
-        throw RunTimeError(RunTimeErrorKind::TypeMismatch, "Not a number: " + std::string(number));
+        throw RunTimeError(RunTimeErrorKind::TypeMismatch, "Not a number: " + Quoted(span));
     }
     // A negative zero reads as plain 0.
     return value == 0 ? 0.0 : (negative ? -value : value);
@@ -148,7 +245,10 @@ std::optional<double> ShortDecimal(std::string_view text) {
     std::uint64_t digits = 0;
     const auto readDigits = [&] {
         const std::size_t first = i;
-        for (; i < text.size(); ++i) {
+        // Past kMostDigits the text is the full conversion's: a box may hold
+        // millions of digits, which need not be read here.
+        const std::size_t stop = std::min(text.size(), first + kMostDigits + 1);
+        for (; i < stop; ++i) {
             const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
             if (digit > 9) {
                 break;
@@ -192,7 +292,7 @@ double Val(std::string_view text) {
     if (extent.length == 0) {
         return 0;
     }
-    return Convert(text.substr(0, extent.length), extent.magnitudeEstimate);
+    return Convert(text.substr(0, extent.length), extent);
 }
 
 double NumberText(std::string_view text) {
@@ -202,10 +302,9 @@ double NumberText(std::string_view text) {
     }
     const NumberExtent extent = ScanNumber(text);
     if (extent.length == 0 || extent.length != text.size()) {
-        throw RunTimeError(RunTimeErrorKind::TypeMismatch,
-                           "Not a number: \"" + std::string(text) + "\"");
+        throw RunTimeError(RunTimeErrorKind::TypeMismatch, "Not a number: " + Quoted(text));
     }
-    return Convert(text, extent.magnitudeEstimate);
+    return Convert(text, extent);
 }
 
 int CIntText(std::string_view text) {

@@ -20,6 +20,14 @@ std::size_t utf8Length(const std::string& text) {
     constexpr std::uint64_t kTopBits = 0x8080808080808080;
     std::size_t continuations = 0;
     std::size_t i = 0;
+    // Runs of ASCII, nearly all of every text, 32 bytes at a time.
+    for (; i + 32 <= text.size(); i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + i, 32);
+        if (((words[0] | words[1] | words[2] | words[3]) & kTopBits) != 0) {
+            break;
+        }
+    }
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + i, 8);

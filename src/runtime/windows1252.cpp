@@ -19,10 +19,17 @@ constexpr std::array<char32_t, 32> kHighControlRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The length of the ASCII run that begins the bytes, eight at a time.
+// The length of the ASCII run that begins the bytes, 32 and then eight at a
+// time.
 std::size_t AsciiRun(std::string_view bytes) {
     constexpr std::uint64_t kTopBits = 0x8080808080808080;
     std::size_t i = 0;
+    for (std::uint64_t words[4]; i + 32 <= bytes.size(); i += 32) {
+        std::memcpy(words, bytes.data() + i, 32);
+        if (((words[0] | words[1] | words[2] | words[3]) & kTopBits) != 0) {
+            break;
+        }
+    }
     for (std::uint64_t word = 0; i + 8 <= bytes.size(); i += 8) {
         std::memcpy(&word, bytes.data() + i, 8);
         if ((word & kTopBits) != 0) {

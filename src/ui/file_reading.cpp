@@ -1,8 +1,8 @@
 #include "ui/file_reading.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "ui/platform.h"
@@ -28,23 +28,24 @@ FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest) {
     if (!in) {
         return {ReadOutcome::Unreadable, {}};
     }
-    // The file may have grown since its size was taken: one byte more than
-    // the bound is read, to see it.
-    FileRead content{ReadOutcome::Read, std::string(static_cast<std::size_t>(size) + 1, '\0')};
-    std::size_t filled = 0;
-    for (;;) {
-        in.read(content.bytes.data() + filled,
-                static_cast<std::streamsize>(content.bytes.size() - filled));
-        filled += static_cast<std::size_t>(in.gcount());
-        if (!in || filled > largest) {
+    // The bytes go straight from the file into the text, a chunk at a time:
+    // a text first filled with zeros to its size would be written twice. The
+    // file may have grown since its size was taken: the reading goes on to
+    // its end, and stops once past the bound.
+    constexpr std::size_t kChunkBytes = 1024 * 1024;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunkBytes);
+    FileRead content{ReadOutcome::Read, {}};
+    content.bytes.reserve(static_cast<std::size_t>(size));
+    while (content.bytes.size() <= largest) {
+        in.read(chunk.get(), static_cast<std::streamsize>(kChunkBytes));
+        if (in.gcount() <= 0) {
             break;
         }
-        content.bytes.resize(std::min<std::uintmax_t>(content.bytes.size() * 2, largest + 1));
+        content.bytes.append(chunk.get(), static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad() || filled > largest) {
+    if (in.bad() || content.bytes.size() > largest) {
         return {ReadOutcome::Unreadable, {}};
     }
-    content.bytes.resize(filled);
     return content;
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/mdi_form1.h"
@@ -21,8 +23,8 @@ TEST(BoxNumber, ReadsTheLeadingNumberAndKeepsAFailedReading) {
         const char* text;
         double value;
     };
-    for (const Case& c : std::vector<Case>{{"45,5", 45}, {" -34.5 ", -34.5}, {"", 0},
-                                           {"abc", 0}, {"1e3x", 1000}}) {
+    for (const Case& c :
+         std::vector<Case>{{"45,5", 45}, {" -34.5 ", -34.5}, {"", 0}, {"abc", 0}, {"1e3x", 1000}}) {
         const BoxNumber number{c.text};
         EXPECT_TRUE(number.readable()) << c.text;
         EXPECT_EQ(number.value(), c.value) << c.text;
@@ -168,6 +170,32 @@ TEST_F(DialInputsTest, TheDrawnLatitudeIsTheTypedOneWithoutItsSign) {
     EXPECT_EQ(in.dialLatitude().hemisphere, -1);
     f.txtLAT.setText("1e999");
     EXPECT_THROW(ReadDialInputs(f).dialLatitude(), RunTimeError);
+}
+
+// Megabytes of digits typed into a box: the statement that uses the number
+// fails as reading it did, and the failure quotes only the head of the text,
+// whichever box holds it.
+TEST_F(DialInputsTest, AnUnreadableBoxKeepsOnlyTheHeadOfItsTextInItsFailure) {
+    const std::string digits(4 << 20, '4');
+    const std::pair<TextBox*, BoxNumber DialInputs::*> boxes[] = {
+        {&f.txtLAT, &DialInputs::latitude},
+        {&f.TxtStilo, &DialInputs::orthostyle},
+        {&f.txtDec, &DialInputs::declination},
+    };
+    for (const auto& [box, field] : boxes) {
+        SCOPED_TRACE(box->name());
+        box->setText(digits);
+        const DialInputs in = ReadDialInputs(f);
+        try {
+            (in.*field).value();
+            ADD_FAILURE() << "read as a number";
+        } catch (const RunTimeError& failure) {
+            EXPECT_EQ(failure.kind(), RunTimeErrorKind::Overflow);
+            EXPECT_LE(std::string_view(failure.what()).size(), 80u);
+            EXPECT_NE(std::string_view(failure.what()).find("44444444"), std::string_view::npos);
+        }
+        box->setText("1");
+    }
 }
 
 }  // namespace

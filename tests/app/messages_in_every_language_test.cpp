@@ -189,6 +189,32 @@ const std::vector<Text>& Texts() {
          "Sundial designer: hour lines, day lines and more for a plane of any orientation",
          "Conception de cadrans solaires : lignes horaires, lignes diurnes et plus pour un plan "
          "de toute orientation"},
+        {"\"Esegui\" at latitude 95",
+         [](Start& s) {
+             s.f.txtLAT.setText("95");
+             const std::string text = s.told([&] { s.f.cmdRun.userClick(); });
+             s.f.txtLAT.setText("45");
+             return text;
+         },
+         "Latitudine non valida (da -90 a 90 gradi)", "Invalid latitude (from -90 to 90 degrees)",
+         "Latitude non valide (de -90 à 90 degrés)"},
+        {"the board's \"Esegui\" at latitude -91",
+         [](Start& s) {
+             s.f.mnuAusiliaria.userClick();
+             s.app.frmDeclin.txtLAT.setText("-91");
+             return s.told([&] { s.app.frmDeclin.cmdCalcola.userClick(); });
+         },
+         "Latitudine non valida (da -90 a 90 gradi)", "Invalid latitude (from -90 to 90 degrees)",
+         "Latitude non valide (de -90 à 90 degrés)"},
+        {"the board's \"Esegui\" on 32 December",
+         [](Start& s) {
+             frmDeclin& board = s.app.frmDeclin;
+             board.txtLAT.setText("45");
+             board.txtDay.setText("32");
+             board.txtMonth.setText("12");
+             return s.told([&] { board.cmdCalcola.userClick(); });
+         },
+         "Data o ora non valida", "Invalid date or time", "Date ou heure non valide"},
         {"the board's \"Esegui\" with the sun below the horizon",
          [](Start& s) {
              s.f.mnuAusiliaria.userClick();

@@ -32,7 +32,34 @@ double Reported(const std::string& report, const std::string& label) {
     return 0;
 }
 
-using Declinazione = BoardTest;
+class Declinazione : public BoardTest {
+protected:
+    // A computation at 45.5 N 7.5 E on 10 July 2013 at 10 h UT, whose texts a
+    // refusal leaves as they are.
+    void computeTheExample() {
+        setPlace("45.5", "-7.5");
+        setInstant("10", "7", "2013", "10", "0", "0");
+        run();
+        example = {board.txtResult.text(), main.txtDelta.text(), main.txtAO.text()};
+        ASSERT_FALSE(example.at(0).empty());
+    }
+    // "Esegui" tells `message` alone and computes nothing: the report and
+    // the main window's texts stay the example's, the dial state its own.
+    void expectRefused(const std::string& message) {
+        app.dati.LatitudineGradi = 12;
+        const std::size_t messages = platform.msgBoxes().size();
+        run();
+        ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text, message);
+        EXPECT_EQ(platform.msgBoxes().back().buttons, MsgButtons::Ok);
+        EXPECT_EQ((std::vector<std::string>{board.txtResult.text(), main.txtDelta.text(),
+                                            main.txtAO.text()}),
+                  example);
+        EXPECT_EQ(app.dati.LatitudineGradi, 12) << "nothing is computed";
+    }
+
+    std::vector<std::string> example;
+};
 
 TEST_F(Declinazione, NorthernReportByteForByteAndTheMainWindowsTexts) {
     setPlace("45.5", "-7.5");
@@ -338,14 +365,7 @@ TEST_F(Declinazione, TheReportTakesTheLocalesSeparatorTheBoxesKeepThePoint) {
 }
 
 TEST_F(Declinazione, ADateOrTimeThatDoesNotReadIsRefusedWithOneMessage) {
-    setPlace("45.5", "-7.5");
-    setInstant("10", "7", "2013", "10", "0", "0");
-    run();
-    const std::string report = board.txtResult.text();
-    const std::string delta = main.txtDelta.text();
-    const std::string hourAngle = main.txtAO.text();
-    ASSERT_FALSE(report.empty());
-
+    computeTheExample();
     const BoxText cases[] = {
         {&board.txtSS, ""},      {&board.txtSS, "30,5"},    {&board.txtHH, "1O"},
         {&board.txtMM, " "},     {&board.txtHH, "10h"},     {&board.txtDay, "3rd"},
@@ -355,16 +375,98 @@ TEST_F(Declinazione, ADateOrTimeThatDoesNotReadIsRefusedWithOneMessage) {
         SCOPED_TRACE(c.box->name() + " \"" + c.text + "\"");
         setInstant("10", "7", "2013", "10", "0", "0");
         c.box->setText(c.text);
+        expectRefused("Data o ora non valida");
+    }
+}
+
+// Only an instant of the calendar and the clock is computed. A date or a
+// time that they do not hold is refused as one that does not read: the
+// formulas would carry it into another day (32 December 2026 is 1 January
+// 2027) without a word. The last days of the months, 29 February of the leap
+// years of the Julian calendar (before 1582) and of the Gregorian one, the
+// first and the last instant of a day and the empty day (day 0, the last day
+// of the month before) are instants.
+TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
+    struct Instant {
+        const char *day, *month, *year, *hours, *minutes, *seconds;
+        bool refused;
+    };
+    const Instant cases[] = {
+        {"32", "12", "2026", "12", "0", "0", true},
+        {"30", "2", "2026", "12", "0", "0", true},
+        {"29", "2", "2026", "12", "0", "0", true},
+        {"29", "2", "1900", "12", "0", "0", true},
+        {"31", "4", "2026", "12", "0", "0", true},
+        {"15", "13", "2026", "12", "0", "0", true},
+        {"15", "0", "2026", "12", "0", "0", true},
+        {"15", "6", "2026", "24", "0", "0", true},
+        {"15", "6", "2026", "12", "60", "0", true},
+        {"15", "6", "2026", "12", "0", "60", true},
+        {"15", "6", "2026", "23", "59", "60", true},
+        {"15", "6", "2026", "-1", "0", "0", true},
+        {"15", "6", "2026", "12", "-5", "0", true},
+        {"15", "6", "2026", "12", "0", "-0.5", true},
+        {"1.5", "6", "2026", "12", "0", "0", true},
+        {"-3", "6", "2026", "12", "0", "0", true},
+        {"15", "6.5", "2026", "12", "0", "0", true},
+        {"15", "6", "2026.5", "12", "0", "0", true},
+        {"29", "2", "2024", "12", "0", "0", false},
+        {"29", "2", "2000", "12", "0", "0", false},
+        {"29", "2", "1500", "12", "0", "0", false},
+        {"28", "2", "2026", "12", "0", "0", false},
+        {"31", "12", "2026", "23", "59", "59.9", false},
+        {"1", "1", "2026", "0", "0", "0", false},
+        {"30", "4", "2026", "12", "0", "0", false},
+        {"31", "1", "2026", "12", "0", "0", false},
+        {"", "3", "2026", "12", "0", "0", false},
+        {"15", "6", "2026", "12.5", "0", "0", false},
+    };
+    for (const Instant& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year + " " + c.hours + ":" +
+                     c.minutes + ":" + c.seconds);
+        computeTheExample();
+        setInstant(c.day, c.month, c.year, c.hours, c.minutes, c.seconds);
+        if (c.refused) {
+            expectRefused("Data o ora non valida");
+            continue;
+        }
+        const std::size_t messages = platform.msgBoxes().size();
         app.dati.LatitudineGradi = 12;
+        run();
+        EXPECT_EQ(platform.msgBoxes().size(), messages);
+        // The computation writes the board's latitude into the dial state.
+        EXPECT_EQ(app.dati.LatitudineGradi, 45.5);
+    }
+}
+
+// The board's latitude beyond the poles names no place: "Esegui" computes
+// nothing and "Trasferisci" hands nothing to the main window; the poles are
+// places.
+TEST_F(Declinazione, ALatitudeBeyondThePolesIsRefused) {
+    const char* const refusal = "Latitudine non valida (da -90 a 90 gradi)";
+    computeTheExample();
+    main.txtLAT.setText("45.5");
+    main.txtLonG.setText("-7.5");
+    for (const char* latitude : {"95", "-90.0001", "1e300", "-1e300"}) {
+        SCOPED_TRACE(latitude);
+        setPlace(latitude, "12");
+        expectRefused(refusal);
+        const std::size_t messages = platform.msgBoxes().size();
+        board.cmdTrans.click();
+        ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text, refusal);
+        EXPECT_EQ(main.txtLAT.text(), "45.5");
+        EXPECT_EQ(main.txtLonG.text(), "-7.5");
+    }
+    for (const char* pole : {"90", "-90"}) {
+        SCOPED_TRACE(pole);
+        setPlace(pole, "12");
         const std::size_t messages = platform.msgBoxes().size();
         run();
-        ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
-        EXPECT_EQ(platform.msgBoxes().back().text, "Data o ora non valida");
-        EXPECT_EQ(platform.msgBoxes().back().buttons, MsgButtons::Ok);
-        EXPECT_EQ(board.txtResult.text(), report);
-        EXPECT_EQ(main.txtDelta.text(), delta);
-        EXPECT_EQ(main.txtAO.text(), hourAngle);
-        EXPECT_EQ(app.dati.LatitudineGradi, 12) << "nothing is computed";
+        board.cmdTrans.click();
+        EXPECT_EQ(platform.msgBoxes().size(), messages);
+        EXPECT_NE(board.txtResult.text(), example.at(0));
+        EXPECT_EQ(main.txtLAT.text(), pole);
     }
 }
 
@@ -388,11 +490,15 @@ TEST_F(Declinazione, BlanksAroundATimeAndAnEmptyDayRead) {
     const auto spaced = runWith("10", " 30.5 ");
     EXPECT_EQ(spaced, runWith("10", "30.5"));
     EXPECT_NE(spaced.first, runWith("10", "30").first);
-    EXPECT_NE(spaced.first, runWith("10", "305").first);
     EXPECT_EQ(spaced.second, 2456483.5 + 0.41702);
     // An empty day is day 0, the last day of the month before.
     EXPECT_EQ(runWith("", "0").second, runWith("30", "0").second - 30);
     EXPECT_EQ(runWith("", "0").second, 2456473.91667);
+    // Read without its point the text would be 305 seconds, which no minute
+    // holds.
+    setInstant("10", "7", "2013", "10", "0", "305");
+    run();
+    EXPECT_EQ(platform.msgBoxes().size(), 1u);
 }
 
 TEST_F(Declinazione, InputsFarOutsideAnyPlaceOrTimeNeitherCrashNorHang) {

@@ -1,9 +1,13 @@
 #include "runtime/number_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,10 +64,43 @@ TEST(Val, NumberBeyondDoubleRangeIsOverflow) {
     }
 }
 
+// The exact decimal of m / 2^k: m times 5^k, the point k digits from the
+// right.
+std::string ExactBinaryFraction(std::uint64_t m, int k) {
+    std::vector<int> digits;  // least significant first
+    for (; m > 0; m /= 10) {
+        digits.push_back(static_cast<int>(m % 10));
+    }
+    for (int i = 0; i < k; ++i) {
+        int carry = 0;
+        for (int& digit : digits) {
+            const int product = digit * 5 + carry;
+            digit = product % 10;
+            carry = product / 10;
+        }
+        if (carry > 0) {
+            digits.push_back(carry);
+        }
+    }
+    while (digits.size() <= static_cast<std::size_t>(k)) {
+        digits.push_back(0);
+    }
+    std::string text;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        text += static_cast<char>('0' + digits[i]);
+        if (i == static_cast<std::size_t>(k)) {
+            text += '.';
+        }
+    }
+    return text;
+}
+
 // Every decimal reads as the correctly rounded double, the one the standard
 // conversion gives, whether its digits fit a short whole number or not: the
 // shapes of the world outline's and the boxes' numbers, those that need more
-// digits than a double holds exactly, and ten thousand drawn at random.
+// digits than a double holds exactly, numbers exactly halfway between two
+// doubles (up to 767 significant digits) with and without a digit far
+// beyond that tips them, and ten thousand drawn at random.
 TEST(Val, ReadsEveryDecimalCorrectlyRounded) {
     std::vector<std::string> texts = {"0.1",
                                       "37.2910",
@@ -79,6 +116,17 @@ TEST(Val, ReadsEveryDecimalCorrectlyRounded) {
                                       "-0.0000001",
                                       "4503599627370497.5",
                                       "45." + std::string(100000, '7')};
+    // 1 + 2^-53, between 1 and 1 + 2^-52; the largest subnormal and the one
+    // below it, halfway; 2^53 + 1, halfway between 2^53 and 2^53 + 2.
+    for (const std::string& halfway : {ExactBinaryFraction((std::uint64_t{1} << 53) + 1, 53),
+                                       ExactBinaryFraction((std::uint64_t{1} << 53) - 1, 1075),
+                                       ExactBinaryFraction(9007199254740993, 0)}) {
+        const std::string tipped = halfway.find('.') == std::string::npos ? halfway + "." : halfway;
+        texts.push_back(halfway);
+        texts.push_back(tipped + std::string(5000, '0') + "1");
+        texts.push_back("-" + tipped + std::string(5000, '0'));
+        texts.push_back(tipped + std::string(5000, '9'));
+    }
     std::mt19937_64 draw(54);
     for (int k = 0; k < 10000; ++k) {
         const std::string digits = std::to_string(draw() >> (draw() % 64));
@@ -113,6 +161,72 @@ TEST(NumberText, TextThatIsNotWhollyANumberIsTypeMismatch) {
 
 TEST(NumberText, NumberBeyondDoubleRangeIsOverflow) {
     EXPECT_TRUE(ThrowsRunTimeError(RunTimeErrorKind::Overflow, [] { NumberText("1e999"); }));
+}
+
+// A text that cannot be read is quoted in its error by its first characters
+// only: a box or a file may hold megabytes of digits, which the error must
+// not copy. A short text is quoted whole.
+TEST(NumberReaders, AnErrorQuotesOnlyTheHeadOfTheText) {
+    const std::string megabyte(1 << 20, '4');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::function<void(std::string_view)> read;
+        RunTimeErrorKind kind;
+    };
+    const Case cases[] = {
+        {"digits beyond range", megabyte, [](std::string_view t) { Val(t); },
+         RunTimeErrorKind::Overflow},
+        {"negative digits beyond range", "-" + megabyte, [](std::string_view t) { Val(t); },
+         RunTimeErrorKind::Overflow},
+        {"a long exponent", "4e" + megabyte, [](std::string_view t) { Val(t); },
+         RunTimeErrorKind::Overflow},
+        {"a long fraction beyond range", "9." + megabyte + "e400",
+         [](std::string_view t) { Val(t); }, RunTimeErrorKind::Overflow},
+        {"a long text that is not a number", megabyte + "x",
+         [](std::string_view t) { NumberText(t); }, RunTimeErrorKind::TypeMismatch},
+        {"a long whole number beyond range", megabyte, [](std::string_view t) { CIntText(t); },
+         RunTimeErrorKind::Overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.read(c.text);
+            ADD_FAILURE() << "read as a number";
+        } catch (const RunTimeError& error) {
+            const std::string_view message = error.what();
+            EXPECT_EQ(error.kind(), c.kind);
+            EXPECT_LE(message.size(), 80u);
+            EXPECT_NE(message.find(c.text.substr(0, 16)), std::string_view::npos) << message;
+        }
+    }
+    // A short text whole, and a head that never splits a character.
+    for (const std::string text : {"1e999", "-1e999x", "12a"}) {
+        try {
+            NumberText(text);
+            ADD_FAILURE() << text;
+        } catch (const RunTimeError& error) {
+            EXPECT_NE(std::string_view(error.what()).find('"' + text + '"'), std::string_view::npos)
+                << error.what();
+        }
+    }
+    // "é" is two bytes: a head cut at any byte keeps whole ones only.
+    std::string accents;
+    for (int i = 0; i < 1000; ++i) {
+        accents += "\u00e9";
+    }
+    for (const std::string& text : {accents, "x" + accents}) {
+        try {
+            NumberText(text);
+            ADD_FAILURE();
+        } catch (const RunTimeError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\u00e9"), std::string::npos) << message;
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\xc3'),
+                      std::count(message.begin(), message.end(), '\xa9'))
+                << message;
+        }
+    }
 }
 
 TEST(CIntText, RoundsHalfToEven) {
