@@ -16,6 +16,10 @@ namespace {
 // stable form takes over; below it both forms agree to the last digits.
 constexpr double kMostCancellation = 1e6;
 
+// The most a residue may be of the last printed digit: beyond it the value's
+// own digits, not the rounded pi, decide the cut.
+constexpr double kPrintedDigitResidue = 1e-3;
+
 // A half turn's remainder of x by `turn`, into (-turn / 2, turn / 2]. The
 // remainder is exact, so an angle already in that range is kept to its
 // last bit.
@@ -42,8 +46,13 @@ double WholeDegreesWhereResidue(double degrees) {
 double Cut(double x, int decimals, double scale) {
     const double whole = std::round(x);
     const double size = std::max(std::fabs(x), std::fabs(scale));
-    const bool residue = std::fabs(x - whole) <= kPrintedResidueFraction * size;
-    return Truncate(residue ? whole : x, decimals);
+    if (std::fabs(x - whole) <= kPrintedResidueFraction * size) {
+        return Truncate(whole, decimals);
+    }
+    const double printed = RoundHalfEven(x, decimals);
+    const double residue = std::min(kPrintedResidueFraction * std::fabs(x),
+                                    kPrintedDigitResidue * std::pow(10.0, -decimals));
+    return std::fabs(x - printed) <= residue ? printed : Truncate(x, decimals);
 }
 
 double CosOrZero(double angle) {
@@ -123,15 +132,6 @@ double TangentAngle(double degrees, double radians) {
     const double folded = Fold(angle, Pi);
     const bool quarterTurns = IsResidue(folded, 1) || IsResidue(std::fabs(folded) - HalfPi, 1);
     return quarterTurns ? folded : angle;
-}
-
-double HourAngleTangent(double t) {
-    const double withinHalfTurn = std::tan(Fold(t, Pi));
-    const double whole = std::round(withinHalfTurn);
-    if (std::fabs(whole) <= 1 && IsResidue(withinHalfTurn - whole, 1)) {
-        return whole;
-    }
-    return std::tan(t);
 }
 
 double WallDeclinationDegrees(double D) {

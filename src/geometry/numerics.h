@@ -44,10 +44,13 @@ double WholeDegreesWhereResidue(double degrees);
 inline constexpr double kPrintedResidueFraction = 1e-8;
 
 // x cut to `decimals` decimals toward minus infinity (Truncate), but a value
-// that stands for a whole number, 0 included, as that number: within
-// kPrintedResidueFraction of its size (|x|, or `scale` where that is
-// larger). The residue the rounded pi leaves below it would otherwise cut to
-// -.0001, -1.0001 or 1.99999.
+// that stands for an exact one prints as it: a whole number, 0 included,
+// within kPrintedResidueFraction of its size (|x|, or `scale` where that is
+// larger); a number of `decimals` decimals (a chosen line's .7, a crossing
+// at -1.2) within that fraction of |x| and a thousandth of the last printed
+// digit. The residue the rounded pi leaves below it would otherwise cut to
+// -.0001, -1.0001, 1.99999 or .6999; a value whose own digits lie nearer
+// the next printed digit than that is cut as it stands.
 double Cut(double x, int decimals, double scale = 1);
 
 // The cosine of an angle, exactly 0 where it is a residue of its unit size:
@@ -127,15 +130,6 @@ double FoldAngleDegrees(double H);
 // rounded pi's half turns into (-pi/2, pi/2], so that every hour on that
 // line gives the one tangent, exactly 0 or the one large value at pi/2.
 double TangentAngle(double degrees, double radians);
-
-// The tangent of an hour angle t (radians, the program's pi) that runs a
-// chosen line's coordinate into a crossing: the whole number it stands for
-// where, taken within half a turn, it lies a residue away from 0 or +-1 (at
-// a multiple of 45 degrees, where the rounded pi leaves up to about 1e-9
-// after a zone correction of half a turn), so that the crossing of the
-// line y = -.7 at 45 degrees prints .7, not .6999; elsewhere tan t as it
-// stands.
-double HourAngleTangent(double t);
 
 // A wall's declination (degrees from the south, west positive) within half a
 // turn: beyond +-180 it is the same wall at D -+ 360 (a typed 200 is the wall

@@ -54,7 +54,7 @@ bool StyleInPlane(double sinElevation) {
 }
 
 HourLineSlope WallHourLine(double phi, double D, double T) {
-    const double tanT = HourAngleTangent(T);
+    const double tanT = std::tan(T);
     return {std::cos(phi) * tanT, CosOrZero(D) - std::sin(D) * std::sin(phi) * tanT};
 }
 

@@ -98,12 +98,10 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
                         Need(equatorRun.epsilon) < 0);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;
-        const std::string xText =
-            IsSixOClockHourAngle(WallHour(d, t))
-                ? std::string(kAbscissaAtInfinity)
-                : CutText(run, [&] { return Checked(yL * HourAngleTangent(T)); });
-        const std::string yText =
-            OrdinateText(run, d, t, [&] { return Div(xL, HourAngleTangent(T)); });
+        const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
+                                      ? std::string(kAbscissaAtInfinity)
+                                      : CutText(run, [&] { return Checked(yL * std::tan(T)); });
+        const std::string yText = OrdinateText(run, d, t, [&] { return Div(xL, std::tan(T)); });
         // The radius of the day-line circles; the equinox's is at infinity.
         auto radius = [&] {
             return equatorRun.delta == 0
@@ -170,9 +168,8 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
             // The hour line runs level at the height of the tip's shadows:
             // a / tan T on a wall facing west. A wall facing east sees the
             // same suns from the other side, which turns the height over.
-            yText = OrdinateText(run, d, t, [&] {
-                return Div(Sgn(equatorRun.D) * equatorRun.a, HourAngleTangent(T));
-            });
+            yText = OrdinateText(
+                run, d, t, [&] { return Div(Sgn(equatorRun.D) * equatorRun.a, std::tan(T)); });
         } else {
             yText = OrdinateText(run, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
         }

@@ -115,5 +115,31 @@ TEST(WallDeclinationDegrees, BringsAWallTypedPastHalfATurnWithinIt) {
     }
 }
 
+// A printed value that stands for an exact one prints as it, whole or of the
+// printed decimals, from whichever side the rounded pi leaves it; a value
+// whose own digits lie near the next printed digit is cut as it stands.
+TEST(Cut, AnExactValuePrintsAsItAndAnyOtherIsCut) {
+    struct Case {
+        const char* name;
+        double x;
+        int decimals;
+        double scale, cut;
+    };
+    const Case kCases[] = {
+        {"a chosen line's .7 a residue below", 0.7 * (1 - 6e-10), 4, 1, 0.7},
+        {"a crossing at -1.2 a residue beyond", -1.2 * (1 + 3e-9), 4, 1, -1.2},
+        {"-.5 after a half-turn correction", -0.5 * (1 + 1.8e-9), 4, 1, -0.5},
+        {"a whole number a residue below", 2 - 2e-9, 5, 1, 2},
+        {"a residue of 0 beside a larger scale", -3e-9, 4, 1, 0},
+        {"a value just short of its next digit", 0.69995, 4, 1, 0.6999},
+        {"a negative value of five decimals", -1.2345678, 5, 1, -1.23457},
+        {"a large value's last digit is its own", 5000.00009, 4, 1, 5000},
+        {"a large value a hundredth of its last digit short", 60649.942299, 4, 1, 60649.9422},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_DOUBLE_EQ(Cut(c.x, c.decimals, c.scale), c.cut) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace merivane

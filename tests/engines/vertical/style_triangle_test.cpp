@@ -119,7 +119,7 @@ TEST_F(WallStyleTriangleTest, TheTextBlock) {
          false,
          {"", "TRIANGOLO dello STILO LUNGO", "Falso ortostilo = 0.71962 m",
           "coordinate x, y -0.3, 0 m", "assostilo = 0.83094 m",
-          "coordinate x, y -0.30001, -0.71962 m", "cateto sottostilo = 0.41547 m",
+          "coordinate x, y -0.3, -0.71962 m", "cateto sottostilo = 0.41547 m",
           "coordinate x, y 0.11547, 0 m"}},
     };
     for (const Case& c : cases) {
