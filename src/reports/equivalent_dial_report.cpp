@@ -146,9 +146,10 @@ void WriteSolsticeCuts(const RunContext& run, ReportOutput& out, const Texts& t,
 
     const AnalyticWall wall{FundamentalAnglesOf(phi1, delta1), equivalentRun.a};
     const double K = KOfDeclination(kSolsticeDeclination * Pi / 180);
-    if (phi1 == 0 && delta1 == 0) {
-        // The wall on the equator facing south holds the equator: the
-        // solstice lines are one circle about the foot, cut by the horizon
+    if (IsResidue(phi1, 1) && SinOrZero(delta1) == 0) {
+        // The wall on the equator facing south or north holds the equator:
+        // the solstice lines are one circle about the foot (the lit one, the
+        // winter's or the summer's, of the same radius), cut by the horizon
         // where it passes within the circle.
         Roots x;
         if (h) {

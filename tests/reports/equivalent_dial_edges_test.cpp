@@ -49,6 +49,36 @@ std::vector<double> CutValues(const std::string& line, const std::string& label)
     return values;
 }
 
+// The report's solstice cuts against the plane's sky: the abscissae where
+// the solstice lines meet the plane's horizon are the shadows of the
+// solstice suns rising and setting, and the ordinates where they meet x = 0
+// the shadows that cross that line.
+void ExpectSolsticeCutsOf(const std::vector<std::string>& report, const DialPlane& plane) {
+    const std::string horizonLabel = "Ascisse delle intersezioni dei solstizi con l'orizzonte ";
+    const std::string horizon = LineWith(report, horizonLabel);
+    const double H0 = std::acos(-std::tan(plane.phi) * std::tan(kSolsticeDeclination));
+    if (std::isfinite(H0) && plane.phi < 80 * kDegree) {
+        std::vector<double> physical = {ShadowPoint(plane, kSolsticeDeclination, H0).X,
+                                        ShadowPoint(plane, kSolsticeDeclination, -H0).X};
+        std::vector<double> printed = CutValues(horizon, horizonLabel);
+        ASSERT_EQ(printed.size(), 2u) << horizon;
+        std::sort(physical.begin(), physical.end());
+        std::sort(printed.begin(), printed.end());
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(printed[k], physical[k], 0.5e-6 + 1e-7) << horizon;
+        }
+    }
+    const std::string crossLabel = "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
+    const std::string cross = LineWith(report, crossLabel);
+    std::vector<double> physical = DayLineOrdinatesAt(plane, kSolsticeDeclination, 0);
+    std::vector<double> printed = CutValues(cross, crossLabel);
+    ASSERT_EQ(printed.size(), physical.size()) << cross;
+    std::sort(printed.begin(), printed.end());
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+        EXPECT_NEAR(printed[k], physical[k], 0.5e-5 + 1e-7) << cross;
+    }
+}
+
 // A plane facing due south that reclines past the vertical (its top past
 // the zenith, face to the north) has as its wall the one the planes a
 // little east and west of south have: the wall the report prints carries
@@ -87,30 +117,31 @@ TEST_F(EquivalentDialEdges, PlaneRecliningPastTheVerticalFacingSouth) {
             }
         }
 
-        const std::string horizonLabel = "Ascisse delle intersezioni dei solstizi con l'orizzonte ";
-        const std::string horizon = LineWith(report, horizonLabel);
-        const double H0 = std::acos(-std::tan(plane.phi) * std::tan(kSolsticeDeclination));
-        if (std::isfinite(H0) && plane.phi < 80 * kDegree) {
-            std::vector<double> physical = {ShadowPoint(plane, kSolsticeDeclination, H0).X,
-                                            ShadowPoint(plane, kSolsticeDeclination, -H0).X};
-            std::vector<double> printed = CutValues(horizon, horizonLabel);
-            ASSERT_EQ(printed.size(), 2u) << horizon;
-            std::sort(physical.begin(), physical.end());
-            std::sort(printed.begin(), printed.end());
-            for (int k = 0; k < 2; ++k) {
-                EXPECT_NEAR(printed[k], physical[k], 0.5e-6 + 1e-7) << horizon;
-            }
-        }
-        const std::string crossLabel =
-            "Ordinate delle intersezioni dei solstizi con la retta x = 0 ";
-        const std::string cross = LineWith(report, crossLabel);
-        std::vector<double> physical = DayLineOrdinatesAt(plane, kSolsticeDeclination, 0);
-        std::vector<double> printed = CutValues(cross, crossLabel);
-        ASSERT_EQ(printed.size(), physical.size()) << cross;
-        std::sort(printed.begin(), printed.end());
-        for (std::size_t k = 0; k < printed.size(); ++k) {
-            EXPECT_NEAR(printed[k], physical[k], 0.5e-5 + 1e-7) << cross;
-        }
+        ExpectSolsticeCutsOf(report, plane);
+    }
+}
+
+// A plane parallel to the equator has as its wall one on the equator facing
+// the celestial pole the plane faces, south (0) or north (180): the style
+// stands square to it and the solstice lines are one circle about the foot,
+// which the report cuts with the plane's horizon and with x = 0 whichever
+// pole the wall faces.
+TEST_F(EquivalentDialEdges, AWallOnTheEquatorFacingAPoleCutsItsSolsticeCircle) {
+    struct Case {
+        Typed plane;
+        const char* wallDeclination;
+    };
+    const Case cases[] = {
+        {{"30", "0", "-30"}, "0"},   {{"45", "0", "-45"}, "0"},    {{"30", "0", "150"}, "180"},
+        {{"45", "0", "135"}, "180"}, {{"30", "180", "30"}, "180"}, {{"60", "180", "60"}, "180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        const std::vector<std::string> report = transformAndReport(c.plane);
+        EXPECT_EQ(After(report, "latitudine f1 = "), 0);
+        EXPECT_EQ(After(report, "declinazione d1 = "), Val(c.wallDeclination));
+        ExpectSolsticeCutsOf(report, TypedPlane(Val(c.plane.latitude), Val(c.plane.declination),
+                                                Val(c.plane.inclination)));
     }
 }
 
