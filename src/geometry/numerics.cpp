@@ -16,6 +16,13 @@ namespace {
 // stable form takes over; below it both forms agree to the last digits.
 constexpr double kMostCancellation = 1e6;
 
+// The exact values a table stands for besides whole numbers are short
+// decimals: the chosen lines and crossings as typed (.7, -1.25), halved or
+// doubled by the sines and tangents of the whole hours (-1.2, .35). A value
+// of more significant digits comes from the sky's irrational ratios, and a
+// residue-sized step from one is its own last digit, not the rounded pi's.
+constexpr int kExactSignificantDigits = 3;
+
 // The most a residue may be of the last printed digit: beyond it the value's
 // own digits, not the rounded pi, decide the cut.
 constexpr double kPrintedDigitResidue = 1e-3;
@@ -49,10 +56,19 @@ double Cut(double x, int decimals, double scale) {
     if (std::fabs(x - whole) <= kPrintedResidueFraction * size) {
         return Truncate(whole, decimals);
     }
-    const double printed = RoundHalfEven(x, decimals);
-    const double residue = std::min(kPrintedResidueFraction * std::fabs(x),
-                                    kPrintedDigitResidue * std::pow(10.0, -decimals));
-    return std::fabs(x - printed) <= residue ? printed : Truncate(x, decimals);
+    // The short decimal nearest to x, of at most kExactSignificantDigits
+    // and no more decimals than are printed.
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const int shortDecimals = std::min(decimals, kExactSignificantDigits - 1 - magnitude);
+    if (shortDecimals >= 0) {
+        const double exact = RoundHalfEven(x, shortDecimals);
+        const double residue = std::min(kPrintedResidueFraction * std::fabs(x),
+                                        kPrintedDigitResidue * std::pow(10.0, -decimals));
+        if (std::fabs(x - exact) <= residue) {
+            return exact;
+        }
+    }
+    return Truncate(x, decimals);
 }
 
 double CosOrZero(double angle) {
