@@ -28,6 +28,26 @@ class TransformedDialReports : public TransformedDialTest {
 protected:
     enum class System { Temporary, Babylonian, Italic };
 
+    // A row of a chosen-lines table (the hour, x, the hour line's y at x,
+    // y, its x at y) against the hour line through a and b: "inf" where the
+    // line runs parallel to the chosen one, else `expect(text, value)`.
+    template <typename Expect>
+    static void ExpectCrossings(const std::vector<std::string>& cells, const PlanePoint& a,
+                                const PlanePoint& b, const std::string& row, Expect expect) {
+        const double x = Val(cells[1]), y = Val(cells[3]);
+        const std::optional<PlanePoint> atX = Meet(a, b, {x, 0}, {x, 1});
+        const std::optional<PlanePoint> atY = Meet(a, b, {0, y}, {1, y});
+        for (const auto& [text, crossing, value] :
+             {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
+              std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
+            if (!crossing) {
+                EXPECT_EQ(text, "inf") << row;
+            } else {
+                expect(text, value);
+            }
+        }
+    }
+
     // The hour-system tables of the plane typed, turned by "Trasforma" into
     // a wall drawn in the hemisphere `wallHemisphere` (1 north, -1 south, as
     // its twin), hold the real suns' points and crossings, each to its
@@ -108,19 +128,11 @@ protected:
                     ++crossings;
                     continue;
                 }
-                const double x = Val(cells[1]), y = Val(cells[3]);
-                const std::optional<PlanePoint> atX = Meet(w->point, s->point, {x, 0}, {x, 1});
-                const std::optional<PlanePoint> atY = Meet(w->point, s->point, {0, y}, {1, y});
-                for (const auto& [text, crossing, value] :
-                     {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
-                      std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
-                    if (!crossing) {
-                        EXPECT_EQ(text, "inf") << row;
-                    } else {
-                        ExpectPrinted(text, value, system == System::Temporary ? 5 : 4,
-                                      Printed::Cut, row);
-                    }
-                }
+                ExpectCrossings(cells, w->point, s->point, row,
+                                [&](const std::string& text, double value) {
+                                    ExpectPrinted(text, value, system == System::Temporary ? 5 : 4,
+                                                  Printed::Cut, row);
+                                });
                 ++crossings;
             }
             EXPECT_EQ(points, system == System::Temporary ? 0 : 25);
@@ -209,18 +221,9 @@ TEST_F(TransformedDialReports, ValuesAtInfinityPrintInf) {
             }
             const std::vector<std::string> cells = Words(row);
             ASSERT_EQ(cells.size(), 5u) << row;
-            const double x = Val(cells[1]), y = Val(cells[3]);
-            const std::optional<PlanePoint> atX = Meet(a, b, {x, 0}, {x, 1});
-            const std::optional<PlanePoint> atY = Meet(a, b, {0, y}, {1, y});
-            for (const auto& [text, crossing, value] :
-                 {std::tuple{cells[2], atX, atX ? atX->Y : 0.0},
-                  std::tuple{cells[4], atY, atY ? atY->X : 0.0}}) {
-                if (!crossing) {
-                    EXPECT_EQ(text, "inf") << row;
-                } else {
-                    EXPECT_NEAR(Val(text), value, 2e-5) << row;
-                }
-            }
+            ExpectCrossings(cells, a, b, row, [&](const std::string& text, double value) {
+                EXPECT_NEAR(Val(text), value, 2e-5) << row;
+            });
             ++checked;
         }
         EXPECT_GT(checked, 0);
