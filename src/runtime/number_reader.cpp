@@ -50,7 +50,7 @@ bool IsBlank(char c) {
 struct NumberExtent {
     std::size_t length = 0;    // 0 when no number starts here
     std::size_t mantissa = 0;  // the length of the sign, digits and point, without the exponent
-    long magnitude = 0;        // the number is 0.d1d2d3... times ten to this, d1 not 0
+    long magnitude = 0;        // the number is 0.ddd... times ten to this, its first digit not 0
     bool zero = false;         // every digit is 0
 };
 
@@ -169,7 +169,7 @@ bool NonzeroDigitFrom(std::string_view mantissa, std::size_t from) {
 }
 
 // The unsigned mantissa of `extent` with its significant digits cut to
-// kRoundingDigits, written as 0.d1d2...e<magnitude>: the same double.
+// kRoundingDigits, written as 0.ddd...e<magnitude>: the same double.
 std::string RoundingDigits(std::string_view mantissa, const NumberExtent& extent) {
     std::string shortened = "0.";
     std::size_t at = mantissa.find_first_not_of("0.");
