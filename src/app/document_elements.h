@@ -23,6 +23,9 @@ public:
     DocumentElements& operator=(const DocumentElements&) = delete;
 
     const std::string& text() const { return text_; }
+    // The text, to be taken apart: once it is moved from, the document
+    // finds nothing more.
+    std::string&& takeText() && { return std::move(text_); }
 
     // The element of the control `name` (blanks around it dropped): from
     // "<name" up to, not including, the first "</name", in the text's own

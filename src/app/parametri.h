@@ -4,11 +4,13 @@
 // file is read at the first lookup or store and written whole, once, when the
 // stores are done.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/sequential_file.h"
 #include "ui/translator.h"
 
 namespace merivane {
@@ -52,10 +54,11 @@ private:
     // Fills the table from the file; a missing or unreadable file leaves it
     // empty, so the next lookup tries again. Only a regular file is opened.
     void LeggiFile();
-    // Reads the file, when it can be read, and hands each of its pairs,
-    // as it stands in the file, to `pair`; sets unreadable_.
+    // The file's bytes, when it can be read; sets unreadable_.
+    std::optional<SequentialInput> ApriFile();
+    // Hands each pair of the file, as it stands there, to `pair`.
     template <class Pair>
-    void LeggiCoppie(Pair&& pair);
+    static void LeggiCoppie(SequentialInput& input, Pair&& pair);
     std::vector<std::pair<std::string, std::string>>::iterator find(const std::string& Chiave);
 
     std::string nomeFile_ = kNomeFile;

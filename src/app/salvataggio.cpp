@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/document_elements.h"
 #include "app/language_menu.h"
@@ -16,6 +18,7 @@
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/statement_guard.h"
+#include "runtime/text_parts.h"
 #include "runtime/windows1252.h"
 #include "ui/file_replacement.h"
 #include "ui/platform.h"
@@ -99,29 +102,51 @@ int CheckState(std::string_view valore) {
     return static_cast<int>(state);
 }
 
+// A stored control's element as the document holds it: what its open tag
+// says of the control's visibility and availability, and its value, a view
+// into the document's text.
+struct ElementoControllo {
+    Control* control = nullptr;
+    std::optional<bool> visible;
+    std::optional<bool> enabled;
+    std::string_view valore;
+};
+
 // Visibility and availability come from the open tag only, so a text that
 // spells "visible=false" changes nothing.
-void ApplicaAttributi(Control& control, std::string_view elemento) {
+ElementoControllo LeggiElemento(Control& control, std::string_view elemento) {
+    ElementoControllo letto{&control, {}, {}, ElementValue(elemento)};
     const std::string_view tag = elemento.substr(0, elemento.find('>'));
-    if (tag.find("visible=true") != std::string_view::npos) {
-        control.setVisible(true);
-    } else if (tag.find("visible=false") != std::string_view::npos) {
-        control.setVisible(false);
+    const auto flag = [&](std::string_view yes, std::string_view no) -> std::optional<bool> {
+        if (tag.find(yes) != std::string_view::npos) {
+            return true;
+        }
+        if (tag.find(no) != std::string_view::npos) {
+            return false;
+        }
+        return std::nullopt;
+    };
+    letto.visible = flag("visible=true", "visible=false");
+    letto.enabled = flag("enabled=true", "enabled=false");
+    return letto;
+}
+
+void ApplicaAttributi(const ElementoControllo& elemento) {
+    if (elemento.visible) {
+        elemento.control->setVisible(*elemento.visible);
     }
-    if (tag.find("enabled=true") != std::string_view::npos) {
-        control.setEnabled(true);
-    } else if (tag.find("enabled=false") != std::string_view::npos) {
-        control.setEnabled(false);
+    if (elemento.enabled) {
+        elemento.control->setEnabled(*elemento.enabled);
     }
 }
 
-void ApplicaValore(Control& control, std::string_view valore) {
+void ApplicaValore(Control& control, std::string&& valore) {
     switch (control.kind()) {
         case ControlKind::TextBox:
-            static_cast<TextBox&>(control).setText(std::string(valore));
+            static_cast<TextBox&>(control).setText(std::move(valore));
             break;
         case ControlKind::Label:
-            control.setCaption(std::string(valore));
+            control.setCaption(std::move(valore));
             break;
         case ControlKind::CheckBox:
             static_cast<CheckBox&>(control).setValue(CheckState(valore));
@@ -237,7 +262,7 @@ bool ApriQuadrante(Session& app, const std::string& fileName) {
     if (std::optional<std::string> bytes = ReadFileBytes(fileName)) {
         testo = WholeField(std::move(*bytes)).value_or("");
     }
-    const DocumentElements documento(std::move(testo));
+    DocumentElements documento(std::move(testo));
     if (!Riconosciuto(app.mdiForm1, documento)) {
         app.platform().msgBox(Translate(app, "File non riconosciuto!"), MsgButtons::Ok,
                               MsgIcon::None, "");
@@ -248,8 +273,13 @@ bool ApriQuadrante(Session& app, const std::string& fileName) {
     Attempt([&] { plot.setQuadranteL(Val(LeggiProprieta(documento, "QuadranteL"))); });
     Attempt([&] { plot.setShiftX(Val(LeggiProprieta(documento, "ShiftX"))); });
     Attempt([&] { plot.setShiftY(Val(LeggiProprieta(documento, "Shifty"))); });
-    TestoToControlli(app.mdiForm1, documento);
-    RestoreTransformedState(documento, app.dati);
+    // The document's text goes to the controls: what else it keeps is read
+    // first, and applied after them.
+    const std::optional<KeptTransformation> transformed = ReadTransformedState(documento);
+    TestoToControlli(app.mdiForm1, std::move(documento));
+    if (transformed) {
+        ApplyTransformedState(*transformed, app.dati);
+    }
     // The "Lingua" marks name the running program's language, not that of
     // the program that wrote the document.
     MDIForm1& f = app.mdiForm1;
@@ -257,14 +287,23 @@ bool ApriQuadrante(Session& app, const std::string& fileName) {
     return true;
 }
 
-void TestoToControlli(MDIForm1& form, const DocumentElements& documento) {
+void TestoToControlli(MDIForm1& form, DocumentElements&& documento) {
+    std::vector<ElementoControllo> elementi;
     for (Control* control : form.controls()) {
-        if (!Stored(*control)) {
-            continue;
+        if (Stored(*control)) {
+            elementi.push_back(LeggiElemento(*control, documento.element(control->name())));
         }
-        const std::string_view elemento = documento.element(control->name());
-        ApplicaAttributi(*control, elemento);
-        Attempt([&] { ApplicaValore(*control, ElementValue(elemento)); });
+    }
+    std::vector<std::string_view> valori;
+    for (const ElementoControllo& elemento : elementi) {
+        valori.push_back(elemento.valore);
+    }
+    // A document at the read bound is mostly one long value, which the
+    // control takes from the document's own text.
+    std::vector<std::string> testi = TakeParts(std::move(documento).takeText(), valori);
+    for (std::size_t i = 0; i < elementi.size(); ++i) {
+        ApplicaAttributi(elementi[i]);
+        Attempt([&] { ApplicaValore(*elementi[i].control, std::move(testi[i])); });
     }
 }
 

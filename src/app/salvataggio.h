@@ -52,7 +52,8 @@ bool ApriQuadrante(Session& app, const std::string& fileName);
 // control's handler as a user's change would. A control whose element is
 // missing is emptied (text, caption, state, selection, check mark); one whose
 // value it refuses (a check-box state other than 0, 1 or 2) is left as it is.
-void TestoToControlli(MDIForm1& form, const DocumentElements& documento);
+// The document's text is spent: the longest value is taken out of it.
+void TestoToControlli(MDIForm1& form, DocumentElements&& documento);
 
 // The element of the control: from "<name" up to the first "</name" (both
 // searched from the start, case ignored), in the text's own case; "" when the

@@ -70,13 +70,21 @@ std::size_t SequentialInput::closingQuote(std::size_t open, QuoteEnd end) const 
     if (end == QuoteEnd::NextQuote) {
         return bytes_.find('"', open + 1);
     }
-    const char* delimiters = end == QuoteEnd::LastBeforeLineEnd ? "\r\n" : ",\r\n";
+    // What may follow the closing quote, blanks aside: a line end, or with
+    // the delimiter rule a comma too. A file of millions of fields asks this
+    // of each of them.
+    const bool commaEnds = end == QuoteEnd::LastBeforeDelimiter;
+    const auto endsField = [&](char c) {
+        return c == '\r' || c == '\n' || (commaEnds && c == ',');
+    };
     std::size_t last = std::string::npos;
     for (std::size_t q = bytes_.find('"', open + 1); q != std::string::npos;
          q = bytes_.find('"', q + 1)) {
-        const std::size_t next = bytes_.find_first_not_of(" \t", q + 1);
-        if (next == std::string::npos ||
-            std::string_view(delimiters).find(bytes_[next]) != std::string_view::npos) {
+        std::size_t next = q + 1;
+        while (next < bytes_.size() && (bytes_[next] == ' ' || bytes_[next] == '\t')) {
+            ++next;
+        }
+        if (next == bytes_.size() || endsField(bytes_[next])) {
             return q;
         }
         last = q;

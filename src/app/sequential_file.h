@@ -49,8 +49,9 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // The bytes read from, whole.
     std::string_view bytes() const { return bytes_; }
-    // The same, handed over: the input is spent.
-    std::string release() && { return std::move(bytes_); }
+    // The same, handed over: the input is spent. The string itself is
+    // handed, so the fields read stay views into it until it is moved from.
+    std::string&& release() && { return std::move(bytes_); }
 
 private:
     // The place of the first comma or line end from pos on, or the end of

@@ -1,6 +1,7 @@
 #include "app/transformed_document.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "app/dati_quadrante.h"
@@ -133,21 +134,34 @@ void AppendTransformedState(std::string& testo, const DatiQuadrante& dati) {
     appendExactWall(testo, dati);
 }
 
-bool RestoreTransformedState(const DocumentElements& documento, DatiQuadrante& dati) {
+std::optional<KeptTransformation> ReadTransformedState(const DocumentElements& documento) {
     double transformed = 0;
     Attempt([&] { transformed = Val(LeggiProprieta(documento, kTransformed)); });
     if (transformed != 1) {
-        return false;
+        return std::nullopt;
     }
+    KeptTransformation kept;
     for (const KeptValue& value : kKept) {
-        Attempt([&] { value.of(dati) = Val(LeggiProprieta(documento, value.name)); });
+        std::optional<double>& read = kept.values.emplace_back();
+        Attempt([&] { read = Val(LeggiProprieta(documento, value.name)); });
     }
-    Attempt(
-        [&] { dati.TrasformatoOrizzontale = Val(LeggiProprieta(documento, kHorizontal)) == 1; });
-    dati.TrasformazioneEsatta = readExactWall(documento);
+    Attempt([&] { kept.horizontal = Val(LeggiProprieta(documento, kHorizontal)) == 1; });
+    kept.exactWall = readExactWall(documento);
+    return kept;
+}
+
+void ApplyTransformedState(const KeptTransformation& kept, DatiQuadrante& dati) {
+    for (std::size_t i = 0; i < std::size(kKept) && i < kept.values.size(); ++i) {
+        if (kept.values[i]) {
+            kKept[i].of(dati) = *kept.values[i];
+        }
+    }
+    if (kept.horizontal) {
+        dati.TrasformatoOrizzontale = *kept.horizontal;
+    }
+    dati.TrasformazioneEsatta = kept.exactWall;
     dati.QuadranteTrasformato = 1;
     dati.Longitudine = dati.LongitudineEquivalente;
-    return true;
 }
 
 }  // namespace merivane

@@ -1,5 +1,6 @@
 #include "ui/file_reading.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,40 +12,60 @@ namespace merivane {
 
 namespace fs = std::filesystem;
 
-FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest) {
+RegularFileInput::RegularFileInput(const std::string& path, std::uintmax_t largest)
+    : largest_(largest) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        return {ReadOutcome::Missing, {}};
+        outcome_ = ReadOutcome::Missing;
+        return;
     }
+    outcome_ = ReadOutcome::Unreadable;
     if (!fs::is_regular_file(status)) {
-        return {ReadOutcome::Unreadable, {}};
+        return;
     }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > largest) {
-        return {ReadOutcome::Unreadable, {}};
+    size_ = fs::file_size(path, error);
+    if (error || size_ > largest) {
+        return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {ReadOutcome::Unreadable, {}};
+    in_.open(path, std::ios::binary);
+    if (!in_) {
+        return;
     }
-    // The bytes go straight from the file into the text, a chunk at a time:
-    // a text first filled with zeros to its size would be written twice. The
-    // file may have grown since its size was taken: the reading goes on to
-    // its end, and stops once past the bound.
-    constexpr std::size_t kChunkBytes = 1024 * 1024;
-    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunkBytes);
-    FileRead content{ReadOutcome::Read, {}};
-    content.bytes.reserve(static_cast<std::size_t>(size));
-    while (content.bytes.size() <= largest) {
-        in.read(chunk.get(), static_cast<std::streamsize>(kChunkBytes));
-        if (in.gcount() <= 0) {
-            break;
-        }
-        content.bytes.append(chunk.get(), static_cast<std::size_t>(in.gcount()));
+    piece_ = std::make_unique_for_overwrite<char[]>(kReadPieceBytes);
+    outcome_ = ReadOutcome::Read;
+}
+
+// A file goes from the system into one piece and on, never first into a
+// buffer of its whole size filled with zeros.
+std::string_view RegularFileInput::next() {
+    if (outcome_ != ReadOutcome::Read) {
+        return {};
     }
-    if (in.bad() || content.bytes.size() > largest) {
-        return {ReadOutcome::Unreadable, {}};
+    // The file may have grown since its size was taken: the reading goes on
+    // to its end, and stops once past the bound.
+    in_.read(piece_.get(), static_cast<std::streamsize>(kReadPieceBytes));
+    const auto count = static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
+    read_ += count;
+    if (in_.bad() || read_ > largest_) {
+        outcome_ = ReadOutcome::Unreadable;
+        return {};
+    }
+    return {piece_.get(), count};
+}
+
+FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest) {
+    RegularFileInput input(path, largest);
+    FileRead content{input.outcome(), {}};
+    if (content.outcome != ReadOutcome::Read) {
+        return content;
+    }
+    content.bytes.reserve(static_cast<std::size_t>(input.size()));
+    for (std::string_view piece = input.next(); !piece.empty(); piece = input.next()) {
+        content.bytes.append(piece);
+    }
+    if (input.outcome() != ReadOutcome::Read) {
+        return {input.outcome(), {}};
     }
     return content;
 }

@@ -5,8 +5,12 @@
 // memory runs out; a file larger than any the program writes is no file of
 // its own either. Such a file is refused whole, and the user is told once.
 
+#include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/translator.h"
 
@@ -33,6 +37,36 @@ struct FileRead {
     ReadOutcome outcome = ReadOutcome::Missing;
     // The whole file when it was read.
     std::string bytes;
+};
+
+// The most a piece of a file read a piece at a time holds (bytes).
+inline constexpr std::size_t kReadPieceBytes = 1024 * 1024;
+
+// A file read a piece at a time when it is a regular file (a link is
+// followed) of at most `largest` bytes; nothing is read otherwise, and what
+// is not a regular file is never opened. A reader that takes a file apart as
+// it goes holds no more of it than a piece.
+class RegularFileInput {
+public:
+    explicit RegularFileInput(const std::string& path, std::uintmax_t largest = kLargestReadFile);
+
+    // Missing or Unreadable when the file cannot be opened; Unreadable too
+    // once a read fails or the file has grown past the bound while read;
+    // Read otherwise.
+    ReadOutcome outcome() const { return outcome_; }
+    // The file's size when it was opened (bytes).
+    std::uintmax_t size() const { return size_; }
+    // The next piece of the file, valid until the next call; empty at its
+    // end, or once the outcome is no longer Read.
+    std::string_view next();
+
+private:
+    std::ifstream in_;
+    std::uintmax_t largest_ = 0;
+    std::uintmax_t size_ = 0;
+    std::uintmax_t read_ = 0;
+    ReadOutcome outcome_ = ReadOutcome::Missing;
+    std::unique_ptr<char[]> piece_;
 };
 
 // Reads the file whole when it is a regular file (a link is followed) of at

@@ -229,6 +229,30 @@ TEST_F(DefaultsTest, AFileOfManyPairsKeepsThemAll) {
     EXPECT_EQ(reread.ElencoVoci().size(), 150u + 41u);
 }
 
+// The values of several keys read in one pass: each the first pair of its
+// key gives, in UTF-8, however many pairs no one asks for stand before it;
+// keys alike in their length and their first, middle and last letters are
+// told apart; a very long value comes whole beside the others.
+TEST_F(DefaultsTest, SeveralKeysAreReadInOnePassEachAsItsFirstPairHoldsIt) {
+    const std::string longValue = "45." + std::string(1 << 20, '7');
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 0; i < 100000; ++i) {
+        pairs.emplace_back("X" + std::to_string(i), "1");
+    }
+    pairs.insert(pairs.end(), {{"ABCD", "first"},
+                               {"AXCD", "second"},
+                               {"ABCD", "later"},
+                               {"LAT", longValue},
+                               {"\xC8TA", "\xE0 la carte"},
+                               {"INC", ""}});
+    platform.writeFile("Merivane.dat", Lines(pairs));
+    Parametri parametri;
+    EXPECT_EQ(parametri.LeggiValori(
+                  {"ABCD", "AXCD", "LAT", "\xC3\x88TA", "INC", "NONE", "ABCD", "X99999", "AXCE"}),
+              (std::vector<std::string>{"first", "second", longValue, "\xC3\xA0 la carte", "", "",
+                                        "first", "1", ""}));
+}
+
 TEST_F(DefaultsTest, WithoutAFileNothingChangesAndTheFirstSaveCreatesIt) {
     CaricaParametri(app);
     EXPECT_EQ(f.txtLAT.text(), "45.74805");

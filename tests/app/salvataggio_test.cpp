@@ -181,6 +181,39 @@ TEST_F(DocumentTest, EveryStoredControlRoundTrips) {
 
 // The hour-system boxes come after the start and end hour: a box that the
 // document ticks writes its own hours over the document's.
+// A value far longer than the rest of the document, in a box or a label,
+// early in the window or late, opens whole, and so does everything around
+// it, the sheet's size and origin after the controls included.
+TEST_F(DocumentTest, AVeryLongValueOpensWholeWithTheRestOfTheDocument) {
+    const std::string longValue = "45." + std::string(1 << 20, '7');
+    for (Control* control : std::vector<Control*>{&f.txtLAT, &f.lblX0, &f.txtQlon}) {
+        SCOPED_TRACE(control->name());
+        if (auto* box = dynamic_cast<TextBox*>(control)) {
+            box->setText(longValue);
+        } else {
+            control->setCaption(longValue);
+        }
+        f.txtDec.setText("12.5");
+        f.lblQlat.setCaption("Lat.");
+        setSheet(4.5, 3.25, -0.25, 0.5);
+        const std::vector<std::string> saved = DocumentState(f);
+        SalvaQuadrante(app, "long.mvd");
+
+        f.txtLAT.setText("1");
+        f.lblX0.setCaption("x");
+        f.txtQlon.setText("2");
+        f.txtDec.setText("3");
+        f.lblQlat.setCaption("y");
+        setSheet(1, 1, 0, 0);
+        ASSERT_TRUE(ApriQuadrante(app, platform.pathOf("long.mvd").string()));
+        EXPECT_EQ(DocumentState(f), saved);
+        EXPECT_EQ(plot.QuadranteH(), 4.5);
+        EXPECT_EQ(plot.QuadranteL(), 3.25);
+        EXPECT_EQ(plot.ShiftX(), -0.25);
+        EXPECT_EQ(plot.ShiftY(), 0.5);
+    }
+}
+
 TEST_F(DocumentTest, ATickedItalicBoxReplacesTheStoredHours) {
     f.ck_Italiche.setValue(CheckBox::kTicked);
     f.TxtInizio.setText("14");

@@ -34,9 +34,11 @@ TEST(QuoteEnd, QuotedFieldsEndByTheirRule) {
          {"<x>1", "<y>\"</y>", "\r\n"},
          {"<x>1\"2</x>\r\n<y>\"</y>\r\n"},
          {"<x>1\"2</x>\r\n<y>\"</y>\r\n"}},
-        {"\"a\"  \r\nb", {"a", "b"}, {"a", "b"}, {"a", "b"}},  // blanks after the quote
-        {"\"a\"b\"c", {"a"}, {"a\"b"}, {"a\"b"}},              // no quote meets the rule
-        {"\"abc", {"abc"}, {"abc"}, {"abc"}},                  // no closing quote
+        {"\"a\"  \r\nb", {"a", "b"}, {"a", "b"}, {"a", "b"}},          // blanks after the quote
+        {"\"a\" \t,\"b\"\t", {"a", "b"}, {"a\" \t,\"b"}, {"a", "b"}},  // and tabs
+        {"\"a\"\n\"b\"\r\"c\"", {"a", "b", "c"}, {"a", "b", "c"}, {"a", "b", "c"}},  // LF, CR
+        {"\"a\"b\"c", {"a"}, {"a\"b"}, {"a\"b"}},  // no quote meets the rule
+        {"\"abc", {"abc"}, {"abc"}, {"abc"}},      // no closing quote
         {"\"\"\r\n", {""}, {""}, {""}},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/sequential_file.h"
+#include "locations/plain_outline_line.h"
 #include "runtime/number_reader.h"
 #include "runtime/windows1252.h"
 #include "support/crlf_lines.h"
@@ -66,7 +69,57 @@ TEST(ShippedWorldOutline, EveryLineIsAPointAndEveryPolygonClosesWithItsLinesToge
     }
 }
 
+// Every shipped line has the outline's plain form, read in place to the
+// very bits the number reader reads from its fields.
+TEST(ShippedWorldOutline, EveryLineIsPlainAndReadsAsTheNumberReaderReadsIt) {
+    const std::string bytes = ShippedOutline();
+    std::size_t at = 0;
+    for (const std::string& line : SplitCrLf(bytes.substr(0, bytes.size() - 2))) {
+        const std::size_t first = line.find(';');
+        const std::size_t second = line.find(';', first + 1);
+        const std::optional<PlainOutlineLine> plain = ReadPlainOutlineLine(bytes, at);
+        ASSERT_TRUE(plain) << line;
+        EXPECT_EQ(plain->id, line.substr(0, first));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(plain->latitude),
+                  std::bit_cast<std::uint64_t>(Val(line.substr(first + 1, second - first - 1))))
+            << line;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(plain->longitude),
+                  std::bit_cast<std::uint64_t>(Val(line.substr(second + 1))))
+            << line;
+        at += line.size() + 2;
+        ASSERT_EQ(plain->next, at) << line;
+    }
+}
+
 using ShippedWorldLoadTest = WorldTest;
+
+// A file of plain lines is taken apart as it is read; a blank after the
+// last line sends the same file through the field reader whole. Both give
+// the same points to the bit and the same country list.
+TEST_F(ShippedWorldLoadTest, ReadPieceByPieceItLoadsWhatTheFieldReaderLoads) {
+    const std::string bytes = ShippedOutline();
+    platform.writeFile("mondo.csv", bytes);
+    f.txtLonG.setText("-12.5");
+    load();
+    const std::vector<PuntoMondo> plain = app.mondo.PuntiMondo;
+    const std::vector<std::string> plainCountries = comboItems();
+    platform.writeFile("mondo.csv", bytes + " ");
+    load();
+    const std::vector<PuntoMondo>& whole = app.mondo.PuntiMondo;
+    ASSERT_EQ(plain.size(), 99539u);
+    ASSERT_EQ(whole.size(), plain.size());
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        ASSERT_EQ(plain[k].poligono(), whole[k].poligono()) << k;
+        ASSERT_EQ(plain[k].stato(), whole[k].stato()) << k;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(plain[k].x),
+                  std::bit_cast<std::uint64_t>(whole[k].x))
+            << k;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(plain[k].y),
+                  std::bit_cast<std::uint64_t>(whole[k].y))
+            << k;
+    }
+    EXPECT_EQ(comboItems(), plainCountries);
+}
 
 TEST_F(ShippedWorldLoadTest, LoadListsEveryCountryOnceByItsName) {
     std::filesystem::copy_file(std::string(MERIVANE_DATA_DIR) + "/mondo.csv",

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ui/file_reading.h"
 #include "world_fixture.h"
 
 namespace merivane::testing {
@@ -160,6 +163,107 @@ TEST_F(WorldOutlineTest, AFileThatCannotBeReadKeepsWhatWasLoaded) {
     EXPECT_EQ(app.mondo.PuntiMondo, loaded);
     EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc", "Xyz"}));
     EXPECT_EQ(f.cmbStati.text(), "Xyz");
+}
+
+// A file of plain lines, read a piece at a time, holds its points whatever
+// ends its lines, the last one's end included.
+TEST_F(WorldOutlineTest, APlainFileLoadsEveryLineWhateverEndsIt) {
+    f.txtLonG.setText("2");
+    // x: the longitude, west positive, less the dial's 2 degrees.
+    const std::vector<PuntoMondo> points{{"Abc", "Abc1", -20.25 - 2, -10.5},
+                                         {"Xyz", "Xyz1", 179.9999 - 2, 0}};
+    for (const std::string bytes : {
+             "Abc1;10.5000;20.2500\r\nXyz1;-0.0000;-179.9999\r\n",
+             "Abc1;10.5000;20.2500\r\nXyz1;-0.0000;-179.9999",
+             "Abc1;10.5000;20.2500\nXyz1;-0.0000;-179.9999\n",
+             "Abc1;10.5000;20.2500\rXyz1;-0.0000;-179.9999\r",
+         }) {
+        SCOPED_TRACE(bytes);
+        platform.writeFile("mondo.csv", bytes);
+        load();
+        EXPECT_EQ(app.mondo.PuntiMondo, points);
+        EXPECT_EQ(comboItems(), (std::vector<std::string>{" World", "Abc", "Xyz"}));
+    }
+}
+
+// A file larger than a piece of the reader: a first line whose id is
+// `padding` letters long, then lines "P1;dd.dddd;-ddd.dddd" CR LF, as many
+// as bring the file past `size` bytes. The points it holds at the dial of
+// longitude 0, each number taken as the decimal nearest double.
+struct PiecedOutline {
+    std::string bytes;
+    std::vector<PuntoMondo> points;
+};
+
+PiecedOutline OutlineOfSize(std::size_t padding, std::size_t size) {
+    PiecedOutline outline;
+    const auto add = [&](const std::string& id, const std::string& latitude,
+                         const std::string& longitude) {
+        outline.bytes += id + ";" + latitude + ";" + longitude + "\r\n";
+        outline.points.emplace_back(TogliCifre(id), id, -std::strtod(longitude.c_str(), nullptr),
+                                    -std::strtod(latitude.c_str(), nullptr));
+    };
+    add("Q" + std::string(padding, 'q'), "0.0000", "0.0000");
+    char latitude[16], longitude[16];
+    for (int k = 0; outline.bytes.size() <= size; ++k) {
+        std::snprintf(latitude, sizeof latitude, "%02d.%04d", k % 90, (k * 37) % 10000);
+        std::snprintf(longitude, sizeof longitude, "-%03d.%04d", k % 180, (k * 71) % 10000);
+        add("P1", latitude, longitude);
+    }
+    return outline;
+}
+
+// Wherever a piece of the reader ends in a line, between CR and LF too, the
+// line is read whole: each padding moves the pieces' ends one byte further
+// into the lines.
+TEST_F(WorldOutlineTest, ALineThatTwoPiecesOfTheFileShareIsReadWhole) {
+    f.txtLonG.setText("0");
+    constexpr std::size_t kLine = 23;  // "P1;dd.dddd;-ddd.dddd" CR LF
+    for (std::size_t padding = 0; padding < kLine; ++padding) {
+        SCOPED_TRACE(padding);
+        const PiecedOutline outline = OutlineOfSize(padding, kReadPieceBytes + 100);
+        platform.writeFile("mondo.csv", outline.bytes);
+        load();
+        ASSERT_EQ(app.mondo.PuntiMondo, outline.points);
+        EXPECT_EQ(comboItems(),
+                  (std::vector<std::string>{" World", "Q" + std::string(padding, 'q'), "P"}));
+    }
+}
+
+// A line of another form, early or past the first piece, sends the whole
+// file to the field reader, which reads the plain lines as they were read
+// and the other one as it reads it; no point of the lines read before is
+// kept twice.
+TEST_F(WorldOutlineTest, ALineOfAnotherFormSendsTheWholeFileToTheFieldReader) {
+    f.txtLonG.setText("0");
+    const PiecedOutline plain = OutlineOfSize(0, kReadPieceBytes + 100);
+    const struct {
+        const char* why;
+        std::string bytes;
+        std::vector<PuntoMondo> points;
+    } cases[] = {
+        {"first", "Abc1;10.5;20.25\r\n" + plain.bytes,
+         [&] {
+             std::vector<PuntoMondo> points{{"Abc", "Abc1", -20.25, -10.5}};
+             points.insert(points.end(), plain.points.begin(), plain.points.end());
+             return points;
+         }()},
+        {"last", plain.bytes + "Abc1;10.5;20.25",
+         [&] {
+             std::vector<PuntoMondo> points = plain.points;
+             points.emplace_back("Abc", "Abc1", -20.25, -10.5);
+             return points;
+         }()},
+        {"a line of no point in the middle",
+         "Q;0.0000;0.0000\r\n,\r\nP1;1.5000;-2.2500\r\n",
+         {{"Q", "Q", 0, 0}, {"P", "P1", 2.25, -1.5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform.writeFile("mondo.csv", c.bytes);
+        load();
+        EXPECT_EQ(app.mondo.PuntiMondo, c.points);
+    }
 }
 
 TEST_F(WorldOutlineTest, NamesAreReadInWindows1252) {

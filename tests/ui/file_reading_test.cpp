@@ -101,6 +101,41 @@ TEST(ReadRegularFile, ReadsARegularFileWholeAndNothingElse) {
     }
 }
 
+// Read a piece at a time, a file comes whole in pieces of at most the
+// piece's size, then nothing more.
+TEST(RegularFileInput, GivesTheFileInPiecesThatJoinToIt) {
+    ScriptedPlatform platform;
+    std::string text;
+    for (int k = 0; text.size() < 2 * kReadPieceBytes + kReadPieceBytes / 2; ++k) {
+        text += std::to_string(k) + ";";
+    }
+    RegularFileInput input(Written(platform.workingFolder() / "big.dat", text).string());
+    ASSERT_EQ(input.outcome(), ReadOutcome::Read);
+    EXPECT_EQ(input.size(), text.size());
+    std::string joined;
+    int pieces = 0;
+    for (std::string_view piece = input.next(); !piece.empty(); piece = input.next(), ++pieces) {
+        EXPECT_LE(piece.size(), kReadPieceBytes);
+        joined += piece;
+    }
+    EXPECT_EQ(pieces, 3);
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(input.outcome(), ReadOutcome::Read);
+}
+
+// A file that grows past the bound after it was opened is refused once its
+// reading passes the bound.
+TEST(RegularFileInput, AFileThatGrowsPastTheBoundWhileReadIsUnreadable) {
+    ScriptedPlatform platform;
+    const fs::path path = Written(platform.workingFolder() / "growing.dat", "0123456789");
+    RegularFileInput input(path.string(), 10);
+    ASSERT_EQ(input.outcome(), ReadOutcome::Read);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "ABCDE";
+    EXPECT_TRUE(input.next().empty());
+    EXPECT_EQ(input.outcome(), ReadOutcome::Unreadable);
+    EXPECT_TRUE(input.next().empty());
+}
+
 TEST(ReportCannotRead, TellsTheFilesNameOnceInTheUsersLanguage) {
     ScriptedPlatform platform;
     ReportCannotRead(platform, "Merivane.dat", Translator());
