@@ -32,12 +32,14 @@ PlainNumber FourDecimalDegrees(const char* at, const char* end) {
     if (wholeDigits == 0 || wholeDigits > 3 || end - at < 5 || *at != '.') {
         return {};
     }
-    const unsigned d1 = DigitValue(at[1]), d2 = DigitValue(at[2]), d3 = DigitValue(at[3]),
-                   d4 = DigitValue(at[4]);
-    if (d1 > 9 || d2 > 9 || d3 > 9 || d4 > 9) {
-        return {};
+    std::uint32_t digits = whole;
+    for (int decimal = 1; decimal <= 4; ++decimal) {
+        const unsigned digit = DigitValue(at[decimal]);
+        if (digit > 9) {
+            return {};
+        }
+        digits = digits * 10 + digit;
     }
-    const std::uint32_t digits = whole * 10000 + ((d1 * 10 + d2) * 10 + d3) * 10 + d4;
     const double magnitude = static_cast<double>(digits) / 1e4;
     // "-0.0000" reads as plain 0, as Val reads it.
     return {at + 5, negative && magnitude != 0 ? -magnitude : magnitude};
