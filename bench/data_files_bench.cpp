@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/data_files.h"
@@ -68,8 +67,10 @@ BENCHMARK(BM_StartKeepingAChangedWorld)->Unit(benchmark::kMillisecond);
 void BM_ReadTheWorldOnce(benchmark::State& state) {
     const std::string path = std::string(MERIVANE_DATA_DIR) + "/mondo.csv";
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         benchmark::DoNotOptimize(bytes.data());
     }
 }

@@ -1,9 +1,11 @@
 #include "app/data_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <utility>
+#include <fstream>
+#include <system_error>
 
 #include "app/dizionario.h"
 #include "app/shipped_digests.h"
@@ -53,43 +55,69 @@ void CopyIfMissing(Platform& platform, const std::string& programFolder, std::st
     }
 }
 
+// Whether both are regular files that hold the same bytes. The usual start
+// finds each file as this build shipped it, the world outline among them
+// (some MB): they are compared a small piece at a time, in memory the
+// process has at hand, rather than each read whole into memory of its own.
+bool SameBytes(const std::string& path, const std::string& other) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        !std::filesystem::is_regular_file(other, error) ||
+        std::filesystem::file_size(path, error) != std::filesystem::file_size(other, error) ||
+        error) {
+        return false;
+    }
+    std::ifstream one(path, std::ios::binary);
+    std::ifstream two(other, std::ios::binary);
+    constexpr std::streamsize kPiece = 16 * 1024;
+    std::array<char, kPiece> onePiece;
+    std::array<char, kPiece> twoPiece;
+    while (one && two) {
+        one.read(onePiece.data(), kPiece);
+        two.read(twoPiece.data(), kPiece);
+        if (one.gcount() != two.gcount() ||
+            !std::equal(onePiece.begin(), onePiece.begin() + one.gcount(), twoPiece.begin())) {
+            return false;
+        }
+    }
+    return one.eof() && two.eof() && !one.bad() && !two.bad();
+}
+
 // The working folder's file becomes this build's when an earlier build
 // shipped it; one that no build shipped is the user's.
 void BringUpToThisBuild(Platform& platform, const std::string& programFolder, std::string_view name,
                         DataFilesUpdate& update) {
-    const FileRead held = ReadRegularFile(std::string(name));
+    const std::string target(name);
+    const std::vector<std::string_view> sources = CopyOf(name);
+    if (std::ranges::any_of(sources, [&](std::string_view source) {
+            return SameBytes(target, InFolder(programFolder, source));
+        })) {
+        return;  // already this build's
+    }
+    const FileRead held = ReadRegularFile(target);
     if (held.outcome != ReadOutcome::Read) {
         return;  // its reader tells the user when it needs it
     }
-    std::vector<std::pair<std::string_view, FileRead>> ours;
-    for (const std::string_view source : CopyOf(name)) {
-        ours.emplace_back(source, ReadRegularFile(InFolder(programFolder, source)));
-    }
-    const auto shipped = [](const auto& our) { return our.second.outcome == ReadOutcome::Read; };
-    // Already this build's: the usual start, which reads the world outline
-    // (some MB) without working out its digest.
-    if (std::ranges::any_of(ours, [&](const auto& our) {
-            return shipped(our) && our.second.bytes == held.bytes;
-        })) {
-        return;
-    }
     const std::uint64_t digest = ContentDigest(held.bytes);
-    for (const auto& [source, file] : ours) {
+    for (const std::string_view source : sources) {
         if (Listed(source, digest)) {
-            if (file.outcome != ReadOutcome::Read) {
+            const FileRead ours = ReadRegularFile(InFolder(programFolder, source));
+            if (ours.outcome == ReadOutcome::Missing) {
                 return;  // this build does not ship it: nothing to bring
             }
-            if (platform.replaceFile(std::string(name), file.bytes)) {
-                update.replaced.emplace_back(name);
+            if (ours.outcome == ReadOutcome::Read && platform.replaceFile(target, ours.bytes)) {
+                update.replaced.push_back(target);
             } else {
-                update.failed.emplace_back(name);
+                update.failed.push_back(target);
             }
             return;
         }
     }
     // Told only when this build's own copy lies in the program's folder.
-    if (std::ranges::any_of(ours, shipped)) {
-        update.kept.emplace_back(name);
+    if (std::ranges::any_of(sources, [&](std::string_view source) {
+            return platform.fileExists(InFolder(programFolder, source));
+        })) {
+        update.kept.push_back(target);
     }
 }
 

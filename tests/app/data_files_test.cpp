@@ -186,6 +186,8 @@ TEST(DataFilesUpdate, AnEarlierBuildsFilesFollowThisBuildAndTheUsersStay) {
     const std::string earlierEnglish = EarlierBuilds("DBIngleseC2008.txt");
     const std::string editedDictionary = Edited(earlierFrench, "Esegui|Exécuter", "Esegui|Lancer");
     const std::string editedWorld = Edited(Shipped("mondo.csv"), "Italy1;", "Italia1;");
+    // One point moved: the same size, other bytes.
+    const std::string movedPoint = Edited(Shipped("mondo.csv"), "Italy1;45.9266", "Italy1;45.9267");
     const std::string usersDefaults = "\"txtLAT\",\"-33.9\"\r\n";
     enum Outcome { Replaced, Kept, Untouched };
     struct Case {
@@ -202,6 +204,7 @@ TEST(DataFilesUpdate, AnEarlierBuildsFilesFollowThisBuildAndTheUsersStay) {
         {"DBC2008.txt", editedDictionary, editedDictionary, Kept},
         {"DBFranceseC2008.txt", editedDictionary, editedDictionary, Kept},
         {"mondo.csv", editedWorld, editedWorld, Kept},
+        {"mondo.csv", movedPoint, movedPoint, Kept},
         {"Merivane.dat", usersDefaults, usersDefaults, Untouched},
     };
     for (const Case& c : cases) {
