@@ -19,16 +19,17 @@ namespace merivane {
 class Dizionario;
 class Platform;
 
-// Their names, as the working folder holds them.
-inline constexpr std::array<std::string_view, 5> kShippedDataFiles = {
-    "Merivane.dat", "DBC2008.txt", "DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv",
-};
 // The defaults: copied when missing, never replaced.
 inline constexpr std::string_view kDefaultsFile = "Merivane.dat";
 // The active dictionary, a copy of the language source chosen in "Lingua".
 inline constexpr std::string_view kActiveDictionary = "DBC2008.txt";
 inline constexpr std::string_view kFrenchSource = "DBFranceseC2008.txt";
 inline constexpr std::string_view kEnglishSource = "DBIngleseC2008.txt";
+
+// Their names, as the working folder holds them, with the world outline's.
+inline constexpr std::array<std::string_view, 5> kShippedDataFiles = {
+    kDefaultsFile, kActiveDictionary, kFrenchSource, kEnglishSource, "mondo.csv",
+};
 
 // What bringing the working folder's data files up to this build gave, by name.
 struct DataFilesUpdate {
