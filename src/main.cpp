@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <csignal>
 #include <memory>
+#include <string>
 
 #include "app/data_files.h"
 #include "app/services.h"
@@ -26,14 +27,15 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(merivane::layoutFont());
 
     // The shipped defaults, dictionaries and world outline lie beside the
-    // executable; a new working folder gets its own copies, before anything
-    // reads them.
-    const merivane::DataFilesCopy dataFiles = merivane::CopyMissingDataFiles(
-        platform, QCoreApplication::applicationDirPath().toStdString());
+    // executable; a new working folder gets its own copies, and one that an
+    // earlier build filled gets this build's, before anything reads them.
+    const std::string shippedFolder = QCoreApplication::applicationDirPath().toStdString();
+    const merivane::DataFilesUpdate dataFiles = merivane::UpdateDataFiles(platform, shippedFolder);
 
     auto picture = std::make_unique<merivane::QtPicture>();
     merivane::QtPicture& screenPicture = *picture;
     merivane::Application app(platform);
+    app.shippedDataFolder = shippedFolder;
     app.frmIX.daZoza1.setPicture(std::move(picture));
 
     merivane::MainWindow window(app, screenPicture, {&app.frmDeclin, &app.frmInfoDec});
@@ -45,8 +47,9 @@ int main(int argc, char* argv[]) {
     const merivane::QtTranslations qtTexts(app.dizionario.Lingua());
     platform.setTranslation(
         [&app](const std::string& text) { return app.dizionario.Traduci(text); });
-    // A copy that failed is told once, in the language of the dictionary
-    // just loaded.
+    // A copy that failed, and the files kept as the user changed them, are
+    // told once, in the language of the dictionary just loaded.
     merivane::ReportFailedDataCopies(platform, dataFiles.failed, merivane::TranslatorOf(app));
+    merivane::ReportKeptDataFiles(platform, dataFiles.kept, shippedFolder, app.dizionario);
     return QApplication::exec();
 }

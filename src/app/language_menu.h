@@ -1,8 +1,8 @@
 #pragma once
 // The Lingua menu of the main window: chooses the language of the next start
-// by replacing the active dictionary "DBC2008.txt" with a language source (or
-// removing it for Italian), asks for a restart, and greys the menu for the rest
-// of the run. The running program's texts do not change. Only a switch that
+// by replacing the active dictionary "DBC2008.txt" with this build's language
+// source (or removing it for Italian), asks for a restart, and greys the menu
+// for the rest of the run. The running program's texts do not change. Only a switch that
 // took effect asks for the restart and greys the menu: when the source is
 // missing nothing is shown, when the active dictionary cannot be replaced it
 // keeps its old content and the failure is shown in the running language;
@@ -25,9 +25,14 @@ void MarkLanguageInUse(MenuItem& mnuItalian, MenuItem& mnuFrancais, MenuItem& mn
 
 // Removes the active dictionary, so the next start shows the Italian texts.
 void mnuItalian_Click(Platform& platform, MenuItem& mnuLang);
-// Copies "DBFranceseC2008.txt" over the active dictionary.
-void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang, const Translator& translate);
-// Copies "DBIngleseC2008.txt" over the active dictionary.
-void mnuInglese_Click(Platform& platform, MenuItem& mnuLang, const Translator& translate);
+// Copies this build's "DBFranceseC2008.txt" over the active dictionary: the
+// one in shippedFolder, beside the executable (the working folder's when
+// shippedFolder is empty), for the working folder's may be the user's own.
+void mnuFrancais_Click(Platform& platform, MenuItem& mnuLang, const std::string& shippedFolder,
+                       const Translator& translate);
+// Copies this build's "DBIngleseC2008.txt" over the active dictionary, in the
+// same way.
+void mnuInglese_Click(Platform& platform, MenuItem& mnuLang, const std::string& shippedFolder,
+                      const Translator& translate);
 
 }  // namespace merivane

@@ -46,10 +46,12 @@ void ConnectMainWindow(Session& app) {
 
     f.mnuItalian.onClick = [&app] { mnuItalian_Click(app.platform(), app.mdiForm1.mnuLang); };
     f.mnuFrancais.onClick = [&app] {
-        mnuFrancais_Click(app.platform(), app.mdiForm1.mnuLang, TranslatorOf(app));
+        mnuFrancais_Click(app.platform(), app.mdiForm1.mnuLang, app.shippedDataFolder,
+                          TranslatorOf(app));
     };
     f.mnuInglese.onClick = [&app] {
-        mnuInglese_Click(app.platform(), app.mdiForm1.mnuLang, TranslatorOf(app));
+        mnuInglese_Click(app.platform(), app.mdiForm1.mnuLang, app.shippedDataFolder,
+                         TranslatorOf(app));
     };
 }
 

@@ -38,6 +38,10 @@ public:
     // dialog open. Empty, as main() leaves it: the working folder, which
     // holds the program's data files.
     std::string programFolder;
+    // The folder of this build's own data files, beside the executable, from
+    // which "Lingua" copies a language source. Empty, as the tests leave it:
+    // the working folder's files.
+    std::string shippedDataFolder;
     // The user was told this run that the defaults file cannot be read.
     bool defaultsUnreadableTold = false;
     DatiQuadrante dati;

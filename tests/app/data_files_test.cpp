@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/startup.h"
 #include "application.h"
 #include "document_state.h"
+#include "runtime/windows1252.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
 
@@ -24,19 +27,72 @@ std::string Shipped(const std::string& name) {
     return ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + name).value_or("");
 }
 
-// A start as the program makes it: the shipped files copied into the
-// working folder, the windows loaded, then a failed copy told in the
-// language of the dictionary just loaded. The messages shown, a line each.
-std::string StartFrom(ScriptedPlatform& platform, const std::string& programFolder) {
-    const DataFilesCopy copy = CopyMissingDataFiles(platform, programFolder);
-    Application app(platform);
-    Main(app);
-    ReportFailedDataCopies(platform, copy.failed, TranslatorOf(app));
+// A file as the build before the southern notice was renamed shipped it:
+// the French and English dictionaries, byte for byte from the repository's
+// history.
+std::string EarlierBuilds(const std::string& name) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::string(MERIVANE_FIXTURES_DIR) + "/earlier_build/" + name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or("");
+}
+
+// The bytes with the first `from` changed into `to` (UTF-8 texts, the file
+// in Windows-1252), as a user edits a file.
+std::string Edited(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(Utf8ToWindows1252(from));
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos
+               ? bytes
+               : bytes.replace(at, Utf8ToWindows1252(from).size(), Utf8ToWindows1252(to));
+}
+
+// The messages shown, a line each.
+std::string Shown(const ScriptedPlatform& platform) {
     std::string shown;
     for (const testing::MsgBoxCall& box : platform.msgBoxes()) {
         shown += box.text + "\n";
     }
     return shown;
+}
+
+// A start as the program makes it: the working folder's data files brought
+// up to the build in programFolder, the windows loaded, then a failed copy
+// and the files kept as the user changed them told in the language of the
+// dictionary just loaded.
+void Start(ScriptedPlatform& platform, Application& app, const std::string& programFolder) {
+    const DataFilesUpdate update = UpdateDataFiles(platform, programFolder);
+    Main(app);
+    ReportFailedDataCopies(platform, update.failed, TranslatorOf(app));
+    ReportKeptDataFiles(platform, update.kept, programFolder, app.dizionario);
+}
+
+std::string StartFrom(ScriptedPlatform& platform, const std::string& programFolder) {
+    Application app(platform);
+    Start(platform, app, programFolder);
+    return Shown(platform);
+}
+
+// The messages of a start made in a child process under a file-size limit
+// of 1 KB.
+std::string StartUnderASizeLimit(ScriptedPlatform& platform) {
+    const testing::ChildOutcome start = testing::RunInChild(
+        [&platform] {
+            testing::LimitFileSize(1024);
+            return StartFrom(platform, MERIVANE_DATA_DIR);
+        },
+        std::chrono::seconds(60));
+    EXPECT_TRUE(start.answered);
+    return start.answer;
+}
+
+// Nothing but the data files (and the home folder the start makes) is in
+// the working folder: no half-written new file is left.
+void ExpectNoCutFile(const ScriptedPlatform& platform) {
+    for (const auto& entry : std::filesystem::directory_iterator(platform.workingFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "home" || std::ranges::count(kShippedDataFiles, name) == 1) << name;
+    }
 }
 
 TEST(DataFiles, OnlyTheShippedFilesTheWorkingFolderLacksAreCopied) {
@@ -48,7 +104,7 @@ TEST(DataFiles, OnlyTheShippedFilesTheWorkingFolderLacksAreCopied) {
     platform.writeFile("bin/notes.txt", "not a data file");
     platform.writeFile("DBC2008.txt", "the user's dictionary");
 
-    const DataFilesCopy copy = CopyMissingDataFiles(platform, platform.pathOf("bin").string());
+    const DataFilesUpdate copy = UpdateDataFiles(platform, platform.pathOf("bin").string());
     EXPECT_EQ(copy.copied, (std::vector<std::string>{"Merivane.dat", "mondo.csv"}));
     EXPECT_TRUE(copy.failed.empty());
     EXPECT_EQ(platform.readFile("Merivane.dat"), "shipped defaults");
@@ -56,7 +112,7 @@ TEST(DataFiles, OnlyTheShippedFilesTheWorkingFolderLacksAreCopied) {
     EXPECT_FALSE(platform.fileExists("notes.txt"));
 
     // The working folder being the program's folder copies nothing.
-    const DataFilesCopy again = CopyMissingDataFiles(platform, platform.workingFolder().string());
+    const DataFilesUpdate again = UpdateDataFiles(platform, platform.workingFolder().string());
     EXPECT_TRUE(again.copied.empty());
     EXPECT_TRUE(again.failed.empty());
 }
@@ -72,7 +128,7 @@ TEST(DataFiles, TheShippedDefaultsAreTheDefaultDial) {
     ScriptedPlatform platform;
     Application without(platform);
     Main(without);
-    CopyMissingDataFiles(platform, MERIVANE_DATA_DIR);
+    UpdateDataFiles(platform, MERIVANE_DATA_DIR);
     ASSERT_TRUE(platform.fileExists("Merivane.dat"));
     Application with(platform);
     Main(with);
@@ -86,25 +142,14 @@ TEST(DataFiles, TheShippedDefaultsAreTheDefaultDial) {
 // whole and says nothing.
 TEST(DataFiles, ACopyIsWholeOrNotThereAndTheNextStartCopiesWhatFailed) {
     ScriptedPlatform platform;
-    const testing::ChildOutcome first = testing::RunInChild(
-        [&platform] {
-            testing::LimitFileSize(1024);
-            return StartFrom(platform, MERIVANE_DATA_DIR);
-        },
-        std::chrono::seconds(60));
-    ASSERT_TRUE(first.answered);
-    EXPECT_EQ(first.answer,
+    EXPECT_EQ(StartUnderASizeLimit(platform),
               "Impossibile copiare i file di dati nella cartella di lavoro: DBFranceseC2008.txt, "
               "DBIngleseC2008.txt, mondo.csv\n");
     EXPECT_EQ(platform.readFile("Merivane.dat"), Shipped("Merivane.dat"));
     for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
         EXPECT_FALSE(std::filesystem::exists(platform.pathOf(name))) << name;
     }
-    // Nothing else is left beside them: no half-written new file.
-    for (const auto& entry : std::filesystem::directory_iterator(platform.workingFolder())) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "Merivane.dat" || name == "home") << name;
-    }
+    ExpectNoCutFile(platform);
 
     EXPECT_EQ(StartFrom(platform, MERIVANE_DATA_DIR), "");
     for (const char* name :
@@ -127,9 +172,122 @@ TEST(DataFiles, AFolderThatRefusesTheFilesIsToldOnce) {
     EXPECT_FALSE(platform.fileExists("mondo.csv"));
 
     platform.setWritesFail(false);
-    const DataFilesCopy copy = CopyMissingDataFiles(platform, platform.pathOf("bin").string());
+    const DataFilesUpdate copy = UpdateDataFiles(platform, platform.pathOf("bin").string());
     EXPECT_EQ(copy.copied, (std::vector<std::string>{"Merivane.dat", "mondo.csv"}));
     EXPECT_EQ(platform.readFile("Merivane.dat"), "\"LAT\",\"12\"\r\n");
+}
+
+// Each file of a working folder that an earlier build filled and that the
+// user left as it was becomes this build's, the active dictionary this
+// build's source of its language; what the user changed, and the defaults,
+// stay byte for byte.
+TEST(DataFilesUpdate, AnEarlierBuildsFilesFollowThisBuildAndTheUsersStay) {
+    const std::string earlierFrench = EarlierBuilds("DBFranceseC2008.txt");
+    const std::string earlierEnglish = EarlierBuilds("DBIngleseC2008.txt");
+    const std::string editedDictionary = Edited(earlierFrench, "Esegui|Exécuter", "Esegui|Lancer");
+    const std::string editedWorld = Edited(Shipped("mondo.csv"), "Italy1;", "Italia1;");
+    // One point moved: the same size, other bytes.
+    const std::string movedPoint = Edited(Shipped("mondo.csv"), "Italy1;45.9266", "Italy1;45.9267");
+    const std::string usersDefaults = "\"txtLAT\",\"-33.9\"\r\n";
+    enum Outcome { Replaced, Kept, Untouched };
+    struct Case {
+        const char* file;
+        std::string held;   // what the working folder holds
+        std::string after;  // what it holds after the start
+        Outcome outcome;
+    } cases[] = {
+        {"DBC2008.txt", earlierFrench, Shipped("DBFranceseC2008.txt"), Replaced},
+        {"DBC2008.txt", earlierEnglish, Shipped("DBIngleseC2008.txt"), Replaced},
+        {"DBFranceseC2008.txt", earlierFrench, Shipped("DBFranceseC2008.txt"), Replaced},
+        {"DBIngleseC2008.txt", earlierEnglish, Shipped("DBIngleseC2008.txt"), Replaced},
+        {"DBC2008.txt", Shipped("DBIngleseC2008.txt"), Shipped("DBIngleseC2008.txt"), Untouched},
+        {"DBC2008.txt", editedDictionary, editedDictionary, Kept},
+        {"DBFranceseC2008.txt", editedDictionary, editedDictionary, Kept},
+        {"mondo.csv", editedWorld, editedWorld, Kept},
+        {"mondo.csv", movedPoint, movedPoint, Kept},
+        {"Merivane.dat", usersDefaults, usersDefaults, Untouched},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(&c - cases));
+        ScriptedPlatform platform;
+        platform.writeFile(c.file, c.held);
+        const DataFilesUpdate update = UpdateDataFiles(platform, MERIVANE_DATA_DIR);
+        // Whole files: their bytes are too many to print.
+        EXPECT_TRUE(platform.readFile(c.file) == c.after) << "not the file expected";
+        const std::vector<std::string> named{c.file};
+        EXPECT_EQ(update.replaced, c.outcome == Replaced ? named : std::vector<std::string>{});
+        EXPECT_EQ(update.kept, c.outcome == Kept ? named : std::vector<std::string>{});
+        EXPECT_TRUE(update.failed.empty());
+    }
+}
+
+// Bringing a file up to this build under a file-size limit of 1 KB: the
+// earlier build's French dictionary stays whole, not cut, the user is told
+// once, and the next start, free of the limit, brings it and says nothing.
+TEST(DataFilesUpdate, AReplacementIsWholeOrNotThereAndTheNextStartTriesAgain) {
+    ScriptedPlatform platform;
+    for (const char* name :
+         {"Merivane.dat", "DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+        platform.writeFile(name, Shipped(name));
+    }
+    const std::string earlier = EarlierBuilds("DBFranceseC2008.txt");
+    platform.writeFile("DBC2008.txt", earlier);
+    // In French: the earlier build's dictionary speaks it.
+    EXPECT_EQ(StartUnderASizeLimit(platform),
+              "Impossible de copier les fichiers de données dans le dossier de travail : "
+              "DBC2008.txt\n");
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == earlier);
+    ExpectNoCutFile(platform);
+
+    EXPECT_EQ(StartFrom(platform, MERIVANE_DATA_DIR), "");
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == Shipped("DBFranceseC2008.txt"));
+}
+
+// A working folder that an earlier build filled, French chosen: the start
+// brings this build's dictionary, so the notice that this build renamed
+// speaks French, and nothing is said at the start.
+TEST(DataFilesUpdate, AFrenchUserOfAnEarlierBuildReadsTheNewNoticeInFrench) {
+    ScriptedPlatform platform;
+    platform.writeFile("Merivane.dat", Shipped("Merivane.dat"));
+    platform.writeFile("mondo.csv", Shipped("mondo.csv"));
+    for (const char* source : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
+        platform.writeFile(source, EarlierBuilds(source));
+    }
+    platform.writeFile("DBC2008.txt", EarlierBuilds("DBFranceseC2008.txt"));
+
+    Application app(platform);
+    Start(platform, app, MERIVANE_DATA_DIR);
+    EXPECT_EQ(Shown(platform), "");
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == Shipped("DBFranceseC2008.txt"));
+
+    app.mdiForm1.txtLAT.setText("-45");
+    app.mdiForm1.cmdRun.userClick();
+    EXPECT_EQ(Shown(platform), "Une fois le tracé obtenu, utiliser le bouton Inverser X\n");
+}
+
+// A dictionary the user edited from an earlier build's French one is the
+// one the program speaks, kept byte for byte; the user is told once, in
+// French (the text is this build's, which the edited file predates), which
+// file was kept and where the program's own copies lie.
+TEST(DataFilesUpdate, ADictionaryTheUserEditedIsKeptAndTheUserToldOnce) {
+    ScriptedPlatform platform;
+    for (const char* source : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
+        platform.writeFile(source, EarlierBuilds(source));
+    }
+    const std::string edited =
+        Edited(EarlierBuilds("DBFranceseC2008.txt"), "Esegui|Exécuter", "Esegui|Lancer");
+    platform.writeFile("DBC2008.txt", edited);
+
+    Application app(platform);
+    Start(platform, app, MERIVANE_DATA_DIR);
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
+    EXPECT_EQ(app.mdiForm1.cmdRun.caption(), "Lancer");
+    EXPECT_EQ(Shown(platform),
+              "Ces fichiers du dossier de travail ont été modifiés et restent tels quels : "
+              "DBC2008.txt\nLa copie du programme se trouve à côté de l'exécutable, dans : " +
+                  std::string(MERIVANE_DATA_DIR) + "\n");
+    // The language sources the user left as they were are this build's.
+    EXPECT_TRUE(platform.readFile("DBFranceseC2008.txt") == Shipped("DBFranceseC2008.txt"));
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ public:
 
 // The menu's handlers as the test calls them: a failure is told in Italian.
 void Francese(Platform& platform, MenuItem& mnuLang) {
-    mnuFrancais_Click(platform, mnuLang, Translator());
+    mnuFrancais_Click(platform, mnuLang, "", Translator());
 }
 void Inglese(Platform& platform, MenuItem& mnuLang) {
-    mnuInglese_Click(platform, mnuLang, Translator());
+    mnuInglese_Click(platform, mnuLang, "", Translator());
 }
 
 void WriteSources(const ScriptedPlatform& platform) {
@@ -110,6 +110,41 @@ TEST(LanguageMenu, MissingSourceChangesNothingAndLeavesTheMenuAvailable) {
         EXPECT_TRUE(platform.msgBoxes().empty());
         EXPECT_TRUE(main.mnuLang.enabled());
         EXPECT_EQ(platform.readFile("DBC2008.txt"), active);
+    }
+}
+
+// The source copied is this build's, beside the executable: the working
+// folder's may be an earlier build's that could not be replaced, or the
+// user's own. A build that lacks it changes nothing, as a missing source.
+TEST(LanguageMenu, TheSourceCopiedIsThisBuilds) {
+    struct Case {
+        const char* what;
+        void (*handler)(Platform&, MenuItem&, const std::string&, const Translator&);
+        const char* source;
+        bool shipped;  // whether the program's folder holds the source
+    } cases[] = {
+        {"Francese", mnuFrancais_Click, "DBFranceseC2008.txt", true},
+        {"Inglese", mnuInglese_Click, "DBIngleseC2008.txt", true},
+        {"Inglese, not shipped", mnuInglese_Click, "DBIngleseC2008.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        WriteSources(platform);
+        const std::string active = DictionaryBytes({"Esegui|Ausführen"});
+        platform.writeFile("DBC2008.txt", active);
+        std::filesystem::create_directory(platform.pathOf("bin"));
+        const std::string shipped = DictionaryBytes({"Esegui|this build's", "Lingua|Lingua"});
+        if (c.shipped) {
+            platform.writeFile(std::string("bin/") + c.source, shipped);
+        }
+        LanguageForm main;
+
+        c.handler(platform, main.mnuLang, platform.pathOf("bin").string(), Translator());
+
+        EXPECT_EQ(platform.readFile("DBC2008.txt"), c.shipped ? shipped : active);
+        EXPECT_EQ(platform.msgBoxes().size(), c.shipped ? 1u : 0u);
+        EXPECT_EQ(main.mnuLang.enabled(), !c.shipped);
     }
 }
 

@@ -53,7 +53,7 @@ public:
         fs::create_directory(platform.pathOf("bin"));
         platform.writeFile("bin/mondo.csv", "Italia1;45;7\r\n");
         platform.setWritesFail(true);
-        const DataFilesCopy copy = CopyMissingDataFiles(platform, platform.pathOf("bin").string());
+        const DataFilesUpdate copy = UpdateDataFiles(platform, platform.pathOf("bin").string());
         platform.setWritesFail(false);
         Main(app);
         ReportFailedDataCopies(platform, copy.failed, TranslatorOf(app));
@@ -95,6 +95,19 @@ const std::vector<Text>& Texts() {
          "Impossibile copiare i file di dati nella cartella di lavoro: mondo.csv",
          "Cannot copy the data files into the working folder: mondo.csv",
          "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv"},
+        {"a start that kept a file the user changed",
+         [](Start& s) {
+             return s.told([&] {
+                 ReportKeptDataFiles(s.platform, {"mondo.csv"}, "/opt/merivane", s.app.dizionario);
+             });
+         },
+         "Questi file della cartella di lavoro sono stati modificati e restano come sono: "
+         "mondo.csv\nLa copia del programma è accanto all'eseguibile, in: /opt/merivane",
+         "These files of the working folder were changed and are kept as they are: mondo.csv\n"
+         "The program's own copy lies beside the executable, in: /opt/merivane",
+         "Ces fichiers du dossier de travail ont été modifiés et restent tels quels : "
+         "mondo.csv\nLa copie du programme se trouve à côté de l'exécutable, dans : "
+         "/opt/merivane"},
         {"\"Esegui\" on a southern dial: the plot window's button by its caption",
          [](Start& s) {
              const std::string typed = s.f.txtLAT.text();

@@ -133,6 +133,8 @@ const std::vector<std::string> kTranslatedTexts = {
     "Stampa non riuscita",
     "Funzione disabilitata",
     "Impossibile copiare i file di dati nella cartella di lavoro:",
+    "Questi file della cartella di lavoro sono stati modificati e restano come sono:",
+    "La copia del programma è accanto all'eseguibile, in:",
     "il Sole è sotto l'orizzonte, nessuna ombra da misurare",
     // The About box's description.
     MERIVANE_DESCRIPTION,
