@@ -439,15 +439,15 @@ TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
     }
 }
 
-// The board's latitude beyond the poles names no place: "Esegui" computes
-// nothing and "Trasferisci" hands nothing to the main window; the poles are
-// places.
+// The board's latitude beyond the poles, or beyond the range of a number,
+// names no place: "Esegui" computes nothing and "Trasferisci" hands nothing
+// to the main window; the poles are places.
 TEST_F(Declinazione, ALatitudeBeyondThePolesIsRefused) {
     const char* const refusal = "Latitudine non valida (da -90 a 90 gradi)";
     computeTheExample();
     main.txtLAT.setText("45.5");
     main.txtLonG.setText("-7.5");
-    for (const char* latitude : {"95", "-90.0001", "1e300", "-1e300"}) {
+    for (const char* latitude : {"95", "-90.0001", "1e300", "-1e300", "1e999", "-1e999"}) {
         SCOPED_TRACE(latitude);
         setPlace(latitude, "12");
         expectRefused(refusal);
