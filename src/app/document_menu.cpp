@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "app/main_window_commands.h"
+#include "app/run_context.h"
 #include "app/salvataggio.h"
 #include "app/services.h"
 #include "app/session.h"
+#include "ui/event_entry.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -20,6 +23,22 @@ FileDialogRequest DocumentDialog(const Session& app) {
     request.fileName = "*.mvd";
     request.initialFolder = app.programFolder;
     return request;
+}
+
+// "Esegui" on the document's boxes. False when it was refused for a
+// latitude that names no place: nothing was drawn, so the plot window keeps
+// the caption of the dial it still shows.
+bool DrawsTheDocument(Session& app) {
+    bool refused = false;
+    runEventHandler([&] {
+        try {
+            cmdRun_Click(app);
+        } catch (const PlaceRefused&) {
+            refused = true;
+            throw;
+        }
+    });
+    return !refused;
 }
 
 }  // namespace
@@ -36,8 +55,7 @@ void mnuApri_Click(Session& app) {
     if (!file || file->empty()) {
         return;
     }
-    if (ApriQuadrante(app, *file)) {
-        app.mdiForm1.cmdRun.click();
+    if (ApriQuadrante(app, *file) && DrawsTheDocument(app)) {
         app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
     }
 }

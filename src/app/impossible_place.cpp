@@ -6,13 +6,12 @@
 
 namespace merivane {
 
-bool IsPlaceLatitude(double degrees) {
-    return std::fabs(degrees) <= 90;
+bool IsPlaceLatitude(const BoxNumber& latitude) {
+    return latitude.readable() && std::fabs(latitude.value()) <= 90;
 }
 
-void TellLatitudeRefused(Platform& platform, const Translator& translate) {
-    platform.msgBox(Translated(translate, kLatitudeRefused), MsgButtons::Ok, MsgIcon::Exclamation,
-                    "");
+void TellLatitudeRefused(Platform& platform, const Translator& translate, const char* refusal) {
+    platform.msgBox(Translated(translate, refusal), MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
 }  // namespace merivane

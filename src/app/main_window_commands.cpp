@@ -42,14 +42,17 @@ bool HemisphereStep(const RunContext& run) {
 
 void cmdRun_Click(Session& app) {
     const RunContext run(app);
-    ShowPlotWindow(app);
-    if (HemisphereStep(run)) {
-        Run(run, run.services.GraficaDiretta);
-    } else if (verticalPlane(run.in()) && run.in().universal.ticked()) {
-        Run(run, run.services.Piana_Esegui);
-    } else {
-        Run(run, run.services.GraficaDiretta);
+    // A southern dial is always the general generator's.
+    const bool universal = DrawnDialLatitude(run).hemisphere > 0 && run.in().universal.ticked() &&
+                           verticalPlane(run.in());
+    // The general generator writes the Qibla place and course on every dial;
+    // the universal one reads the place only to draw the Qibla curve.
+    if (!universal || run.in().qibla.ticked()) {
+        run.requireQiblaPlace();
     }
+    ShowPlotWindow(app);
+    HemisphereStep(run);
+    Run(run, universal ? run.services.Piana_Esegui : run.services.GraficaDiretta);
     // The dial is drawn about the origin: bring it into view.
     app.frmIX.daZoza1.scrollToOrigin();
 }

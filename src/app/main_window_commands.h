@@ -20,7 +20,8 @@ bool HemisphereStep(const RunContext& run);
 
 // "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)
 // latitude, a vertical plane and CkUNI ticked; GraficaDiretta otherwise.
-// Last, the plot picture scrolls to show the origin.
+// Last, the plot picture scrolls to show the origin. A Qibla place that the
+// generator would take and that names no place stops it first.
 void cmdRun_Click(Session& app);
 // "Grafica analitica": DivisoreOrigineY := 3.33333, the plot origin moved,
 // the hemisphere step, then GraficaAnalitica for a vertical plane; last, the

@@ -7,13 +7,18 @@
 namespace merivane {
 
 PlaceRefused::PlaceRefused()
-    : RunTimeError(RunTimeErrorKind::InvalidArgument, "Latitude beyond the poles") {}
+    : RunTimeError(RunTimeErrorKind::InvalidArgument, "A latitude that names no place") {}
 
 RunContext::RunContext(Session& app) : RunContext(app, WithoutPlace{}) {
-    // A latitude that cannot be read is not refused here: the statement
-    // that uses it fails as reading it did.
-    if (!IsPlaceLatitude(in().latitude.valueOr(0))) {
-        TellLatitudeRefused(platform, translator());
+    if (!IsPlaceLatitude(in().latitude)) {
+        TellLatitudeRefused(platform, translator(), kLatitudeRefused);
+        throw PlaceRefused();
+    }
+}
+
+void RunContext::requireQiblaPlace() const {
+    if (!IsPlaceLatitude(in().qiblaLatitude)) {
+        TellLatitudeRefused(platform, translator(), kQiblaLatitudeRefused);
         throw PlaceRefused();
     }
 }

@@ -15,8 +15,10 @@
 // the boxes as they stand when it starts.
 //
 // A run is not opened on boxes whose latitude names no place (beyond the
-// poles): the user is told, and the command stops there (PlaceRefused)
-// before anything is drawn, computed or written.
+// poles, or beyond the range of a number): the user is told, and the command
+// stops there (PlaceRefused) before anything is drawn, computed or written.
+// A command that takes the Qibla place refuses it the same way, before it
+// draws.
 
 #include <memory>
 #include <string>
@@ -60,6 +62,11 @@ public:
     RunContext(Session& app);  // NOLINT(google-explicit-constructor): see the header's note
     // A run on the boxes as they stand now, whatever their latitude.
     RunContext(Session& app, WithoutPlace);
+
+    // Throws PlaceRefused, the user told, when the Qibla box's latitude
+    // names no place. Called by a command that draws or writes the Qibla
+    // before it draws anything.
+    void requireQiblaPlace() const;
 
     // The boxes, read once at the start of the run (and followed by the
     // writes made through setText and setState).

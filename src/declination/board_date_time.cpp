@@ -9,13 +9,6 @@ namespace merivane {
 
 namespace {
 
-double ReadDay(const std::string& text) {
-    if (text.find_first_not_of(" \t") == std::string::npos) {
-        return 0;
-    }
-    return NumberText(text);
-}
-
 bool Whole(double x) {
     return std::floor(x) == x;
 }
@@ -40,9 +33,8 @@ bool InTheCalendar(const UtInstant& t) {
     if (!Whole(t.anno) || !Whole(t.mese) || t.mese < 1 || t.mese > 12) {
         return false;
     }
-    // Day 0, which an empty day box reads as, is the last day of the month
-    // before.
-    const bool day = Whole(t.giorno) && t.giorno >= 0 &&
+    // Day 0 would be carried back into the last day of the month before.
+    const bool day = Whole(t.giorno) && t.giorno >= 1 &&
                      t.giorno <= DaysInMonth(static_cast<int>(t.mese), t.anno);
     const auto within = [](double x, double end) { return x >= 0 && x < end; };
     return day && within(t.ore, 24) && within(t.minuti, 60) && within(t.secondi, 60);
@@ -55,7 +47,7 @@ std::optional<UtInstant> ReadUtInstant(const DateTimeTexts& texts) {
         UtInstant instant;
         instant.anno = Val(texts.year);
         instant.mese = Val(texts.month);
-        instant.giorno = ReadDay(texts.day);
+        instant.giorno = NumberText(texts.day);
         instant.ore = NumberText(texts.hours);
         instant.minuti = NumberText(texts.minutes);
         instant.secondi = NumberText(texts.seconds);

@@ -2,17 +2,17 @@
 // The board's date and time boxes read as an instant in universal time. The
 // day, hour, minute and second must each be a number as a whole: blanks
 // around, an optional sign, digits with at most one ".", an optional
-// exponent. An empty day (nothing but blanks) is day 0, the last day of the
-// month before; an empty hour, minute or second is refused. The year and the
-// month read as their leading numbers, 0 when none leads.
+// exponent; an empty box is refused. The year and the month read as their
+// leading numbers, 0 when none leads.
 //
 // The instant must be one of the calendar and the clock: a whole year, a
-// whole month from 1 to 12, a whole day up to the length of its month (29
-// February only in a leap year: every fourth year before 1582, when the
+// whole month from 1 to 12, a whole day from 1 up to the length of its month
+// (29 February only in a leap year: every fourth year before 1582, when the
 // computation's calendar is Julian; then also not the century years but
 // every fourth of them), an hour from 0 to below 24, a minute and a second
-// from 0 to below 60. Day 32 would be carried into the next month and hour
-// 24 into the next day, another instant than the one meant.
+// from 0 to below 60. Day 32 would be carried into the next month, day 0
+// into the month before and hour 24 into the next day, another instant than
+// the one meant.
 
 #include <optional>
 #include <string>

@@ -10,7 +10,6 @@
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/run_time_error.h"
-#include "runtime/statement_guard.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -147,12 +146,9 @@ void frmDeclin::cmdSign_Click(int index) {
 }
 
 void frmDeclin::cmdTrans_Click() {
-    // A latitude beyond the poles is no place to hand on; one that cannot be
-    // read goes as it is, and fails where it is used.
-    double latitude = 0;
-    Attempt([&] { latitude = Val(txtLAT.text()); });
-    if (!IsPlaceLatitude(latitude)) {
-        TellLatitudeRefused(app_.platform(), TranslatorOf(app_));
+    // A latitude that names no place is no place to hand on.
+    if (!IsPlaceLatitude(BoxNumber(txtLAT.text()))) {
+        TellLatitudeRefused(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
         return;
     }
     app_.mdiForm1.txtLAT.setText(txtLAT.text());

@@ -1,7 +1,7 @@
 // "Esegui" of the wall-declination board: reads the board's boxes, computes
 // the sun and the wall's declination, and writes the report and, when the
 // sun stood above the horizon, the two texts the main window takes. An
-// instant outside the calendar or a latitude beyond the poles is refused
+// instant outside the calendar or a latitude that names no place is refused
 // with a message, and nothing is computed.
 
 #include <optional>
@@ -28,13 +28,13 @@ void frmDeclin::Declinazione() {
                                MsgIcon::Exclamation, "");
         return;
     }
-    const double latitude = Val(txtLAT.text());
+    const BoxNumber latitude(txtLAT.text());
     if (!IsPlaceLatitude(latitude)) {
-        TellLatitudeRefused(app_.platform(), TranslatorOf(app_));
+        TellLatitudeRefused(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
         return;
     }
     DatiQuadrante& dati = app_.dati;
-    dati.LatitudineGradi = latitude;
+    dati.LatitudineGradi = latitude.value();
 
     DeclinationInputs inputs;
     inputs.latitude = dati.LatitudineGradi;

@@ -134,5 +134,96 @@ TEST_F(DocumentMenuTest, CancelChangesNothing) {
               filesBefore);
 }
 
+// A document whose latitude or Qibla place names no place fills the boxes,
+// so that the box the refusal names can be mended, and draws nothing: the
+// plot window keeps the caption it had, so the caption and the drawing still
+// tell the same dial, the last one drawn (a document's, or the dial typed
+// when none was open). A Qibla place that the dial never takes is no
+// refusal: that document is drawn and named.
+TEST(DocumentRefusedForItsPlace, KeepsTheCaptionOfTheDialStillDrawn) {
+    const char* const latitudeRefused = "Latitudine non valida (da -90 a 90 gradi)";
+    const char* const qiblaRefused = "Latitudine della Qibla non valida (da -90 a 90 gradi)";
+    struct Document {
+        const char* what;
+        const char* latitude;
+        const char* qiblaLatitude;
+        bool universalWithQiblaCurve;
+        bool universalWithoutQiblaCurve;
+        const char* refusal;  // nullptr: drawn
+    };
+    const Document documents[] = {
+        {"latitude 95", "95", "21.42527", false, false, latitudeRefused},
+        {"latitude -1e999", "-1e999", "21.42527", false, false, latitudeRefused},
+        {"Qibla at 95", "45", "95", false, false, qiblaRefused},
+        {"Qibla at 1e300, its curve on a universal wall", "45", "1e300", true, false, qiblaRefused},
+        {"Qibla at 95, a universal wall without its curve", "45", "95", false, true, nullptr},
+    };
+    for (const Document& document : documents) {
+        for (const bool documentOpen : {true, false}) {
+            SCOPED_TRACE(std::string(document.what) +
+                         (documentOpen ? ", over an open document" : ", over a typed dial"));
+            ScriptedPlatform platform;
+            Application app{platform};
+            Main(app);
+            MDIForm1& f = app.mdiForm1;
+            SalvaQuadrante(app, "nord.mvd");
+
+            f.CkUNI.setValue(document.universalWithQiblaCurve || document.universalWithoutQiblaCurve
+                                 ? CheckBox::kTicked
+                                 : CheckBox::kUnticked);
+            f.txtInc.setText("0");
+            f.CkQibla.setValue(document.universalWithQiblaCurve ? CheckBox::kTicked
+                                                                : CheckBox::kUnticked);
+            f.txtLAT.setText(document.latitude);
+            f.txtQlat.setText(document.qiblaLatitude);
+            SalvaQuadrante(app, "other.mvd");
+
+            if (documentOpen) {
+                platform.queueOpenFile(platform.pathOf("nord.mvd").string());
+                f.mnuApri.click();
+            } else {
+                f.CkUNI.setValue(CheckBox::kUnticked);
+                f.txtLAT.setText("45");
+                f.txtQlat.setText("21.42527");
+                f.cmdRun.click();
+            }
+            const std::string caption = app.frmIX.caption();
+            ASSERT_EQ(caption, documentOpen ? "nord.mvd" : "");
+            const DisplayLists& lists = app.frmIX.daZoza1.lists();
+            const std::size_t items = lists.ListaOrdine.size();
+            const std::size_t texts = lists.ListaTesti.size();
+            ASSERT_GT(items, 0u);
+            platform.forgetCalls();
+
+            if (documentOpen) {
+                platform.queueMsgBox(MsgResult::Yes);
+            }
+            platform.queueOpenFile(platform.pathOf("other.mvd").string());
+            f.mnuApri.click();
+
+            EXPECT_EQ(f.txtLAT.text(), document.latitude);
+            EXPECT_EQ(f.txtQlat.text(), document.qiblaLatitude);
+            std::vector<std::string> told;
+            for (const testing::MsgBoxCall& box : platform.msgBoxes()) {
+                told.push_back(box.text);
+            }
+            if (documentOpen) {
+                ASSERT_FALSE(told.empty());
+                told.erase(told.begin());  // the question before closing nord.mvd
+            }
+            if (document.refusal != nullptr) {
+                EXPECT_EQ(told, std::vector<std::string>{document.refusal});
+                EXPECT_EQ(app.frmIX.caption(), caption);
+                EXPECT_EQ(lists.ListaOrdine.size(), items);
+                EXPECT_EQ(lists.ListaTesti.size(), texts);
+            } else {
+                EXPECT_TRUE(told.empty());
+                EXPECT_EQ(app.frmIX.caption(), "other.mvd");
+                EXPECT_GT(lists.ListaOrdine.size(), items);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane

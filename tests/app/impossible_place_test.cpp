@@ -1,8 +1,10 @@
-// A latitude beyond the poles names no place on the Earth: every command of
-// the main window that reads its boxes refuses it with one message and
-// runs, draws and keeps nothing; a pole itself is a place. Commands that
-// take no place (loading the world outline, saving the defaults, opening the
-// declination board) go on.
+// A latitude beyond the poles names no place on the Earth, nor does a number
+// beyond the range of a double: every command of the main window that reads
+// its boxes refuses it with one message and runs, draws and keeps nothing; a
+// pole itself is a place. Commands that take no place (loading the world
+// outline, saving the defaults, opening the declination board) go on. The
+// Qibla place is refused the same way by "Esegui", the one command that
+// draws or writes it, with a message that names the Qibla box.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@ namespace merivane::testing {
 namespace {
 
 const char* const kRefusal = "Latitudine non valida (da -90 a 90 gradi)";
+const char* const kQiblaRefusal = "Latitudine della Qibla non valida (da -90 a 90 gradi)";
 
 struct Command {
     const char* name;
@@ -64,10 +67,10 @@ struct Program {
         mdiForm1.txtLAT.setText(latitude);
         platform.forgetCalls();
     }
-    std::vector<std::string> refusals() const {
+    std::vector<std::string> refusals(const char* refusal = kRefusal) const {
         std::vector<std::string> texts;
         for (const MsgBoxCall& box : platform.msgBoxes()) {
-            if (box.text == kRefusal) {
+            if (box.text == refusal) {
                 texts.push_back(box.text);
             }
         }
@@ -81,7 +84,8 @@ struct Program {
 };
 
 TEST(ImpossiblePlace, EveryCommandRefusesALatitudeBeyondThePoles) {
-    for (const char* latitude : {"95", "-90.0001", "1e300", "-1e300", "90.000000001"}) {
+    for (const char* latitude :
+         {"95", "-90.0001", "1e300", "-1e300", "90.000000001", "1e999", "-1e999"}) {
         for (const Command& command : Commands()) {
             SCOPED_TRACE(std::string(command.name) + " at " + latitude);
             Program program(latitude);
@@ -161,30 +165,142 @@ TEST(ImpossiblePlace, APrintMenuRefusesItToo) {
     }
 }
 
+// The dials "Esegui" draws, each by the generator that takes it. The general
+// generator writes the Qibla place and course on every dial, its curve or
+// not; the universal one reads the place only to draw its Qibla curve.
+struct Dial {
+    const char* name;
+    const char* latitude;
+    const char* inclination;
+    bool universal;  // "Meridiane Universali" ticked
+    bool qiblaCurve;
+    const char* generator;
+};
+
+const Dial kDials[] = {
+    {"a northern wall", "45", "0", false, false, "GraficaDiretta"},
+    {"a southern wall with its Qibla curve", "-33.9", "0", false, true, "GraficaDiretta"},
+    {"a level plane with its Qibla curve", "45", "90", false, true, "GraficaDiretta"},
+    {"a universal wall with its Qibla curve", "45", "0", true, true, "Piana_Esegui"},
+    {"a southern wall with universal dials ticked", "-33.9", "0", true, false, "GraficaDiretta"},
+};
+
+// The program of Program's, the boxes set for the dial and the Qibla place.
+void SetDial(Program& program, const Dial& dial, const char* qiblaLatitude) {
+    MDIForm1& f = program.mdiForm1;
+    f.CkUNI.setValue(dial.universal ? CheckBox::kTicked : CheckBox::kUnticked);
+    f.txtInc.setText(dial.inclination);
+    f.txtLAT.setText(dial.latitude);
+    f.CkQibla.setValue(dial.qiblaCurve ? CheckBox::kTicked : CheckBox::kUnticked);
+    f.txtQlat.setText(qiblaLatitude);
+    program.platform.forgetCalls();
+    program.log.calls.clear();
+}
+
+TEST(ImpossiblePlace, EseguiRefusesAQiblaPlaceThatIsNoPlace) {
+    for (const char* qibla : {"95", "-95", "90.0001", "1e300", "1e999", "-1e999"}) {
+        for (const Dial& dial : kDials) {
+            SCOPED_TRACE(std::string(dial.name) + ", Qibla at " + qibla);
+            Program program("45");
+            SetDial(program, dial, qibla);
+            program.mdiForm1.cmdRun.click();
+
+            ASSERT_EQ(program.platform.msgBoxes().size(), 1u);
+            const MsgBoxCall& told = program.platform.msgBoxes()[0];
+            EXPECT_EQ(told.text, kQiblaRefusal);
+            EXPECT_EQ(told.buttons, MsgButtons::Ok);
+            EXPECT_TRUE(program.log.calls.empty()) << program.log.calls.front();
+            // Refused before the hemisphere step: no southern notice, nothing kept.
+            EXPECT_EQ(program.app.dati.SegnoEmisfero, 0);
+            EXPECT_EQ(program.app.dati.LatitudineDigitata, 0);
+            EXPECT_EQ(program.mdiForm1.txtQlat.text(), qibla);
+        }
+    }
+}
+
+TEST(ImpossiblePlace, TheQiblaPlaceIsRefusedOnlyWhereItIsTaken) {
+    // The poles, the equator (an empty box reads 0) and Mecca are places.
+    for (const char* qibla : {"90", "-90", "", "21.42527"}) {
+        for (const Dial& dial : kDials) {
+            SCOPED_TRACE(std::string(dial.name) + ", Qibla at " + qibla);
+            Program program("45");
+            SetDial(program, dial, qibla);
+            program.mdiForm1.cmdRun.click();
+            EXPECT_TRUE(program.refusals(kQiblaRefusal).empty());
+            EXPECT_EQ(program.log.calls, std::vector<std::string>{dial.generator});
+        }
+    }
+    // The universal wall without its Qibla curve never reads the box, nor do
+    // the commands that draw or report no Qibla.
+    for (const char* qibla : {"95", "-1e999"}) {
+        SCOPED_TRACE(std::string("Qibla at ") + qibla);
+        Program program("45");
+        SetDial(program, {"", "45", "0", true, false, ""}, qibla);
+        program.mdiForm1.cmdRun.click();
+        EXPECT_TRUE(program.platform.msgBoxes().empty());
+        EXPECT_EQ(program.log.calls, std::vector<std::string>{"Piana_Esegui"});
+        for (const Command& command : Commands()) {
+            if (std::string(command.name) == "Esegui") {
+                continue;
+            }
+            SCOPED_TRACE(command.name);
+            Program other("45");
+            SetDial(other, kDials[0], qibla);
+            command.press(other.app);
+            EXPECT_TRUE(other.platform.msgBoxes().empty());
+            EXPECT_FALSE(other.log.calls.empty());
+        }
+    }
+}
+
 // The dial of latitude 95, as the generators would draw it with their data
-// block, is never drawn; the dial of the latitude meant is.
+// block, is never drawn, nor a Qibla line toward a point folded over the
+// pole with its place printed; the dial of the place meant is.
 TEST(ImpossiblePlace, NothingIsDrawnForIt) {
-    for (const char* latitude : {"95", "-95", "180"}) {
-        SCOPED_TRACE(latitude);
+    struct Case {
+        TextBox MDIForm1::*box;
+        const char* typed;
+        const char* meant;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {&MDIForm1::txtLAT, "95", "59", kRefusal},
+        {&MDIForm1::txtLAT, "-95", "-59", kRefusal},
+        {&MDIForm1::txtLAT, "180", "18", kRefusal},
+        {&MDIForm1::txtLAT, "1e999", "45", kRefusal},
+        {&MDIForm1::txtQlat, "95", "59", kQiblaRefusal},
+        {&MDIForm1::txtQlat, "-95", "-59", kQiblaRefusal},
+        {&MDIForm1::txtQlat, "1e300", "21.42527", kQiblaRefusal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         ScriptedPlatform platform;
         Application app{platform};
         Main(app);
+        app.mdiForm1.CkQibla.setValue(CheckBox::kTicked);
         const DisplayLists& lists = app.frmIX.daZoza1.lists();
         const std::size_t items = lists.ListaOrdine.size();
         const std::size_t texts = lists.ListaTesti.size();
-        app.mdiForm1.txtLAT.setText(latitude);
+        (app.mdiForm1.*c.box).setText(c.typed);
         platform.forgetCalls();
         app.mdiForm1.cmdRun.click();
         EXPECT_EQ(lists.ListaOrdine.size(), items);
         EXPECT_EQ(lists.ListaTesti.size(), texts);
         ASSERT_EQ(platform.msgBoxes().size(), 1u);
-        EXPECT_EQ(platform.msgBoxes()[0].text, kRefusal);
+        EXPECT_EQ(platform.msgBoxes()[0].text, c.refusal);
 
-        app.mdiForm1.txtLAT.setText("59");
+        (app.mdiForm1.*c.box).setText(c.meant);
         app.mdiForm1.cmdRun.click();
         EXPECT_GT(lists.ListaOrdine.size(), items);
         EXPECT_GT(lists.ListaTesti.size(), texts);
-        EXPECT_EQ(platform.msgBoxes().size(), 1u);
+        bool qiblaPlaceWritten = false;
+        for (const RecordTesto& text : lists.ListaTesti) {
+            qiblaPlaceWritten = qiblaPlaceWritten || text.Testo.starts_with("latitudine  = ");
+        }
+        EXPECT_TRUE(qiblaPlaceWritten);
+        // The southern notice alone follows, for a southern place.
+        const bool southern = c.box == &MDIForm1::txtLAT && c.meant[0] == '-';
+        EXPECT_EQ(platform.msgBoxes().size(), southern ? 2u : 1u);
     }
 }
 

@@ -82,11 +82,11 @@ TEST_F(LeggiDatiTest, ZoneTimeAndZoneMeridian) {
 
 TEST_F(LeggiDatiTest, ANumberBeyondRangeLeavesItsFieldAndTheSnapshotGoesOn) {
     LeggiDati(app);
-    f.txtLAT.setText("1e999");
-    f.txtDec.setText("30");
+    f.txtX0.setText("1e999");
+    f.txtY0.setText("0.3");
     LeggiDati(app);
-    EXPECT_DOUBLE_EQ(d.LatitudineGradi, 45.74805);  // unchanged by the failed step
-    EXPECT_DOUBLE_EQ(d.DeclinazioneGradi, 30);      // the next step ran
+    EXPECT_DOUBLE_EQ(d.RettaX0, -0.5);  // unchanged by the failed step
+    EXPECT_DOUBLE_EQ(d.RettaY0, 0.3);   // the next step ran
 
     f.txtInc.setText("1e999");
     const double before = d.InclinazioneRad;

@@ -211,6 +211,16 @@ const std::vector<Text>& Texts() {
          },
          "Latitudine non valida (da -90 a 90 gradi)", "Invalid latitude (from -90 to 90 degrees)",
          "Latitude non valide (de -90 à 90 degrés)"},
+        {"\"Esegui\" with the Qibla place at latitude 95",
+         [](Start& s) {
+             s.f.txtQlat.setText("95");
+             const std::string text = s.told([&] { s.f.cmdRun.userClick(); });
+             s.f.txtQlat.setText("21.42527");
+             return text;
+         },
+         "Latitudine della Qibla non valida (da -90 a 90 gradi)",
+         "Invalid Qibla latitude (from -90 to 90 degrees)",
+         "Latitude de la Qibla non valide (de -90 à 90 degrés)"},
         {"the board's \"Esegui\" at latitude -91",
          [](Start& s) {
              s.f.mnuAusiliaria.userClick();

@@ -93,6 +93,7 @@ const std::vector<std::string> kTranslatedTexts = {
     "East",
     "Data o ora non valida",
     "Latitudine non valida (da -90 a 90 gradi)",
+    "Latitudine della Qibla non valida (da -90 a 90 gradi)",
     "Ascisse delle intersezioni dei solstizi con l'orizzonte ",
     " ordinata ore 12 itabab",
     // The hour-line reports' blocks, notes, style lines and summary.

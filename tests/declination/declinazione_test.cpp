@@ -382,10 +382,10 @@ TEST_F(Declinazione, ADateOrTimeThatDoesNotReadIsRefusedWithOneMessage) {
 // Only an instant of the calendar and the clock is computed. A date or a
 // time that they do not hold is refused as one that does not read: the
 // formulas would carry it into another day (32 December 2026 is 1 January
-// 2027) without a word. The last days of the months, 29 February of the leap
-// years of the Julian calendar (before 1582) and of the Gregorian one, the
-// first and the last instant of a day and the empty day (day 0, the last day
-// of the month before) are instants.
+// 2027, day 0 of June is 31 May) without a word; an empty day box would read
+// as day 0. The last days of the months, 29 February of the leap years of
+// the Julian calendar (before 1582) and of the Gregorian one, and the first
+// and the last instant of a day are instants.
 TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
     struct Instant {
         const char *day, *month, *year, *hours, *minutes, *seconds;
@@ -418,7 +418,13 @@ TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
         {"1", "1", "2026", "0", "0", "0", false},
         {"30", "4", "2026", "12", "0", "0", false},
         {"31", "1", "2026", "12", "0", "0", false},
-        {"", "3", "2026", "12", "0", "0", false},
+        {"0", "6", "2026", "12", "0", "0", true},
+        {"0", "1", "2026", "12", "0", "0", true},
+        {"0", "3", "2024", "12", "0", "0", true},
+        {"-0", "3", "2024", "12", "0", "0", true},
+        {"", "3", "2026", "12", "0", "0", true},
+        {"  ", "6", "2026", "12", "0", "0", true},
+        {"1", "3", "2024", "12", "0", "0", false},
         {"15", "6", "2026", "12.5", "0", "0", false},
     };
     for (const Instant& c : cases) {
@@ -439,15 +445,15 @@ TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
     }
 }
 
-// The board's latitude beyond the poles names no place: "Esegui" computes
-// nothing and "Trasferisci" hands nothing to the main window; the poles are
-// places.
+// The board's latitude beyond the poles, or beyond the range of a number,
+// names no place: "Esegui" computes nothing and "Trasferisci" hands nothing
+// to the main window; the poles are places.
 TEST_F(Declinazione, ALatitudeBeyondThePolesIsRefused) {
     const char* const refusal = "Latitudine non valida (da -90 a 90 gradi)";
     computeTheExample();
     main.txtLAT.setText("45.5");
     main.txtLonG.setText("-7.5");
-    for (const char* latitude : {"95", "-90.0001", "1e300", "-1e300"}) {
+    for (const char* latitude : {"95", "-90.0001", "1e300", "-1e300", "1e999", "-1e999"}) {
         SCOPED_TRACE(latitude);
         setPlace(latitude, "12");
         expectRefused(refusal);
@@ -478,7 +484,7 @@ TEST_F(Declinazione, TheRefusalPassesThroughTheDictionary) {
     EXPECT_EQ(platform.msgBoxes()[0].text, "[Data o ora non valida]");
 }
 
-TEST_F(Declinazione, BlanksAroundATimeAndAnEmptyDayRead) {
+TEST_F(Declinazione, BlanksAroundATimeRead) {
     setPlace("45.5", "-7.5");
     auto runWith = [this](const char* day, const char* seconds) {
         setInstant(day, "7", "2013", "10", "0", seconds);
@@ -491,9 +497,6 @@ TEST_F(Declinazione, BlanksAroundATimeAndAnEmptyDayRead) {
     EXPECT_EQ(spaced, runWith("10", "30.5"));
     EXPECT_NE(spaced.first, runWith("10", "30").first);
     EXPECT_EQ(spaced.second, 2456483.5 + 0.41702);
-    // An empty day is day 0, the last day of the month before.
-    EXPECT_EQ(runWith("", "0").second, runWith("30", "0").second - 30);
-    EXPECT_EQ(runWith("", "0").second, 2456473.91667);
     // Read without its point the text would be 305 seconds, which no minute
     // holds.
     setInstant("10", "7", "2013", "10", "0", "305");

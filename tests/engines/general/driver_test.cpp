@@ -556,7 +556,7 @@ TEST(GraficaDirettaBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
         {"txtLAT", ""},       {"txtDec", ""},        {"txtInc", ""},     {"txtLonG", ""},
         {"TxtStilo", ""},     {"TxtFraz", ""},       {"txtX0", ""},      {"txtX1", ""},
         {"txtY0", ""},        {"txtY1", ""},         {"txtQlat", ""},    {"txtQlon", ""},
-        {"txtQlat", "1e999"}, {"TxtStilo", "1e999"}, {"txtX0", "1e999"}, {"TxtStilo", "1e308"},
+        {"txtQlon", "1e999"}, {"TxtStilo", "1e999"}, {"txtX0", "1e999"}, {"TxtStilo", "1e308"},
         {"txtLonG", "1e308"},
     };
     for (const Case& c : cases) {
