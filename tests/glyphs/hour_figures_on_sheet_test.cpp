@@ -84,21 +84,28 @@ TEST_F(HourFiguresOnTheSheetTest, OnPlainWallsOnlyTheHoursOnTheSheet) {
     struct Case {
         const char *latitude, *declination, *delta;
         bool universal;
+        const char* orthostyle = "0.5";
     };
     const Case cases[] = {
-        // 8 and 4 o'clock 0.86 m beyond the sheet's sides.
-        {"45", "0", "0", false},      {"-45", "0", "10", false},  // southern
-        {"10", "180", "23", false},                               // facing north
-        {"60", "-90", "-5", false},                               // facing east
-        {"0", "60", "10", false},                                 // the equator, declining west
-        {"0", "0", "-20", false},     {"90", "30", "20", false},  // the poles
-        {"-90", "-60", "-20", false}, {"45", "0", "0", true},    {"0", "-60", "10", true},
-        {"20", "150", "20", true},    {"89", "30", "20", true},
+        // 8 and 4 o'clock at (-+1.846, -1.408), 0.86 m beyond the sheet's sides.
+        {"45", "0", "23.445", false, "0.1"},
+        {"45", "0", "0", false},
+        {"-45", "0", "10", false},   // southern
+        {"10", "180", "23", false},  // facing north
+        {"60", "-90", "-5", false},  // facing east
+        {"0", "60", "10", false},    // the equator, declining west
+        {"0", "0", "-20", false},
+        {"90", "30", "20", false},  // the poles
+        {"-90", "-60", "-20", false},
+        {"45", "0", "0", true},
+        {"0", "-60", "10", true},
+        {"20", "150", "20", true},
+        {"89", "30", "20", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << "/" << c.declination << " delta "
                                           << c.delta << (c.universal ? " universal" : ""));
-        type({{&f.txtDelta, c.delta}});
+        type({{&f.txtDelta, c.delta}, {&f.TxtStilo, c.orthostyle}});
         frame(c.universal ? "-10" : "-1", c.universal ? "10" : "1", c.universal ? "10" : "0.2",
               c.universal ? "-10" : "-1");
         tick(f.ckRomani, c.universal);
