@@ -31,6 +31,11 @@ SubstyleLie SubstyleLieOf(const AxisInPlane& axis) {
     return {IsResidue(axis.x, 1), IsResidue(axis.y, 1), IsResidue(std::hypot(axis.x, axis.y), 1)};
 }
 
+bool SubstyleIsAPoint(double latitude, double declination, double inclination) {
+    return SubstyleLieOf(PolarAxisInPlane(latitude, declination, inclination))
+        .equinoctialAtInfinity;
+}
+
 bool CentreAtInfinity(double latitude, double declination, double inclination) {
     return IsResidue(StyleHeightSine(latitude, declination, inclination), 1);
 }

@@ -42,6 +42,13 @@ struct SubstyleLie {
 };
 SubstyleLie SubstyleLieOf(const AxisInPlane& axis);
 
+// The polar style stands square to the plane, as the orthostyle does (a
+// wall on the equator facing a pole, a level plane at a pole, a plane
+// parallel to the equator): its trace on the plane, the substyle, is the one
+// point of the foot, and no substyle line exists. Judged on the axis's
+// components along the plane, a residue of its unit length (SubstyleLieOf).
+bool SubstyleIsAPoint(double latitude, double declination, double inclination);
+
 // The polar style runs parallel to the plane, so that the dial centre lies
 // at infinity: StyleHeightSine is a residue of its unit size, as a typed 90
 // degrees leaves it on a wall facing exactly west (about 1e-10 with the

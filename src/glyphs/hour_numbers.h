@@ -13,7 +13,8 @@ class RunContext;
 // the day line of the sun's true declination txtDelta (on a southern dial,
 // SegnoEmisfero -1, the twin's line of the other sign: the drawn "Delta
 // opt"), wherever that sun lights the real plane (ForEachHourFigure: on a
-// transformed dial the plane's own horizon and face, not the wall's): a Roman
+// transformed dial the plane's own horizon and face, not the wall's) and the
+// point lies on the sheet (DrawHourFigure; no test against the frame): a Roman
 // figure while ckRomani is ticked, else an Arabic number (two digits for 10,
 // 11 and 12), both upright, through the application's NumeroRomano and
 // NumeroArabo.

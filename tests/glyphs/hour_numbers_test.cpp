@@ -33,7 +33,14 @@ protected:
         f.txtDec.setText("0");
         f.txtDelta.setText("0");
         wall(45, 0, 0.1);
+        // A sheet 15 m square about the foot: a figure off it is not placed.
+        daZoza& plot = app.frmIX.daZoza1;
+        plot.setQuadranteL(2 * kSheetHalf);
+        plot.setQuadranteH(2 * kSheetHalf);
+        plot.setShiftX(kSheetHalf);
+        plot.setShiftY(kSheetHalf);
     }
+    static constexpr double kSheetHalf = 7.5;  // metres
     // The wall the last drawing left in the dial state (degrees, metres).
     void wall(double latitude, double declination, double orthostyle) {
         dati.LatitudineRad = latitude * Pi / 180;
@@ -152,7 +159,10 @@ TEST_F(HourNumbersTest, EveryNumberStandsWhereTheTipsShadowFallsAndOnlyThere) {
                 std::size_t next = 0;
                 for (int t = -90; t <= 90; t += 15) {
                     const Expected e = Physics(latitude, declination, delta, t, 0.1);
-                    if (!e.placed) {
+                    // The sheet reaches from -7.5 m (included) to 7.5 m
+                    // (excluded) on the canvas, whose y runs downwards.
+                    if (!e.placed || !(e.X >= -kSheetHalf && e.X < kSheetHalf &&
+                                       e.Y > -kSheetHalf && e.Y <= kSheetHalf)) {
                         continue;
                     }
                     ASSERT_LT(next, got.size()) << "hour " << t;

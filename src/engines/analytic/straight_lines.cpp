@@ -8,6 +8,7 @@
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
+#include "geometry/plane_geometry.h"
 #include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/palette.h"
@@ -35,8 +36,9 @@ void MeridianaAnalitica(const RunContext& run) {
 }
 
 void SustilareAnalitica(const RunContext& run) {
-    const double sd = run.dati.AngoloSustilare;
-    if (sd == 0) {
+    const DatiQuadrante& d = run.dati;
+    const double sd = d.AngoloSustilare;
+    if (sd == 0 || SubstyleIsAPoint(d.LatitudineRad, d.DeclinazioneRad, 0)) {
         return;
     }
     ForEachStep(-1, 1, 0.002, [&](double x) {

@@ -16,7 +16,9 @@ class RunContext;
 void MeridianaAnalitica(const RunContext& run);
 
 // The substyle y = -x / tan SD as dots for x from -1 to 1 m in steps of
-// 0.002, palette 14; nothing when SD is 0 (the noon line covers it).
+// 0.002, palette 14; nothing when SD is 0 (the noon line covers it) or on a
+// wall whose polar style stands square to it (on the equator facing a pole,
+// SubstyleIsAPoint), whose substyle is the foot alone.
 void SustilareAnalitica(const RunContext& run);
 
 // The equinoctial line, with c0 = a tan SH formed here: away from the

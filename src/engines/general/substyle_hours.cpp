@@ -24,6 +24,9 @@ void OreSustilariDiretta(const RunContext& run) {
     DatiQuadrante& dati = run.dati;
     SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
+    if (SubstyleIsAPoint(dati.LatitudineRad, dati.DeclinazioneRad, dati.InclinazioneRad)) {
+        return;  // the hour angle traced would draw an hour line, not a substyle
+    }
     double t0 = 0;  // radians
     Attempt([&] { t0 = SubstyleHourAngle(dati); });
 

@@ -20,7 +20,9 @@ double SubstyleHourAngle(const DatiQuadrante& dati);
 // -50 to 50 degrees in steps of 0.05, in palette colour 9 on the layer
 // "substyle hour", each sample kept by the frame of the chosen lines alone:
 // the line is not cut at the horizon. When the hour angle cannot be taken the
-// meridian (hour angle 0) is traced.
+// meridian (hour angle 0) is traced. Nothing where the polar style stands
+// square to the plane (SubstyleIsAPoint): the substyle is the foot alone, and
+// every hour line runs through it.
 void OreSustilariDiretta(const RunContext& run);
 
 }  // namespace merivane

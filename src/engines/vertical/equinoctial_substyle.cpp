@@ -7,6 +7,7 @@
 #include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
+#include "geometry/plane_geometry.h"
 #include "geometry/sun_geometry.h"
 #include "plot/da_zoza.h"
 #include "runtime/angle_helpers.h"
@@ -119,6 +120,9 @@ void SustilarePiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
     const double phi = d.LatitudineRad;
+    if (SubstyleIsAPoint(phi, d.DeclinazioneRad, 0)) {
+        return;  // the sun at any hour angle would give a line that is none
+    }
     double tS = HalfPi;  // the substyle's hour angle, radians
     if (phi != 0 && !Attempt([&] { tS = Atn2(std::tan(d.DeclinazioneRad), std::sin(phi)); })) {
         return;

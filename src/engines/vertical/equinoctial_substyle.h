@@ -32,7 +32,9 @@ void EquinozialePiana(const RunContext& run);
 // The substyle as dots (light blue, the canvas's point layer): the sun at the
 // substyle's hour angle from declination -23.445 to 23.445 degrees in steps of
 // 0.999 txtDensity (bounded as above), each dot inside the frame; no horizon
-// test. Sets FattoreUnita.
+// test. None on a wall whose polar style stands square to it (on the equator
+// facing a pole, SubstyleIsAPoint): its substyle is the foot alone. Sets
+// FattoreUnita.
 void SustilarePiana(const RunContext& run);
 
 }  // namespace merivane

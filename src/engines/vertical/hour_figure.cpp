@@ -8,6 +8,7 @@
 #include "engines/general/real_sky.h"
 #include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
+#include "plot/da_zoza.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -34,6 +35,11 @@ void ForEachHourFigure(const DatiQuadrante& dati, double deltaDegrees, double zo
 }
 
 void DrawHourFigure(const RunContext& run, HourFigure figure, PlanePoint p, int n) {
+    // Near the wall's plane an hour's shadow falls metres or kilometres from
+    // the foot, where no figure belongs on the drawing.
+    if (!run.plot.onSheet(p.X, -p.Y)) {
+        return;
+    }
     const Services& services = run.services;
     if (figure == HourFigure::Roman) {
         if (services.NumeroRomano) {

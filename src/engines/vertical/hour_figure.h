@@ -30,7 +30,8 @@ void ForEachHourFigure(const DatiQuadrante& dati, double deltaDegrees, double zo
 
 // Draws the figure n upright at p (metres, y up) through the application's
 // NumeroRomano (angle pi/2 in radians, k 1) or NumeroArabo (angle 90 in
-// degrees, two digits for 10, 11 and 12, else one). An empty slot draws
+// degrees, two digits for 10, 11 and 12, else one), where p lies on the
+// sheet (daZoza::onSheet); none where it lies off it. An empty slot draws
 // nothing; an error of the figure routine comes back to the caller.
 void DrawHourFigure(const RunContext& run, HourFigure figure, PlanePoint p, int n);
 

@@ -12,8 +12,9 @@ class RunContext;
 // evening (hour angles -90 to 90 degrees, less the zone correction
 // CorrezioneFuso when ck_Etna is ticked) where the tip's shadow falls on the
 // day line of txtDelta, wherever the sun stands up and in front of the wall,
-// the point lies at or below the foot's level and strictly inside the frame
-// (the chosen lines times FattoreUnita as the run left it): Roman figures for
+// the point lies at or below the foot's level, strictly inside the frame
+// (the chosen lines times FattoreUnita as the run left it) and on the sheet
+// (DrawHourFigure): Roman figures for
 // the call made because ckRomani is ticked, Arabic numbers for the one made
 // because ckArabi is. Writes DeclinazioneDigitata (txtDec) and Longitudine
 // (txtLonG). A day line that cannot be read places nothing; an hour whose

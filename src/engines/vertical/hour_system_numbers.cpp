@@ -67,7 +67,8 @@ const HourSystemNumbers& italic() {
 }
 
 // Each number at its hour on the June solstice, where the tip's shadow of
-// the real sun falls: none where that sun does not light the plane.
+// the real sun falls inside the frame and on the sheet: none where that sun
+// does not light the plane.
 void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member,
                   const DialFrame& frame) {
     DatiQuadrante& d = run.dati;
@@ -83,7 +84,8 @@ void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemN
     for (const HourNumber& number : member.numbers) {
         const HourSystemSun sun =
             SunAtSystemHour(d, sky, *side, member.hourAngle, number.hour + shift, solstice);
-        if (sun.point && frame.contains(sun.point->X, sun.point->Y)) {
+        if (sun.point && frame.contains(sun.point->X, sun.point->Y) &&
+            run.plot.onSheet(sun.point->X, -sun.point->Y)) {
             run.plot.Dati(number.text, sun.point->X, -sun.point->Y, true);
         }
     }

@@ -14,7 +14,8 @@ class RunContext;
 // (SunAtSystemHour; none at all when that sun neither rises nor sets there).
 // A number is written, stored, at the tip's shadow only when that sun lights
 // the plane (above its horizon, in front of it) and the point lies strictly
-// inside the frame; none on a plane that no sun lights. Then ForeColor goes
+// inside the frame and on the sheet (daZoza::onSheet); none on a plane that
+// no sun lights. Then ForeColor goes
 // back to white.
 //
 // The Babylonian numbers " 0 " to " 15 ", n hours after sunrise, light

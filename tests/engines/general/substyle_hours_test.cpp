@@ -56,7 +56,7 @@ TEST_F(OreSustilariDirettaTest, TheSubstyleHourAngle) {
     EXPECT_EQ(SubstyleHourAngle(dati), 0);
     // A vertical plane at latitude 0, upright or upside down: a quarter turn
     // whatever its declination; the samples lie on the horizontal through the
-    // foot.
+    // foot. Facing a pole, its polar style is the orthostyle: no substyle.
     for (double inclination : {0.0, 180.0, -180.0}) {
         for (double declination : {0.0, 40.0, -70.0, 180.0}) {
             SCOPED_TRACE(::testing::Message() << "0/" << declination << "/" << inclination);
@@ -66,7 +66,7 @@ TEST_F(OreSustilariDirettaTest, TheSubstyleHourAngle) {
             const std::size_t from = nextLine();
             OreSustilariDiretta(app);
             const std::vector<RecordLinea> drawn = linesOn("substyle hour", from);
-            EXPECT_FALSE(drawn.empty());
+            EXPECT_EQ(drawn.empty(), declination == 0 || declination == 180);
             for (const RecordLinea& line : drawn) {
                 ASSERT_NEAR(line.Y1 / (1 + std::fabs(line.X1)), 0, 1e-9);
             }

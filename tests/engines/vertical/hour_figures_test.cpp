@@ -245,6 +245,7 @@ TEST_F(WallHourFiguresTest, OnTheEquivalentWallOfAHorizontalPlaneTheRealSunsHour
                   {&f.txtLonG, "0"},
                   {&f.txtDelta, c.delta}});
             frame("-10", "10", "10", "-10");
+            wideSheet();
             tick(f.ckRomani, false);
             tick(f.ckArabi, ownNumbers);
             f.cmdTrasforma.click();
