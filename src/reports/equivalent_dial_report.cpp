@@ -265,12 +265,6 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
         });
     }
 
-    // The substyle of the plane entered.
-    RunValue substyleHours;
-    Attempt([&] {
-        const double tau = SubstyleHourAngleOf(1, phi, D, i, equivalentRun.typed.inclination);
-        substyleHours = 12 + tau * 12 / Pi;
-    });
     // The polar style parallel to the plane has no centre: a wall facing due
     // east or west, or a plane on the equator facing east or west.
     const bool eastOrWest =
@@ -286,7 +280,12 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     line([&] {
         return Items{t.T("angolo sustilare = "), Semicolon, F5(Deg(Need(sigma))) + "°  "};
     });
-    line([&] { return Items{t.T("ora sustilare = "), Semicolon, F5(Need(substyleHours))}; });
+    // The substyle's time of the plane entered, at its own place.
+    line([&] {
+        const std::optional<SubstyleTime> substyle = SubstyleTimeOfDial(d);
+        return Items{t.T("ora sustilare = "), Semicolon,
+                     substyle ? F5(substyle->hours) : t.T(kNoSubstyleText)};
+    });
     out.Print();
     line([&] { return Items{t.T("QUADRANTE ORIGINALE ")}; });
     line([&] {

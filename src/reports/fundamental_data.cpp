@@ -139,10 +139,10 @@ void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
         const double x = Need(X);
         return std::fabs(x) == 1 ? -HalfPi * Sgn(x) : -ArcSin(x);
     });
-    Compute(fundamentalRun.tau, [&] {
-        return SubstyleHourAngleOf(fundamentalRun.s, fundamentalRun.planeLatitude(),
-                                   Need(fundamentalRun.D), Need(fundamentalRun.i),
-                                   Need(q.inclinationDegrees));
+    Attempt([&] {
+        fundamentalRun.substyle = SubstyleTimeOf(fundamentalRun.planeLatitude(),
+                                                 Need(fundamentalRun.D), Need(fundamentalRun.i));
+        fundamentalRun.substyleKnown = true;
     });
     // The style runs parallel to a vertical wall facing due east or west,
     // however the rounded pi leaves the product: no centre.
@@ -232,13 +232,25 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
         return Items{T("Angolo sustilare "), Semicolon, F5(Need(q.sigma) * 180 / Pi), Semicolon,
                      " °"};
     });
-    line([&] {
-        return Items{T("Angolo orario sustilare, angolo al polo "), Semicolon,
-                     F5(Need(fundamentalRun.tau) * 180 / Pi), Semicolon, " °"};
+    // A line of the substyle's time: its label, then `value`'s items, or the
+    // words for a plane that has no substyle.
+    auto substyleLine = [&](const char* label, auto&& value) {
+        return PrintStatement(out, [&] {
+            if (!fundamentalRun.substyleKnown) {
+                throw RunTimeError(RunTimeErrorKind::Other, "No substyle in this run");
+            }
+            Items items{T(label), Semicolon};
+            const Items after = fundamentalRun.substyle ? value(*fundamentalRun.substyle)
+                                                        : Items{T(kNoSubstyleText)};
+            items.insert(items.end(), after.begin(), after.end());
+            return items;
+        });
+    };
+    substyleLine("Angolo orario sustilare, angolo al polo ", [](const SubstyleTime& substyle) {
+        return Items{F5(substyle.hourAngleDegrees()), Semicolon, " °"};
     });
-    line([&] {
-        return Items{T("Longitudine per lemniscata sustilare "), Semicolon,
-                     F5(-(15 + Need(fundamentalRun.tau) * 180 / Pi)), Semicolon, " °"};
+    substyleLine("Longitudine per lemniscata sustilare ", [](const SubstyleTime& substyle) {
+        return Items{F5(-(15 + substyle.hourAngleDegrees())), Semicolon, " °"};
     });
     line([&] { return Items{T("Eccentricità linee diurne ")}; });
     // The eccentricity of the day lines of the sun at declination delta
@@ -258,8 +270,6 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     line([&] { return Items{T("Costante locale = ") + joined(4 * (15 + Need(q.lambda))) + " p"}; });
 
     out.ForeColor(0);
-    RunValue hours;  // the true time of the substyle
-    Compute(hours, [&] { return TimeAtWholeSecond(12 + Need(fundamentalRun.tau) * 12 / Pi); });
     // A distance prints "inf" where one of its ends lies at infinity.
     auto length = [&](bool atInfinity, const std::function<double()>& value) {
         return FormatOrInf(atInfinity ? kAtInfinity : value(), "0.00000", unit);
@@ -270,7 +280,7 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     // substyle: a tan(tau). S then lies on the level through M.
     auto pm = [&] {
         if (q.farC) {
-            return std::fabs(Checked(Need(fundamentalRun.a) * std::tan(Need(fundamentalRun.tau))));
+            return std::fabs(Checked(Need(fundamentalRun.a) * std::tan(fundamentalRun.tau())));
         }
         return std::fabs(Checked(Need(q.cp) * std::tan(Need(q.sigma))));
     };
@@ -343,15 +353,13 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     out.ForeColor(9);
     // Hours, whole minutes and seconds of the substyle's true time, the
     // seconds to two decimals.
-    const bool timePrinted = PrintStatement(out, [&] {
-        const double h = Need(hours);
-        const Sexagesimal split = SplitSexagesimal(h, 2);
-        return Items{
-            T("ORA VERA SUSTILARE "), Semicolon, F5(h), Zone, Number(split.whole), Semicolon,
-            Number(split.minutes),    Semicolon};
+    const bool timePrinted = substyleLine("ORA VERA SUSTILARE ", [](const SubstyleTime& substyle) {
+        const Sexagesimal split = SplitSexagesimal(substyle.hours, 2);
+        return Items{F5(substyle.hours),    Zone,     Number(split.whole), Semicolon,
+                     Number(split.minutes), Semicolon};
     });
-    if (timePrinted) {
-        out.Print({Format(SplitSexagesimal(*hours, 2).seconds, "00.00")});
+    if (timePrinted && fundamentalRun.substyle) {
+        out.Print({Format(SplitSexagesimal(fundamentalRun.substyle->hours, 2).seconds, "00.00")});
     }
 
     out.ForeColor(12);

@@ -3,9 +3,11 @@
 // of one run that the second half (day-line cuts and equinoctial hour table)
 // reads from the first.
 
+#include <optional>
 #include <string>
 
 #include "reports/run_value.h"
+#include "reports/substyle_angles.h"
 
 namespace merivane {
 
@@ -19,13 +21,24 @@ struct FundamentalRun {
     int s = 1;  // the latitude's sign
     // A latitude of 0 typed: phi then holds 1e-7, just off the equator.
     bool equator = false;
-    // Derived: the substyle hour angle (radians) and the horizon ordinate.
-    RunValue tau, horizon;
+    // Derived: the substyle's time, none where the plane has no substyle
+    // (known once the plane could be read), and the horizon ordinate.
+    bool substyleKnown = false;
+    std::optional<SubstyleTime> substyle;
+    RunValue horizon;
 
     // The latitude of the plane as typed, radians: 0 itself on the equator,
     // for the angles the report prints, which the stand-in would leave a
     // ten-millionth of a radian off.
     double planeLatitude() const { return equator ? 0 : Need(phi); }
+    // The substyle's hour angle, radians: RunTimeError where this run has
+    // none.
+    double tau() const {
+        if (!substyle) {
+            throw RunTimeError(RunTimeErrorKind::Other, "No substyle in this run");
+        }
+        return substyle->hourAngle();
+    }
 };
 
 // The fundamental data from the place to the maker's line; returns what the

@@ -10,6 +10,7 @@
 #include "reports/hour_line_geometry.h"
 #include "reports/mirror_notice_line.h"
 #include "reports/report_rows.h"
+#include "reports/substyle_angles.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -344,13 +345,17 @@ void PrintAnglesAndCentre(const RunContext& run, ReportOutput& out, const FrameV
     });
 }
 
-void PrintSubstyleTime(const RunContext& run, ReportOutput& out, const RunValue& hours,
-                       const RunValue& longitude, bool zoneAfterHours) {
-    auto time = [&hours] { return TimeAtWholeSecond(Need(hours)); };
+void PrintSubstyleTime(const RunContext& run, ReportOutput& out, bool zoneAfterHours,
+                       int longitudeDecimals) {
+    const std::optional<SubstyleTime> substyle = SubstyleTimeOfDial(run.dati);
+    if (!substyle) {
+        out.Print({run.T("ORA VERA SUSTILARE "), run.T(kNoSubstyleText)});
+        return;
+    }
+    const double h = substyle->hours;
+    const Sexagesimal split = SplitSexagesimal(h, 5);
     PrintParts(out, {
                         [&] {
-                            const double h = time();
-                            const Sexagesimal split = SplitSexagesimal(h, 5);
                             Items items{run.T("ORA VERA SUSTILARE "), Number(Round5(h))};
                             if (zoneAfterHours) {
                                 items.push_back(Zone);
@@ -359,9 +364,12 @@ void PrintSubstyleTime(const RunContext& run, ReportOutput& out, const RunValue&
                             items.push_back(Number(split.minutes));
                             return items;
                         },
-                        [&] { return Items{Number(Round5(SplitSexagesimal(time(), 5).seconds))}; },
+                        [&] { return Items{Number(Round5(split.seconds))}; },
                         [&] {
-                            return Items{run.T(" long.sustilare = "), Number(Need(longitude))};
+                            // The longitude whose zone noon the substyle's time is.
+                            const double longitude = -(15 + substyle->hourAngleDegrees());
+                            return Items{run.T(" long.sustilare = "),
+                                         Number(RoundHalfEven(longitude, longitudeDecimals))};
                         },
                     });
 }

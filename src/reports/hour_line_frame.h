@@ -192,10 +192,14 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v);
 void PrintAnglesAndCentre(const RunContext& run, ReportOutput& out, const FrameValues& v,
                           std::optional<int> centreColour);
 
-// The substyle's true time h (hours) and its longitude (degrees, the
-// negated value printed), with a print zone after h when `zoneAfterHours`.
-void PrintSubstyleTime(const RunContext& run, ReportOutput& out, const RunValue& hours,
-                       const RunValue& longitude, bool zoneAfterHours);
+// The substyle's true time of the dial the snapshot describes
+// (SubstyleTimeOfDial: after "Trasforma", the plane entered, at its own
+// place): its hours, then whole hours, minutes and seconds, with a print
+// zone after the hours when `zoneAfterHours`; then the longitude whose zone
+// noon it is, rounded to `longitudeDecimals`. A plane without substyle
+// prints the words that say so, and no longitude.
+void PrintSubstyleTime(const RunContext& run, ReportOutput& out, bool zoneAfterHours,
+                       int longitudeDecimals);
 
 // The typed place and plane, the orthostyle and the polar style, then the
 // longitude and the day line's declination.

@@ -264,14 +264,7 @@ void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
     out.ForeColor(kBlack);
     PrintAnglesAndCentre(run, out, v, std::nullopt);
 
-    // The substyle's true time at the dial's place, and the longitude whose
-    // noon it is.
-    RunValue fromNoon, hours, longitude;
-    Compute(fromNoon,
-            [&] { return FoldAngle(Need(g.substyleHourAngle) - Need(g.longitudeDifference)); });
-    Compute(hours, [&] { return 12 + Need(fromNoon) * 12 / Pi; });
-    Compute(longitude, [&] { return RoundHalfEven(-(15 + Need(fromNoon) * 180 / Pi), 4); });
-    PrintSubstyleTime(run, out, hours, longitude, false);
+    PrintSubstyleTime(run, out, false, 4);
     PrintInputSummary(run, out, v);
     PrintLegendAndFooter(run, out, kBlack);
 }

@@ -46,7 +46,7 @@ struct EquatorRun {
     double delta = 0;  // the same in radians
     // The wall's hour angle at the zone's noon, radians: 0 without zone time.
     double correction = 0;
-    RunValue epsilon, sigma, psi;
+    RunValue epsilon, sigma;
     EquatorWallHourLines wall;     // a wall that declines
     RunValue equinoctialAbscissa;  // of the upright equinoctial line
     // A wall facing due north lies in the equator's plane: its style
@@ -61,7 +61,6 @@ void ComputeGeometry(const RunContext& run, EquatorRun& equatorRun) {
     d.LongitudineFuso = d.Longitudine + 15;
     equatorRun.correction = d.OraVeraFuso * (d.LongitudineFuso * Pi / 180);
     equatorRun.sigma = side * HalfPi;
-    equatorRun.psi = side * HalfPi;
     if (equatorRun.D == 0) {
         // The wall of the equator's plane: its style stands square to it.
         equatorRun.epsilon = HalfPi;
@@ -275,16 +274,7 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     v.zoneBeforeAssostilo = true;
     PrintCentreData(out, v);
     PrintAnglesAndCentre(run, out, v, kDarkBlue);
-    // The substyle's true time at the dial's place: on the equivalent wall
-    // of a transformed plane the sun stands the longitude difference from
-    // the wall's hour angle; the longitude is the one whose noon it is.
-    RunValue hours, longitude;
-    if (equatorRun.psi) {
-        const double fromNoon = FoldAngle(*equatorRun.psi - d.DifferenzaLongitudine);
-        hours = 12 + fromNoon * 12 / Pi;
-        longitude = RoundHalfEven(-(15 + fromNoon * 180 / Pi), 5);
-    }
-    PrintSubstyleTime(run, out, hours, longitude, true);
+    PrintSubstyleTime(run, out, true, 5);
     PrintInputSummary(run, out, v);
     PrintLegendAndFooter(run, out, kLightMagenta);
     run.deselect(ReportChoice::HourLines);

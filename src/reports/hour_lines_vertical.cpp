@@ -309,19 +309,6 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
     }
     WriteSmallTables(run, out, wallRun);
 
-    // The substyle's true time at the dial's place.
-    RunValue hours, longitude;
-    Compute(hours, [&] {
-        const double fromNoon = Need(g.substyleHourAngle) - d.DifferenzaLongitudine;
-        const double sunFromHour = SunFromWallHour(d);
-        if (sunFromHour != 0) {
-            // The plane's sun on its substyle, half a turn from the wall's.
-            return 12 + FoldAngle(fromNoon + sunFromHour) * 12 / Pi;
-        }
-        const double h = 12 + fromNoon * 12 / Pi;
-        return h > 24 ? h - 12 : h;
-    });
-    Compute(longitude, [&] { return RoundHalfEven(-(15 + 15 * (Need(hours) - 12)), 4); });
     WriteBlocks(run, out, wallRun);
 
     FrameValues v = CentreFrameValues(g);
@@ -335,7 +322,7 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
     PrintCentreData(out, v);
     out.ForeColor(kBlack);
     PrintAnglesAndCentre(run, out, v, std::nullopt);
-    PrintSubstyleTime(run, out, hours, longitude, false);
+    PrintSubstyleTime(run, out, false, 4);
     PrintInputSummary(run, out, v);
     PrintLegendAndFooter(run, out, kBlack);
     run.deselect(ReportChoice::HourLines);

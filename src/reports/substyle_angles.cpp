@@ -1,9 +1,12 @@
 #include "reports/substyle_angles.h"
 
 #include <cmath>
+#include <numbers>
 
+#include "app/dati_quadrante.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
+#include "reports/report_output.h"
 #include "reports/run_value.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -11,26 +14,39 @@
 
 namespace merivane {
 
-double SubstyleHourAngleOf(int s, double phi, double D, double i, double inclinationDegrees) {
-    if (inclinationDegrees == 90) {
-        return 0;
+double SubstyleTime::hourAngle() const {
+    return (hours - 12) * Pi / 12;
+}
+
+std::optional<SubstyleTime> SubstyleTimeOf(double phi, double D, double i) {
+    // The plane's normal seen on the celestial sphere: its components
+    // towards the west across the meridian and towards the meridian's upper
+    // half, as the sun's at hour angle t are sin t and cos t. A component
+    // that is a residue beside the normal's unit length is the 0 the rounded
+    // pi leaves it short of, at a typed 90 or 180 degrees or where its terms
+    // cancel.
+    auto orZero = [](double component) { return IsResidue(component, 1) ? 0.0 : component; };
+    const double west = orZero(std::cos(i) * std::sin(D));
+    const double upper =
+        orZero(std::cos(i) * std::sin(phi) * std::cos(D) + std::sin(i) * std::cos(phi));
+    if (west == 0 && upper == 0) {
+        // The normal is the polar axis.
+        return std::nullopt;
     }
-    // A wall on the equator has its substyle on the horizon, a quarter turn
-    // on the side it declines to; facing due south or north it lies in the
-    // equator's plane and has none but noon's.
-    if (phi == 0 && i == 0) {
-        return IsResidue(std::sin(D), 1) ? 0.0 : Sgn(std::sin(D)) * HalfPi;
+    // The arctangent gives the hour angle in true radians: it is turned into
+    // hours with the true pi, which keeps the last printed digit of the
+    // seconds.
+    SubstyleTime time;
+    time.hours = TimeAtWholeSecond(12 + std::atan2(west, upper) * 12 / std::numbers::pi);
+    if (time.hours >= 24) {
+        time.hours -= 24;
     }
-    const double tangent =
-        Div(s * std::sin(D), Checked(std::sin(phi) * std::cos(D) + std::cos(phi) * std::tan(i)));
-    double tau = std::atan(tangent);
-    // The plane's normal, seen on the equator, lies on the side of sin D while
-    // the plane faces up, on the other side once it is turned face down.
-    const int side = inclinationDegrees > 90 ? -Sgn(std::sin(D)) : Sgn(std::sin(D));
-    if (Sgn(std::sin(tau)) != side) {
-        tau = tau > 0 ? tau - Pi : tau + Pi;
-    }
-    return tau;
+    return time;
+}
+
+std::optional<SubstyleTime> SubstyleTimeOfDial(const DatiQuadrante& dati) {
+    return SubstyleTimeOf(dati.LatitudineIniziale, dati.DeclinazioneIniziale,
+                          dati.InclinazioneIniziale);
 }
 
 double SubstyleAngleOf(int s, double phi, double D, double i,

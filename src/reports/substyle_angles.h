@@ -1,9 +1,9 @@
 #pragma once
-// The substyle of a plane as the dial-data reports give it: its hour angle
-// and its angle from the vertical, each in -pi..pi. Radians throughout;
-// latitude north positive, wall declination west positive, inclination 0 for
-// a vertical plane. s is the sign the report gives the latitude (-1 for a
-// southern latitude typed and not yet made positive, else 1).
+// The substyle of a plane as the reports give it: its true time and its
+// angle from the vertical (in -pi..pi). Radians throughout; latitude north
+// positive, wall declination west positive, inclination 0 for a vertical
+// plane. s is the sign the report gives the latitude (-1 for a southern
+// latitude typed and not yet made positive, else 1).
 
 #include <optional>
 
@@ -11,13 +11,37 @@
 
 namespace merivane {
 
-// The hour angle of the substyle: the angle whose tangent is
-// s sin D / (sin phi cos D + cos phi tan i), on the side of the meridian the
-// plane's face looks to (the side of sin D, the other one for a plane turned
-// face down past 90 degrees). 0 for a horizontal plane (inclination exactly
-// 90 degrees, given in degrees as typed). Throws RunTimeError where the
-// tangent cannot be formed.
-double SubstyleHourAngleOf(int s, double phi, double D, double i, double inclinationDegrees);
+struct DatiQuadrante;
+
+// The substyle's true time: the hour at which the sun stands in the plane
+// through the polar style square to the dial, on the side of the face it
+// lights, that is on the hour circle of the plane's normal. Hours of true
+// solar time at the dial's place, in [0, 24) (midnight 0), at the whole
+// second where the rounded pi leaves them a residue from one.
+struct SubstyleTime {
+    double hours = 0;
+    // The same as the sun's hour angle, afternoon positive: degrees in
+    // [-180, 180), and radians on the program's circle.
+    double hourAngleDegrees() const { return 15 * (hours - 12); }
+    double hourAngle() const;
+};
+
+// The substyle's time of the plane of latitude phi, wall declination D and
+// inclination i (radians; a southern dial as its northern twin, whose sun
+// of each hour stands at the same hour angle). None where the polar style
+// stands square to the plane: it is then the orthostyle, and its
+// perpendicular projection onto the plane is the foot alone.
+std::optional<SubstyleTime> SubstyleTimeOf(double phi, double D, double i);
+
+// The substyle's time of the dial a snapshot describes: its plane as first
+// entered (after "Trasforma", the plane whose dial the equivalent wall
+// carries, at its own place).
+std::optional<SubstyleTime> SubstyleTimeOfDial(const DatiQuadrante& dati);
+
+// What the reports print, through the dictionary, after the substyle's time
+// or hour-angle label of a plane that has no substyle.
+inline constexpr const char* kNoSubstyleText =
+    "nessuna sustilare: lo stilo polare è perpendicolare al piano";
 
 // The angle of the substyle from the vertical: the arctangent of
 // s tan(substyle slope), turned by half a turn towards the dial centre when

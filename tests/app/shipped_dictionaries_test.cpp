@@ -112,6 +112,8 @@ const std::vector<std::string> kTranslatedTexts = {
     "angolo sustilare i",
     "elevazione dello stilo j",
     " long.sustilare = ",
+    // A plane without substyle, in "Ore" and "Dati".
+    "nessuna sustilare: lo stilo polare è perpendicolare al piano",
     ", declinazione ",
     ", ortostilo ",
     " unità",

@@ -248,12 +248,16 @@ TEST_F(HourLineReportTest, InclinedPlaneRowsFacingSouth) {
 }
 
 // The substyle of a wall on the equator is on the horizon: its true time is
-// 18 h on a wall facing west of south, 6 h east of it.
+// 18 h on a wall facing west of south, 6 h east of it. Facing due south the
+// wall holds the equator: the polar style is its orthostyle, and it has no
+// substyle.
 TEST_F(HourLineReportTest, EquatorWallSubstyleTime) {
     for (const auto& [declination, line] : {
              std::pair{"30", "ORA VERA SUSTILARE  18       18  0  0  long.sustilare = -105 "},
              std::pair{"-30", "ORA VERA SUSTILARE  6        6  0  0  long.sustilare =  75 "},
-             std::pair{"0", "ORA VERA SUSTILARE  18       18  0  0  long.sustilare = -105 "},
+             std::pair{"0",
+                       "ORA VERA SUSTILARE nessuna sustilare: lo stilo polare è perpendicolare al "
+                       "piano"},
          }) {
         SCOPED_TRACE(declination);
         app.form2.unload();
