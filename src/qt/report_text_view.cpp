@@ -34,22 +34,6 @@ int Columns(const PrintBuffer::Line& line) {
            static_cast<int>(QString::fromStdString(line.back().text).toUcs4().size());
 }
 
-// One line of the report: its runs at their columns, blanks between them.
-void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
-    int column = 0;
-    for (const PrintBuffer::Run& run : line) {
-        if (run.column > column) {
-            cursor.insertText(QString(run.column - column, ' '), QTextCharFormat());
-            column = run.column;
-        }
-        QTextCharFormat format;
-        format.setForeground(toQColor(run.colour));
-        const QString text = QString::fromStdString(run.text);
-        cursor.insertText(text, format);
-        column += static_cast<int>(text.toUcs4().size());
-    }
-}
-
 // A line's text with blanks in the gaps between its runs, and the colour
 // each byte shows in (none in a gap).
 struct ShownText {
@@ -89,6 +73,12 @@ void InsertPiece(QTextCursor& cursor, const ShownText& shown, std::size_t begin,
             format);
         begin = stretch;
     }
+}
+
+// One line of the report: its runs at their columns, blanks between them.
+void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
+    const ShownText shown = TextOf(line);
+    InsertPiece(cursor, shown, 0, shown.utf8.size());
 }
 
 }  // namespace
