@@ -38,6 +38,12 @@ void ReportWindow::Print(const std::vector<PrintItem>& items) {
     textObservers_.notify();
 }
 
+void ReportWindow::PrintParagraph(const std::string& text) {
+    load();
+    output_.PrintParagraph(text);
+    textObservers_.notify();
+}
+
 void ReportWindow::runOwnHandler(const std::function<void()>& body) {
     ++handlersRunning_;
     runEventHandler(body);

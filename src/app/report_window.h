@@ -41,6 +41,9 @@ public:
     // when it is not loaded, as any use of a window does.
     void Print(std::initializer_list<PrintItem> items = {});
     void Print(const std::vector<PrintItem>& items);
+    // A paragraph on a line of its own, which the window's view breaks at
+    // whole words to the width it shows (PrintBuffer::PrintParagraph).
+    void PrintParagraph(const std::string& text);
     // The colour of the text printed from now on. A window loads with black
     // text; a window that is not reloaded keeps the colour its last report
     // left.

@@ -3,16 +3,23 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/report_window.h"
 #include "qt/control_widgets.h"
 #include "qt/qt_surface.h"
+#include "runtime/word_wrap.h"
 
 namespace merivane {
 
@@ -27,20 +34,51 @@ int Columns(const PrintBuffer::Line& line) {
            static_cast<int>(QString::fromStdString(line.back().text).toUcs4().size());
 }
 
-// One line of the report: its runs at their columns, blanks between them.
-void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
+// A line's text with blanks in the gaps between its runs, and the colour
+// each byte shows in (none in a gap).
+struct ShownText {
+    std::string utf8;
+    std::vector<std::optional<Rgb>> colours;
+};
+
+ShownText TextOf(const PrintBuffer::Line& line) {
+    ShownText shown;
     int column = 0;
     for (const PrintBuffer::Run& run : line) {
         if (run.column > column) {
-            cursor.insertText(QString(run.column - column, ' '), QTextCharFormat());
+            shown.utf8.append(static_cast<std::size_t>(run.column - column), ' ');
+            shown.colours.resize(shown.utf8.size());
             column = run.column;
         }
-        QTextCharFormat format;
-        format.setForeground(toQColor(run.colour));
-        const QString text = QString::fromStdString(run.text);
-        cursor.insertText(text, format);
-        column += static_cast<int>(text.toUcs4().size());
+        shown.utf8 += run.text;
+        shown.colours.resize(shown.utf8.size(), run.colour);
+        column += static_cast<int>(QString::fromStdString(run.text).toUcs4().size());
     }
+    return shown;
+}
+
+// The bytes [begin, end) of shown, each stretch in its colour.
+void InsertPiece(QTextCursor& cursor, const ShownText& shown, std::size_t begin, std::size_t end) {
+    while (begin < end) {
+        std::size_t stretch = begin + 1;
+        while (stretch < end && shown.colours[stretch] == shown.colours[begin]) {
+            ++stretch;
+        }
+        QTextCharFormat format;
+        if (shown.colours[begin]) {
+            format.setForeground(toQColor(*shown.colours[begin]));
+        }
+        cursor.insertText(
+            QString::fromUtf8(shown.utf8.data() + begin, static_cast<qsizetype>(stretch - begin)),
+            format);
+        begin = stretch;
+    }
+}
+
+// One line of the report: its runs at their columns, blanks between them.
+void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
+    const ShownText shown = TextOf(line);
+    InsertPiece(cursor, shown, 0, shown.utf8.size());
 }
 
 }  // namespace
@@ -76,23 +114,106 @@ void ReportTextView::follow() {
         shownLines_ = 0;
         openLineStart_ = 0;
         widestLine_ = 0;
+        paragraphs_.clear();
+    }
+    if (wrapWidth() != wrappedFor_) {
+        rewrap();
     }
     cursor.setPosition(openLineStart_);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     int widest = Columns(lines.back());
     for (; shownLines_ < ended; ++shownLines_) {
-        widest = std::max(widest, Columns(lines[shownLines_]));
-        InsertLine(cursor, lines[shownLines_]);
+        if (report_.output().isParagraph(shownLines_)) {
+            paragraphs_.push_back({shownLines_, insertParagraph(cursor, lines[shownLines_])});
+        } else {
+            widest = std::max(widest, Columns(lines[shownLines_]));
+            InsertLine(cursor, lines[shownLines_]);
+        }
         cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
     }
     openLineStart_ = cursor.position();
     InsertLine(cursor, lines.back());
-    // Without wrapping the scroll bar counts lines.
-    verticalScrollBar()->setValue(static_cast<int>(report_.firstLineOfReport()));
+    // Without wrapping the scroll bar counts blocks.
+    verticalScrollBar()->setValue(blockOf(report_.firstLineOfReport()));
     if (widest > widestLine_) {
         widestLine_ = widest;
         widenFor(widest);
+    }
+}
+
+double ReportTextView::wrapWidth() const {
+    return viewport()->width() - 2 * document()->documentMargin();
+}
+
+int ReportTextView::insertParagraph(QTextCursor& cursor, const PrintBuffer::Line& line) {
+    const ShownText shown = TextOf(line);
+    const QFontMetricsF metrics(font());
+    const std::vector<LineSpan> pieces =
+        WrapAtWords(shown.utf8, wrapWidth(), [&metrics](std::string_view piece) {
+            return metrics.horizontalAdvance(
+                QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+        });
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
+        }
+        InsertPiece(cursor, shown, pieces[i].begin, pieces[i].end);
+    }
+    return static_cast<int>(pieces.size());
+}
+
+int ReportTextView::blockOf(std::size_t line) const {
+    int block = static_cast<int>(line);
+    for (const ShownParagraph& paragraph : paragraphs_) {
+        if (paragraph.line < line) {
+            block += paragraph.blocks - 1;
+        }
+    }
+    return block;
+}
+
+std::size_t ReportTextView::lineAt(int block) const {
+    int more = 0;  // blocks that the paragraphs above take beyond their lines
+    for (const ShownParagraph& paragraph : paragraphs_) {
+        const int first = static_cast<int>(paragraph.line) + more;
+        if (block < first) {
+            break;
+        }
+        if (block < first + paragraph.blocks) {
+            return paragraph.line;
+        }
+        more += paragraph.blocks - 1;
+    }
+    return static_cast<std::size_t>(std::max(0, block - more));
+}
+
+// The paragraphs shown are broken again for the width the view has now, the
+// line at the top of the view kept there.
+void ReportTextView::rewrap() {
+    wrappedFor_ = wrapWidth();
+    if (paragraphs_.empty()) {
+        return;
+    }
+    const std::size_t top = lineAt(verticalScrollBar()->value());
+    const std::vector<PrintBuffer::Line>& lines = report_.output().lines();
+    for (ShownParagraph& paragraph : paragraphs_) {
+        QTextCursor cursor(document()->findBlockByNumber(blockOf(paragraph.line)));
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, paragraph.blocks - 1);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        const int removed = cursor.selectionEnd() - cursor.selectionStart();
+        cursor.removeSelectedText();
+        const int start = cursor.position();
+        paragraph.blocks = insertParagraph(cursor, lines[paragraph.line]);
+        openLineStart_ += cursor.position() - start - removed;
+    }
+    verticalScrollBar()->setValue(blockOf(top));
+}
+
+void ReportTextView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (wrapWidth() != wrappedFor_) {
+        rewrap();
     }
 }
 

@@ -10,7 +10,7 @@ void PrintMirrorNotice(const RunContext& run, ReportOutput& out) {
     bool twin = false;
     Attempt([&] { twin = DrawnAsNorthernTwin(run); });
     if (twin) {
-        out.Print({MirrorTableNotice(run)});
+        out.PrintParagraph(MirrorTableNotice(run));
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/run_time_error.h"
+#include "runtime/word_wrap.h"
 #include "ui/platform.h"
 #include "ui/print_failure.h"
 
@@ -72,6 +74,31 @@ std::vector<Cells> Fold(Cells cells, std::size_t width) {
     return pieces;
 }
 
+// A paragraph goes on over as many lines as its words need, each measured
+// in the printer's own font and starting at the margin, so that every word
+// of it lies within the printable width.
+std::vector<Cells> WrapParagraph(const Cells& cells, double width, const Printer& printer) {
+    std::string text;
+    // Where each cell's character starts in text, and text's end.
+    std::vector<std::size_t> starts;
+    for (const Cell& cell : cells) {
+        starts.push_back(text.size());
+        text += cell.gap() ? " " : cell.character;
+    }
+    starts.push_back(text.size());
+    auto cellAt = [&](std::size_t byte) {
+        return cells.begin() +
+               (std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    };
+    std::vector<Cells> pieces;
+    for (const LineSpan& line : WrapAtWords(text, width, [&printer](std::string_view piece) {
+             return printer.textWidth(std::string(piece));
+         })) {
+        pieces.emplace_back(cellAt(line.begin), cellAt(line.end));
+    }
+    return pieces;
+}
+
 // Prints the cells at height y: each stretch of text of one colour at its
 // column, as the runs were printed.
 void PrintCells(Printer& printer, const Cells& cells, double y, double charWidth) {
@@ -104,13 +131,17 @@ void PrintDocument(Printer& printer, const PrintBuffer& text) {
     const double charWidth = printer.textWidth("0");
     const double lineHeight = printer.textHeight("0");
     const double bottom = printer.heightTwips() - kReportPageMargin;
-    const auto columns = static_cast<std::size_t>(
-        std::max(0.0, (printer.widthTwips() - 2 * kReportPageMargin) / std::max(charWidth, 1.0)));
+    const double printable = printer.widthTwips() - 2 * kReportPageMargin;
+    const auto columns =
+        static_cast<std::size_t>(std::max(0.0, printable / std::max(charWidth, 1.0)));
 
     double y = kReportPageMargin;
     bool first = true;
     for (std::size_t i = 0; i < count; ++i) {
-        for (const Cells& piece : Fold(CellsOf(lines[i]), columns)) {
+        const std::vector<Cells> pieces = text.isParagraph(i)
+                                              ? WrapParagraph(CellsOf(lines[i]), printable, printer)
+                                              : Fold(CellsOf(lines[i]), columns);
+        for (const Cells& piece : pieces) {
             if (!first && y + lineHeight > bottom) {
                 printer.newPage();
                 y = kReportPageMargin;

@@ -20,7 +20,9 @@ inline constexpr double kReportPageMargin = 567;
 // column (columns are character widths, so the 14-column print zones line
 // up) in its own colour; a line wider than the page goes on over the next
 // lines, broken at a blank where it can be and continued a few columns in,
-// so that no digit is lost at the paper's edge; a line that would pass the
+// so that no digit is lost at the paper's edge; a paragraph's line is broken
+// at whole words to the width between the margins, measured in the
+// printer's font, each of its lines at the margin; a line that would pass the
 // bottom margin starts a new page. The open line, when it holds text, is
 // printed as the last line.
 // Throws the printer's RunTimeError when it fails; the document is then left

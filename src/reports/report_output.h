@@ -44,6 +44,10 @@ public:
     // without items it ends the open line, or prints an empty one.
     virtual void Print(const Items& items) = 0;
     void Print() { Print(Items{}); }
+    // A paragraph (print_buffer.h): a line of its own that the window and
+    // the page break at whole words to their widths, so that every word of
+    // it is seen; the table's lines around it keep their columns.
+    virtual void PrintParagraph(const std::string& text) = 0;
 
     // The colour of the text printed from now on: a palette index 0 to 15.
     // A twin that prints black ignores it.

@@ -48,6 +48,21 @@ void PrintBuffer::Print(const std::vector<PrintItem>& items) {
     PrintStatement(items);
 }
 
+void PrintBuffer::PrintParagraph(const std::string& text) {
+    if (!lines_.back().empty()) {
+        EndLine();
+    }
+    const std::size_t first = lines_.size() - 1;
+    Print({text});
+    for (std::size_t line = first; line + 1 < lines_.size(); ++line) {
+        paragraphs_.push_back(line);
+    }
+}
+
+bool PrintBuffer::isParagraph(std::size_t line) const {
+    return std::binary_search(paragraphs_.begin(), paragraphs_.end(), line);
+}
+
 template <class Items>
 void PrintBuffer::PrintStatement(const Items& items) {
     std::vector<Step> steps;
@@ -126,6 +141,7 @@ std::string PrintBuffer::text() const {
 
 void PrintBuffer::Clear() {
     lines_.assign(1, Line());
+    paragraphs_.clear();
     column_ = 0;
     colour_ = 0;
 }

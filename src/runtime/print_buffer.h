@@ -79,6 +79,13 @@ public:
     // that it moves to the next multiple of 14 strictly after the current column.
     void Print(std::initializer_list<PrintItem> items = {});
     void Print(const std::vector<PrintItem>& items);
+    // A paragraph: prose that must be read whole (a notice), not a row of a
+    // table. It is printed on a line of its own (a line left open is ended
+    // first) and marked, so that whoever shows it breaks it at whole words
+    // to the width it has, while the lines of the table keep their columns.
+    void PrintParagraph(const std::string& text);
+    // Whether lines()[line] is a paragraph's.
+    bool isParagraph(std::size_t line) const;
 
     // Everything printed: each ended line followed by CR LF, then the open line.
     std::string text() const;
@@ -92,7 +99,8 @@ public:
     void ForeColor(Rgb colour) { colour_ = colour; }
     Rgb foreColor() const { return colour_; }
 
-    // Empties the text and puts the colour back to black.
+    // Empties the text, paragraphs and all, and puts the colour back to
+    // black.
     void Clear();
 
 private:
@@ -102,7 +110,8 @@ private:
     void Append(std::string_view piece);  // text without line breaks
     void EndLine();
 
-    std::vector<Line> lines_;  // never empty: the last is the open line
+    std::vector<Line> lines_;              // never empty: the last is the open line
+    std::vector<std::size_t> paragraphs_;  // the paragraphs' lines, ascending
     int column_ = 0;
     Rgb colour_ = 0;
 };

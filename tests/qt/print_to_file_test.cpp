@@ -14,7 +14,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cerrno>
@@ -31,6 +30,7 @@
 #include "app/sequential_file.h"
 #include "app/startup.h"
 #include "application.h"
+#include "qt/pdf_reading.h"
 #include "qt/qt_printer.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
@@ -314,23 +314,6 @@ TEST_F(PrintToFile, TheFailureIsToldInTheChosenLanguage) {
                                             platform.msgBoxes().end()),
                     ::testing::ElementsAre(told, told));
     }
-}
-
-// What poppler's reader makes of a PDF file: its information (its pages) and
-// its text, page by page.
-struct PdfReading {
-    int exitCode = -1;
-    std::string output;
-};
-
-PdfReading ReadWithPoppler(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        return {-1, program.toStdString() + " (poppler-utils) did not run"};
-    }
-    return {process.exitCode(), process.readAll().toStdString()};
 }
 
 int PageCount(const std::string& pdfinfo) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <string>
 
 #include "app/dizionario.h"
 #include "app/report_forms.h"
@@ -69,8 +71,15 @@ TEST(ReportTextView, ShowsEachRunInItsColourAndStartsAgainWhenTheWindowIsEmptied
     EXPECT_EQ(text.toPlainText(), QString("new\n"));
 }
 
+// A sentence of 152 characters, as long as the longest notice.
+const std::string kParagraph =
+    "Numbers of the dial as drawn before the Invert X button (its northern twin): after "
+    "Invert X every abscissa changes sign, the chosen lines' too, and more.";
+
 // A report opens showing its first line (its title and inputs), also below
-// an earlier report in a window that prints below.
+// an earlier report in a window that prints below, whose paragraphs the view
+// shows over more lines than they were printed on; a view made narrower
+// keeps that line at its top.
 TEST(ReportTextView, OpensAtTheFirstLineOfTheLatestReport) {
     testing::ScriptedPlatform platform;
     Dizionario dizionario;
@@ -89,11 +98,73 @@ TEST(ReportTextView, OpensAtTheFirstLineOfTheLatestReport) {
         SCOPED_TRACE(name);
         report.beginReport();
         report.Print({std::string(name) + " report's title"});
+        report.PrintParagraph(kParagraph);
         for (int row = 0; row < 100; ++row) {
             report.Print({print::Number(row)});
         }
         EXPECT_EQ(topLine(), std::string(name) + " report's title");
     }
+    view.resize(250, 300);
+    EXPECT_EQ(topLine(), "second report's title");
+}
+
+// The words of the view's lines from `first` to the one before `end`.
+std::string Joined(const QStringList& lines, int first, int end) {
+    return lines.mid(first, end - first).join(' ').toStdString();
+}
+
+// A paragraph is broken at whole words to the width the view shows, in the
+// view's font, and broken again when that width changes; it does not widen
+// the window as a table's line does, and the table's lines, wider than the
+// view or not, stay as they were printed.
+TEST(ReportTextView, BreaksAParagraphAtWholeWordsToTheWidthItShows) {
+    testing::ScriptedPlatform platform;
+    Dizionario dizionario;
+    Form3 report(dizionario);
+    FormView view(report);
+    ReportTextView text(report, view.clientArea());
+    view.resize(400, 300);
+    view.show();
+    const int designWidth = report.clientWidth();
+
+    using namespace print;
+    report.Print({"title"});
+    report.ForeColor(0x0000FF);
+    report.PrintParagraph(kParagraph);
+    report.ForeColor(0);
+    report.Print({"row", Zone, "1", Zone, "2"});
+    EXPECT_EQ(report.clientWidth(), designWidth);
+
+    const QFontMetricsF metrics(text.font());
+    const double margin = text.document()->documentMargin();
+    for (const int width : {400, 250, 600, 250}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 300);
+        QCoreApplication::processEvents();
+        const QStringList lines = text.toPlainText().split('\n');
+        ASSERT_GE(lines.size(), 5);
+        const int notice = static_cast<int>(lines.size()) - 3;  // lines 1 to notice
+        EXPECT_GE(notice, 2);
+        EXPECT_EQ(lines.front(), "title");
+        EXPECT_EQ(Joined(lines, 1, notice + 1), kParagraph);
+        for (int i = 1; i <= notice; ++i) {
+            EXPECT_LE(margin + metrics.horizontalAdvance(lines[i]), text.viewport()->width())
+                << lines[i].toStdString();
+        }
+        EXPECT_EQ(lines[notice + 1], "row" + QString(11, ' ') + "1" + QString(13, ' ') + "2");
+        // The paragraph keeps its colour over all its lines.
+        for (QTextBlock block = text.document()->findBlockByNumber(1);
+             block.blockNumber() <= notice; block = block.next()) {
+            EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(),
+                      QColor(255, 0, 0));
+        }
+    }
+
+    // A table line wider than the view stays whole on its line.
+    const std::string wide(200, '-');
+    report.Print({wide});
+    const QStringList lines = text.toPlainText().split('\n');
+    EXPECT_EQ(lines[lines.size() - 2].toStdString(), wide);
 }
 
 }  // namespace

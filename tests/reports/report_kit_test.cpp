@@ -93,12 +93,39 @@ TEST(PrintDocument, FoldsALineWiderThanThePageWithoutLosingText) {
                             TextCall{kMargin + 4 * kChar, kMargin + 3 * kLine, "AB", QBColor(9)}));
 }
 
+// A paragraph (a notice) is broken at whole words to the width between the
+// margins, each of its lines at the margin as prose reads; the table's line
+// below it is folded as before.
+TEST(PrintDocument, BreaksAParagraphAtWholeWordsWithinTheMargins) {
+    RecordingPrinter printer;
+    // Room for ten characters between the margins.
+    printer.setPageSize(2 * kMargin + 10 * kChar, RecordingPrinter::kA4Height);
+    PrintBuffer text;
+    text.ForeColor(QBColor(9));
+    text.PrintParagraph("aaaa bbbb cccc dd abcdefghijkl");
+    text.ForeColor(0);
+    text.Print({"0123 56789 AB"});
+
+    PrintDocument(printer, text);
+
+    EXPECT_THAT(printer.callsOf<TextCall>(),
+                ElementsAre(TextCall{kMargin, kMargin, "aaaa bbbb", QBColor(9)},
+                            TextCall{kMargin, kMargin + kLine, "cccc dd", QBColor(9)},
+                            TextCall{kMargin, kMargin + 2 * kLine, "abcdefghij", QBColor(9)},
+                            TextCall{kMargin, kMargin + 3 * kLine, "kl", QBColor(9)},
+                            TextCall{kMargin, kMargin + 4 * kLine, "0123 56789", 0},
+                            TextCall{kMargin + 4 * kChar, kMargin + 5 * kLine, "AB", 0}));
+}
+
 TEST(PrintStatement, AStatementThatCannotBeComputedPrintsNothing) {
     PrintBuffer text;
     struct Out : ReportOutput {
         explicit Out(PrintBuffer& t) : text(t) {}
         Target target() const override { return Target::Window; }
         void Print(const Items& items) override { text.Print(items); }
+        void PrintParagraph(const std::string& paragraph) override {
+            text.PrintParagraph(paragraph);
+        }
         void ForeColor(int) override {}
         PrintBuffer& text;
     } out(text);

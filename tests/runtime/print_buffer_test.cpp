@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,30 @@ TEST(PrintBuffer, EachRunKeepsTheColourItWasPrintedIn) {
     EXPECT_EQ(line[1].text, "redstill");
     EXPECT_EQ(line[1].colour, 0x0000FFu);
     EXPECT_EQ(out.text(), "blackredstill\r\n");
+}
+
+// A paragraph stands on lines of its own, marked so that a view can break
+// it; its text reads as printed, and the table's lines around it are not
+// marked. Emptying the buffer forgets the marks.
+TEST(PrintBuffer, AParagraphIsALineOfItsOwnMarkedAsSuch) {
+    PrintBuffer out;
+    out.Print({"heading"});
+    out.Print({"open", Semicolon});
+    out.PrintParagraph("a notice\nin two lines");
+    out.Print({"row", Zone, "1"});
+    EXPECT_EQ(out.text(),
+              "heading\r\nopen\r\na notice\r\nin two lines\r\nrow" + Blanks(11) + "1\r\n");
+    std::vector<bool> marked;
+    for (std::size_t line = 0; line < out.lines().size(); ++line) {
+        marked.push_back(out.isParagraph(line));
+    }
+    EXPECT_EQ(marked, (std::vector<bool>{false, false, true, true, false, false}));
+
+    out.Clear();
+    out.Print({"x"});
+    out.Print({"y"});
+    out.Print({"z"});
+    EXPECT_FALSE(out.isParagraph(2));
 }
 
 }  // namespace

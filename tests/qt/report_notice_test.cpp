@@ -1,0 +1,340 @@
+// The notice a table of a dial drawn as its northern twin prints under its
+// heading is read whole: in the report window, broken at whole words to the
+// width the window shows on the screen, and on paper, broken to the width
+// between the margins; the table's lines keep their columns.
+//
+// The screen suite runs on the test platform's screen and, from ctest, on
+// screens of 1024 x 768 and 1280 x 800 (MERIVANE_TEST_SCREEN names the
+// screen the run was given).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/sequential_file.h"
+#include "app/startup.h"
+#include "application.h"
+#include "qt/form_view.h"
+#include "qt/main_window.h"
+#include "qt/pdf_reading.h"
+#include "qt/plot_picture.h"
+#include "qt/qt_printer.h"
+#include "qt/report_text_view.h"
+#include "reports/printed_document.h"
+#include "support/crlf_lines.h"
+#include "support/scripted_platform.h"
+
+namespace merivane::testing {
+namespace {
+
+struct Language {
+    const char* name;
+    const char* dictionary;  // shipped, copied over "DBC2008.txt"; none for Italian
+    const char* notice;
+};
+
+void PrintTo(const Language& language, std::ostream* os) {
+    *os << language.name;
+}
+
+const Language kLanguages[] = {
+    {"Italian", nullptr,
+     "Numeri del quadrante disegnato prima del tasto Inverti X (il gemello boreale): dopo "
+     "Inverti X ogni ascissa cambia segno, anche delle rette scelte."},
+    {"French", "DBFranceseC2008.txt",
+     "Valeurs du cadran tracé avant le bouton Inverser X (son jumeau boréal) : après Inverser X "
+     "chaque abscisse change de signe, celles des droites choisies aussi."},
+    {"English", "DBIngleseC2008.txt",
+     "Numbers of the dial as drawn before the Invert X button (its northern twin): after Invert "
+     "X every abscissa changes sign, the chosen lines' too."},
+};
+
+// A table kind: its window, the choice of the input list that shows it and
+// the window's print menu.
+struct TableKind {
+    const char* name;
+    bool alternative;  // "F" ticked: a wall's intercepts by spherical trigonometry
+    ReportWindow& (*window)(Session&);
+    OptionButton& (*choice)(MDIForm1&);
+    MenuItem& (*print)(Session&);
+};
+
+const TableKind kKinds[] = {
+    {"Ore", false, [](Session& a) -> ReportWindow& { return a.form2; },
+     [](MDIForm1& f) -> OptionButton& { return f.optHorae; },
+     [](Session& a) -> MenuItem& { return a.form2.mnuPrinta; }},
+    {"Trigonometria sferica", true, [](Session& a) -> ReportWindow& { return a.form6; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptInter; },
+     [](Session& a) -> MenuItem& { return a.form6.mnu_Print; }},
+    {"Geometria Analitica", false, [](Session& a) -> ReportWindow& { return a.form7; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptInter; },
+     [](Session& a) -> MenuItem& { return a.form7.menustampa; }},
+    {"Linee diurne", false, [](Session& a) -> ReportWindow& { return a.form8; },
+     [](MDIForm1& f) -> OptionButton& { return f.Option1; },
+     [](Session& a) -> MenuItem& { return a.form8.menuprinta; }},
+    {"Italiche", false, [](Session& a) -> ReportWindow& { return a.form9; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptIta; },
+     [](Session& a) -> MenuItem& { return a.form9.mnuStammpa; }},
+    {"Babilonesi", false, [](Session& a) -> ReportWindow& { return a.form4; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptBab; },
+     [](Session& a) -> MenuItem& { return a.form4.mnubabprint; }},
+    {"Temporanee", false, [](Session& a) -> ReportWindow& { return a.form3; },
+     [](MDIForm1& f) -> OptionButton& { return f.OptTEMP; },
+     [](Session& a) -> MenuItem& { return a.form3.mnustampat; }},
+};
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    for (const QString& word : QString::fromStdString(text).split(' ', Qt::SkipEmptyParts)) {
+        words.push_back(word.toStdString());
+    }
+    return words;
+}
+
+// The application started in a language, its boxes holding a wall south of
+// the equator, so that every table is the northern twin's and says so.
+class ReportNotice : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        if (GetParam().dictionary != nullptr) {
+            platform.writeFile("DBC2008.txt", ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" +
+                                                            GetParam().dictionary)
+                                                  .value());
+        }
+    }
+
+    void typeTheWall() {
+        MDIForm1& f = app.mdiForm1;
+        for (const auto& [box, text] : {std::pair<TextBox*, const char*>{&f.txtLAT, "-45"},
+                                        {&f.txtDec, "30"},
+                                        {&f.txtInc, "0"},
+                                        {&f.TxtStilo, "1"},
+                                        {&f.txtLonG, "0"},
+                                        {&f.txtX0, "0.5"},
+                                        {&f.txtY0, "-0.7"},
+                                        {&f.txtX1, "0.6"},
+                                        {&f.txtY1, "-0.8"},
+                                        {&f.TxtInizio, "9"},
+                                        {&f.TxtFine, "11"},
+                                        {&f.txtDelta, "23.445"}}) {
+            box->setText(text);
+        }
+        f.ck_Etna.setValue(CheckBox::kUnticked);
+        f.ChCentimetro.setValue(CheckBox::kUnticked);
+    }
+    void choose(const TableKind& kind) {
+        app.mdiForm1.ckFunzione.setValue(kind.alternative ? CheckBox::kTicked
+                                                          : CheckBox::kUnticked);
+        kind.window(app).unload();
+        kind.choice(app.mdiForm1).setValue(true);
+    }
+
+    ScriptedPlatform platform;
+    Application app{platform};
+};
+
+class ReportNoticeOnScreen : public ReportNotice {
+protected:
+    void SetUp() override {
+        ReportNotice::SetUp();
+        auto owned = std::make_unique<QtPicture>();
+        QtPicture& picture = *owned;
+        app.frmIX.daZoza1.setPicture(std::move(owned));
+        window = std::make_unique<MainWindow>(app, picture,
+                                              std::vector<Form*>{&app.frmDeclin, &app.frmInfoDec});
+        window->openOnScreen();
+        Main(app);
+        typeTheWall();
+        QCoreApplication::processEvents();
+    }
+
+    // The text view of the window that shows report.
+    static ReportTextView* ViewOf(const ReportWindow& report) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* formView = dynamic_cast<FormView*>(widget);
+            if (formView != nullptr && &formView->form() == &report) {
+                return formView->findChild<ReportTextView*>();
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(ReportNoticeOnScreen, EveryLineOfTheNoticeFitsTheWindowAndTheTableKeepsItsLines) {
+    const Language& language = GetParam();
+    const QRect screen = window->screen()->geometry();
+    const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+    if (const char* given = std::getenv("MERIVANE_TEST_SCREEN")) {
+        ASSERT_EQ(size, given) << "the screen the run was given";
+    }
+    SCOPED_TRACE("screen " + size);
+    for (const TableKind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        choose(kind);
+        QCoreApplication::processEvents();
+        ReportWindow& report = kind.window(app);
+        ReportTextView* view = ViewOf(report);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_TRUE(
+            window->screen()->availableGeometry().contains(view->window()->frameGeometry()));
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+
+        // The lines as the writer printed them, and as the view shows them:
+        // the same, but for the notice, which the view breaks into lines.
+        const std::vector<std::string> printed = SplitCrLf(report.text());
+        std::vector<std::string> shown;
+        for (const QString& line : view->toPlainText().split('\n')) {
+            shown.push_back(line.toStdString());
+        }
+        const auto notice = std::find(printed.begin(), printed.end(), language.notice);
+        ASSERT_NE(notice, printed.end());
+        const auto at = static_cast<std::size_t>(notice - printed.begin());
+        ASSERT_GE(shown.size(), printed.size());
+        const std::size_t noticeLines = shown.size() - printed.size() + 1;
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + at),
+                  std::vector<std::string>(printed.begin(), notice));
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + at + noticeLines, shown.end()),
+                  std::vector<std::string>(notice + 1, printed.end()));
+
+        // Every line of the notice within the view's width, in the view's
+        // font, each as full as the next word allows; together, the notice.
+        const QFontMetricsF metrics(view->font());
+        const double margin = view->document()->documentMargin();
+        const double width = view->viewport()->width();
+        std::string joined;
+        for (std::size_t i = at; i < at + noticeLines; ++i) {
+            const QString line = QString::fromStdString(shown[i]);
+            EXPECT_LE(margin + metrics.horizontalAdvance(line), width)
+                << shown[i] << "\nin a view " << width << " pixels wide";
+            if (i + 1 < at + noticeLines) {
+                const std::string nextWord = Words(shown[i + 1]).front();
+                EXPECT_GT(metrics.horizontalAdvance(line + " " + QString::fromStdString(nextWord)),
+                          width - 2 * margin)
+                    << shown[i] << " | " << nextWord;
+            }
+            joined += (joined.empty() ? "" : " ") + shown[i];
+        }
+        EXPECT_EQ(joined, language.notice);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportNoticeOnScreen, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line of a PDF page as poppler reads it: its box (points) and its words.
+struct PdfLine {
+    int page;
+    double xMin, yMin, xMax;
+    std::vector<std::string> words;
+};
+
+std::string Unescaped(QString text) {
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
+    return text.replace("&amp;", "&").toStdString();
+}
+
+// The page width (points) and the lines of the PDF's pages, top to bottom.
+std::pair<double, std::vector<PdfLine>> PdfLines(const std::string& boxes) {
+    const QString text = QString::fromStdString(boxes);
+    const QRegularExpression page(R"re(<page width="([0-9.]+)")re");
+    const QRegularExpression line(
+        R"re(<line xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">(.*?)</line>)re",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word(R"re(<word [^>]*>(.*?)</word>)re");
+    double width = 0;
+    std::vector<PdfLine> lines;
+    int pageNumber = 0;
+    qsizetype nextPage = text.indexOf("<page ");
+    for (auto found = line.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        while (nextPage >= 0 && nextPage < match.capturedStart()) {
+            width = page.match(text, nextPage).captured(1).toDouble();
+            ++pageNumber;
+            nextPage = text.indexOf("<page ", nextPage + 1);
+        }
+        PdfLine read{pageNumber,
+                     match.captured(1).toDouble(),
+                     match.captured(2).toDouble(),
+                     match.captured(3).toDouble(),
+                     {}};
+        for (auto words = word.globalMatch(match.captured(4)); words.hasNext();) {
+            read.words.push_back(Unescaped(words.next().captured(1)));
+        }
+        lines.push_back(std::move(read));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const PdfLine& a, const PdfLine& b) {
+        return a.page != b.page ? a.page < b.page : a.yMin < b.yMin - 1;
+    });
+    return {width, lines};
+}
+
+class ReportNoticeOnPaper : public ReportNotice {
+protected:
+    void SetUp() override {
+        ReportNotice::SetUp();
+        platform.usePrinter(pdfPrinter);
+        Main(app);
+        typeTheWall();
+    }
+
+    QtPrinter pdfPrinter{platform, false};
+};
+
+TEST_P(ReportNoticeOnPaper, EveryLineOfTheNoticeStandsWithinTheMargins) {
+    const Language& language = GetParam();
+    const std::vector<std::string> noticeWords = Words(language.notice);
+    const std::string pdf = (platform.workingFolder() / "table.pdf").string();
+    // The report's margin on paper, points.
+    const double margin = kReportPageMargin / 20;
+    for (const TableKind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        choose(kind);
+        std::filesystem::remove(pdf);
+        platform.queueSaveFile(pdf);
+        kind.print(app).userClick();
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        const PdfReading read =
+            ReadWithPoppler("pdftotext", {"-bbox-layout", QString::fromStdString(pdf), "-"});
+        ASSERT_EQ(read.exitCode, 0) << read.output;
+        const auto [pageWidth, lines] = PdfLines(read.output);
+        ASSERT_GT(pageWidth, 0);
+
+        // The notice: the lines from the one that starts with its first
+        // words until all its words are read, in order.
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const PdfLine& l) {
+            return l.words.size() >= 3 &&
+                   std::equal(l.words.begin(), l.words.begin() + 3, noticeWords.begin());
+        });
+        ASSERT_NE(line, lines.end()) << read.output;
+        std::vector<std::string> readWords;
+        for (; line != lines.end() && readWords.size() < noticeWords.size(); ++line) {
+            SCOPED_TRACE(line->words.front() + "...");
+            EXPECT_NEAR(line->xMin, margin, 1.0);
+            EXPECT_LE(line->xMax, pageWidth - margin);
+            readWords.insert(readWords.end(), line->words.begin(), line->words.end());
+        }
+        EXPECT_EQ(readWords, noticeWords);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportNoticeOnPaper, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace merivane::testing
