@@ -25,14 +25,13 @@ std::optional<SubstyleTime> SubstyleTimeOf(double phi, double D, double i) {
     // that is a residue beside the normal's unit length is the 0 the rounded
     // pi leaves it short of, at a typed 90 or 180 degrees or where its terms
     // cancel.
+    if (SubstyleIsAPoint(phi, D, i)) {
+        return std::nullopt;  // the normal is the polar axis
+    }
     auto orZero = [](double component) { return IsResidue(component, 1) ? 0.0 : component; };
     const double west = orZero(std::cos(i) * std::sin(D));
     const double upper =
         orZero(std::cos(i) * std::sin(phi) * std::cos(D) + std::sin(i) * std::cos(phi));
-    if (west == 0 && upper == 0) {
-        // The normal is the polar axis.
-        return std::nullopt;
-    }
     // The arctangent gives the hour angle in true radians: it is turned into
     // hours with the true pi, which keeps the last printed digit of the
     // seconds.
