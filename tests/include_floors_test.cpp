@@ -58,8 +58,9 @@ const std::map<std::string, Folders>& Reaches() {
     return reaches;
 }
 
-// Each file (a path relative to src/) with the names its quoted #include
-// lines give.
+// Each file (a path relative to src/) with the names its #include lines give:
+// every quoted one, and those between brackets that name a file of the tree
+// (the standard library's and Qt's do not).
 using IncludeMap = std::map<std::string, std::vector<std::string>>;
 
 std::string FolderOf(const std::string& file) {
@@ -70,7 +71,12 @@ std::string FolderOf(const std::string& file) {
 IncludeMap IncludesOf(const SourceTree& tree) {
     IncludeMap includes;
     for (const auto& [file, text] : tree) {
-        includes[file] = QuotedIncludes(text);
+        std::vector<std::string>& names = includes[file];
+        for (const auto& [name, quoted] : Includes(text)) {
+            if (quoted || tree.count(name) > 0) {
+                names.push_back(name);
+            }
+        }
     }
     return includes;
 }
@@ -148,7 +154,8 @@ TEST(IncludeFloors, NoFilesOfTheProgramIncludeOneAnotherInACircle) {
 }
 
 // The checks themselves, on a few made-up files read as the program's are:
-// an include inside a comment is none.
+// an include inside a comment is none, one between brackets counts when it
+// names a file of the tree.
 TEST(IncludeFloors, AClimbAFolderOffTheFloorsAndACircleAreNamed) {
     const SourceTree climbing = {
         {"geometry/a.h", "#include \"runtime/b.h\"\n#include \"app/session.h\"\n"},
@@ -156,17 +163,19 @@ TEST(IncludeFloors, AClimbAFolderOffTheFloorsAndACircleAreNamed) {
          "#include \"app/c.h\"\n"
          "#include \"engines/general/d.h\"\n"
          "#include <vector>\n"
+         "#include <reports/r.h>\n"
          "#include \"QWidget\"\n"
          "// #include \"glyphs/g.h\"\n"
          "/*\n#include \"reports/r.h\"\n*/\n"},
         {"newfolder/e.h", "  #  include \"runtime/b.h\"\n"},
         {"engines/vertical/f.h", "#include \"engines/general/d.h\"\n#include \"glyphs/g.h\"\n"},
+        {"reports/r.h", ""},
     };
     EXPECT_EQ(Climbs(IncludesOf(climbing)),
-              (std::vector<std::string>{"app/c.cpp -> engines/general/d.h", "app/c.cpp -> QWidget",
-                                        "engines/vertical/f.h -> glyphs/g.h",
-                                        "geometry/a.h -> app/session.h",
-                                        "newfolder/e.h -> runtime/b.h"}));
+              (std::vector<std::string>{
+                  "app/c.cpp -> engines/general/d.h", "app/c.cpp -> reports/r.h",
+                  "app/c.cpp -> QWidget", "engines/vertical/f.h -> glyphs/g.h",
+                  "geometry/a.h -> app/session.h", "newfolder/e.h -> runtime/b.h"}));
 
     const SourceTree circling = {{"app/a.h", "#include \"app/b.h\"\n"},
                                  {"app/b.h", "#include \"app/c.h\"\n#include <vector>\n"},

@@ -17,21 +17,6 @@ std::string ReadWhole(const fs::path& path) {
     return bytes.str();
 }
 
-// The #include lines of a text without comments: the delimiter ('"' or
-// '<') and the name.
-std::vector<std::pair<char, std::string>> IncludeLines(const std::string& text) {
-    static const std::regex include(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
-    std::vector<std::pair<char, std::string>> found;
-    std::istringstream lines(WithoutComments(text));
-    std::smatch match;
-    for (std::string line; std::getline(lines, line);) {
-        if (std::regex_search(line, match, include)) {
-            found.emplace_back(match.str(1)[0], match.str(2));
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 SourceTree ReadSourceTree(const fs::path& root) {
@@ -106,14 +91,17 @@ std::string WithoutComments(const std::string& text) {
     return code;
 }
 
-std::vector<std::string> QuotedIncludes(const std::string& text) {
-    std::vector<std::string> names;
-    for (const auto& [delimiter, name] : IncludeLines(text)) {
-        if (delimiter == '"') {
-            names.push_back(name);
+std::vector<Include> Includes(const std::string& text) {
+    static const std::regex include(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
+    std::vector<Include> found;
+    std::istringstream lines(WithoutComments(text));
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, match, include)) {
+            found.push_back({match.str(2), match.str(1) == "\""});
         }
     }
-    return names;
+    return found;
 }
 
 std::vector<std::string> IncludedFiles(const SourceTree& tree, const std::string& file) {
@@ -123,10 +111,10 @@ std::vector<std::string> IncludedFiles(const SourceTree& tree, const std::string
         return files;
     }
     const fs::path folder = fs::path(file).parent_path();
-    for (const auto& [delimiter, name] : IncludeLines(text->second)) {
+    for (const auto& [name, quoted] : Includes(text->second)) {
         const std::string beside = (folder / name).lexically_normal().generic_string();
         const std::string fromRoot = fs::path(name).lexically_normal().generic_string();
-        if (delimiter == '"' && tree.count(beside) > 0) {
+        if (quoted && tree.count(beside) > 0) {
             files.push_back(beside);
         } else if (tree.count(fromRoot) > 0) {
             files.push_back(fromRoot);

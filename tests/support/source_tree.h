@@ -24,9 +24,16 @@ SourceTree ReadSourceTree(const std::filesystem::path& root);
 // taken for code.
 std::string WithoutComments(const std::string& text);
 
-// The names that the #include lines of `text` (comments left out) give
-// between quotes, as written.
-std::vector<std::string> QuotedIncludes(const std::string& text);
+// An #include line's name, as written, and whether it is between quotes
+// (or brackets).
+struct Include {
+    std::string name;
+    bool quoted = true;
+    bool operator==(const Include&) const = default;
+};
+
+// The #include lines of `text`, comments left out.
+std::vector<Include> Includes(const std::string& text);
 
 // The files of `tree` that `file` includes, between quotes or brackets,
 // found as the compiler finds them: a quoted name beside the including file
