@@ -8,14 +8,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "support/source_tree.h"
 
 namespace merivane::testing {
 namespace {
@@ -58,7 +58,9 @@ const std::map<std::string, Folders>& Reaches() {
     return reaches;
 }
 
-// Each file (a path relative to src/) with the project files it includes.
+// Each file (a path relative to src/) with the names its #include lines give:
+// every quoted one, and those between brackets that name a file of the tree
+// (the standard library's and Qt's do not).
 using IncludeMap = std::map<std::string, std::vector<std::string>>;
 
 std::string FolderOf(const std::string& file) {
@@ -66,21 +68,13 @@ std::string FolderOf(const std::string& file) {
     return folder;
 }
 
-IncludeMap ReadIncludes(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+IncludeMap IncludesOf(const SourceTree& tree) {
     IncludeMap includes;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) {
-            continue;
-        }
-        const std::string file = fs::relative(entry.path(), root).generic_string();
-        std::vector<std::string>& found = includes[file];
-        std::ifstream in(entry.path());
-        std::smatch match;
-        for (std::string line; std::getline(in, line);) {
-            if (std::regex_search(line, match, include)) {
-                found.push_back(match[1]);
+    for (const auto& [file, text] : tree) {
+        std::vector<std::string>& names = includes[file];
+        for (const auto& [name, quoted] : Includes(text)) {
+            if (quoted || tree.count(name) > 0) {
+                names.push_back(name);
             }
         }
     }
@@ -142,39 +136,55 @@ std::optional<std::string> Circle(const IncludeMap& includes) {
     return circle;
 }
 
+// The program's own includes, read once.
+const IncludeMap& Program() {
+    static const IncludeMap includes = IncludesOf(ReadSourceTree(MERIVANE_SOURCE_DIR));
+    return includes;
+}
+
 TEST(IncludeFloors, NoIncludeOfTheProgramClimbsAFloor) {
-    const IncludeMap includes = ReadIncludes(MERIVANE_SOURCE_DIR);
-    ASSERT_GT(includes.count("application.cpp"), 0u) << "src/ not found at " << MERIVANE_SOURCE_DIR;
-    std::string listed;
-    for (const std::string& climb : Climbs(includes)) {
-        listed += "\n  " + climb;
-    }
-    EXPECT_TRUE(listed.empty()) << "includes that climb:" << listed;
+    ASSERT_GT(Program().count("application.cpp"), 0u)
+        << "src/ not found at " << MERIVANE_SOURCE_DIR;
+    EXPECT_TRUE(Climbs(Program()).empty()) << "includes that climb:" << Listed(Climbs(Program()));
 }
 
 TEST(IncludeFloors, NoFilesOfTheProgramIncludeOneAnotherInACircle) {
-    const std::optional<std::string> circle = Circle(ReadIncludes(MERIVANE_SOURCE_DIR));
+    const std::optional<std::string> circle = Circle(Program());
     EXPECT_FALSE(circle) << *circle;
 }
 
-// The checks themselves, on a few made-up files.
+// The checks themselves, on a few made-up files read as the program's are:
+// an include inside a comment is none, one between brackets counts when it
+// names a file of the tree.
 TEST(IncludeFloors, AClimbAFolderOffTheFloorsAndACircleAreNamed) {
-    const IncludeMap climbing = {
-        {"geometry/a.h", {"runtime/b.h", "app/session.h"}},
-        {"app/c.cpp", {"app/c.h", "engines/general/d.h", "QWidget"}},
-        {"newfolder/e.h", {"runtime/b.h"}},
-        {"engines/vertical/f.h", {"engines/general/d.h", "glyphs/g.h"}},
+    const SourceTree climbing = {
+        {"geometry/a.h", "#include \"runtime/b.h\"\n#include \"app/session.h\"\n"},
+        {"app/c.cpp",
+         "#include \"app/c.h\"\n"
+         "#include \"engines/general/d.h\"\n"
+         "#include <vector>\n"
+         "#include <reports/r.h>\n"
+         "#include \"QWidget\"\n"
+         "// #include \"glyphs/g.h\"\n"
+         "/*\n#include \"reports/r.h\"\n*/\n"},
+        {"newfolder/e.h", "  #  include \"runtime/b.h\"\n"},
+        {"engines/vertical/f.h", "#include \"engines/general/d.h\"\n#include \"glyphs/g.h\"\n"},
+        {"reports/r.h", ""},
     };
-    EXPECT_EQ(Climbs(climbing),
-              (std::vector<std::string>{"app/c.cpp -> engines/general/d.h", "app/c.cpp -> QWidget",
-                                        "engines/vertical/f.h -> glyphs/g.h",
-                                        "geometry/a.h -> app/session.h",
-                                        "newfolder/e.h -> runtime/b.h"}));
+    EXPECT_EQ(Climbs(IncludesOf(climbing)),
+              (std::vector<std::string>{
+                  "app/c.cpp -> engines/general/d.h", "app/c.cpp -> reports/r.h",
+                  "app/c.cpp -> QWidget", "engines/vertical/f.h -> glyphs/g.h",
+                  "geometry/a.h -> app/session.h", "newfolder/e.h -> runtime/b.h"}));
 
-    const IncludeMap circling = {
-        {"app/a.h", {"app/b.h"}}, {"app/b.h", {"app/c.h", "<vector>"}}, {"app/c.h", {"app/a.h"}}};
-    EXPECT_EQ(Circle(circling), "app/a.h -> app/b.h -> app/c.h -> app/a.h");
-    EXPECT_FALSE(Circle({{"app/a.h", {"app/b.h"}}, {"app/b.h", {}}, {"app/c.h", {"app/b.h"}}}));
+    const SourceTree circling = {{"app/a.h", "#include \"app/b.h\"\n"},
+                                 {"app/b.h", "#include \"app/c.h\"\n#include <vector>\n"},
+                                 {"app/c.h", "#include \"app/a.h\"\n"}};
+    EXPECT_EQ(Circle(IncludesOf(circling)), "app/a.h -> app/b.h -> app/c.h -> app/a.h");
+    const SourceTree tree = {{"app/a.h", "#include \"app/b.h\"\n"},
+                             {"app/b.h", "// #include \"app/a.h\"\n"},
+                             {"app/c.h", "#include \"app/b.h\"\n"}};
+    EXPECT_FALSE(Circle(IncludesOf(tree)));
 }
 
 }  // namespace

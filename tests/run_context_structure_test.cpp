@@ -1,284 +1,367 @@
-// The engines, the glyphs, the locations and the reports work on one
-// command's run, not on the whole session: no routine of the engines, the
-// glyphs or the locations takes the session, in a header or in a source file,
-// and no report reads or writes a box of the main window (they read the run's
-// record of the boxes and write through the run). This reads every source
-// file of src/ and names each line that breaks the rule.
+// The engines, the glyphs, the locations, the reports and the routines of
+// the declination board's folder work on one command's run, not on the whole
+// session: they read the run's record of the boxes and write through the run.
+// Two rules keep it so; this reads every source file of src/ against them.
+//
+// - Who may include app/session.h and app/mdi_form1.h, directly or through
+//   other headers: only the files of kMayReachTheSession. The main window's
+//   controls are members of MDIForm1, which only these headers define, so a
+//   file off the list cannot read or write a box at all.
+// - No line of the run's folders takes the session (or the application, which
+//   is one), names the main window or uses one of its controls, in a header or
+//   a source file, except where the list allows it.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <queue>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/source_tree.h"
 
 namespace merivane::testing {
 namespace {
 
-namespace fs = std::filesystem;
+// Who may reach the session and the main window, and why. A name ending in
+// "/" stands for every file of its folder, one ending in "*" for every file
+// whose path begins with the rest.
+struct Reach {
+    const char* files;
+    bool mainWindow;  // may name the main window and use its controls too
+    const char* why;
+};
 
-// A source text with its comments blanked out, line breaks kept, so that a
-// comment that speaks of the session or of a box is not taken for code.
-std::string WithoutComments(const std::string& text) {
-    std::string code;
-    code.reserve(text.size());
-    enum class State { Code, Line, Block, String } state = State::Code;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        const char next = k + 1 < text.size() ? text[k + 1] : '\0';
-        switch (state) {
-            case State::Code:
-                if (c == '/' && next == '/') {
-                    state = State::Line;
-                    ++k;
-                    continue;
-                }
-                if (c == '/' && next == '*') {
-                    state = State::Block;
-                    ++k;
-                    continue;
-                }
-                if (c == '"') {
-                    state = State::String;
-                }
-                code += c;
-                break;
-            case State::Line:
-                if (c == '\n') {
-                    state = State::Code;
-                    code += c;
-                }
-                break;
-            case State::Block:
-                if (c == '*' && next == '/') {
-                    state = State::Code;
-                    ++k;
-                } else if (c == '\n') {
-                    code += c;
-                }
-                break;
-            case State::String:
-                code += c;
-                if (c == '\\' && next != '\0') {
-                    code += next;
-                    ++k;
-                } else if (c == '"') {
-                    state = State::Code;
-                }
-                break;
+const Reach kMayReachTheSession[] = {
+    {"app/", true,
+     "the session's own folder: the session and its main window, the commands and events that "
+     "open runs, the run context that reads the boxes into its record and writes them back"},
+    {"application.h", true, "the Application is the session with what lives above app/"},
+    {"application.cpp", true, "wires every subsystem into the session"},
+    {"main.cpp", true, "makes the Application"},
+    {"qt/", true,
+     "the view shows the session's windows, the main window among them, and computes nothing"},
+    {"reports/connect*", false,
+     "a report's connector binds its window, which the session owns, and the window's print "
+     "menu to the report's service slot"},
+    {"declination/connect*", false, "binds the board to the main window's menu entry"},
+    {"declination/frm_declin*", true,
+     "the board is a window of its own over the main window, not a run: it takes the place from "
+     "the main window's boxes when it loads, and hands back the place, the sun's declination and "
+     "its hour angle"},
+};
+
+const std::vector<std::string> kSessionHeaders = {"app/session.h", "app/mdi_form1.h"};
+
+// The folders of the routines that run on a command's run. The board's
+// folder has windows of its own, whose controls bear names the main window's
+// bear too (txtLAT): there the main window is reached only by its name.
+struct RunFolder {
+    const char* folder;
+    bool ownWindows;
+};
+const RunFolder kRunFolders[] = {{"engines/", false},
+                                 {"glyphs/", false},
+                                 {"locations/", false},
+                                 {"reports/", false},
+                                 {"declination/", true}};
+
+bool Matches(const std::string& file, const std::string& files) {
+    if (!files.empty() && (files.back() == '/' || files.back() == '*')) {
+        const std::string start = files.back() == '*' ? files.substr(0, files.size() - 1) : files;
+        return file.rfind(start, 0) == 0;
+    }
+    return file == files;
+}
+
+// The list, one entry a line with its reason, for a failure's message.
+std::string WhoMayAndWhy() {
+    std::string listed;
+    for (const Reach& reach : kMayReachTheSession) {
+        listed += std::string("\n  ") + reach.files + ": " + reach.why;
+    }
+    return listed;
+}
+
+// The entry of the list that `file` falls under, or none.
+const Reach* ReachOf(const std::string& file) {
+    for (const Reach& reach : kMayReachTheSession) {
+        if (Matches(file, reach.files)) {
+            return &reach;
         }
     }
-    return code;
+    return nullptr;
 }
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+// The files of the tree each file includes.
+using IncludeGraph = std::map<std::string, std::vector<std::string>>;
 
-// "name:line: code" for each line of `text` (comments left out) that
-// `pattern` finds.
-std::vector<std::string> Findings(const std::string& name, const std::string& text,
-                                  const std::regex& pattern) {
-    std::vector<std::string> found;
-    std::istringstream lines(WithoutComments(text));
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (std::regex_search(line, pattern)) {
-            found.push_back(name + ":" + std::to_string(number) + ": " + line);
-        }
-    }
-    return found;
-}
-
-// The source files of a tree, each by its path relative to the tree's root
-// (with "/" between folders) with its text.
-using SourceTree = std::map<std::string, std::string>;
-
-// Every .h and .cpp file under `root`.
-SourceTree ReadTree(const fs::path& root) {
-    SourceTree tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
-            tree[fs::relative(entry.path(), root).generic_string()] = ReadWhole(entry.path());
-        }
-    }
-    return tree;
-}
-
-// Whether `file` lies in one of the folders and has one of the extensions.
-bool OneOf(const std::string& file, const std::vector<std::string>& folders,
-           const std::set<std::string>& extensions) {
-    if (extensions.count(fs::path(file).extension().string()) == 0) {
-        return false;
-    }
-    for (const std::string& folder : folders) {
-        if (file.rfind(folder + "/", 0) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The findings of `pattern` in each file of `tree` that lies in one of the
-// folders and has one of the extensions.
-std::vector<std::string> FindingsIn(const SourceTree& tree, const std::vector<std::string>& folders,
-                                    const std::set<std::string>& extensions,
-                                    const std::regex& pattern) {
-    std::vector<std::string> found;
+IncludeGraph IncludeGraphOf(const SourceTree& tree) {
+    IncludeGraph graph;
     for (const auto& [file, text] : tree) {
-        if (OneOf(file, folders, extensions)) {
-            for (std::string& finding : Findings(file, text, pattern)) {
-                found.push_back(std::move(finding));
+        graph[file] = IncludedFiles(tree, file);
+    }
+    return graph;
+}
+
+// The shortest chain of includes from `file` to a session header, written
+// "file -> header -> app/session.h", or "".
+std::string ChainToTheSession(const IncludeGraph& graph, const std::string& file) {
+    std::map<std::string, std::string> reachedFrom = {{file, ""}};
+    std::queue<std::string> next;
+    next.push(file);
+    while (!next.empty()) {
+        const std::string at = next.front();
+        next.pop();
+        for (const std::string& included : graph.at(at)) {
+            if (reachedFrom.emplace(included, at).second) {
+                next.push(included);
+            }
+        }
+    }
+    for (const std::string& header : kSessionHeaders) {
+        if (header != file && reachedFrom.count(header) > 0) {
+            std::string chain = header;
+            for (std::string at = reachedFrom.at(header); !at.empty(); at = reachedFrom.at(at)) {
+                chain = at + " -> " + chain;
+            }
+            return chain;
+        }
+    }
+    return "";
+}
+
+// Each file off the list that includes app/session.h or app/mdi_form1.h,
+// directly or through other headers, with its chain of includes.
+std::vector<std::string> FilesReachingTheSession(const SourceTree& tree) {
+    const IncludeGraph graph = IncludeGraphOf(tree);
+    std::vector<std::string> found;
+    for (const auto& [file, included] : graph) {
+        if (ReachOf(file) == nullptr) {
+            if (std::string chain = ChainToTheSession(graph, file); !chain.empty()) {
+                found.push_back(std::move(chain));
             }
         }
     }
     return found;
 }
 
-// The session (or the application, which is one) taken by reference or
-// pointer: in a declaration, a definition or a local.
-const std::regex& TakesTheSession() {
-    static const std::regex pattern(R"(\b(?:Session|Application)(?:\s+const)?\s*[&*])");
-    return pattern;
-}
-
-// Each line of the engines, the glyphs or the locations, header or source,
-// that takes the session.
-std::vector<std::string> RoutinesTakingTheSession(const SourceTree& tree) {
-    return FindingsIn(tree, {"engines", "glyphs", "locations"}, {".h", ".cpp"}, TakesTheSession());
-}
-
-// The names of the main window's controls, as its model declares them.
-std::vector<std::string> MainWindowControls(const std::string& header) {
-    static const std::regex control(
-        R"(\b(?:TextBox|CheckBox|OptionButton|ComboBox|ScrollBar|CommandButton)\s+(\w+)\s*\{)");
-    std::vector<std::string> names;
+// The names of the main window's controls and menus, as its model declares
+// them: `Kind name{owner, "name"...}`.
+std::set<std::string> MainWindowControls(const std::string& header) {
+    static const std::regex control(R"(\b[A-Z]\w*\s+(\w+)\s*\{\s*(?:\*this|\w+)\s*,\s*")");
+    std::set<std::string> names;
     const std::string code = WithoutComments(header);
     for (auto it = std::sregex_iterator(code.begin(), code.end(), control);
          it != std::sregex_iterator(); ++it) {
-        names.push_back((*it)[1]);
+        names.insert((*it)[1]);
     }
     return names;
 }
 
-// The main window itself, or one of `controls` read or written.
-std::regex ReachesTheMainWindow(const std::vector<std::string>& controls) {
-    std::string names;
-    for (const std::string& name : controls) {
-        names += (names.empty() ? "" : "|") + name;
-    }
-    return std::regex(R"(\bmdiForm1\b|\bMDIForm1\b|\b(?:)" + names +
-                      R"()\s*\.\s*(?:text|value|setText|setValue|listIndex|setListIndex)\s*\()");
+// The session (or the application) taken by reference or pointer, in a
+// declaration, a definition or a local.
+bool TakesTheSession(const std::string& line) {
+    static const std::regex pattern(R"(\b(?:Session|Application)(?:\s+const)?\s*[&*])");
+    return std::regex_search(line, pattern);
 }
 
-// Each line of a report that reads or writes one of `controls`, or reaches
-// the main window itself.
-std::vector<std::string> ReportsReachingTheMainWindow(const SourceTree& tree,
-                                                      const std::vector<std::string>& controls) {
-    return FindingsIn(tree, {"reports"}, {".h", ".cpp"}, ReachesTheMainWindow(controls));
+bool NamesTheMainWindow(const std::string& line) {
+    static const std::regex pattern(R"(\b(?:MDIForm1|mdiForm1)\b)");
+    return std::regex_search(line, pattern);
 }
 
-std::string Listed(const std::vector<std::string>& findings) {
-    std::string listed;
-    for (const std::string& finding : findings) {
-        listed += "\n  " + finding;
+// One of `controls` used: a member of it, or it as a member.
+bool UsesAControl(const std::string& line, const std::set<std::string>& controls) {
+    static const std::regex before(R"((\w+)\s*(?:\.|->))");
+    static const std::regex after(R"((?:\.|->)\s*(\w+))");
+    for (const std::regex* access : {&before, &after}) {
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), *access);
+             it != std::sregex_iterator(); ++it) {
+            if (controls.count((*it)[1]) > 0) {
+                return true;
+            }
+        }
     }
-    return listed;
+    return false;
+}
+
+// Each line of the run's folders that takes the session, names the main
+// window or uses one of its controls, where its file may not; the controls
+// are those of the tree's app/mdi_form1.h.
+std::vector<std::string> LinesReachingTheSession(const SourceTree& tree) {
+    const auto header = tree.find("app/mdi_form1.h");
+    const std::set<std::string> controls =
+        MainWindowControls(header == tree.end() ? "" : header->second);
+    std::vector<std::string> found;
+    for (const auto& [file, text] : tree) {
+        const Reach* reach = ReachOf(file);
+        for (const RunFolder& folder : kRunFolders) {
+            if (!Matches(file, folder.folder) || (reach != nullptr && reach->mainWindow)) {
+                continue;
+            }
+            const auto reachesTheSession = [&](const std::string& line) {
+                return NamesTheMainWindow(line) || (reach == nullptr && TakesTheSession(line)) ||
+                       (!folder.ownWindows && UsesAControl(line, controls));
+            };
+            for (std::string& line : Findings(file, text, reachesTheSession)) {
+                found.push_back(std::move(line));
+            }
+        }
+    }
+    return found;
 }
 
 // The program's own sources, read once.
 const SourceTree& Program() {
-    static const SourceTree tree = ReadTree(MERIVANE_SOURCE_DIR);
+    static const SourceTree tree = ReadSourceTree(MERIVANE_SOURCE_DIR);
     return tree;
 }
 
-TEST(RunContextStructure, NoRoutineOfTheEnginesTheGlyphsOrTheLocationsTakesTheSession) {
+TEST(RunContextStructure, OnlyTheListedFilesIncludeTheSessionOrTheMainWindow) {
     ASSERT_GT(Program().count("application.cpp"), 0u)
         << "src/ not found at " << MERIVANE_SOURCE_DIR;
-    const std::vector<std::string> findings = RoutinesTakingTheSession(Program());
-    EXPECT_TRUE(findings.empty()) << "routines that take the session:" << Listed(findings);
+    const std::vector<std::string> found = FilesReachingTheSession(Program());
+    EXPECT_TRUE(found.empty()) << "files that include the session off the list:" << Listed(found)
+                               << "\nwho may, and why:" << WhoMayAndWhy();
+    // Each entry of the list allows files the program has.
+    for (const Reach& reach : kMayReachTheSession) {
+        bool used = false;
+        for (const auto& [file, text] : Program()) {
+            used = used || Matches(file, reach.files);
+        }
+        EXPECT_TRUE(used) << reach.files << " names no file of the program";
+    }
 }
 
-TEST(RunContextStructure, NoReportReachesTheMainWindow) {
-    const std::vector<std::string> controls = MainWindowControls(Program().at("app/mdi_form1.h"));
-    ASSERT_GT(controls.size(), 40u) << "the main window's controls were not found";
-    const std::vector<std::string> findings = ReportsReachingTheMainWindow(Program(), controls);
-    EXPECT_TRUE(findings.empty()) << "reports that reach the main window:" << Listed(findings);
+TEST(RunContextStructure, NoRoutineOfARunTakesTheSessionOrReachesTheMainWindow) {
+    const std::set<std::string> controls = MainWindowControls(Program().at("app/mdi_form1.h"));
+    ASSERT_GT(controls.size(), 100u) << "the main window's controls were not found";
+    const std::vector<std::string> found = LinesReachingTheSession(Program());
+    EXPECT_TRUE(found.empty()) << "routines that reach the session:" << Listed(found);
 }
 
-// The checks themselves, on made-up files.
-TEST(RunContextStructure, TheSessionAndTheBoxesAreFoundOutsideComments) {
-    const std::string engine =
-        "// Takes the Session& of old.\n"
-        "void Draw(const RunContext& run);\n"
-        "void Old(Session& app);  // the one to name\n"
-        "/* Session& in a block\n   comment */ void Kept(Session *app);\n";
-    EXPECT_EQ(Findings("e.h", engine, TakesTheSession()),
-              (std::vector<std::string>{"e.h:3: void Old(Session& app);  ",
-                                        "e.h:5:  void Kept(Session *app);"}));
+// The checks themselves, on made-up trees read as the program's is. The
+// tree below keeps to the rules: the session's folder, the top, the view,
+// a report's connector and the board's window reach the session as the list
+// allows, a report reads the run's record and writes its own window, and the
+// board's instructions window scrolls its own bar.
+const SourceTree kTreeThatKeepsTheRules = {
+    {"app/mdi_form1.h",
+     "#include \"ui/text_box.h\"\n"
+     "class MDIForm1 : public Form {\n"
+     "    TextBox txtLAT{*this, \"txtLAT\"};\n"
+     "    // CheckBox ckOld{*this, \"ckOld\"};\n"
+     "    CheckBox ckZodiac{*this, \"ckZodiac\"};\n"
+     "    ScrollBar VScroll1{*this, \"VScroll1\", Orientation::Vertical};\n"
+     "    MenuItem mnuApri{mnuFile, \"mnuApri\"};\n"
+     "};\n"},
+    {"app/session.h", "#include \"app/mdi_form1.h\"\nclass Session { MDIForm1 mdiForm1; };\n"},
+    {"app/run_context.h", "class Session;\nclass RunContext { RunContext(Session& app); };\n"},
+    {"app/run_context.cpp", "#include \"app/run_context.h\"\n#include \"app/session.h\"\n"},
+    {"application.h", "#include \"app/session.h\"\n"},
+    {"main.cpp", "#include \"application.h\"\n"},
+    {"qt/main_window.cpp", "#include \"app/session.h\"\n"},
+    {"ui/text_box.h", ""},
+    {"engines/general/driver.cpp",
+     "#include \"app/run_context.h\"\n"
+     "// Once read txtLAT.text() through Session& app.\n"
+     "void GraficaDiretta(const RunContext& run) {}\n"},
+    {"reports/connect.cpp",
+     "#include \"app/session.h\"\nvoid ConnectDialDataReports(Session& app) {}\n"},
+    {"reports/fundamental_data.cpp",
+     "void DatiFondamentali(const RunContext& run, Form2& form2) {\n"
+     "    const double phi = run.in().latitude.value();\n"
+     "    form2.txtLATitude.setText(\"x\");\n"
+     "}\n"},
+    {"declination/frm_declin.cpp",
+     "#include \"app/session.h\"\n"
+     "void frmDeclin::Form_Load() { txtLAT.setText(app_.mdiForm1.txtLAT.text()); }\n"},
+    {"declination/frm_info_dec.cpp", "void frmInfoDec::Form_Load() { VScroll1.setValue(500); }\n"},
+};
 
-    const std::string window =
-        "class MDIForm1 : public Form {\n"
-        "    TextBox txtLAT{*this, \"txtLAT\"};\n"
-        "    // CheckBox ckOld{*this, \"ckOld\"};\n"
-        "    CheckBox ck_Etna{*this, \"ck_Etna\"};\n"
-        "    Label lblLatitudine{*this, \"lblLatitudine\"};\n"
-        "};\n";
-    const std::vector<std::string> controls = MainWindowControls(window);
-    EXPECT_EQ(controls, (std::vector<std::string>{"txtLAT", "ck_Etna"}));
-    const std::string report =
-        "const double phi = run.in().latitude.value();\n"
-        "const double typed = Val(f.txtLAT.text());\n"
-        "if (f.ck_Etna.value() != 0) {}\n"
-        "// app.mdiForm1.txtLAT.text() of old\n"
-        "const MDIForm1& f = app.mdiForm1;\n"
-        "form2.txtLATitude.setText(\"x\");\n";
-    EXPECT_EQ(Findings("r.cpp", report, ReachesTheMainWindow(controls)),
-              (std::vector<std::string>{"r.cpp:2: const double typed = Val(f.txtLAT.text());",
-                                        "r.cpp:3: if (f.ck_Etna.value() != 0) {}",
-                                        "r.cpp:5: const MDIForm1& f = app.mdiForm1;"}));
-}
-
-// Which files the checks read, on a made-up tree: every source file of the
-// engines, the glyphs and the locations for the session (a report's
-// connector, which binds its window, takes it), every source file of the
-// reports for the main window's boxes.
-TEST(RunContextStructure, EveryFileOfTheFoldersIsRead) {
-    const SourceTree tree = {
-        {"app/run_context.cpp", "RunContext::RunContext(Session& app) {}\n"},
-        {"engines/general/frame.cpp",
-         "namespace {\n"
-         "static int MadeUp(Session& app) { return 0; }\n"
-         "}  // namespace\n"},
-        {"engines/general/frame.h", "DialFrame ReadFrame(const DialInputs& in, double unit);\n"},
-        {"engines/vertical/notes.txt", "Session& app\n"},
-        {"glyphs/digit_3.cpp", "void Three(Application* app) {}\n"},
-        {"locations/stella.h", "void Stella(const RunContext& run);\n"},
-        {"locations/stella.cpp",
-         "// Once took the Session& of old.\n"
-         "void Stella(Session const& app) {}\n"},
-        {"reports/connect.cpp", "void ConnectDialDataReports(Session& app) {}\n"},
-        {"reports/fundamental_data.cpp", "const double phi = Val(f.txtLAT.text());\n"},
-        {"reports/fundamental_data.h", "inline bool Zone(const MDIForm1& f);\n"},
+TEST(RunContextStructure, TheChecksNameEachMadeUpBreachOfTheRules) {
+    ASSERT_TRUE(FilesReachingTheSession(kTreeThatKeepsTheRules).empty());
+    ASSERT_TRUE(LinesReachingTheSession(kTreeThatKeepsTheRules).empty());
+    struct Case {
+        const char* breach;
+        SourceTree added;
+        std::vector<std::string> includes, lines;
     };
-    EXPECT_EQ(RoutinesTakingTheSession(tree),
-              (std::vector<std::string>{
-                  "engines/general/frame.cpp:2: static int MadeUp(Session& app) { return 0; }",
-                  "glyphs/digit_3.cpp:1: void Three(Application* app) {}",
-                  "locations/stella.cpp:2: void Stella(Session const& app) {}"}));
-    EXPECT_EQ(ReportsReachingTheMainWindow(tree, {"txtLAT"}),
-              (std::vector<std::string>{
-                  "reports/fundamental_data.cpp:1: const double phi = Val(f.txtLAT.text());",
-                  "reports/fundamental_data.h:1: inline bool Zone(const MDIForm1& f);"}));
+    const Case cases[] = {
+        {"a glyph reads txtLAT through MDIForm1&",
+         {{"glyphs/latitude_mark.cpp",
+           "#include \"app/mdi_form1.h\"\n"
+           "\n"
+           "double TypedLatitude(const MDIForm1& f) {\n"
+           "    return Val(f.txtLAT.text());\n"
+           "}\n"}},
+         {"glyphs/latitude_mark.cpp -> app/mdi_form1.h"},
+         {"glyphs/latitude_mark.cpp:3: double TypedLatitude(const MDIForm1& f) {",
+          "glyphs/latitude_mark.cpp:4:     return Val(f.txtLAT.text());"}},
+        {"a location's source file includes the main window",
+         {{"locations/stella.h", "void Stella(const RunContext& run);\n"},
+          {"locations/stella.cpp",
+           "#include \"locations/stella.h\"\n#include \"app/mdi_form1.h\"\n"}},
+         {"locations/stella.cpp -> app/mdi_form1.h"},
+         {}},
+        {"an engine's header includes the session, and so does every file including it",
+         {{"engines/general/frame.h", "#include \"app/session.h\"\n"},
+          {"engines/vertical/driver.cpp", "#include \"engines/general/frame.h\"\n"}},
+         {"engines/general/frame.h -> app/session.h",
+          "engines/vertical/driver.cpp -> engines/general/frame.h -> app/session.h"},
+         {}},
+        {"includes found beside the file, between brackets and through the application",
+         {{"glyphs/a.h", "#include \"../app/session.h\"\n"},
+          {"glyphs/b.cpp", "#include <app/mdi_form1.h>\n"},
+          {"locations/c.cpp", "#include \"application.h\"\n"}},
+         {"glyphs/a.h -> app/session.h", "glyphs/b.cpp -> app/mdi_form1.h",
+          "locations/c.cpp -> application.h -> app/session.h"},
+         {}},
+        {"a report's routine takes the session, as only its connector may",
+         {{"reports/fundamental_data.h", "void DatiFondamentali(Session const& app);\n"}},
+         {},
+         {"reports/fundamental_data.h:1: void DatiFondamentali(Session const& app);"}},
+        {"a report's connector reads a box and unticks another",
+         {{"reports/connect_hour_lines.cpp",
+           "#include \"app/session.h\"\n"
+           "void ConnectHourLineReports(Session& app) {\n"
+           "    const MDIForm1& f = app.mdiForm1;\n"
+           "    zodiac->setValue(f.ckZodiac.value());\n"
+           "    zodiac->setValue(0);\n"
+           "}\n"}},
+         {},
+         {"reports/connect_hour_lines.cpp:3:     const MDIForm1& f = app.mdiForm1;",
+          "reports/connect_hour_lines.cpp:4:     zodiac->setValue(f.ckZodiac.value());"}},
+        {"a routine of the board's folder outside its window takes the main window",
+         {{"declination/sun_report.cpp",
+           "#include \"app/mdi_form1.h\"\n"
+           "void SunReport(frmDeclin& board, MDIForm1& f, Application* app) {\n"
+           "    f.txtLAT.setText(board.txtLAT.text());\n"
+           "}\n"}},
+         {"declination/sun_report.cpp -> app/mdi_form1.h"},
+         {"declination/sun_report.cpp:2: void SunReport(frmDeclin& board, MDIForm1& f, "
+          "Application* app) {"}},
+        {"what comments say is not code",
+         {{"engines/analytic/notes.cpp",
+           "// #include \"app/session.h\"\n"
+           "/*\n"
+           "#include \"app/mdi_form1.h\"\n"
+           "void Old(Session& app) { app.mdiForm1.txtLAT.text(); }\n"
+           "*/\n"
+           "const char kQuote = '\"';  // Session& app, txtLAT.text()\n"}},
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.breach);
+        SourceTree tree = kTreeThatKeepsTheRules;
+        tree.insert(c.added.begin(), c.added.end());
+        EXPECT_EQ(FilesReachingTheSession(tree), c.includes);
+        EXPECT_EQ(LinesReachingTheSession(tree), c.lines);
+    }
 }
 
 }  // namespace

@@ -301,6 +301,8 @@ void MDIForm1::buildInputList() {
     // The world: the position button, the map and the cities.
     row = list.nextRow();
     list.check(punto, row, kMargin, 450, "P", "", kUnticked);
+    // A check box used as a button: its routine releases it again.
+    punto.setGraphical(true);
     punto.setBackColour(QBColor(12));  // red
     punto.setForeColour(QBColor(15));  // white
     list.check(ck_inv, row, 495, 570, "Inv", "inversion of the map", kUnticked);

@@ -65,7 +65,7 @@ struct Services {
     RunRoutine OreTemporarieDiretta;   // ckTemp: temporary hours
     RunRoutine OreSustilariDiretta;    // ck_Sustilare: substyle hours
     RunRoutine TriangoloStiloDiretta;  // ck_Triangolo: style triangle
-    RunRoutine ZodiacoDiretta;         // ckZodiac: takes its own input snapshot
+    RunRoutine ZodiacoDiretta;         // ckZodiac: on the run's snapshot
     RunRoutine Almucantarat;           // ckAlt: almucantars as points
     RunRoutine LemniscataDiretta;      // ck_Lemniscate, northern dial: analemma
     RunRoutine LemniscataSudDiretta;   // ck_Lemniscate, southern dial

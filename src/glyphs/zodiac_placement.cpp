@@ -4,7 +4,6 @@
 
 #include "app/dati_quadrante.h"
 #include "app/first_dial.h"
-#include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
@@ -78,7 +77,6 @@ void ZodiacoDiretta(const RunContext& run) {
 
 void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff) {
     DatiQuadrante& d = run.dati;
-    LeggiDati(run);
     // Without the zone correction every sign would stand at another place's
     // hour angle.
     if (const std::optional<double> correction = TakeZoneCorrection(d)) {

@@ -39,16 +39,17 @@ struct ZodiacPlacement {
 // The twelve rows in the order the signs are drawn, Capricorn to Cancer.
 extern const ZodiacPlacement kZodiacPlacement[12];
 
-// The general generator's zodiac (ckZodiac ticked on a vertical wall). Takes
-// the input snapshot of its run's record (LeggiDati), then the zone correction
-// of the dial (its equivalent longitude on a transformed dial:
-// TakeZoneCorrection), and hands each sign at its declination (the southern
-// table on a drawing with the "InvertX" notice) and hour angle, Cancer at the
-// zone's mean noon, to its routine, upright (90), with the orthostyle Ortostilo
-// times FattoreUnita. A sign is drawn only where its sun casts a shadow on the real
-// plane, in front of it and on the lit side of its horizon (RealLitSide), and
-// where that shadow has a place on the sheet (not at infinity, not off the
-// sheet), as the dots are; one whose routine fails does not stop the others.
+// The general generator's zodiac (ckZodiac ticked on a vertical wall), on the
+// dial state as its run's snapshot left it: the plane the rest of the drawing
+// stands on. Takes the zone correction of the dial (its equivalent longitude
+// on a transformed dial: TakeZoneCorrection), and hands each sign at its
+// declination (the southern table on a drawing with the "InvertX" notice) and
+// hour angle, Cancer at the zone's mean noon, to its routine, upright (90),
+// with the orthostyle Ortostilo times FattoreUnita. A sign is drawn only
+// where its sun casts a shadow on the real plane, in front of it and on the
+// lit side of its horizon (RealLitSide), and where that shadow has a place on
+// the sheet (not at infinity, not off the sheet), as the dots are; one whose
+// routine fails does not stop the others.
 // Ends with the dotted sign-boundary marks (SegniLemniscataPunti).
 void ZodiacoDiretta(const RunContext& run);
 void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);

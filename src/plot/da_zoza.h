@@ -384,7 +384,8 @@ private:
         double PaginaL = 0;
         double PaginaH = 0;
         DisplayLists lists;
-        // The "Backcolor" the host stores for the control: black.
+        // The plot picture's background (BackColor): black at creation,
+        // then the "Backcolor" the host stores for the control.
         Rgb backColour = 0;
         OutputState picture{.foreColour = 0xFFFFFF};
         OutputState printer;

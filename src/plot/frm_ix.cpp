@@ -13,11 +13,15 @@ constexpr int kHeaderMargin = 75;
 // The origin goes to a width's half and a height's 1 / 3.3333333 (seven
 // decimals, not 10 / 3: 2 m give 0.600000006 m).
 constexpr double kOriginHeightDivisor = 3.3333333;
+// The plot control's one persistent property, "Backcolor", as this window
+// stores it: the sheet is black on screen.
+constexpr Rgb kStoredBackColor = 0;
 
 }  // namespace
 
 frmIX::frmIX(Platform& platform, std::unique_ptr<Picture> picture)
     : Form("frmIX", ""), platform_(platform), daZoza1(*this, platform, std::move(picture)) {
+    daZoza1.setBackColor(kStoredBackColor);
     setMdiChild(true);
     setClosingHides(true);
     // "Invert Y" ends the header bar.
@@ -45,6 +49,7 @@ void frmIX::Form_Unload(int& cancel) {
         return;
     }
     daZoza1.UserControl_Initialize();
+    daZoza1.setBackColor(kStoredBackColor);
 }
 
 }  // namespace merivane

@@ -31,7 +31,8 @@ protected:
     void Form_Resize() override;
     // With a document open (a caption) asks whether to close it; No keeps
     // the window open (and the main window whose close unloads it). A
-    // window that unloads discards its drawing: the control is created anew.
+    // window that unloads discards its drawing: the control is created anew
+    // and reads the background the window stores, as when first created.
     void Form_Unload(int& cancel) override;
 };
 

@@ -323,7 +323,9 @@ private:
 
     QPoint from() const { return {twipsToPixels(line_.x1()), twipsToPixels(line_.y1())}; }
     QPoint to() const { return {twipsToPixels(line_.x2()), twipsToPixels(line_.y2())}; }
-    int margin() const { return std::max(line_.borderWidth(), 1); }
+    // Pixels: the line's width, which the widget leaves around its ends.
+    static constexpr int kWidth = 1;
+    int margin() const { return kWidth; }
 
     QRect placement() const override {
         return QRect(from(), to()).normalized().adjusted(-margin(), -margin(), margin(), margin());
@@ -332,8 +334,7 @@ private:
     void refreshKind() override {
         const QPoint corner =
             QRect(from(), to()).normalized().topLeft() - QPoint(margin(), margin());
-        shown().setLine(from() - corner, to() - corner, toQColor(line_.colour()),
-                        std::max(line_.borderWidth(), 1));
+        shown().setLine(from() - corner, to() - corner, toQColor(line_.colour()), kWidth);
     }
 
     Line& line_;

@@ -17,10 +17,6 @@ void Line::setColour(Rgb colour) {
     assign(state_.colour, colour);
 }
 
-void Line::setBorderWidth(int pixels) {
-    assign(state_.borderWidth, pixels);
-}
-
 void Line::captureDesign() {
     Control::captureDesign();
     design_ = state_;

@@ -1,5 +1,6 @@
 #pragma once
-// A decorative line from (x1, y1) to (x2, y2), twips in its container.
+// A decorative line from (x1, y1) to (x2, y2), twips in its container, one
+// pixel wide.
 
 #include <string>
 
@@ -18,9 +19,6 @@ public:
     void setEnds(int x1, int y1, int x2, int y2);
     Rgb colour() const { return state_.colour; }
     void setColour(Rgb colour);
-    // Pixels.
-    int borderWidth() const { return state_.borderWidth; }
-    void setBorderWidth(int pixels);
 
 protected:
     void captureDesign() override;
@@ -30,7 +28,6 @@ private:
     struct State {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         Rgb colour = 0;
-        int borderWidth = 1;
         bool operator==(const State&) const = default;
     };
     State state_;

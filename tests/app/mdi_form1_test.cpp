@@ -137,6 +137,18 @@ TEST_F(MDIForm1Test, WindowPanelAndStripsAtTheirPlaces) {
     }
 }
 
+// "P" is a check box used as a button, red with white text; every other
+// check box shows its box.
+TEST_F(MDIForm1Test, OnlyPIsACheckBoxUsedAsAButton) {
+    for (const Control* c : form.controls()) {
+        if (c->kind() == ControlKind::CheckBox) {
+            EXPECT_EQ(static_cast<const CheckBox*>(c)->graphical(), c == &form.punto) << c->name();
+        }
+    }
+    EXPECT_EQ(form.punto.backColour(), QBColor(12));
+    EXPECT_EQ(form.punto.foreColour(), QBColor(15));
+}
+
 TEST_F(MDIForm1Test, MenuBarAndEntries) {
     std::vector<std::string> bar;
     std::vector<std::vector<std::string>> entries;

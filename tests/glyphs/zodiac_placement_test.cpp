@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/leggi_dati.h"
 #include "engines/vertical/vertical_fixture.h"
 #include "engines/vertical/wall_sun.h"
 #include "glyph_fixture.h"
@@ -70,6 +71,13 @@ protected:
         dati.SegnoEmisfero = 1;
     }
 
+    // The general generator's placer on the snapshot its generator takes
+    // before it draws.
+    void placeDirect() {
+        LeggiDati(app);
+        ZodiacoDiretta(app, recorder());
+    }
+
     SignHandOff recorder() {
         return [this](const RunContext&, ZodiacSignRoutine draw, double x, double y,
                       double direction, double fourth) {
@@ -96,7 +104,7 @@ protected:
 // the table's order, upright, with the table's fourth argument; Cancer at the
 // zone's mean noon.
 TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
-    ZodiacoDiretta(app, recorder());
+    placeDirect();
     ASSERT_EQ(handed.size(), 12u);
     for (std::size_t k = 0; k < 12; ++k) {
         const ExpectedSign& sign = kSigns[k];
@@ -115,6 +123,44 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
     testing::ExpectNear(handed[kCancer].anchor, {0, -0.2747477}, 5e-8);
     EXPECT_EQ(dati.Longitudine, -15);
     EXPECT_EQ(dati.LongitudineFuso, 0);
+}
+
+// The general generator's placer takes no snapshot of its own: it places
+// the signs on the plane its run's snapshot left, the plane the rest of the
+// drawing stands on, and leaves that snapshot as it found it, whatever the
+// boxes have said since.
+TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnTheRunsSnapshot) {
+    placeDirect();
+    const std::vector<HandedSign> onTheSnapshot = handed;
+    ASSERT_EQ(onTheSnapshot.size(), 12u);
+    const DatiQuadrante snapshot = dati;
+    struct Case {
+        TextBox* box;
+        const char* text;
+    };
+    const Case cases[] = {{&f.txtLAT, "30"},
+                          {&f.txtLAT, "-45"},
+                          {&f.txtDec, "40"},
+                          {&f.TxtStilo, "0.2"},
+                          {&f.txtLonG, "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->name() + " " + c.text);
+        const std::string typed = c.box->text();
+        c.box->setText(c.text);
+        handed.clear();
+        ZodiacoDiretta(app, recorder());
+        c.box->setText(typed);
+        EXPECT_EQ(dati.LatitudineGradi, snapshot.LatitudineGradi);
+        EXPECT_EQ(dati.LatitudineRad, snapshot.LatitudineRad);
+        EXPECT_EQ(dati.DeclinazioneRad, snapshot.DeclinazioneRad);
+        EXPECT_EQ(dati.Ortostilo, snapshot.Ortostilo);
+        EXPECT_EQ(dati.LongitudineDigitata, snapshot.LongitudineDigitata);
+        ASSERT_EQ(handed.size(), onTheSnapshot.size());
+        for (std::size_t k = 0; k < handed.size(); ++k) {
+            EXPECT_EQ(handed[k].anchor.X, onTheSnapshot[k].anchor.X) << kSigns[k].name;
+            EXPECT_EQ(handed[k].anchor.Y, onTheSnapshot[k].anchor.Y) << kSigns[k].name;
+        }
+    }
 }
 
 // The vertical generator's placer on the same dial: Capricorn at -26 and
@@ -203,7 +249,7 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnlySignsWhoseSunLightsTheW
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.wallDeclination);
         wall(c.latitude, c.wallDeclination, 0.1);
         handed.clear();
-        ZodiacoDiretta(app, recorder());
+        placeDirect();
         std::vector<const ExpectedSign*> shown;
         for (const ExpectedSign& sign : kSigns) {
             if (std::find(c.missing.begin(), c.missing.end(), sign.name) == c.missing.end()) {
@@ -243,7 +289,7 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsWhoseSunIsBehindTh
 TEST_F(ZodiacPlacementTest, ASouthernDialMirrorsTheDeclinationsOnly) {
     f.txtLAT.setText("-45");
     dati.SegnoEmisfero = -1;
-    ZodiacoDiretta(app, recorder());
+    placeDirect();
     ASSERT_EQ(handed.size(), 12u);
     EXPECT_EQ(dati.LatitudineRad, 45 * Pi / 180);
     for (std::size_t k = 0; k < 12; ++k) {
@@ -258,14 +304,14 @@ TEST_F(ZodiacPlacementTest, ASouthernDialMirrorsTheDeclinationsOnly) {
 // Lengths typed in millimetres give the same anchors in metres; the fourth
 // argument is the orthostyle as typed.
 TEST_F(ZodiacPlacementTest, MillimetresGiveTheSameAnchorsInMetres) {
-    ZodiacoDiretta(app, recorder());
+    placeDirect();
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     const std::vector<HandedSign> inMetres = handed;
     handed.clear();
     f.TxtStilo.setText("100");
     LeggiDatiPiana(app);
     dati.FattoreUnita = 0.001;
-    ZodiacoDiretta(app, recorder());
+    placeDirect();
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     ASSERT_EQ(handed.size(), inMetres.size());
     for (std::size_t k = 0; k < handed.size(); ++k) {
@@ -341,7 +387,7 @@ TEST_F(ZodiacPlacementTest, ATransformedDialTakesTheEquivalentLongitude) {
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
     const double equivalent = dati.LongitudineEquivalente;
     ASSERT_NE(equivalent, -10);
-    ZodiacoDiretta(app, recorder());
+    placeDirect();
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
     EXPECT_EQ(dati.Longitudine, equivalent);
     EXPECT_EQ(dati.LongitudineFuso, equivalent + 15);

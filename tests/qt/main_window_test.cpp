@@ -791,6 +791,25 @@ TEST_F(MainWindowTest, ATextLongerThanItsBoxShowsWholeInTheToolTip) {
               "usa i gradi più decimali");
 }
 
+// "P" is a check box shown as a button: pressed, it runs its routine, which
+// draws the optional sun position and releases the button again.
+TEST_F(MainWindowTest, PIsAButtonThatItsRoutineReleases) {
+    MainWindow window(app, *picture, {&app.frmDeclin, &app.frmInfoDec});
+    Main(app);
+    window.show();
+    auto* button = qobject_cast<QPushButton*>(window.mainView().widgetFor(app.mdiForm1.punto));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isCheckable());
+    EXPECT_EQ(button->text(), "P");
+    EXPECT_FALSE(button->isChecked());
+    const std::size_t drawn = app.frmIX.daZoza1.lists().ListaOrdine.size();
+    button->click();
+    QCoreApplication::processEvents();
+    EXPECT_GT(app.frmIX.daZoza1.lists().ListaOrdine.size(), drawn);
+    EXPECT_EQ(app.mdiForm1.punto.value(), CheckBox::kUnticked);
+    EXPECT_FALSE(button->isChecked());
+}
+
 // The About box opens centred on the main window, shows the program's
 // picture in its picture box and the version from the program's data.
 TEST_F(MainWindowTest, TheAboutBoxOpensCentredWithItsPictureAndVersion) {

@@ -73,7 +73,7 @@ void drawLineFamilies(const RunContext& run, const GeneralRun& g) {
     double typedInclination = 0;
     if (in.zodiac.ticked() && Attempt([&] { typedInclination = in.inclination.value(); }) &&
         typedInclination == 0) {
-        runHook(run, s.ZodiacoDiretta);  // its own snapshot reads the run's record
+        runHook(run, s.ZodiacoDiretta);  // on the run's snapshot, as every family
     }
     if (in.almucantars.ticked()) {
         runHook(run, s.Almucantarat);

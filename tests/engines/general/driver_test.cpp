@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/first_dial.h"
-#include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "engines/general/azimuth_lines.h"
 #include "engines/general/general_run.h"
 #include "general_fixture.h"
+#include "glyphs/zodiac_placement.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -498,16 +498,19 @@ TEST_F(GeneralHooksTest, ALevelPlaneStaysInTheDialStateAfterTheRun) {
     EXPECT_EQ(dati.InclinazioneRad, HalfPi);
 }
 
-// The zodiac's own snapshot must not change the dial the driver draws.
-TEST_F(GeneralHooksTest, TheZodiacsSnapshotLeavesTheDriversDialAlone) {
+// The zodiac works on the driver's dial: the steps after it draw the same
+// dial.
+TEST_F(GeneralHooksTest, TheZodiacLeavesTheDriversDialAlone) {
     untickEveryFamily();
     tick(f.ckZodiac);
     tick(f.ckAsr);
     tick(f.ChCentimetro);
     tick(f.ck_Orizzonte);
     type({{&f.TxtStilo, "195"}, {&f.txtInc, "0"}});
-    // The zodiac's snapshot, from the run's record, reads the same plane.
-    app.services.ZodiacoDiretta = [](const RunContext& a) { LeggiDati(a); };
+    app.services.ZodiacoDiretta = [](const RunContext& a) {
+        ZodiacoDiretta(a,
+                       [](const RunContext&, ZodiacSignRoutine, double, double, double, double) {});
+    };
     DatiQuadrante seen;
     std::optional<double> seenHorizon;
     app.services.AsrCurve = [&](const RunContext& a, GeneralRun& g) {
