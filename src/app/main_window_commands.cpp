@@ -30,10 +30,9 @@ void ShowPlotWindow(Session& app) {
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
-    const DialLatitude latitude = DrawnDialLatitude(run);
-    run.dati.LatitudineDigitata = latitude.typed;
-    run.dati.SegnoEmisfero = latitude.hemisphere;
-    if (latitude.hemisphere > 0) {
+    run.dati.LatitudineDigitata = run.in().latitude.value();
+    run.dati.SegnoEmisfero = run.hemispheres().drawing;
+    if (!run.hemispheres().drawnAsTwin()) {
         return false;
     }
     run.platform.msgBox(MirrorDrawingNotice(run), MsgButtons::Ok, MsgIcon::None, "");
@@ -43,9 +42,14 @@ bool HemisphereStep(const RunContext& run) {
 void cmdRun_Click(Session& app) {
     const RunContext run(app);
     ShowPlotWindow(app);
-    if (HemisphereStep(run)) {
-        Run(run, run.services.GraficaDiretta);
-    } else if (verticalPlane(run.in()) && run.in().universal.ticked()) {
+    HemisphereStep(run);
+    // The general generator draws a southern dial, or a wall south of the
+    // equator, as its northern twin; the universal one draws the wall in the
+    // boxes as it stands, so only a wall north of the equator (which, for a
+    // southern place's level plane, is already its twin's).
+    const DialHemispheres& hemispheres = run.hemispheres();
+    if (hemispheres.wall.value_or(hemispheres.place) > 0 && verticalPlane(run.in()) &&
+        run.in().universal.ticked()) {
         Run(run, run.services.Piana_Esegui);
     } else {
         Run(run, run.services.GraficaDiretta);

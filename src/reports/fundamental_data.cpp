@@ -95,7 +95,7 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     // The dial a run draws: a southern one as its northern twin. A latitude
     // of 0 is taken just off the equator: the formulas divide by its sine.
     if (Compute(fundamentalRun.phi, [&] {
-            const double phi = in.dialLatitude().drawn() * Pi / 180;
+            const double phi = in.dialLatitude().northern() * Pi / 180;
             fundamentalRun.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {

@@ -170,15 +170,15 @@ HourRange TypedHours(const RunContext& run) {
 
 // A plane typed horizontal is taken facing south, and the Italic table
 // takes its fixed hours; the transformed dial of a horizontal plane is that
-// plane. Returns whether the table is computed for that plane.
-bool ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
+// plane.
+void ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
     if (IsHorizontalPlane(d.InclinazioneRad)) {
         d.DeclinazioneRad = 0;
         if (table.horizontalHours) {
             std::tie(hours.first, hours.last) = *table.horizontalHours;
         }
     }
-    return ApplyTransformedHorizontal(d);
+    ApplyTransformedHorizontal(d);
 }
 
 void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const SolsticeTable& table) {
@@ -192,11 +192,11 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     run.deselect(ReportChoice::Italic);
     run.deselect(ReportChoice::Babylonian);
     HourRange hours = TypedHours(run);
-    const bool firstPlane = ApplySpecialLayouts(d, table, hours);
+    ApplySpecialLayouts(d, table, hours);
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    const HourSystemRun hourSystemRun = HourSystemRunOf(d, firstPlane);
+    const HourSystemRun hourSystemRun = HourSystemRunOf(d, run.hemispheres());
 
     out.Print();
     PrintLines(out, table.pointTitles);
@@ -224,7 +224,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
         PrintChosenLinesTable(run, out, table, hourSystemRun, hours, d.RettaX1, d.RettaY1);
     }
     out.Print();
-    PrintClosingLines(out, d, firstPlane);
+    PrintClosingLines(out, d, run.hemispheres());
 }
 
 }  // namespace
