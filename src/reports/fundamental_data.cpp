@@ -20,6 +20,7 @@
 #include "geometry/shadow_point.h"
 #include "geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/substyle_angles.h"
@@ -189,6 +190,7 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     const std::string& unit = fundamentalRun.unit;
 
     line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
+    PrintMirrorNotice(run, out);
     line([&] {
         return Items{T("Latitudine "), Semicolon, Number(in.dialLatitude().typed), Semicolon, " °"};
     });

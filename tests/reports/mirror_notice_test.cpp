@@ -215,6 +215,63 @@ TEST_P(MirrorNotice, NoTableOfADialDrawnAsItStandsHasIt) {
     }
 }
 
+// "Dati" of a dial drawn as its northern twin prints the twin's numbers
+// (the centre's abscissa, the substyle, the solstices' crossings with the
+// horizon): the notice stands right under its heading, on the screen and on
+// paper; a northern dial's has none. After "Trasforma", "Dati" prints the
+// equivalent dial's data, the real plane's own numbers, with no notice. (The
+// typed planes come first: "Dati" takes a dial typed over a transformed one
+// for the transformed one until a snapshot ends that state.)
+TEST_P(MirrorNotice, DialDataOfATwinSaysSoUnderItsHeading) {
+    const Language& language = GetParam();
+    auto dati = [&](const Plane& plane) {
+        enter(plane);
+        app.form1.unload();
+        app.form10.unload();
+        pressDati();
+    };
+    for (const Plane& plane : kTwinPlanes) {
+        if (plane.entry != Entry::Typed) {
+            continue;
+        }
+        SCOPED_TRACE(Name(plane.typed));
+        dati(plane);
+        const std::vector<std::string> screen = lines(app.form1);
+        ASSERT_GT(screen.size(), 2u);
+        EXPECT_EQ(screen[1], language.notice) << screen[0];
+        EXPECT_EQ(Count(screen, language.notice), 1);
+        const int document = platform.recordingPrinter().endedDocuments();
+        app.form1.menuFond.userClick();
+        const std::vector<std::string> paper = printedLines(document);
+        ASSERT_GT(paper.size(), 2u);
+        EXPECT_EQ(paper[0], screen[0]);
+        EXPECT_EQ(paper[1], language.notice);
+        EXPECT_EQ(Count(paper, language.notice), 1);
+    }
+    for (const Plane& plane : kNorthernPlanes) {
+        if (plane.entry != Entry::Typed) {
+            continue;
+        }
+        SCOPED_TRACE(Name(plane.typed));
+        dati(plane);
+        ASSERT_GT(lines(app.form1).size(), 2u);
+        EXPECT_EQ(Count(lines(app.form1), language.notice), 0);
+    }
+    for (const auto& planes :
+         {std::vector<Plane>(std::begin(kTwinPlanes), std::end(kTwinPlanes)),
+          std::vector<Plane>(std::begin(kNorthernPlanes), std::end(kNorthernPlanes))}) {
+        for (const Plane& plane : planes) {
+            if (plane.entry != Entry::Transformed) {
+                continue;
+            }
+            SCOPED_TRACE(Name(plane.typed) + " after Trasforma");
+            dati(plane);
+            ASSERT_GT(lines(app.form10).size(), 2u);
+            EXPECT_EQ(Count(lines(app.form10), language.notice), 0);
+        }
+    }
+}
+
 // The wall "Trasforma" writes for a level plane of a southern place stands
 // for its northern twin's level plane, and so does its drawing: "Grafica
 // analitica" names the button before drawing it, as for every other twin,
