@@ -119,9 +119,15 @@ struct HourRange {
     std::optional<double> step;
 };
 
-// Table 1: the hour, then the winter and the summer point.
+// Table 1: the hour, then the real place's winter and summer point. The
+// drawing holds the real summer's sun on its day line of +23.445 unless it
+// is drawn across the equator from the place (`summerOnDrawing` -1).
 void PrintPointRow(ReportOutput& out, const SolsticeTable& table, const HourSystemRun& run,
-                   double h, const SolsticePoints& points) {
+                   double h, SolsticePoints points, int summerOnDrawing) {
+    if (summerOnDrawing < 0) {
+        std::swap(points.winter, points.summer);
+        std::swap(points.winterRay, points.summerRay);
+    }
     // On a horizontal plane the sun on the horizon casts no shadow on it;
     // nor does any sun whose rays run along the plane.
     const bool onHorizon = run.horizontal && LiesOnHorizon(table.system, h);
@@ -206,7 +212,8 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     if (hours.step) {
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
             PrintPointRow(out, table, hourSystemRun, h,
-                          PointsOfHour(hourSystemRun, table.system, h));
+                          PointsOfHour(hourSystemRun, table.system, h),
+                          run.hemispheres().summerOnDrawing());
         });
     }
     out.Print();
