@@ -134,9 +134,9 @@ struct DialInputs {
     BoxState millimetres;      // ChCentimetro: lengths typed in millimetres
     BoxState inverted;         // ck_inv ("Inv"): the places seen from the other side
 
-    // The typed latitude with its hemisphere; its drawn() is the |latitude|
-    // the dials are computed for, a southern dial being drawn as its northern
-    // twin and mirrored. Throws as reading latitude does.
+    // The typed latitude with its hemisphere; its northern() is the
+    // |latitude| the dials are computed for, a southern dial being drawn as
+    // its northern twin and mirrored. Throws as reading latitude does.
     DialLatitude dialLatitude() const;
 };
 

@@ -83,7 +83,7 @@ void KeepFirstDial(const RunContext& run, DrawnLatitude drawn) {
     }
     Attempt([&] {
         d.LatitudineRad = drawn == DrawnLatitude::NorthernTwin
-                              ? DialLatitudeOf(d.LatitudineGradi).drawn() * Pi / 180
+                              ? DialLatitudeOf(d.LatitudineGradi).northern() * Pi / 180
                               : Checked(d.LatitudineGradi * Pi / 180);
     });
     if (d.QuadranteTrasformato != 0) {
@@ -106,26 +106,35 @@ void EndTransformedStateOnNewDial(const RunContext& run) {
     }
 }
 
-bool HoldsTransformedDial(const RunContext& run) {
-    return run.dati.QuadranteTrasformato != 0 && boxesHoldTransformedDial(run.dati, run.in());
-}
-
-int HemisphereOfSnapshot(const DatiQuadrante& dati, double typed) {
-    if (dati.QuadranteTrasformato != 0 && dati.TrasformazioneEsatta) {
-        return dati.TrasformazioneEsatta->hemisphere;
+DialHemispheres DialHemispheresOf(const DialInputs& in, const DatiQuadrante& dati) {
+    DialHemispheres hemispheres;
+    if (!in.latitude.readable()) {
+        return hemispheres;
     }
-    return DialLatitudeOf(typed).hemisphere;
+    const int boxes = HemisphereOfLatitude(in.latitude.value());
+    if (dati.QuadranteTrasformato == 0 || !boxesHoldTransformedDial(dati, in)) {
+        hemispheres.place = hemispheres.drawing = boxes;
+        return hemispheres;
+    }
+    hemispheres.place = HemisphereOfLatitude(dati.TrasformazioneLetta.latitude);
+    hemispheres.wall = dati.TrasformazioneEsatta ? dati.TrasformazioneEsatta->hemisphere : boxes;
+    // The wall of a level plane stands at the colatitude of the northern
+    // twin's latitude, facing the pole: its drawing is the twin's level dial.
+    hemispheres.drawing = dati.TrasformatoOrizzontale == 1 ? hemispheres.place : *hemispheres.wall;
+    return hemispheres;
 }
 
-int HemisphereOfBoxes(const RunContext& run, double typed) {
-    return HoldsTransformedDial(run) ? HemisphereOfSnapshot(run.dati, typed)
-                                     : DialLatitudeOf(typed).hemisphere;
-}
-
-DialLatitude DrawnDialLatitude(const RunContext& run) {
-    DialLatitude latitude = run.in().dialLatitude();
-    latitude.hemisphere = HemisphereOfBoxes(run, latitude.typed);
-    return latitude;
+DialHemispheres HemispheresOfLastDrawing(const DatiQuadrante& dati) {
+    DialHemispheres hemispheres;
+    hemispheres.drawing = dati.SegnoEmisfero == -1 ? -1 : 1;
+    if (dati.QuadranteTrasformato != 1) {
+        hemispheres.place = hemispheres.drawing;
+        return hemispheres;
+    }
+    hemispheres.place = HemisphereOfLatitude(dati.TrasformazioneLetta.latitude);
+    hemispheres.wall =
+        dati.TrasformazioneEsatta ? dati.TrasformazioneEsatta->hemisphere : hemispheres.drawing;
+    return hemispheres;
 }
 
 void RememberTransformedDial(const RunContext& run) {

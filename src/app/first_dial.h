@@ -47,30 +47,25 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 // dial.
 void EndTransformedStateOnNewDial(const RunContext& run);
 
-// Whether the dial is a transformed one whose boxes still hold the
-// equivalent wall the transformation wrote.
-bool HoldsTransformedDial(const RunContext& run);
+// The hemispheres of the dial the boxes `in` hold, with the dial state `dati`
+// (RunContext::hemispheres holds them for a run): on a transformed dial
+// whose boxes still hold the wall the transformation wrote, the place is the
+// one "Trasforma" read, the wall the one it computed (which the box's five
+// decimals cannot show for a wall within 5e-6 degrees of the equator), and
+// the dial is drawn as the wall's twin where the wall lies south of the
+// equator, as the twin of a southern place's level plane whatever its wall.
+// On any other dial the place and the drawing are the latitude box's, and
+// there is no wall; a latitude box that cannot be read names no dial, and
+// both are north.
+DialHemispheres DialHemispheresOf(const DialInputs& in, const DatiQuadrante& dati);
 
-// The hemisphere the dial of the dial state is drawn in once a snapshot has
-// read the boxes, its latitude typed as `typed` (degrees): that of the
-// typed latitude, north at 0; on a transformed dial (the snapshot found the
-// boxes holding its wall), that of the equivalent wall as it was computed
-// (TrasformazioneEsatta).
-int HemisphereOfSnapshot(const DatiQuadrante& dati, double typed);
-
-// The hemisphere a run draws the dial of the boxes in, their latitude read
-// as `typed` (degrees): that of the typed latitude, north at 0; on a
-// transformed dial whose boxes still hold what the transformation wrote, that
-// of the equivalent wall as it was computed (TrasformazioneEsatta), which the
-// box's five decimals cannot show for a wall within 5e-6 degrees of the
-// equator.
-int HemisphereOfBoxes(const RunContext& run, double typed);
-
-// The run's typed latitude (txtLAT) and the hemisphere it draws that dial
-// in (HemisphereOfBoxes): southern for a dial drawn as its northern twin,
-// which the user then mirrors. Throws RunTimeError when txtLAT holds no
-// number that fits.
-DialLatitude DrawnDialLatitude(const RunContext& run);
+// The hemispheres of the dial the last drawing drew, as the dial state holds
+// it for a routine that draws on that drawing without a snapshot of its own
+// (the numerals, the zodiac) and for the generators' families after their
+// snapshot: the drawing's as the drawing's run stored it (SegnoEmisfero; a
+// dial state never drawn counts as north), the place that of the latitude
+// the transformation read on a transformed dial, the drawing's otherwise.
+DialHemispheres HemispheresOfLastDrawing(const DatiQuadrante& dati);
 
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.

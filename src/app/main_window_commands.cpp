@@ -30,10 +30,9 @@ void ShowPlotWindow(Session& app) {
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
-    const DialLatitude latitude = DrawnDialLatitude(run);
-    run.dati.LatitudineDigitata = latitude.typed;
-    run.dati.SegnoEmisfero = latitude.hemisphere;
-    if (latitude.hemisphere > 0) {
+    run.dati.LatitudineDigitata = run.in().latitude.value();
+    run.dati.SegnoEmisfero = run.hemispheres().drawing;
+    if (!run.hemispheres().drawnAsTwin()) {
         return false;
     }
     run.platform.msgBox(MirrorDrawingNotice(run), MsgButtons::Ok, MsgIcon::None, "");
@@ -42,9 +41,13 @@ bool HemisphereStep(const RunContext& run) {
 
 void cmdRun_Click(Session& app) {
     const RunContext run(app);
-    // A southern dial is always the general generator's.
-    const bool universal = DrawnDialLatitude(run).hemisphere > 0 && run.in().universal.ticked() &&
-                           verticalPlane(run.in());
+    // The general generator draws a southern dial, or a wall south of the
+    // equator, as its northern twin; the universal one draws the wall in the
+    // boxes as it stands, so only a wall north of the equator (which, for a
+    // southern place's level plane, is already its twin's).
+    const DialHemispheres& hemispheres = run.hemispheres();
+    const bool universal = hemispheres.wall.value_or(hemispheres.place) > 0 &&
+                           run.in().universal.ticked() && verticalPlane(run.in());
     // The general generator writes the Qibla place and course on every dial;
     // the universal one reads the place only to draw the Qibla curve.
     if (!universal || run.in().qibla.ticked()) {

@@ -10,18 +10,20 @@ class Session;
 class RunContext;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
-// latitude (LatitudineDigitata) and its hemisphere (SegnoEmisfero, +1 for 0)
-// and tells a southern user to mirror the dial with the plot window's
-// X-inversion button once it is drawn (MirrorDrawingNotice):
-// the generators draw the northern dial of the same |latitude|. txtLAT keeps
-// what was typed, so a second run draws the same dial. Returns true when the
-// latitude is southern.
+// latitude (LatitudineDigitata) and the hemisphere the run draws the dial in
+// (SegnoEmisfero: the run's hemispheres' drawing, +1 for 0), and tells the
+// user of a dial drawn as its northern twin to mirror it with the plot
+// window's X-inversion button once it is drawn (MirrorDrawingNotice): the
+// generators draw the northern dial of the same |latitude|. txtLAT keeps
+// what was typed, so a second run draws the same dial. Returns true for such
+// a twin.
 bool HemisphereStep(const RunContext& run);
 
-// "Esegui": the hemisphere step, then Piana_Esegui for a northern (or zero)
-// latitude, a vertical plane and CkUNI ticked; GraficaDiretta otherwise.
-// Last, the plot picture scrolls to show the origin. A Qibla place that the
-// generator would take and that names no place stops it first.
+// "Esegui": the hemisphere step, then Piana_Esegui for a vertical plane with
+// CkUNI ticked whose wall lies north of the equator (or on it);
+// GraficaDiretta otherwise. Last, the plot picture scrolls to show the
+// origin. A Qibla place that the generator would take and that names no
+// place stops it first.
 void cmdRun_Click(Session& app);
 // "Grafica analitica": DivisoreOrigineY := 3.33333, the plot origin moved,
 // the hemisphere step, then GraficaAnalitica for a vertical plane; last, the

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "plot/da_zoza.h"
 
@@ -28,10 +27,6 @@ std::string NamingTheButton(const RunContext& run, const std::string& text) {
 }
 
 }  // namespace
-
-bool DrawnAsNorthernTwin(const RunContext& run) {
-    return DrawnDialLatitude(run).hemisphere < 0;
-}
 
 std::string MirrorDrawingNotice(const RunContext& run) {
     return NamingTheButton(run, "A grafico ottenuto usare il tasto %1");

@@ -1,8 +1,9 @@
 #pragma once
 // What sends a southern maker to the plot window's X-inversion button. A dial
-// south of the equator, or a transformed plane whose equivalent wall lies
-// south of it, is drawn as its northern twin, which that button mirrors into
-// the real dial. The notice before the drawing and the line under every
+// drawn as its northern twin (RunContext::hemispheres: a dial south of the
+// equator, a transformed plane whose equivalent wall lies south of it, a
+// southern place's level plane after "Trasforma") is mirrored into the real
+// dial by that button. The notice before the drawing and the line under every
 // table's heading name the button by its caption's translation, so that
 // both read as the button does in the chosen language.
 
@@ -11,11 +12,6 @@
 namespace merivane {
 
 class RunContext;
-
-// Whether the run's boxes hold a dial drawn as its northern twin: the
-// hemisphere DrawnDialLatitude gives is the south. Throws RunTimeError when
-// txtLAT holds no number that fits.
-bool DrawnAsNorthernTwin(const RunContext& run);
 
 // The message "Esegui" and "Grafica analitica" show before drawing such a
 // dial: mirror it with the button once it is drawn.

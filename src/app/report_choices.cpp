@@ -1,6 +1,5 @@
 #include "app/report_choices.h"
 
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "app/services.h"
 #include "app/session.h"
@@ -30,7 +29,7 @@ RunContext ReportRun(Session& app, ReportChoice choice) {
 // northern twin.
 void tableOffTheEquator(Session& app, ReportChoice choice, const Services::RunRoutine& table) {
     const RunContext run = ReportRun(app, choice);
-    if (run.in().latitude.value() != 0 || HoldsTransformedDial(run)) {
+    if (run.in().latitude.value() != 0 || run.hemispheres().transformed()) {
         Run(run, table);
     } else {
         run.deselect(choice);

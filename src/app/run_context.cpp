@@ -1,6 +1,7 @@
 
 #include "app/run_context.h"
 
+#include "app/first_dial.h"
 #include "app/impossible_place.h"
 #include "app/session.h"
 
@@ -29,7 +30,8 @@ RunContext::RunContext(Session& app, WithoutPlace)
       services(app.services),
       platform(app.platform()),
       app_(app),
-      record_(std::make_shared<DialInputs>(ReadDialInputs(app.mdiForm1))) {}
+      record_(std::make_shared<DialInputs>(ReadDialInputs(app.mdiForm1))),
+      hemispheres_(DialHemispheresOf(*record_, dati)) {}
 
 RunContext::RunContext(const RunContext& run, DatiQuadrante& dial)
     : dati(dial),
@@ -37,7 +39,8 @@ RunContext::RunContext(const RunContext& run, DatiQuadrante& dial)
       services(run.services),
       platform(run.platform),
       app_(run.app_),
-      record_(run.record_) {}
+      record_(run.record_),
+      hemispheres_(run.hemispheres_) {}
 
 RunContext RunContext::on(DatiQuadrante& dial) const {
     return RunContext(*this, dial);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/dial_inputs.h"
+#include "geometry/hemisphere.h"
 #include "runtime/run_time_error.h"
 #include "ui/translator.h"
 
@@ -71,6 +72,11 @@ public:
     // The boxes, read once at the start of the run (and followed by the
     // writes made through setText and setState).
     const DialInputs& in() const { return *record_; }
+    // The hemispheres of the dial the boxes hold (DialHemispheresOf), taken
+    // once when the run opens: whether it is drawn as its northern twin, the
+    // real place's and the equivalent wall's. Every notice, table and
+    // generator of the run asks them here.
+    const DialHemispheres& hemispheres() const { return hemispheres_; }
 
     DatiQuadrante& dati;  // the dial state: what lasts between runs
     daZoza& plot;         // the plot window's drawing surface
@@ -109,6 +115,7 @@ private:
 
     Session& app_;
     std::shared_ptr<DialInputs> record_;
+    DialHemispheres hemispheres_;
 };
 
 }  // namespace merivane

@@ -1,6 +1,5 @@
 #include "app/transformed_document.h"
 
-#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -11,7 +10,6 @@
 #include "geometry/numerics.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
-#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -80,17 +78,6 @@ void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
     AggiungiProprieta(testo, kExactHemisphere, Str(wall.hemisphere));
 }
 
-// The hemisphere a document keeps for its exact wall. A wall on the equator
-// kept as a southern one and facing due east or west is the same wall as
-// the northern one of the same declination (its facing, turned, is 90
-// degrees again): it is read northern, as the transformation writes it now.
-// Any other wall on the equator keeps the form its declination box holds,
-// as the northern wall of that declination would be the plane's other face.
-int KeptHemisphere(const DatiQuadrante::ExactWall& wall, double kept) {
-    const bool eastOrWestOnTheEquator = wall.latitude == 0 && std::fabs(wall.declination) == 90;
-    return eastOrWestOnTheEquator ? 1 : SignOrOne(kept);
-}
-
 // A wall whose latitude or declination is missing or unreadable is no exact
 // wall: the snapshots then take the boxes' own values, as before the exact
 // wall was kept. A document written before the wall's angles were taken at
@@ -112,8 +99,9 @@ std::optional<DatiQuadrante::ExactWall> readExactWall(const DocumentElements& do
             read.horizon = Val(ElementValue(horizon));
         }
         const std::string_view hemisphere = documento.property(kExactHemisphere);
-        read.hemisphere = hemisphere.empty() ? WallHemisphere(read.latitude)
-                                             : KeptHemisphere(read, Val(ElementValue(hemisphere)));
+        read.hemisphere = hemisphere.empty() ? HemisphereOfLatitude(read.latitude)
+                                             : KeptWallHemisphere(read.latitude, read.declination,
+                                                                  Val(ElementValue(hemisphere)));
         wall = read;
     });
     return wall;

@@ -6,20 +6,21 @@
 
 namespace merivane {
 
-double DialLatitude::drawn() const {
+int HemisphereOfLatitude(double degrees) {
+    return WholeDegreesWhereResidue(degrees) < 0 ? -1 : 1;
+}
+
+double DialLatitude::northern() const {
     return std::fabs(typed);
 }
 
 DialLatitude DialLatitudeOf(double typedDegrees) {
-    return DialLatitude{typedDegrees, typedDegrees < 0 ? -1 : 1};
+    return DialLatitude{typedDegrees, HemisphereOfLatitude(typedDegrees)};
 }
 
-int HemisphereOf(int segnoEmisfero) {
-    return segnoEmisfero == -1 ? -1 : 1;
-}
-
-int WallHemisphere(double latitudeDegrees) {
-    return WholeDegreesWhereResidue(latitudeDegrees) < 0 ? -1 : 1;
+int KeptWallHemisphere(double latitude, double declination, double kept) {
+    const bool eastOrWestOnTheEquator = latitude == 0 && std::fabs(declination) == 90;
+    return !eastOrWestOnTheEquator && kept < 0 ? -1 : 1;
 }
 
 }  // namespace merivane

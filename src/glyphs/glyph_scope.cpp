@@ -1,14 +1,14 @@
 #include "glyphs/glyph_scope.h"
 
 #include "app/dati_quadrante.h"
+#include "app/first_dial.h"
 #include "app/run_context.h"
-#include "geometry/hemisphere.h"
 #include "plot/da_zoza.h"
 
 namespace merivane {
 
 GlyphScope::GlyphScope(const RunContext& run, PlanePoint anchor, double upright) : plot_(run.plot) {
-    const bool southern = HemisphereOf(run.dati.SegnoEmisfero) == -1;
+    const bool southern = HemispheresOfLastDrawing(run.dati).drawnAsTwin();
     // The canvas's y grows downwards.
     run.plot.beginGlyph(anchor.X, -anchor.Y, upright, southern);
 }

@@ -18,11 +18,11 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     // wall, exactly 0 on a horizontal plane, whose declination then counts
     // as 0 (its face looks at the zenith whichever way it is turned).
     const double zenithDistance = 90 - in.inclination.valueOr(0);
-    // A southern dial is drawn as its northern twin: the places go onto the
-    // twin, their suns' declinations taken into it.
+    // A dial drawn as its northern twin has the places on the twin, their
+    // suns' declinations taken into it.
     const DialLatitude latitude = DialLatitudeOf(in.latitude.valueOr(0));
     d.LatitudineGradi = latitude.typed;
-    d.LatitudineRad = latitude.drawn() * Pi / 180;
+    d.LatitudineRad = latitude.northern() * Pi / 180;
     d.DeclinazioneGradi = in.declination.valueOr(0);
     d.DeclinazioneRad = zenithDistance == 0 ? 0 : d.DeclinazioneGradi * Pi / 180;
     d.Ortostilo = in.orthostyle.valueOr(0);
@@ -32,7 +32,7 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     dial.plane = {d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z),
                   d.Ortostilo * d.FattoreUnita};  // metres
     dial.inversion = in.inverted.ticked() ? -1 : 1;
-    dial.hemisphere = latitude.hemisphere;
+    dial.hemisphere = run.hemispheres().drawing;
     return dial;
 }
 

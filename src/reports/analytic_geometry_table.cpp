@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/dati_quadrante.h"
 #include "app/leggi_dati.h"
@@ -48,6 +49,9 @@ struct AnalyticRun {
     // The blocks of rows: txtDelta, 20, 11.5 and the equinoctial line.
     std::array<TableDayLine, 4> blocks;
     double zoneDegrees = 0;  // subtracted from the printed hour angle
+    // The sign of the declination at which the wall holds the real place's
+    // summer sun (DialHemispheres::summerOnDrawing).
+    int summerOnDrawing = 1;
 };
 
 // The substyle's hour with the zone term Z (radians). Below 90 degrees of
@@ -86,11 +90,49 @@ AnalyticRun RunOf(DatiQuadrante& d) {
     return run;
 }
 
-// The points of one row: the root with +sqrt first, under the winter day
-// line; the second pair empty where the line meets the conic once.
+// The points of one row, as the quadratic gives them the root with +sqrt
+// first; the second pair empty where the line meets the conic once.
 struct RowPoints {
     std::optional<PlanePoint> first, second;
 };
+
+// How far a point of the wall lies off the ray of a sun through the tip: the
+// sine of the angle between the line from the tip to the point and the
+// sun's rays (0 where the point is that sun's shadow, cast or projected
+// from behind the wall).
+double OffTheRay(const ShadowPlane& wall, PlanePoint p, double declination, double hourAngle) {
+    const TipRay ray = RayOfSun(wall, declination, hourAngle);
+    const double a = wall.style;
+    const double cx = p.Y * -ray.across - -a * ray.y;
+    const double cy = -a * ray.x - p.X * -ray.across;
+    const double cz = p.X * ray.y - p.Y * ray.x;
+    return std::sqrt(cx * cx + cy * cy + cz * cz) /
+           (std::hypot(p.X, p.Y, a) * std::hypot(ray.x, ray.y, ray.across));
+}
+
+// A row's two points on a wall drawn across the equator from its place, put
+// under the real place's seasons of the heading: winter first. The
+// quadratic's order (the root with +sqrt first) stands for the drawing's own
+// seasons, and only roughly; here each root goes under the season of the
+// real sun whose rays it lies along. The hour line of hour angle `hourAngle`
+// (radians) holds the shadows of both suns of that hour, at -d and +d on
+// the drawing, each cast or projected through the tip from behind the wall.
+void PutInSeasonOrder(const AnalyticRun& run, const TableDayLine& block, double hourAngle,
+                      RowPoints& points) {
+    if (run.summerOnDrawing > 0 || !points.first || !points.second) {
+        return;
+    }
+    const ShadowPlane wall = VerticalWall(run.latitude, run.wallDeclination, run.wall.model->style);
+    // The drawing's declination of the real winter sun, radians.
+    const double winter = -run.summerOnDrawing * std::fabs(block.declination) * Pi / 180;
+    const PlanePoint first = *points.first, second = *points.second;
+    const bool summerFirst =
+        OffTheRay(wall, first, -winter, hourAngle) + OffTheRay(wall, second, winter, hourAngle) <
+        OffTheRay(wall, first, winter, hourAngle) + OffTheRay(wall, second, -winter, hourAngle);
+    if (summerFirst) {
+        std::swap(points.first, points.second);
+    }
+}
 
 // Whether the hour line meets the day lines of +-declination (degrees) at
 // infinity: the suns of both stand in the wall's plane at that hour angle
@@ -185,6 +227,7 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
                          ? ShadowsOnEquatorWall(run, block, sunHourAngle)
                          : PointsOnConic(run, block, TangentAngle(AO, *run.substyleHour));
         });
+        PutInSeasonOrder(run, block, sunHourAngle, points);
         if (!points.first && !atInfinity) {
             return;  // the hour line misses these day lines
         }
@@ -234,7 +277,8 @@ void WriteAnalyticGeometryTable(const RunContext& run, ReportOutput& out) {
     Attempt([&] { lastHour = ReportHour(run.in().lastHour.value()); });
     // The rows run from the last hour down to the first: AO = 180 - 15 h.
     const double firstAO = 180 - 15 * lastHour, lastAO = 180 - 15 * firstHour;  // degrees
-    const AnalyticRun analyticRun = RunOf(d);
+    AnalyticRun analyticRun = RunOf(d);
+    analyticRun.summerOnDrawing = run.hemispheres().summerOnDrawing();
     WriteHeading(out);
     PrintMirrorNotice(run, out);
     Attempt([&] {

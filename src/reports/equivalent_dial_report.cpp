@@ -10,6 +10,7 @@
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
+#include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/sun_geometry.h"
@@ -22,7 +23,6 @@
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
-#include "runtime/sign.h"
 
 namespace merivane {
 
@@ -177,7 +177,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
     // The latitudes print with the sign typed: a southern dial is computed
     // as its northern twin.
-    const int hemisphere = SignOrOne(equivalentRun.typed.latitude);
+    const int hemisphere = HemisphereOfLatitude(equivalentRun.typed.latitude);
     const EquivalentWall wall =
         EquivalentVerticalWall(phi, D, i, equivalentRun.typed.declination, hemisphere);
     // The hour angle whose hour line runs level on the plane (radians): on
@@ -244,7 +244,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     RunValue w;
     Compute(w, [&] {
         const double deltaLambda = Need(wall.longitudeDifference);
-        return wall.southernInSky ? FoldAngle(deltaLambda - Pi) : deltaLambda;
+        return wall.hemispheres.wallAcrossTheEquator() ? FoldAngle(deltaLambda - Pi) : deltaLambda;
     });
     line([&] { return Items{t.T("ora orizzontale:    ") + t.T5(12 + tH * 12 / Pi) + " h"}; });
     line([&] {

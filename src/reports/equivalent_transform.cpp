@@ -128,7 +128,7 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     // southern one, its declination read as a southern wall's.
     Attempt([&] {
         d.TrasformazioneEsatta = DatiQuadrante::ExactWall{Need(latitude), Need(declination),
-                                                          Need(horizon), wall.hemisphere};
+                                                          Need(horizon), *wall.hemispheres.wall};
     });
 }
 

@@ -71,13 +71,15 @@ EquivalentWall EquivalentVerticalWall(double phi, double D, double i,
     // The real wall's hemisphere, decided on its latitude as the exact-value
     // rule takes it: the rounded pi leaves a wall on the equator up to a few
     // 1e-8 degrees off it, on either side.
-    wall.hemisphere = WallHemisphere(typedHemisphere * sky.latitude * 180 / Pi);
-    wall.southernInSky = typedHemisphere * wall.hemisphere == -1;
+    DialHemispheres& hemispheres = wall.hemispheres;
+    hemispheres.place = typedHemisphere;
+    hemispheres.wall = HemisphereOfLatitude(typedHemisphere * sky.latitude * 180 / Pi);
+    hemispheres.drawing = *hemispheres.wall;
     // The wall's declination on the side of the plane's; a wall southern in
     // the sky of phi is written as every southern dial is drawn, the northern
     // wall of the same latitude, mirrored: its facing turns.
     const double facing = std::fabs(sky.facing);
-    wall.declination = SignOrOne(D) * (wall.southernInSky ? Pi - facing : facing);
+    wall.declination = SignOrOne(D) * (hemispheres.wallAcrossTheEquator() ? Pi - facing : facing);
     return wall;
 }
 

@@ -4,6 +4,7 @@
 // of greatest slope. The transformation writes it into the main window; the
 // equivalent-dial report prints it.
 
+#include "geometry/hemisphere.h"
 #include "reports/run_value.h"
 
 namespace merivane {
@@ -36,15 +37,16 @@ struct EquivalentWall {
     RunValue latitude;             // phi1, radians, north positive, in the sky of phi
     RunValue declination;          // delta1, radians, west positive
     RunValue longitudeDifference;  // delta lambda, radians, from the place to the wall's place
-    // The hemisphere of the wall at the dial's real place (WallHemisphere):
-    // -1 south of the equator, +1 on it and north of it.
-    int hemisphere = 1;
-    // The wall is written as a southern wall of the sky of phi: its facing
-    // turned, its upright hour line half a turn from its meridian. So it is
-    // where that sky is the real one and the wall lies south of the equator,
-    // and where phi is the northern twin of a southern dial and the real wall
-    // lies on or north of the equator.
-    bool southernInSky = false;
+    // The hemispheres of the transformed dial: the real place's (the typed
+    // latitude's), the wall's at that place (HemisphereOfLatitude), and the
+    // drawing's, the wall's twin where it lies south of the equator. Where
+    // the wall lies across the equator from the place (wallAcrossTheEquator)
+    // it is written as a southern wall of the sky of phi, its facing turned
+    // and its upright hour line half a turn from its meridian: phi is then
+    // either the real sky and the wall lies south of the equator, or the
+    // northern twin's of a southern dial whose real wall lies on or north of
+    // it.
+    DialHemispheres hemispheres;
 };
 
 // The equivalent wall of the plane of latitude phi (radians, not negative),

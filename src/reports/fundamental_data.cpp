@@ -20,6 +20,7 @@
 #include "geometry/shadow_point.h"
 #include "geometry/sun_geometry.h"
 #include "reports/fundamental_data_run.h"
+#include "reports/mirror_notice_line.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
 #include "reports/substyle_angles.h"
@@ -95,7 +96,7 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     // The dial a run draws: a southern one as its northern twin. A latitude
     // of 0 is taken just off the equator: the formulas divide by its sine.
     if (Compute(fundamentalRun.phi, [&] {
-            const double phi = in.dialLatitude().drawn() * Pi / 180;
+            const double phi = in.dialLatitude().northern() * Pi / 180;
             fundamentalRun.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {
@@ -189,6 +190,7 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     const std::string& unit = fundamentalRun.unit;
 
     line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
+    PrintMirrorNotice(run, out);
     line([&] {
         return Items{T("Latitudine "), Semicolon, Number(in.dialLatitude().typed), Semicolon, " °"};
     });

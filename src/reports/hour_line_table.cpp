@@ -17,7 +17,10 @@ void WriteHourLineTable(const RunContext& run, ReportOutput& out, const HourLine
     // The sign ShadowLengthsAlong takes on the side +1: -1 puts the day
     // line of +delta first.
     const int s = spec.firstDayLine == FirstDayLine::Summer ? -1 : 1;
-    const bool seFirst = s * spec.styleSide < 0;
+    // The first column is the summer's where its day line is the real
+    // place's summer: the drawing holds that sun at +delta unless the dial
+    // is drawn across the equator from its place.
+    const bool seFirst = (s * spec.styleSide < 0) == (run.hemispheres().summerOnDrawing() > 0);
     PrintHourLineHeader(run, out, spec.report, table, seFirst);
 
     const int lengthSign = s * spec.side;

@@ -24,7 +24,9 @@ class RunContext;
 // put the summer line (the day line of +delta) there, the inclined plane's
 // the winter line (-delta); a side of -1 swaps them. The header names the
 // summer column first where the style's elevation takes the rule's sign:
-// positive on the wall, negative on the inclined plane.
+// positive on the wall, negative on the inclined plane; the day line of
+// +delta is the summer's where the drawing holds the real place's summer
+// sun there (DialHemispheres::summerOnDrawing), the winter's otherwise.
 enum class FirstDayLine { Summer, Winter };
 
 // The row of one hour angle, as the report's plane gives it; each part

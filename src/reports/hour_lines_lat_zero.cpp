@@ -93,8 +93,11 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
     const DatiQuadrante& d = run.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
+    // December's circle is the real winter's where the drawing holds the
+    // real summer at +delta: the first column is then "si".
+    const int juneSummer = run.hemispheres().summerOnDrawing();
     PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table,
-                        Need(equatorRun.epsilon) < 0);
+                        (Need(equatorRun.epsilon) < 0) == (juneSummer > 0));
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;
         const std::string xText = IsSixOClockHourAngle(WallHour(d, t))
@@ -107,12 +110,12 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
                        ? kAtInfinity
                        : Checked(equatorRun.a * std::tan(HalfPi - equatorRun.delta));
         };
-        // Under "si" the December circle's radius, under "se" the June
-        // circle's, negative on the wall's back; "se-si" is the second less
-        // the first.
+        // First the December circle's radius (the day line of -delta), then
+        // the June circle's, negative on the wall's back; "se-si" is the
+        // real summer's less the real winter's.
         std::vector<PrintItem> cells = {CutCell(radius),
                                         CutCell([&] { return -radius(); }),
-                                        CutCell([&] { return -2 * radius(); }),
+                                        CutCell([&] { return -2 * juneSummer * radius(); }),
                                         "inf",
                                         "inf",
                                         "inf",
@@ -127,8 +130,11 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
     const DatiQuadrante& d = run.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
+    // The June line first where the style leans down; its column is headed
+    // "se" where the drawing holds the real place's summer sun at +delta.
     const bool seFirst = Need(equatorRun.epsilon) < 0;
-    PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table, seFirst);
+    const bool summerFirst = seFirst == (run.hemispheres().summerOnDrawing() > 0);
+    PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table, summerFirst);
     const ShadowPlane wall = VerticalWall(0, equatorRun.D, equatorRun.a);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double T = t * Pi / 180 + equatorRun.correction;
@@ -138,8 +144,8 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
         if (!seFirst) {
             std::swap(far.first, far.second);
         }
-        // The June line's distance under "se", the December line's under
-        // "si", in the order the header names them.
+        // The June line's distance first where the style leans down, the
+        // December line's otherwise.
         auto lengths = [&] {
             const double beta = EquatorStyleHourLineAngle(equatorRun.D, T);
             ShadowLengths l =
@@ -185,11 +191,11 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
                 return l;
             };
         }
-        // The column headed "se-si" holds the June line's distance less the
-        // December line's, whichever of the two comes first.
+        // The column headed "se-si" holds the real summer line's distance
+        // less the real winter line's, whichever of the two comes first.
         const std::vector<PrintItem> cells =
             DistanceCells(lengths, alongStyle, Differences::Signed,
-                          seFirst ? FirstDistance::Summer : FirstDistance::Winter,
+                          summerFirst ? FirstDistance::Summer : FirstDistance::Winter,
                           equatorRun.sunDeclination, far);
         out.Print(HourRowItems(t, xText, yL, xL, yText, cells));
     });

@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "app/dati_quadrante.h"
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "engines/general/text_forms.h"
-#include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
 #include "reports/report_output.h"
@@ -62,44 +60,26 @@ std::string InterceptText(const RunContext& run, bool parallel, double from, dou
     return text;
 }
 
-// The hemispheres of the dial in the boxes, as the drawing takes it (an
-// equivalent wall on the equator in the one it was computed in), and of the
-// plane first entered (the one "Trasforma" read, on a transformed dial): 1
-// north, -1 south.
-struct TypedHemispheres {
-    int boxes = 1, first = 1;
-};
-TypedHemispheres HemispheresOf(const DatiQuadrante& d) {
-    TypedHemispheres typed;
-    typed.boxes = HemisphereOfSnapshot(d, d.LatitudineGradi);
-    typed.first = d.QuadranteTrasformato == 1
-                      ? DialLatitudeOf(d.TrasformazioneLetta.latitude).hemisphere
-                      : typed.boxes;
-    return typed;
-}
-
 }  // namespace
 
 bool IsHorizontalPlane(double inclination) {
     return RadiansToDegrees(inclination) == 90;
 }
 
-bool ApplyTransformedHorizontal(DatiQuadrante& d) {
+void ApplyTransformedHorizontal(DatiQuadrante& d) {
     if (!(RadiansToDegrees(d.InclinazioneIniziale) == 90 && d.InclinazioneRad == 0)) {
-        return false;
+        return;
     }
     d.LatitudineRad = d.LatitudineIniziale;
     d.DeclinazioneRad = 0;
     d.InclinazioneRad = HalfPi;
-    return true;
 }
 
-HourSystemRun HourSystemRunOf(const DatiQuadrante& d, bool firstPlane) {
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d, const DialHemispheres& hemispheres) {
     HourSystemRun run;
     run.plane = InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
-    const TypedHemispheres typed = HemispheresOf(d);
-    run.sky.latitude = typed.first * d.LatitudineIniziale;
-    run.sky.hemisphere = firstPlane ? typed.first : typed.boxes;
+    run.sky.latitude = hemispheres.place * d.LatitudineIniziale;
+    run.sky.hemisphere = hemispheres.drawing;
     run.sky.hourAngleShift = d.DifferenzaLongitudine;
     run.firstInclination = d.InclinazioneIniziale;
     run.horizontal = IsHorizontalPlane(d.InclinazioneRad);
@@ -167,9 +147,8 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
     }
 }
 
-void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlane) {
-    const TypedHemispheres hemispheres = HemispheresOf(d);
-    const int typed = hemispheres.boxes, first = hemispheres.first;
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d,
+                       const DialHemispheres& hemispheres) {
     // Degrees; the inclination unrounded.
     auto line = [&out](const char* label, double latitude, double declination, double inclination) {
         PrintStatement(out, [&] {
@@ -184,9 +163,9 @@ void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlan
                          Number(inclination)};
         });
     };
-    line("lat", (firstPlane ? first : typed) * RadiansToDegrees(d.LatitudineRad),
-         d.DeclinazioneGradi, RadiansToDegrees(d.InclinazioneRad));
-    line("lat_o", first * RadiansToDegrees(d.LatitudineIniziale),
+    line("lat", hemispheres.drawing * RadiansToDegrees(d.LatitudineRad), d.DeclinazioneGradi,
+         RadiansToDegrees(d.InclinazioneRad));
+    line("lat_o", hemispheres.place * RadiansToDegrees(d.LatitudineIniziale),
          RadiansToDegrees(d.DeclinazioneIniziale), RadiansToDegrees(d.InclinazioneIniziale));
 }
 

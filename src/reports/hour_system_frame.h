@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engines/general/real_sky.h"
+#include "geometry/hemisphere.h"
 #include "geometry/plane_point.h"
 #include "geometry/shadow_point.h"
 
@@ -45,16 +46,17 @@ bool IsHorizontalPlane(double inclination);
 // The dial first entered was horizontal and has been replaced by its
 // equivalent vertical wall: the table is computed for the horizontal plane
 // first entered (latitude, declination 0, inclination 90 written into the
-// dial state). Returns whether it applied.
-bool ApplyTransformedHorizontal(DatiQuadrante& d);
+// dial state).
+void ApplyTransformedHorizontal(DatiQuadrante& d);
 
-// The run of the dial state as the layouts left it. The table's plane is
-// the northern twin of the boxes' dial, or of the plane first entered where
-// the table is computed for it (`firstPlane`): a real sun stands on it at
-// the opposite declination where that dial lies south of the equator. So an
-// equivalent wall south of the equator counts the hours of a northern place
-// by that place's own suns.
-HourSystemRun HourSystemRunOf(const DatiQuadrante& d, bool firstPlane);
+// The run of the dial state as the layouts left it, for the dial of the
+// run's `hemispheres`. The table's plane is the one drawn, the northern twin
+// of the real plane where the dial is drawn as one (a southern dial, an
+// equivalent wall south of the equator, the level plane first entered at a
+// southern place): a real sun stands on it at the opposite declination. So
+// an equivalent wall south of the equator counts the hours of a northern
+// place by that place's own suns.
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d, const DialHemispheres& hemispheres);
 
 // An hour line's points on the winter (-23.445) and summer (+23.445) day
 // lines: each the tip's shadow, none where the sun does not rise and set
@@ -108,10 +110,11 @@ void PrintChosenLinesRow(ReportOutput& out, const std::string& hour, double xc, 
 
 // The two closing lines: the latitude, declination and inclination the table
 // was computed with ("lat"), then those of the dial as first entered
-// ("lat_o"). A southern dial is computed as its northern twin; each latitude
-// prints with the sign it was typed with: that of the boxes, or of the plane
-// first entered where the table was computed for it (`firstPlane`, the
-// transformed dial of a horizontal plane).
-void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d, bool firstPlane);
+// ("lat_o"). A dial drawn as its northern twin is computed as that twin;
+// "lat" prints with the drawing's sign (that of the boxes, of the equivalent
+// wall as computed, of the level plane first entered where the table was
+// computed for it), "lat_o" with the real place's.
+void PrintClosingLines(ReportOutput& out, const DatiQuadrante& d,
+                       const DialHemispheres& hemispheres);
 
 }  // namespace merivane

@@ -119,9 +119,15 @@ struct HourRange {
     std::optional<double> step;
 };
 
-// Table 1: the hour, then the winter and the summer point.
+// Table 1: the hour, then the real place's winter and summer point. The
+// drawing holds the real summer's sun on its day line of +23.445 unless it
+// is drawn across the equator from the place (`summerOnDrawing` -1).
 void PrintPointRow(ReportOutput& out, const SolsticeTable& table, const HourSystemRun& run,
-                   double h, const SolsticePoints& points) {
+                   double h, SolsticePoints points, int summerOnDrawing) {
+    if (summerOnDrawing < 0) {
+        std::swap(points.winter, points.summer);
+        std::swap(points.winterRay, points.summerRay);
+    }
     // On a horizontal plane the sun on the horizon casts no shadow on it;
     // nor does any sun whose rays run along the plane.
     const bool onHorizon = run.horizontal && LiesOnHorizon(table.system, h);
@@ -170,15 +176,15 @@ HourRange TypedHours(const RunContext& run) {
 
 // A plane typed horizontal is taken facing south, and the Italic table
 // takes its fixed hours; the transformed dial of a horizontal plane is that
-// plane. Returns whether the table is computed for that plane.
-bool ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
+// plane.
+void ApplySpecialLayouts(DatiQuadrante& d, const SolsticeTable& table, HourRange& hours) {
     if (IsHorizontalPlane(d.InclinazioneRad)) {
         d.DeclinazioneRad = 0;
         if (table.horizontalHours) {
             std::tie(hours.first, hours.last) = *table.horizontalHours;
         }
     }
-    return ApplyTransformedHorizontal(d);
+    ApplyTransformedHorizontal(d);
 }
 
 void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const SolsticeTable& table) {
@@ -192,11 +198,11 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     run.deselect(ReportChoice::Italic);
     run.deselect(ReportChoice::Babylonian);
     HourRange hours = TypedHours(run);
-    const bool firstPlane = ApplySpecialLayouts(d, table, hours);
+    ApplySpecialLayouts(d, table, hours);
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    const HourSystemRun hourSystemRun = HourSystemRunOf(d, firstPlane);
+    const HourSystemRun hourSystemRun = HourSystemRunOf(d, run.hemispheres());
 
     out.Print();
     PrintLines(out, table.pointTitles);
@@ -206,7 +212,8 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     if (hours.step) {
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
             PrintPointRow(out, table, hourSystemRun, h,
-                          PointsOfHour(hourSystemRun, table.system, h));
+                          PointsOfHour(hourSystemRun, table.system, h),
+                          run.hemispheres().summerOnDrawing());
         });
     }
     out.Print();
@@ -224,7 +231,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
         PrintChosenLinesTable(run, out, table, hourSystemRun, hours, d.RettaX1, d.RettaY1);
     }
     out.Print();
-    PrintClosingLines(out, d, firstPlane);
+    PrintClosingLines(out, d, run.hemispheres());
 }
 
 }  // namespace

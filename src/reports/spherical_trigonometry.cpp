@@ -55,9 +55,12 @@ PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::
     return point ? PrintItem(FormatOrInf((*point).*axis, "0.0000")) : PrintItem(std::string());
 }
 
-// The rows of one block: the winter and summer points of declination
-// -delta and +delta (degrees) at every hour.
+// The rows of one block: the real place's winter and summer points of the
+// declination delta (degrees) at every hour. The drawing holds the real
+// summer's sun at +delta unless it is drawn across the equator from its
+// place.
 void WriteBlock(const RunContext& run, ReportOutput& out, const TableRun& tableRun, double delta) {
+    const int summer = run.hemispheres().summerOnDrawing();
     const DatiQuadrante& d = run.dati;
     ForEachRow(tableRun.tFirst, tableRun.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double H = (t - tableRun.zoneOffset) * Pi / 180;
@@ -71,13 +74,14 @@ void WriteBlock(const RunContext& run, ReportOutput& out, const TableRun& tableR
             }
             return point;
         };
-        const std::optional<PlanePoint> winter = shadow(-delta);
-        const std::optional<PlanePoint> summer = shadow(delta);
+        const std::optional<PlanePoint> winterPoint = shadow(-summer * delta);
+        const std::optional<PlanePoint> summerPoint = shadow(summer * delta);
         out.Print(
             {Format(12 + t / 15, "00.00"), Zone, Format(t - tableRun.zoneOffset, "00.00"), Zone});
-        out.Print({Coordinate(winter, &PlanePoint::X), Zone, Coordinate(winter, &PlanePoint::Y),
-                   Zone, Coordinate(summer, &PlanePoint::X), Zone,
-                   Coordinate(summer, &PlanePoint::Y), Zone, "delta = ", Number(delta)});
+        out.Print({Coordinate(winterPoint, &PlanePoint::X), Zone,
+                   Coordinate(winterPoint, &PlanePoint::Y), Zone,
+                   Coordinate(summerPoint, &PlanePoint::X), Zone,
+                   Coordinate(summerPoint, &PlanePoint::Y), Zone, "delta = ", Number(delta)});
     });
 }
 

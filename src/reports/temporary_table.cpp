@@ -113,7 +113,7 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     const RunContext run = command.on(table);
     DatiQuadrante& d = run.dati;
     run.deselect(ReportChoice::Temporary);
-    const bool firstPlane = ApplyTransformedHorizontal(d);
+    ApplyTransformedHorizontal(d);
     if (d.LatitudineIniziale == 0) {
         return;
     }
@@ -122,7 +122,7 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     if (temporaryRun.horizontalLayout) {
         d.DeclinazioneRad = 0;
     }
-    temporaryRun.plane = HourSystemRunOf(d, firstPlane);
+    temporaryRun.plane = HourSystemRunOf(d, run.hemispheres());
     temporaryRun.verticalNoon =
         temporaryRun.horizontalLayout || d.InclinazioneIniziale == 0 || d.DeclinazioneIniziale == 0;
 
@@ -141,7 +141,7 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     out.Print();
     PrintTable(run, out, temporaryRun, d.RettaX1, d.RettaY1);
     out.Print();
-    PrintClosingLines(out, d, firstPlane);
+    PrintClosingLines(out, d, run.hemispheres());
     out.Print();
     for (const char* line : kNote) {
         PrintStatement(out, [&] { return Items{line}; });

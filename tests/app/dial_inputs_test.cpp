@@ -166,7 +166,7 @@ TEST_F(DialInputsTest, TheDrawnLatitudeIsTheTypedOneWithoutItsSign) {
     f.txtLAT.setText("-34.5");
     const DialInputs in = ReadDialInputs(f);
     EXPECT_EQ(in.latitude.value(), -34.5);
-    EXPECT_EQ(in.dialLatitude().drawn(), 34.5);
+    EXPECT_EQ(in.dialLatitude().northern(), 34.5);
     EXPECT_EQ(in.dialLatitude().hemisphere, -1);
     f.txtLAT.setText("1e999");
     EXPECT_THROW(ReadDialInputs(f).dialLatitude(), RunTimeError);

@@ -62,13 +62,15 @@ inline RowHourLine RowHourLineOf(const DialPlane& plane, const std::string& hour
 
 // A row's distances against the sky: for each sun of the row's hour angle t
 // (radians, afternoon positive) that lights the plane, its distance from
-// the centre along the hour line under "se" (+23.445 degrees), "si"
-// (-23.445) or "ce" (the equinox), where it lies within `farther`
+// the centre along the hour line under "se" (the summer solstice's sun, at
+// `summer`: +23.445 degrees at a northern place), "si" (the winter's, at
+// -summer) or "ce" (the equinox), where it lies within `farther`
 // orthostyles.
 inline void ExpectDistancesOfTheSky(const DialPlane& plane, const HourTable& table,
-                                    const std::string& row, double t, double farther) {
+                                    const std::string& row, double t, double farther,
+                                    double summer = kSolsticeDeclination) {
     const std::pair<double, const char*> distances[] = {
-        {kSolsticeDeclination, "se"}, {-kSolsticeDeclination, "si"}, {0.0, "ce"}};
+        {summer, "se"}, {-summer, "si"}, {0.0, "ce"}};
     for (const auto& [delta, heading] : distances) {
         const ShadowModel shadow = ShadowOfSun(plane, delta, t);
         const double length = ShadowLength(plane, delta, t);

@@ -98,13 +98,16 @@ struct Plane {
 };
 
 // Drawn as the northern twin: typed south of the equator (walls and inclined
-// planes), or transformed into a wall south of it (at -75, -30 and -55).
+// planes), transformed into a wall south of it (at -75, -30 and -55), or a
+// level plane of a southern place transformed into the wall "Trasforma"
+// writes from its twin's latitude (at 45, 60 and 30, facing north).
 const Plane kTwinPlanes[] = {
     {Entry::Typed, {"-45", "30", "0"}},          {Entry::Typed, {"-34", "0", "0"}},
     {Entry::Typed, {"-60", "120", "0"}},         {Entry::Typed, {"-45", "0", "30"}},
     {Entry::Typed, {"-30", "-40", "60"}},        {Entry::Typed, {"-20", "150", "20"}},
     {Entry::Transformed, {"45", "-180", "150"}}, {Entry::Transformed, {"45", "90", "135"}},
-    {Entry::Transformed, {"45", "-180", "100"}},
+    {Entry::Transformed, {"45", "-180", "100"}}, {Entry::Transformed, {"-45", "0", "90"}},
+    {Entry::Transformed, {"-30", "0", "90"}},    {Entry::Transformed, {"-60", "45", "90"}},
 };
 
 // Drawn as they stand: typed north of the equator, or transformed
@@ -209,6 +212,90 @@ TEST_P(MirrorNotice, NoTableOfADialDrawnAsItStandsHasIt) {
         forEachTable(plane, [&](const std::vector<std::string>& table, const char*) {
             EXPECT_EQ(Count(table, language.notice), 0);
         });
+    }
+}
+
+// "Dati" of a dial drawn as its northern twin prints the twin's numbers
+// (the centre's abscissa, the substyle, the solstices' crossings with the
+// horizon): the notice stands right under its heading, on the screen and on
+// paper; a northern dial's has none. After "Trasforma", "Dati" prints the
+// equivalent dial's data, the real plane's own numbers, with no notice. (The
+// typed planes come first: "Dati" takes a dial typed over a transformed one
+// for the transformed one until a snapshot ends that state.)
+TEST_P(MirrorNotice, DialDataOfATwinSaysSoUnderItsHeading) {
+    const Language& language = GetParam();
+    auto dati = [&](const Plane& plane) {
+        enter(plane);
+        app.form1.unload();
+        app.form10.unload();
+        pressDati();
+    };
+    for (const Plane& plane : kTwinPlanes) {
+        if (plane.entry != Entry::Typed) {
+            continue;
+        }
+        SCOPED_TRACE(Name(plane.typed));
+        dati(plane);
+        const std::vector<std::string> screen = lines(app.form1);
+        ASSERT_GT(screen.size(), 2u);
+        EXPECT_EQ(screen[1], language.notice) << screen[0];
+        EXPECT_EQ(Count(screen, language.notice), 1);
+        const int document = platform.recordingPrinter().endedDocuments();
+        app.form1.menuFond.userClick();
+        const std::vector<std::string> paper = printedLines(document);
+        ASSERT_GT(paper.size(), 2u);
+        EXPECT_EQ(paper[0], screen[0]);
+        EXPECT_EQ(paper[1], language.notice);
+        EXPECT_EQ(Count(paper, language.notice), 1);
+    }
+    for (const Plane& plane : kNorthernPlanes) {
+        if (plane.entry != Entry::Typed) {
+            continue;
+        }
+        SCOPED_TRACE(Name(plane.typed));
+        dati(plane);
+        ASSERT_GT(lines(app.form1).size(), 2u);
+        EXPECT_EQ(Count(lines(app.form1), language.notice), 0);
+    }
+    for (const auto& planes :
+         {std::vector<Plane>(std::begin(kTwinPlanes), std::end(kTwinPlanes)),
+          std::vector<Plane>(std::begin(kNorthernPlanes), std::end(kNorthernPlanes))}) {
+        for (const Plane& plane : planes) {
+            if (plane.entry != Entry::Transformed) {
+                continue;
+            }
+            SCOPED_TRACE(Name(plane.typed) + " after Trasforma");
+            dati(plane);
+            ASSERT_GT(lines(app.form10).size(), 2u);
+            EXPECT_EQ(Count(lines(app.form10), language.notice), 0);
+        }
+    }
+}
+
+// The wall "Trasforma" writes for a level plane of a southern place stands
+// for its northern twin's level plane, and so does its drawing: "Grafica
+// analitica" names the button before drawing it, as for every other twin,
+// and draws it in the twin's sky. A northern place's level plane is drawn
+// as it stands.
+TEST_P(MirrorNotice, TheDrawingOfASouthernLevelPlanesWallNamesTheButton) {
+    const Language& language = GetParam();
+    struct Case {
+        Typed plane;
+        bool twin;
+    };
+    for (const Case& c : {Case{{"-45", "0", "90"}, true}, Case{{"-30", "0", "90"}, true},
+                          Case{{"-60", "45", "90"}, true}, Case{{"45", "0", "90"}, false},
+                          Case{{"30", "0", "90"}, false}}) {
+        SCOPED_TRACE(Name(c.plane));
+        enter({Entry::Transformed, c.plane});
+        const std::size_t messages = platform.msgBoxes().size();
+        f.cmdEqui.click();
+        ASSERT_EQ(platform.msgBoxes().size(), messages + (c.twin ? 1 : 0));
+        if (c.twin) {
+            EXPECT_NE(platform.msgBoxes().back().text.find(language.button), std::string::npos)
+                << platform.msgBoxes().back().text;
+        }
+        EXPECT_EQ(app.dati.SegnoEmisfero, c.twin ? -1 : 1);
     }
 }
 

@@ -88,10 +88,10 @@ protected:
              : system == System::Babylonian ? f.OptBab
                                             : f.OptIta)
                 .setValue(true);
-            // The real suns of the solstice days that the winter and summer
-            // points of the twin stand for.
-            const double winter = -wallHemisphere * kSolsticeDeclination;
-            const double summer = wallHemisphere * kSolsticeDeclination;
+            // The real place's winter and summer solstice suns, whose points
+            // the columns headed "i" and "e" hold.
+            const double winter = -typedHemisphere * kSolsticeDeclination;
+            const double summer = typedHemisphere * kSolsticeDeclination;
             bool crossingTables = false;
             int points = 0, crossings = 0;
             for (const std::string& row : lines(*window)) {

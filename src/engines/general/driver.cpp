@@ -142,7 +142,7 @@ void drawDial(const RunContext& run, GeneralRun& g) {
     // The Qibla step and the data read the place again: the twin's latitude
     // as the box shows it, the longitude.
     g.placeLatitude = d.LatitudineRad;
-    Attempt([&] { g.placeLatitude = in.dialLatitude().drawn() * Pi / 180; });
+    Attempt([&] { g.placeLatitude = in.dialLatitude().northern() * Pi / 180; });
     plot.Dati("");
     ReadQiblaPlace(in, g);
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });

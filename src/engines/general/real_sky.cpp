@@ -20,14 +20,11 @@ SunDay RealSky::dayOfDrawn(double drawn) const {
 }
 
 RealSky RealSkyOf(const DatiQuadrante& dati) {
+    const DialHemispheres hemispheres = HemispheresOfLastDrawing(dati);
     RealSky sky;
-    sky.hemisphere = HemisphereOf(dati.SegnoEmisfero);
-    // LatitudineIniziale is |latitude|; the hemisphere it was typed in is
-    // the drawn one unless the plane was transformed.
-    const int typed = dati.QuadranteTrasformato == 1
-                          ? DialLatitudeOf(dati.TrasformazioneLetta.latitude).hemisphere
-                          : sky.hemisphere;
-    sky.latitude = typed * dati.LatitudineIniziale;
+    sky.hemisphere = hemispheres.drawing;
+    // LatitudineIniziale is |latitude|.
+    sky.latitude = hemispheres.place * dati.LatitudineIniziale;
     sky.hourAngleShift = dati.DifferenzaLongitudine;
     return sky;
 }

@@ -23,8 +23,8 @@ struct RealSky {
     // The real place's latitude, north positive.
     double latitude = 0;
     // -1 where the drawing holds each real sun at the opposite declination:
-    // the hemisphere the last run drew in (SegnoEmisfero, the "InvertX"
-    // notice).
+    // the hemisphere the last run drew in (HemispheresOfLastDrawing, the
+    // "InvertX" notice).
     int hemisphere = 1;
     // Added to the real place's hour angle on the drawn plane: the
     // difference of longitude of a transformed dial, 0 otherwise.
@@ -47,9 +47,9 @@ struct RealSky {
 };
 
 // The real sky of the dial the dial state holds: the latitude as first
-// entered (LatitudineIniziale) with the hemisphere it was typed in (on a
-// transformed dial the one the transformation read, TrasformazioneLetta),
-// SegnoEmisfero and DifferenzaLongitudine.
+// entered (LatitudineIniziale) in the real place's hemisphere, the
+// drawing's hemisphere (HemispheresOfLastDrawing) and
+// DifferenzaLongitudine.
 RealSky RealSkyOf(const DatiQuadrante& dati);
 
 // Where the real sun lights the plane a routine draws, whose inclination is

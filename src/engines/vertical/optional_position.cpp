@@ -40,7 +40,7 @@ void PosizioneOpzionale(const RunContext& run) {
     const DialLatitude latitude = in.dialLatitude();
     const double declination = latitude.twinDeclination(trueDeclination);  // degrees, drawn
     d.LatitudineGradi = latitude.typed;
-    d.LatitudineRad = radians(latitude.drawn());
+    d.LatitudineRad = radians(latitude.northern());
     d.InclinazioneGradi = in.inclination.value();
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.
