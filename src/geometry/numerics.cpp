@@ -143,13 +143,6 @@ double FoldAngleDegrees(double H) {
     return Fold(H, 360);
 }
 
-double TangentAngle(double degrees, double radians) {
-    const double angle = std::remainder(degrees, 180) == 0 ? radians : degrees * Pi / 180 + radians;
-    const double folded = Fold(angle, Pi);
-    const bool quarterTurns = IsResidue(folded, 1) || IsResidue(std::fabs(folded) - HalfPi, 1);
-    return quarterTurns ? folded : angle;
-}
-
 double WallDeclinationDegrees(double D) {
     return std::fabs(D) > 180 ? FoldAngleDegrees(D) : D;
 }

@@ -118,19 +118,6 @@ double FoldAngle(double t);
 // The same in degrees: into (-180, 180].
 double FoldAngleDegrees(double H);
 
-// The angle `degrees` (converted with the program's pi) plus `radians`, for
-// an hour line that enters only through its tangent. A half turn of the
-// rounded pi lies 4.1e-10 rad off the tangent's period, which moves a point
-// far out beside the style by 1e-5 of its distance: so no half turn is taken
-// off the angle, and its tangent is that of the row's own hour to the last
-// digit. A whole number of half turns of `degrees` stands for the line of
-// `radians` alone (midnight lies on the noon line). An angle within a
-// residue of a whole number of quarter turns (the substyle; six o'clock on a
-// wall facing due south, parallel to the equinoctial line) is folded by the
-// rounded pi's half turns into (-pi/2, pi/2], so that every hour on that
-// line gives the one tangent, exactly 0 or the one large value at pi/2.
-double TangentAngle(double degrees, double radians);
-
 // A wall's declination (degrees from the south, west positive) within half a
 // turn: beyond +-180 it is the same wall at D -+ 360 (a typed 200 is the wall
 // of -160, facing north-north-east); +-180 itself, a wall facing north, is
