@@ -51,6 +51,9 @@ double WholeDegreesWhereResidue(double degrees) {
 }
 
 double Cut(double x, int decimals, double scale) {
+    if (!std::isfinite(x)) {
+        return x;
+    }
     const double whole = std::round(x);
     const double size = std::max(std::fabs(x), std::fabs(scale));
     if (std::fabs(x - whole) <= kPrintedResidueFraction * size) {

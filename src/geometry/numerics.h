@@ -50,7 +50,8 @@ inline constexpr double kPrintedResidueFraction = 1e-8;
 // than `decimals` decimals (a chosen line's .7, a crossing at -1.2 or 1.25)
 // within that fraction of |x| and a thousandth of the last printed digit.
 // The residue the rounded pi leaves below it would otherwise cut to -.0001,
-// -1.0001, 1.99999 or .6999; every other value is cut as it stands.
+// -1.0001, 1.99999 or .6999; every other value is cut as it stands. A value
+// at infinity, or one that is not a number, comes back as it is.
 double Cut(double x, int decimals, double scale = 1);
 
 // The cosine of an angle, exactly 0 where it is a residue of its unit size:

@@ -143,5 +143,20 @@ TEST(Cut, AnExactValuePrintsAsItAndAnyOtherIsCut) {
     }
 }
 
+// A value at infinity (a crossing of lines that run parallel, the horizon of
+// a plane entered level) or one that is not a number has no digits to cut:
+// it comes back as it is, at any number of decimals and beside any scale.
+TEST(Cut, AValueThatIsNotFiniteComesBackAsItIs) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const int decimals : {4, 5}) {
+        for (const double scale : {1.0, kDegreesPerRadian}) {
+            SCOPED_TRACE(::testing::Message() << decimals << " decimals, scale " << scale);
+            EXPECT_EQ(Cut(inf, decimals, scale), inf);
+            EXPECT_EQ(Cut(-inf, decimals, scale), -inf);
+            EXPECT_TRUE(std::isnan(Cut(std::numeric_limits<double>::quiet_NaN(), decimals, scale)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane
