@@ -27,6 +27,20 @@ constexpr int kExactSignificantDigits = 3;
 // own digits, not the rounded pi, decide the cut.
 constexpr double kPrintedDigitResidue = 1e-3;
 
+// The significant digits of a value of at most `decimals` decimals: 1 for
+// .7 or 2, 3 for -1.25.
+int SignificantDigits(double value, int decimals) {
+    long long units = std::llround(std::fabs(value) * std::pow(10.0, decimals));
+    while (units != 0 && units % 10 == 0) {
+        units /= 10;
+    }
+    int digits = 0;
+    for (; units != 0; units /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
 // A half turn's remainder of x by `turn`, into (-turn / 2, turn / 2]. The
 // remainder is exact, so an angle already in that range is kept to its
 // last bit.
@@ -51,6 +65,9 @@ double WholeDegreesWhereResidue(double degrees) {
 }
 
 double Cut(double x, int decimals, double scale) {
+    if (!std::isfinite(x)) {
+        return x;
+    }
     const double whole = std::round(x);
     const double size = std::max(std::fabs(x), std::fabs(scale));
     if (std::fabs(x - whole) <= kPrintedResidueFraction * size) {
@@ -62,9 +79,17 @@ double Cut(double x, int decimals, double scale) {
     const int shortDecimals = std::min(decimals, kExactSignificantDigits - 1 - magnitude);
     if (shortDecimals >= 0) {
         const double exact = RoundHalfEven(x, shortDecimals);
-        const double residue = std::min(kPrintedResidueFraction * std::fabs(x),
-                                        kPrintedDigitResidue * std::pow(10.0, -decimals));
-        if (std::fabs(x - exact) <= residue) {
+        // The fewer digits an exact value has, the farther apart such values
+        // lie, and the wider the residue that can be taken for one without
+        // reaching a value of the sky's own digits: ten times as wide for
+        // each digit fewer (.7 beside -1.25). 0 is a whole number, judged
+        // above beside its terms.
+        const double fraction =
+            kPrintedResidueFraction *
+            std::pow(10.0, kExactSignificantDigits - SignificantDigits(exact, shortDecimals));
+        const double residue =
+            std::min(fraction * std::fabs(x), kPrintedDigitResidue * std::pow(10.0, -decimals));
+        if (exact != 0 && std::fabs(x - exact) <= residue) {
             return exact;
         }
     }
@@ -141,13 +166,6 @@ double FoldAngle(double t) {
 
 double FoldAngleDegrees(double H) {
     return Fold(H, 360);
-}
-
-double TangentAngle(double degrees, double radians) {
-    const double angle = std::remainder(degrees, 180) == 0 ? radians : degrees * Pi / 180 + radians;
-    const double folded = Fold(angle, Pi);
-    const bool quarterTurns = IsResidue(folded, 1) || IsResidue(std::fabs(folded) - HalfPi, 1);
-    return quarterTurns ? folded : angle;
 }
 
 double WallDeclinationDegrees(double D) {

@@ -45,12 +45,15 @@ inline constexpr double kPrintedResidueFraction = 1e-8;
 
 // x cut to `decimals` decimals toward minus infinity (Truncate), but a value
 // that stands for an exact one prints as it: a whole number, 0 included,
-// within kPrintedResidueFraction of its size (|x|, or `scale` where that is
-// larger); a short decimal of up to three significant digits and no more
-// than `decimals` decimals (a chosen line's .7, a crossing at -1.2 or 1.25)
-// within that fraction of |x| and a thousandth of the last printed digit.
-// The residue the rounded pi leaves below it would otherwise cut to -.0001,
-// -1.0001, 1.99999 or .6999; every other value is cut as it stands.
+// within kPrintedResidueFraction of its size (|x|, or `scale`, the size of
+// the terms x is formed from, where that is larger); a short decimal of up
+// to three significant digits and no more than `decimals` decimals (a chosen
+// line's .7, a crossing at -1.2 or 1.25) within that fraction of |x| for
+// three digits, ten times it for each digit fewer, and a thousandth of the
+// last printed digit. The residue the rounded pi leaves below it would
+// otherwise cut to -.0001, -1.0001, 1.99999 or .6999; every other value is
+// cut as it stands. A value at infinity, or one that is not a number, comes
+// back as it is.
 double Cut(double x, int decimals, double scale = 1);
 
 // The cosine of an angle, exactly 0 where it is a residue of its unit size:
@@ -117,19 +120,6 @@ double FoldAngle(double t);
 
 // The same in degrees: into (-180, 180].
 double FoldAngleDegrees(double H);
-
-// The angle `degrees` (converted with the program's pi) plus `radians`, for
-// an hour line that enters only through its tangent. A half turn of the
-// rounded pi lies 4.1e-10 rad off the tangent's period, which moves a point
-// far out beside the style by 1e-5 of its distance: so no half turn is taken
-// off the angle, and its tangent is that of the row's own hour to the last
-// digit. A whole number of half turns of `degrees` stands for the line of
-// `radians` alone (midnight lies on the noon line). An angle within a
-// residue of a whole number of quarter turns (the substyle; six o'clock on a
-// wall facing due south, parallel to the equinoctial line) is folded by the
-// rounded pi's half turns into (-pi/2, pi/2], so that every hour on that
-// line gives the one tangent, exactly 0 or the one large value at pi/2.
-double TangentAngle(double degrees, double radians);
 
 // A wall's declination (degrees from the south, west positive) within half a
 // turn: beyond +-180 it is the same wall at D -+ 360 (a typed 200 is the wall

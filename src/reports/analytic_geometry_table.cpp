@@ -144,6 +144,33 @@ bool PointsAtInfinity(const AnalyticRun& run, double declination, double hourAng
     return RayOfSun(wall, -d, hourAngle).alongPlane() && RayOfSun(wall, d, hourAngle).alongPlane();
 }
 
+// A row's hour angle AO (degrees) in radians, as its hour line takes it: a
+// whole number of half turns is none, midnight's hours lying on the noon line
+// itself.
+double RowHourAngle(double AO) {
+    return std::remainder(AO, 180) == 0 ? 0.0 : AO * Pi / 180;
+}
+
+// The angle T of a row's hour line, counted from the substyle's hour
+// (radians): the row's hour angle plus the substyle's hour, both radians. The
+// line enters only through the tangent of T, and a half turn of the rounded
+// pi lies 4.1e-10 rad off the tangent's period, which moves a point far out
+// beside the style by 1e-5 of its distance: so no half turn is taken off T,
+// and its tangent is that of the row's own hour to the last digit. A T within
+// a residue of a whole number of quarter turns (the substyle; six o'clock on
+// a wall facing due south, parallel to the equinoctial line) is folded by the
+// rounded pi's half turns into (-pi/2, pi/2], so that every hour on that line
+// gives the one tangent, exactly 0 or the one large value at pi/2.
+double HourLineAngleFromSubstyle(double rowHourAngle, double substyleHour) {
+    const double angle = rowHourAngle + substyleHour;
+    double folded = std::remainder(angle, Pi);
+    if (folded <= -HalfPi) {
+        folded += Pi;
+    }
+    const bool quarterTurns = IsResidue(folded, 1) || IsResidue(std::fabs(folded) - HalfPi, 1);
+    return quarterTurns ? folded : angle;
+}
+
 // The hour line of angle T (from the substyle's hour, counted the other way
 // from the engine's) cut with the block's conic.
 //
@@ -223,9 +250,11 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
         const bool atInfinity = PointsAtInfinity(run, block.declination, sunHourAngle);
         RowPoints points;
         Attempt([&] {
-            points = run.wall.equatorParallel
-                         ? ShadowsOnEquatorWall(run, block, sunHourAngle)
-                         : PointsOnConic(run, block, TangentAngle(AO, *run.substyleHour));
+            points =
+                run.wall.equatorParallel
+                    ? ShadowsOnEquatorWall(run, block, sunHourAngle)
+                    : PointsOnConic(run, block,
+                                    HourLineAngleFromSubstyle(RowHourAngle(AO), *run.substyleHour));
         });
         PutInSeasonOrder(run, block, sunHourAngle, points);
         if (!points.first && !atInfinity) {

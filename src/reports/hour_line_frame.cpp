@@ -1,5 +1,6 @@
 #include "reports/hour_line_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -96,20 +97,21 @@ PrintItem CutCell(const std::function<double()>& value) {
 }
 
 std::string CutText(const RunContext& run, const std::function<double()>& value,
-                    const std::string& atInfinity) {
+                    const std::string& atInfinity, const std::function<double()>& scale) {
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Plain(run, Cut(v, 4));
+        text = std::isinf(v) ? atInfinity : Plain(run, Cut(v, 4, scale ? scale() : 1));
     });
     return text;
 }
 
-std::string CutFixedText(const std::function<double()>& value, const std::string& atInfinity) {
+std::string CutFixedText(const std::function<double()>& value, const std::string& atInfinity,
+                         const std::function<double()>& scale) {
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Format(Cut(v, 4), ".0000");
+        text = std::isinf(v) ? atInfinity : Format(Cut(v, 4, scale ? scale() : 1), ".0000");
     });
     return text;
 }
@@ -199,15 +201,22 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     return cells;
 }
 
+double CentreCrossingScale(const PlanePoint& centre) {
+    const double distance = std::hypot(centre.X, centre.Y);
+    return std::isfinite(distance) ? std::max(distance, 1.0) : 1.0;
+}
+
 HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
                                 const std::function<HourLineSlope()>& slope) {
     return {[=](double yL) { return AbscissaAt(centre(), slope(), yL); },
-            [=](double xL) { return OrdinateAt(centre(), slope(), xL); }};
+            [=](double xL) { return OrdinateAt(centre(), slope(), xL); },
+            [=] { return CentreCrossingScale(centre()); }};
 }
 
 HourLineCrossings ThroughShadows(const LineOnPlane& line, double style) {
     return {[=](double yL) { return LineAbscissaAt(line, style, yL); },
-            [=](double xL) { return LineOrdinateAt(line, style, xL); }};
+            [=](double xL) { return LineOrdinateAt(line, style, xL); },
+            {}};
 }
 
 Items CentreHourRow(const RunContext& run, double t, double xL, double yL, bool meridian,
@@ -215,10 +224,11 @@ Items CentreHourRow(const RunContext& run, double t, double xL, double yL, bool 
                     const LineOnPlane& line) {
     const bool level = line.level || line.atInfinity;
     const bool upright = meridian || line.upright || line.atInfinity;
-    const std::string xText =
-        CutFixedText([&] { return level ? kAtInfinity : crossings.abscissaAt(yL); });
-    const std::string yText =
-        CutText(run, [&] { return upright ? kAtInfinity : crossings.ordinateAt(xL); });
+    const std::string xText = CutFixedText(
+        [&] { return level ? kAtInfinity : crossings.abscissaAt(yL); }, "inf", crossings.scale);
+    const std::string yText = CutText(
+        run, [&] { return upright ? kAtInfinity : crossings.ordinateAt(xL); }, "inf",
+        crossings.scale);
     return HourRowItems(t, xText, yL, xL, yText, cells);
 }
 

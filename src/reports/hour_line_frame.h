@@ -53,12 +53,16 @@ PrintItem NumberOrInfinity(double value);
 // it crosses run parallel) or throws RunTimeError where this run has none.
 // A cut cell is the number cut to four decimals; its text form is that
 // number joined as in a text.
+// `scale`, where given, is the size of the terms the value is formed from,
+// beside which the cut judges the rounded pi's residue (Cut).
 PrintItem CutCell(const std::function<double()>& value);
 std::string CutText(const RunContext& run, const std::function<double()>& value,
-                    const std::string& atInfinity = "inf");
+                    const std::string& atInfinity = "inf",
+                    const std::function<double()>& scale = {});
 // The abscissa of the first table's rows: the cut number with ".0000".
 std::string CutFixedText(const std::function<double()>& value,
-                         const std::string& atInfinity = "inf");
+                         const std::string& atInfinity = "inf",
+                         const std::function<double()>& scale = {});
 
 // What of a row lies at infinity: the hour line itself (then every crossing
 // and distance of the row), or parallel to the chosen lines; and its points
@@ -105,7 +109,15 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
 struct HourLineCrossings {
     std::function<double(double yL)> abscissaAt;
     std::function<double(double xL)> ordinateAt;
+    // The size of the terms a crossing is formed from: the centre's distance
+    // from the foot for a line through the centre, whose coordinates carry
+    // the rounded pi's residue in proportion to it; none (1) otherwise.
+    std::function<double()> scale;
 };
+// The size of the terms a crossing of an hour line through `centre` is formed
+// from: the centre's distance from the foot, or the unit where the centre
+// lies nearer.
+double CentreCrossingScale(const PlanePoint& centre);
 // The hour line through the dial centre with its slope.
 HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
                                 const std::function<HourLineSlope()>& slope);

@@ -82,8 +82,9 @@ double WallHour(const DatiQuadrante& d, double t) {
 // A row's ordinate text on x = xL: "inf" on the upright hour line through
 // the centre.
 std::string OrdinateText(const RunContext& run, const DatiQuadrante& d, double t,
-                         const std::function<double()>& y) {
-    return IsMeridianHourAngle(WallHour(d, t)) ? std::string("inf") : CutText(run, y);
+                         const std::function<double()>& y,
+                         const std::function<double()>& scale = {}) {
+    return IsMeridianHourAngle(WallHour(d, t)) ? std::string("inf") : CutText(run, y, "inf", scale);
 }
 
 // The wall in the plane of the equator: hour lines through the foot, day
@@ -157,15 +158,17 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
         };
         const HourLineSlope slope = WallHourLine(0, equatorRun.D, T);
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
+        auto scale = [&centre] { return CentreCrossingScale(centre()); };
         std::string xText, yText;
         if (equatorRun.eastOrWest || IsSixOClockHourAngle(WallHour(d, t)) || far.line.level ||
             far.line.atInfinity) {
             // The hour lines of a wall facing due east or west run level.
             xText = kAbscissaAtInfinity;
         } else if (table == 1) {
-            xText = CutFixedText([&] { return AbscissaAt(centre(), slope, yL); });
+            xText = CutFixedText([&] { return AbscissaAt(centre(), slope, yL); }, "inf", scale);
         } else {
-            xText = CutText(run, [&] { return AbscissaAt(centre(), slope, yL); });
+            xText = CutText(
+                run, [&] { return AbscissaAt(centre(), slope, yL); }, "inf", scale);
         }
         if (far.line.upright || far.line.atInfinity) {
             yText = kInfinityText;
@@ -176,7 +179,8 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
             yText = OrdinateText(
                 run, d, t, [&] { return Div(Sgn(equatorRun.D) * equatorRun.a, std::tan(T)); });
         } else {
-            yText = OrdinateText(run, d, t, [&] { return OrdinateAt(centre(), slope, xL); });
+            yText = OrdinateText(
+                run, d, t, [&] { return OrdinateAt(centre(), slope, xL); }, scale);
         }
         // The shadows fall on the hour line's half at beta from the style
         // towards the tip, whose sine is positive.

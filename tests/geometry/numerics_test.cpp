@@ -137,9 +137,35 @@ TEST(Cut, AnExactValuePrintsAsItAndAnyOtherIsCut) {
         {"a negative value of five decimals", -1.2345678, 5, 1, -1.23457},
         {"a large value's last digit is its own", 5000.00009, 4, 1, 5000},
         {"a large value a hundredth of its last digit short", 60649.942299, 4, 1, 60649.9422},
+        // The fewer digits an exact value has, the wider its residue: a
+        // crossing at .7 or -.1 from a centre two orthostyles off lies
+        // 1.4e-8 of it away, no more than a thousandth of the last digit.
+        {"a crossing's .7 a residue below", 0.69999999024469717, 4, 1, 0.7},
+        {"-.1 a residue beyond", -0.1000000081, 4, 1, -0.1},
+        {"2 a residue below", 2 - 5e-8, 4, 1, 2},
+        {"three digits of the sky a residue below the next", 0.0835 - 5e-9, 4, 1, 0.0834},
+        {".7 a thousandth of the last digit and more below", 0.7 - 2e-7, 4, 1, 0.6999},
+        {"the noon line's 0 beside a centre 57 orthostyles off", -2.4315297409427042e-08, 4,
+         57.289961630759144, 0},
+        {"a value of the sky's digits just below 0", -4.4516815925159473e-08, 4, 1, -0.0001},
     };
     for (const Case& c : kCases) {
         EXPECT_DOUBLE_EQ(Cut(c.x, c.decimals, c.scale), c.cut) << c.name;
+    }
+}
+
+// A value at infinity (a crossing of lines that run parallel, the horizon of
+// a plane entered level) or one that is not a number has no digits to cut:
+// it comes back as it is, at any number of decimals and beside any scale.
+TEST(Cut, AValueThatIsNotFiniteComesBackAsItIs) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const int decimals : {4, 5}) {
+        for (const double scale : {1.0, kDegreesPerRadian}) {
+            SCOPED_TRACE(::testing::Message() << decimals << " decimals, scale " << scale);
+            EXPECT_EQ(Cut(inf, decimals, scale), inf);
+            EXPECT_EQ(Cut(-inf, decimals, scale), -inf);
+            EXPECT_TRUE(std::isnan(Cut(std::numeric_limits<double>::quiet_NaN(), decimals, scale)));
+        }
     }
 }
 

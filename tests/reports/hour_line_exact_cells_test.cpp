@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
@@ -51,11 +52,13 @@ void ExpectCutCell(const std::string& text, double physical, const std::string& 
 struct ChosenLines {
     double x, y;
 };
-constexpr ChosenLines kTableLines[] = {{kX0, kY0}, {0.6, -0.8}};
+using TableLines = std::array<ChosenLines, 2>;
+constexpr TableLines kTableLines = {{{kX0, kY0}, {0.6, -0.8}}};
 
 // Every row of both tables against the plane's suns at the row's hour: where
 // the hour line (through the shadows of two suns) crosses the table's
-// chosen lines, "inf" where it runs parallel to one; and, unless `mirrored`,
+// chosen lines (`lines`, the fixture's unless given), "inf" where it runs
+// parallel to one; and, unless `mirrored`,
 // the distance under "se", "si" and "ce" of each sun that lights the plane.
 // A table `mirrored` is the plane's dial turned over about its y axis (the
 // northern twin of a southern wall): its x is the plane's -x. Values within
@@ -63,13 +66,13 @@ constexpr ChosenLines kTableLines[] = {{kX0, kY0}, {0.6, -0.8}};
 // ill-conditioned. No cell is a finite number of a million or more, the
 // stand-in the rounded pi leaves for infinity.
 void ExpectTablesOfTheSky(const DialPlane& plane, const std::vector<std::string>& report,
-                          bool mirrored = false) {
+                          bool mirrored = false, const TableLines& lines = kTableLines) {
     const std::vector<HourTable> tables = TablesOf(report);
     ASSERT_EQ(tables.size(), 2u);
     const double m = mirrored ? -1 : 1;
     for (std::size_t k = 0; k < 2; ++k) {
         const HourTable& table = tables[k];
-        const ChosenLines chosen = kTableLines[k];
+        const ChosenLines chosen = lines[k];
         ASSERT_FALSE(table.rows.empty());
         for (const std::string& row : table.rows) {
             const std::vector<std::string> words = Words(row);
@@ -177,6 +180,47 @@ TEST_F(HourLineExactCells, CrossingsAtAChosenLinesCoordinatePrintIt) {
                 EXPECT_DOUBLE_EQ(std::fabs(Val(row[1])), -kTableLines[k].y) << hour;
                 EXPECT_DOUBLE_EQ(std::fabs(Val(row[4])), kTableLines[k].x) << hour;
             }
+        }
+    }
+}
+
+// A crossing exact in the sky prints as it, whatever residue the rounded pi
+// leaves in the terms it is formed from. The hour lines of 05.00 and 17.00
+// on 0/120/30 meet y = .4 at x = .7, 1.4e-8 of it short, the value formed
+// from a centre at x = 2; the noon line of a plane facing the ground beside
+// the pole meets it at 0, 2.4e-8 short, the centre 57 orthostyles up (115
+// at the pole), beside which that is a residue. The program's own chosen
+// lines; every cell of both tables is judged against the sky, a southern
+// latitude's tables as its northern twin's.
+TEST_F(HourLineExactCells, CrossingsOfAFarCentrePrintTheirExactValue) {
+    constexpr TableLines kProgramLines = {{{-0.5, 0.4}, {0.6, -0.8}}};
+    struct Case {
+        Typed plane;
+        std::size_t table;  // 0 the first, 1 the second
+        std::vector<const char*> hours;
+        const char* abscissa;  // where each hour's line crosses the table's y
+    };
+    const Case cases[] = {
+        {{"0", "120", "30"}, 0, {"05.00", "17.00"}, ".7000"},
+        {{"-30", "90", "120"}, 0, {"11.00", "23.00"}, ".7000"},
+        {{"0", "30", "150"}, 1, {"05.00", "17.00"}, "-.1000"},
+        {{"-60", "90", "60"}, 1, {"11.00", "23.00"}, "-.1000"},
+        {{"89.5", "0", "179.5"}, 0, {"00.00", "12.00", "24.00"}, ".0000"},
+        {{"90", "180", "179.5"}, 1, {"00.00", "12.00", "24.00"}, ".0000"},
+        {{"-89.5", "0", "179.5"}, 1, {"00.00", "12.00", "24.00"}, ".0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        typed(c.plane);
+        chosenLines("-0.5", "0.4", "0.6", "-0.8");
+        const std::vector<std::string> report = hourLineReport();
+        ExpectTablesOfTheSky(PlaneOf(c.plane), report, false, kProgramLines);
+        const std::vector<HourTable> tables = TablesOf(report);
+        ASSERT_EQ(tables.size(), 2u);
+        for (const char* hour : c.hours) {
+            const std::vector<std::string> row = Words(lineStarting(tables[c.table].rows, hour));
+            ASSERT_GE(row.size(), 2u) << hour;
+            EXPECT_EQ(row[1], c.abscissa) << hour;
         }
     }
 }
