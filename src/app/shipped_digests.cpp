@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint64_t kDBFranceseC2008_txt[] = {
     0x1b632ba331c74904ull,
+    0x1baff1d1298b7f95ull,
+    0x1d994c676dfa2e9dull,
     0x28720c76c59aee50ull,
     0x29ccbfd44532d4beull,
     0x38a7b2bf44e60195ull,
@@ -34,6 +36,8 @@ constexpr std::uint64_t kDBFranceseC2008_txt[] = {
     0x84c4b1efa737f74dull,
     0x8bd52edfc8c00404ull,
     0xaeb46defa2cf6d0bull,
+    0xcd0ae418a7ad7a9bull,
+    0xcfede349d05bc3f7ull,
     0xddb6cfc0e6b799e9ull,
     0xe2170aee91f7dedfull,
     0xe6a64a2d49b7df98ull,
@@ -53,12 +57,15 @@ constexpr std::uint64_t kDBIngleseC2008_txt[] = {
     0x25b1007e2702ead4ull,
     0x28f70ff159dd571aull,
     0x53011abc6f1cbe0dull,
+    0x59bd8772195d5c6aull,
     0x5f5cb21449fd9d4eull,
     0x64e90bd9d73508b7ull,
     0x67ec9d6daaeaa89full,
     0x7c3813c4f095749full,
     0x96c5ed7aa378fcedull,
     0xa2654fd8d3c13ce9ull,
+    0xa2d61d89c265e5deull,
+    0xa396ac361211170aull,
     0xa89b313f6a62eb66ull,
     0xb4d9feb5a2671b23ull,
     0xb6fa85df19ec45e9ull,
@@ -69,6 +76,7 @@ constexpr std::uint64_t kDBIngleseC2008_txt[] = {
     0xe1d4ddc7f7c7a999ull,
     0xf5b2ff3d760800bdull,
     0xfc6f79e9b2df03d0ull,
+    0xfceefcd3b0f2b66eull,
     0xfd62f5c5e6462934ull,
 };
 
