@@ -106,6 +106,12 @@ void EndTransformedStateOnNewDial(const RunContext& run) {
     }
 }
 
+bool HoldsTransformedLevelPlane(const RunContext& run) {
+    EndTransformedStateOnNewDial(run);
+    return run.dati.QuadranteTrasformato == 1 &&
+           std::fabs(run.dati.InclinazioneInizialeGradi) == 90;
+}
+
 DialHemispheres DialHemispheresOf(const DialInputs& in, const DatiQuadrante& dati) {
     DialHemispheres hemispheres;
     if (!in.latitude.readable()) {

@@ -47,6 +47,11 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue);
 // dial.
 void EndTransformedStateOnNewDial(const RunContext& run);
 
+// Whether the boxes still hold the equivalent wall of a plane first entered
+// as horizontal, which the general generator cannot draw from them ("Funzione
+// disabilitata"); ends the transformed state first when they hold a new dial.
+bool HoldsTransformedLevelPlane(const RunContext& run);
+
 // The hemispheres of the dial the boxes `in` hold, with the dial state `dati`
 // (RunContext::hemispheres holds them for a run): on a transformed dial
 // whose boxes still hold the wall the transformation wrote, the place is the

@@ -54,7 +54,11 @@ void cmdRun_Click(Session& app) {
         run.requireQiblaPlace();
     }
     ShowPlotWindow(app);
-    HemisphereStep(run);
+    // The general generator refuses a transformed level plane and draws
+    // nothing: no notice to mirror a drawing that will not come.
+    if (universal || !HoldsTransformedLevelPlane(run)) {
+        HemisphereStep(run);
+    }
     Run(run, universal ? run.services.Piana_Esegui : run.services.GraficaDiretta);
     // The dial is drawn about the origin: bring it into view.
     app.frmIX.daZoza1.scrollToOrigin();
@@ -75,6 +79,9 @@ void cmdEqui_Click(Session& app) {
 
 void cmdData_Click(Session& app) {
     const RunContext run(app);
+    // A new dial typed, opened or loaded over a transformed one is no longer
+    // that dial: its own data, not the old equivalent wall's.
+    EndTransformedStateOnNewDial(run);
     if (app.dati.QuadranteTrasformato == 1) {
         Run(run, run.services.DatiQuadranteEquivalente);
     } else {

@@ -133,14 +133,6 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     EXPECT_EQ(d.SegnoEmisfero, -1);  // the box still holds the southern latitude
 }
 
-TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
-    f.txtInc.setText("0");
-    f.cmdData.userClick();
-    d.QuadranteTrasformato = 1;
-    f.cmdData.userClick();
-    EXPECT_EQ(log.calls, (Calls{"DatiFondamentali", "DatiQuadranteEquivalente"}));
-}
-
 // A stand-in for the transformation: its snapshot first, then the
 // equivalent vertical dial written into the boxes.
 void writeEquivalentDial(const RunContext& run) {
@@ -153,6 +145,17 @@ void writeEquivalentDial(const RunContext& run) {
     run.setState(&DialInputs::zoneTime, CheckBox::kTicked);
     run.dati.DifferenzaLongitudine = -0.07417649;  // rad
     run.dati.LongitudineEquivalente = 4.25;
+}
+
+TEST_F(CommandTest, DatiReportsTheDialOrItsEquivalent) {
+    app.services.TrasformaVerticaleEquivalente = writeEquivalentDial;
+    f.txtInc.setText("0");
+    f.cmdData.userClick();
+    f.txtInc.setText("25.2");
+    f.cmdTrasforma.userClick();
+    f.cmdData.userClick();
+    // The stand-in transformation records no call of its own.
+    EXPECT_EQ(log.calls, (Calls{"DatiFondamentali", "DatiQuadranteEquivalente"}));
 }
 
 TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
@@ -198,6 +201,36 @@ TEST_F(CommandTest, TransformButtonLeavesTheTransformedState) {
     }
     f.cmdData.userClick();
     EXPECT_EQ(log.calls.back(), "DatiFondamentali");
+}
+
+TEST_F(CommandTest, DatiOfANewDialTypedOverATransformedOneIsThatDialsOwn) {
+    app.services.TrasformaVerticaleEquivalente = writeEquivalentDial;
+    struct Case {
+        TextBox MDIForm1::*box;
+        const char* text;  // "" keeps the box as the transformation wrote it
+        const char* report;
+    };
+    const Case cases[] = {
+        {&MDIForm1::txtLAT, "", "DatiQuadranteEquivalente"},
+        {&MDIForm1::txtLAT, "40", "DatiFondamentali"},
+        {&MDIForm1::txtDec, "12", "DatiFondamentali"},
+        {&MDIForm1::txtInc, "30", "DatiFondamentali"},
+        {&MDIForm1::txtLonG, "-7", "DatiFondamentali"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        f.txtLAT.setText("45.74805");
+        f.txtDec.setText("10");
+        f.txtInc.setText("25.2");
+        f.cmdTrasforma.userClick();
+        ASSERT_EQ(d.QuadranteTrasformato, 1);
+        if (*c.text != '\0') {
+            (f.*c.box).setText(c.text);
+        }
+        // "Dati" straight away, with no drawing between.
+        f.cmdData.userClick();
+        EXPECT_EQ(log.calls.back(), c.report);
+    }
 }
 
 TEST_F(CommandTest, WorldButtons) {

@@ -208,8 +208,9 @@ TEST_F(EquivalentDialTest, APrinterThatFailsPrintsNothingAndIsReportedOnce) {
 TEST_F(EquivalentDialTest, LettersInTheBoxesTheReportReadsCountAsZero) {
     dial("45", "30", "20", "0.2", "-7.5");
     trasforma();
+    // The horizon box only: letters in the longitude box make a new dial,
+    // whose "Dati" is its own data, not the equivalent wall's.
     f.txtOriz.setText("abc");
-    f.txtLonG.setText("abc");
     pressDati();
     const std::vector<std::string> all = report();
     EXPECT_THAT(all, Contains("longitudine = -7.5°  "));

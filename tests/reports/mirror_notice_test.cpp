@@ -299,6 +299,26 @@ TEST_P(MirrorNotice, TheDrawingOfASouthernLevelPlanesWallNamesTheButton) {
     }
 }
 
+// "Esegui" refuses the wall of a level plane without the universal dials
+// ("Funzione disabilitata") and draws nothing: it asks no one, south or
+// north, to mirror a drawing that does not come.
+TEST_P(MirrorNotice, EseguiRefusesALevelPlanesWallWithoutANotice) {
+    const Language& language = GetParam();
+    for (const Typed& plane : {Typed{"-45", "0", "90"}, Typed{"-30", "0", "90"},
+                               Typed{"-60", "45", "90"}, Typed{"45", "0", "90"}}) {
+        SCOPED_TRACE(Name(plane));
+        enter({Entry::Transformed, plane});
+        f.CkUNI.setValue(CheckBox::kUnticked);
+        const int hemisphere = app.dati.SegnoEmisfero;
+        const std::size_t messages = platform.msgBoxes().size();
+        f.cmdRun.click();
+        ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text.find(language.button), std::string::npos)
+            << platform.msgBoxes().back().text;
+        EXPECT_EQ(app.dati.SegnoEmisfero, hemisphere);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MirrorNotice, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 

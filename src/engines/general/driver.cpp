@@ -180,8 +180,7 @@ void GraficaDiretta(const RunContext& run) {
     // A horizontal dial that has been transformed into its equivalent
     // vertical dial cannot be drawn from the transformed inputs; a new dial
     // typed over them is no longer a transformed one.
-    EndTransformedStateOnNewDial(run);
-    if (d.QuadranteTrasformato == 1 && std::fabs(d.InclinazioneInizialeGradi) == 90) {
+    if (HoldsTransformedLevelPlane(run)) {
         run.platform.msgBox(run.T("Funzione disabilitata"), MsgButtons::Ok, MsgIcon::None, "");
         return;
     }
