@@ -110,16 +110,17 @@ double OffTheRay(const ShadowPlane& wall, PlanePoint p, double declination, doub
            (std::hypot(p.X, p.Y, a) * std::hypot(ray.x, ray.y, ray.across));
 }
 
-// A row's two points on a wall drawn across the equator from its place, put
-// under the real place's seasons of the heading: winter first. The
-// quadratic's order (the root with +sqrt first) stands for the drawing's own
-// seasons, and only roughly; here each root goes under the season of the
-// real sun whose rays it lies along. The hour line of hour angle `hourAngle`
+// A row's two points put under the real place's seasons of the heading:
+// winter first. The quadratic's order (the root with +sqrt first) follows no
+// season: it swaps them on the hours whose suns stand behind the wall or
+// below the horizon, and on a wall drawn across the equator from its place
+// it follows the drawing's seasons. Here each root goes under the season of
+// the real sun whose rays it lies along. The hour line of hour angle `hourAngle`
 // (radians) holds the shadows of both suns of that hour, at -d and +d on
 // the drawing, each cast or projected through the tip from behind the wall.
 void PutInSeasonOrder(const AnalyticRun& run, const TableDayLine& block, double hourAngle,
                       RowPoints& points) {
-    if (run.summerOnDrawing > 0 || !points.first || !points.second) {
+    if (!points.first || !points.second) {
         return;
     }
     const ShadowPlane wall = VerticalWall(run.latitude, run.wallDeclination, run.wall.model->style);

@@ -322,11 +322,13 @@ TEST_F(AnalyticGeometryTableTest, RowsOfTheBlocks) {
     // At 6 and 18 o'clock the hour line of a wall facing south runs level,
     // as the equinoctial line does: they meet at infinity. It still meets
     // the solstice line twice, at the height of the centre (a tan 45,
-    // which the rounded pi leaves a residue below 1).
+    // which the rounded pi leaves a residue below 1): the winter sun, below
+    // the horizon in the east-south-east, casts its point through the tip
+    // to the west of the foot, the summer sun, behind the wall, to the east.
     hours("6", "6", "1");
     const auto six = blocks();
     EXPECT_THAT(Cells(six[0][0]),
-                ElementsAre("06.00", "-90.0000", "3.261", "1", "-3.2611", "1", "delta =  23.445 "));
+                ElementsAre("06.00", "-90.0000", "-3.2611", "1", "3.261", "1", "delta =  23.445 "));
     EXPECT_THAT(Cells(six[3][0]),
                 ElementsAre("06.00", "-90.0000", "inf", "inf", "inf", "inf", "delta =  0 "));
 

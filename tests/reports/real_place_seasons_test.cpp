@@ -248,8 +248,7 @@ TEST_F(RealPlaceSeasons, HourSystemsNameTheRealPlacesSolstices) {
 // the real winter sun's, in the spherical-trigonometry table ("F" ticked)
 // and, on walls drawn across the equator from their place, in the
 // analytic-geometry table (the hours of the solstices' block, whose
-// declination is the day line's 23.445). Elsewhere the analytic-geometry
-// table keeps the quadratic's order of its roots.
+// declination is the day line's 23.445).
 TEST_F(RealPlaceSeasons, InterceptTablesNameTheRealPlacesSolstices) {
     std::vector<Plane> planes(std::begin(kAcrossTheEquator), std::end(kAcrossTheEquator));
     planes.insert(planes.end(), std::begin(kSameHemisphere), std::end(kSameHemisphere));
@@ -291,6 +290,51 @@ TEST_F(RealPlaceSeasons, InterceptTablesNameTheRealPlacesSolstices) {
             }
             EXPECT_GT(rows, 0);
         }
+    }
+}
+
+// "Geometria Analitica" of walls typed at their place: under "linea diurna
+// invernale" the point of the real winter sun through the tip, under "linea
+// diurna estiva" the summer sun's, on every hour of the solstices' block,
+// those whose suns stand behind the wall or below the horizon included (the
+// hour line meets both day lines there too, and the order of the roots of
+// its equation follows no season).
+TEST_F(RealPlaceSeasons, AnalyticTableOfAWallNamesEachPointsSunOnEveryHour) {
+    const Plane walls[] = {
+        {Entry::Typed, {"45", "0", "0"}, false},  {Entry::Typed, {"45", "-20", "0"}, false},
+        {Entry::Typed, {"30", "60", "0"}, false}, {Entry::Typed, {"60", "-120", "0"}, false},
+        {Entry::Typed, {"-45", "30", "0"}, true}, {Entry::Typed, {"-30", "-150", "0"}, true},
+    };
+    for (const Plane& p : walls) {
+        SCOPED_TRACE(Name(p));
+        enter(p);
+        const std::vector<std::string> table = interceptTable(false);
+        const std::string heading = LineWith(table, "linea diurna");
+        ASSERT_FALSE(heading.empty());
+        int behind = 0;
+        for (const std::string& line : table) {
+            if (line.size() < 5 || line[2] != '.' || WordAfter(line, "delta = ") != "23.445" ||
+                !std::isdigit(static_cast<unsigned char>(line[0]))) {
+                continue;
+            }
+            const double t = (Val(Words(line)[0]) - 12) * 15 * kDegree;
+            for (const char* label : {"linea diurna estiva", "linea diurna invernale"}) {
+                const std::size_t zone = heading.find(label) / 14;
+                const double d =
+                    (label == std::string("linea diurna estiva") ? 1 : -1) * RealSummer(p.typed);
+                const ShadowModel shadow = DrawnShadow(p, d, t);
+                if (std::fabs(shadow.facing) < 1e-3 ||
+                    std::hypot(shadow.point.X, shadow.point.Y) > 100) {
+                    continue;  // a sun grazing the wall
+                }
+                behind += shadow.facing < 0 ? 1 : 0;
+                ExpectPrinted(ZoneCell(line, zone), shadow.point.X, 4, Printed::Cut,
+                              line + " " + label);
+                ExpectPrinted(ZoneCell(line, zone + 1), shadow.point.Y, 4, Printed::Cut,
+                              line + " " + label);
+            }
+        }
+        EXPECT_GT(behind, 0);
     }
 }
 
