@@ -243,6 +243,38 @@ TEST_F(RealPlaceSeasons, HourSystemsNameTheRealPlacesSolstices) {
     }
 }
 
+// Calls check(row, zone, label, shadow) for each pair of cells of each row of
+// an intercept table's solstices' block (declination 23.445): the first zone
+// of the pair, the heading's label over it and the shadow of the real sun
+// that label names, at the row's hour.
+template <class Check>
+void ForEachSolsticePair(const Plane& p, const std::vector<std::string>& table, Check&& check) {
+    const std::string heading = LineWith(table, "linea diurna");
+    ASSERT_FALSE(heading.empty());
+    for (const std::string& line : table) {
+        if (line.size() < 5 || line[2] != '.' || WordAfter(line, "delta = ") != "23.445" ||
+            !std::isdigit(static_cast<unsigned char>(line[0]))) {
+            continue;
+        }
+        const double t = (Val(Words(line)[0]) - 12) * 15 * kDegree;
+        // Each label begins in the first zone of its pair.
+        for (const char* label : {"linea diurna estiva", "linea diurna invernale"}) {
+            const std::size_t zone = heading.find(label) / 14;
+            ASSERT_TRUE(zone == 2 || zone == 4) << heading;
+            const double d =
+                (label == std::string("linea diurna estiva") ? 1 : -1) * RealSummer(p.typed);
+            check(line, zone, label, DrawnShadow(p, d, t));
+        }
+    }
+}
+
+// The pair's cells are the shadow's point, to their printed digits.
+void ExpectPair(const std::string& line, std::size_t zone, const char* label,
+                const ShadowModel& shadow, Printed printed) {
+    ExpectPrinted(ZoneCell(line, zone), shadow.point.X, 4, printed, line + " " + label);
+    ExpectPrinted(ZoneCell(line, zone + 1), shadow.point.Y, 4, printed, line + " " + label);
+}
+
 // "Intercetti": the pair of columns headed "linea diurna estiva" holds the
 // points of the real summer sun, the pair headed "linea diurna invernale"
 // the real winter sun's, in the spherical-trigonometry table ("F" ticked)
@@ -260,34 +292,18 @@ TEST_F(RealPlaceSeasons, InterceptTablesNameTheRealPlacesSolstices) {
             if (!spherical && Val(f.txtInc.text()) != 0) {
                 continue;  // the analytic-geometry table is a wall's
             }
-            const std::vector<std::string> table = interceptTable(spherical);
-            const std::string heading = LineWith(table, "linea diurna");
-            ASSERT_FALSE(heading.empty());
             int rows = 0;
-            for (const std::string& line : table) {
-                if (line.size() < 5 || line[2] != '.' || WordAfter(line, "delta = ") != "23.445" ||
-                    !std::isdigit(static_cast<unsigned char>(line[0]))) {
-                    continue;
-                }
-                const double t = (Val(Words(line)[0]) - 12) * 15 * kDegree;
-                // Each label begins in the first zone of its pair.
-                for (const char* label : {"linea diurna estiva", "linea diurna invernale"}) {
-                    const std::size_t zone = heading.find(label) / 14;
-                    ASSERT_TRUE(zone == 2 || zone == 4) << heading;
-                    const double d = (label == std::string("linea diurna estiva") ? 1 : -1) *
-                                     RealSummer(p.typed);
-                    const ShadowModel shadow = DrawnShadow(p, d, t);
-                    if (!(shadow.facing > 1e-9) ||
-                        std::hypot(shadow.point.X, shadow.point.Y) > 100) {
-                        continue;  // a sun behind the plane, or grazing it
-                    }
-                    ExpectPrinted(ZoneCell(line, zone), shadow.point.X, 4,
-                                  spherical ? Printed::Rounded : Printed::Cut, line + " " + label);
-                    ExpectPrinted(ZoneCell(line, zone + 1), shadow.point.Y, 4,
-                                  spherical ? Printed::Rounded : Printed::Cut, line + " " + label);
-                    ++rows;
-                }
-            }
+            ForEachSolsticePair(p, interceptTable(spherical),
+                                [&](const std::string& line, std::size_t zone, const char* label,
+                                    const ShadowModel& shadow) {
+                                    if (!(shadow.facing > 1e-9) ||
+                                        std::hypot(shadow.point.X, shadow.point.Y) > 100) {
+                                        return;  // a sun behind the plane, or grazing it
+                                    }
+                                    ExpectPair(line, zone, label, shadow,
+                                               spherical ? Printed::Rounded : Printed::Cut);
+                                    ++rows;
+                                });
             EXPECT_GT(rows, 0);
         }
     }
@@ -308,32 +324,17 @@ TEST_F(RealPlaceSeasons, AnalyticTableOfAWallNamesEachPointsSunOnEveryHour) {
     for (const Plane& p : walls) {
         SCOPED_TRACE(Name(p));
         enter(p);
-        const std::vector<std::string> table = interceptTable(false);
-        const std::string heading = LineWith(table, "linea diurna");
-        ASSERT_FALSE(heading.empty());
         int behind = 0;
-        for (const std::string& line : table) {
-            if (line.size() < 5 || line[2] != '.' || WordAfter(line, "delta = ") != "23.445" ||
-                !std::isdigit(static_cast<unsigned char>(line[0]))) {
-                continue;
-            }
-            const double t = (Val(Words(line)[0]) - 12) * 15 * kDegree;
-            for (const char* label : {"linea diurna estiva", "linea diurna invernale"}) {
-                const std::size_t zone = heading.find(label) / 14;
-                const double d =
-                    (label == std::string("linea diurna estiva") ? 1 : -1) * RealSummer(p.typed);
-                const ShadowModel shadow = DrawnShadow(p, d, t);
-                if (std::fabs(shadow.facing) < 1e-3 ||
-                    std::hypot(shadow.point.X, shadow.point.Y) > 100) {
-                    continue;  // a sun grazing the wall
-                }
-                behind += shadow.facing < 0 ? 1 : 0;
-                ExpectPrinted(ZoneCell(line, zone), shadow.point.X, 4, Printed::Cut,
-                              line + " " + label);
-                ExpectPrinted(ZoneCell(line, zone + 1), shadow.point.Y, 4, Printed::Cut,
-                              line + " " + label);
-            }
-        }
+        ForEachSolsticePair(p, interceptTable(false),
+                            [&](const std::string& line, std::size_t zone, const char* label,
+                                const ShadowModel& shadow) {
+                                if (std::fabs(shadow.facing) < 1e-3 ||
+                                    std::hypot(shadow.point.X, shadow.point.Y) > 100) {
+                                    return;  // a sun grazing the wall
+                                }
+                                behind += shadow.facing < 0 ? 1 : 0;
+                                ExpectPair(line, zone, label, shadow, Printed::Cut);
+                            });
         EXPECT_GT(behind, 0);
     }
 }
