@@ -62,8 +62,9 @@ const Language kLanguages[] = {
      "X every abscissa changes sign, the chosen lines' too."},
 };
 
-// A table kind: its window, the choice of the input list that shows it and
-// the window's print menu.
+// A table kind: its window, the choice of the input list that shows it (none
+// for "Dati", which its own button shows for the dial drawn last) and the
+// window's print menu.
 struct TableKind {
     const char* name;
     bool alternative;  // "F" ticked: a wall's intercepts by spherical trigonometry
@@ -73,6 +74,8 @@ struct TableKind {
 };
 
 const TableKind kKinds[] = {
+    {"Dati", false, [](Session& a) -> ReportWindow& { return a.form1; }, nullptr,
+     [](Session& a) -> MenuItem& { return a.form1.menuFond; }},
     {"Ore", false, [](Session& a) -> ReportWindow& { return a.form2; },
      [](MDIForm1& f) -> OptionButton& { return f.optHorae; },
      [](Session& a) -> MenuItem& { return a.form2.mnuPrinta; }},
@@ -139,7 +142,12 @@ protected:
         app.mdiForm1.ckFunzione.setValue(kind.alternative ? CheckBox::kTicked
                                                           : CheckBox::kUnticked);
         kind.window(app).unload();
-        kind.choice(app.mdiForm1).setValue(true);
+        if (kind.choice != nullptr) {
+            kind.choice(app.mdiForm1).setValue(true);
+        } else {
+            app.mdiForm1.cmdRun.click();
+            app.mdiForm1.cmdData.click();
+        }
     }
 
     ScriptedPlatform platform;
