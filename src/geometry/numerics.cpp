@@ -96,6 +96,11 @@ double Cut(double x, int decimals, double scale) {
     return Truncate(x, decimals);
 }
 
+double PointScale(PlanePoint p) {
+    const double distance = std::hypot(p.X, p.Y);
+    return std::isfinite(distance) ? std::max(distance, 1.0) : 1.0;
+}
+
 double CosOrZero(double angle) {
     const double c = std::cos(angle);
     return IsResidue(c, 1) ? 0.0 : c;

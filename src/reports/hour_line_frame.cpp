@@ -1,6 +1,5 @@
 #include "reports/hour_line_frame.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -8,6 +7,7 @@
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
 #include "engines/general/text_forms.h"
+#include "geometry/numerics.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/mirror_notice_line.h"
 #include "reports/report_rows.h"
@@ -201,16 +201,11 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     return cells;
 }
 
-double CentreCrossingScale(const PlanePoint& centre) {
-    const double distance = std::hypot(centre.X, centre.Y);
-    return std::isfinite(distance) ? std::max(distance, 1.0) : 1.0;
-}
-
 HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
                                 const std::function<HourLineSlope()>& slope) {
     return {[=](double yL) { return AbscissaAt(centre(), slope(), yL); },
             [=](double xL) { return OrdinateAt(centre(), slope(), xL); },
-            [=] { return CentreCrossingScale(centre()); }};
+            [=] { return PointScale(centre()); }};
 }
 
 HourLineCrossings ThroughShadows(const LineOnPlane& line, double style) {

@@ -109,15 +109,11 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
 struct HourLineCrossings {
     std::function<double(double yL)> abscissaAt;
     std::function<double(double xL)> ordinateAt;
-    // The size of the terms a crossing is formed from: the centre's distance
-    // from the foot for a line through the centre, whose coordinates carry
-    // the rounded pi's residue in proportion to it; none (1) otherwise.
+    // The size of the terms a crossing is formed from (PointScale): the
+    // centre's for a line through the centre, whose crossings carry the
+    // rounded pi's residue in proportion to it; none (1) otherwise.
     std::function<double()> scale;
 };
-// The size of the terms a crossing of an hour line through `centre` is formed
-// from: the centre's distance from the foot, or the unit where the centre
-// lies nearer.
-double CentreCrossingScale(const PlanePoint& centre);
 // The hour line through the dial centre with its slope.
 HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
                                 const std::function<HourLineSlope()>& slope);

@@ -158,7 +158,7 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
         };
         const HourLineSlope slope = WallHourLine(0, equatorRun.D, T);
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
-        auto scale = [&centre] { return CentreCrossingScale(centre()); };
+        auto scale = [&centre] { return PointScale(centre()); };
         std::string xText, yText;
         if (equatorRun.eastOrWest || IsSixOClockHourAngle(WallHour(d, t)) || far.line.level ||
             far.line.atInfinity) {
