@@ -47,10 +47,11 @@ inline constexpr double kPrintedResidueFraction = 1e-8;
 
 // x cut to `decimals` decimals toward minus infinity (Truncate), but a value
 // that stands for an exact one prints as it: a whole number, 0 included,
-// within kPrintedResidueFraction of its size (|x|, or `scale`, the size of
-// the terms x is formed from, where that is larger); a short decimal of up
-// to three significant digits and no more than `decimals` decimals (a chosen
-// line's .7, a crossing at -1.2 or 1.25) within that fraction of |x| for
+// within kPrintedResidueFraction of |x|, or of `scale`, the size of the
+// terms x is formed from, where that is larger and its residue within a
+// hundredth of the last printed digit; a short decimal of up to three
+// significant digits and no more than `decimals` decimals (a chosen line's
+// .7, a crossing at -1.2 or 1.25) within that fraction of |x| for
 // three digits, ten times it for each digit fewer, and a thousandth of the
 // last printed digit. The residue the rounded pi leaves below it would
 // otherwise cut to -.0001, -1.0001, 1.99999 or .6999; every other value is
