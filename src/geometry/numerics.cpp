@@ -27,6 +27,13 @@ constexpr int kExactSignificantDigits = 3;
 // own digits, not the rounded pi, decide the cut.
 constexpr double kPrintedDigitResidue = 1e-3;
 
+// The most the residue of a whole number's terms may be of the last printed
+// digit: a crossing at a grazing angle carries its hour line's residue a
+// hundred times along the chosen line, 1.1e-7 past a whole number at four
+// decimals. Terms so large that their residue reaches further leave the
+// value the rounded pi's own, cut as it stands.
+constexpr double kTermsResidueOfDigit = 1e-2;
+
 // The significant digits of a value of at most `decimals` decimals: 1 for
 // .7 or 2, 3 for -1.25.
 int SignificantDigits(double value, int decimals) {
@@ -69,8 +76,12 @@ double Cut(double x, int decimals, double scale) {
         return x;
     }
     const double whole = std::round(x);
-    const double size = std::max(std::fabs(x), std::fabs(scale));
-    if (std::fabs(x - whole) <= kPrintedResidueFraction * size) {
+    const double lastDigit = std::pow(10.0, -decimals);
+    // Beside x itself, or beside the terms it is formed from.
+    const double wholeResidue = std::max(
+        kPrintedResidueFraction * std::fabs(x),
+        std::min(kPrintedResidueFraction * std::fabs(scale), kTermsResidueOfDigit * lastDigit));
+    if (std::fabs(x - whole) <= wholeResidue) {
         return Truncate(whole, decimals);
     }
     // The short decimal nearest to x, of at most kExactSignificantDigits
@@ -87,13 +98,17 @@ double Cut(double x, int decimals, double scale) {
         const double fraction =
             kPrintedResidueFraction *
             std::pow(10.0, kExactSignificantDigits - SignificantDigits(exact, shortDecimals));
-        const double residue =
-            std::min(fraction * std::fabs(x), kPrintedDigitResidue * std::pow(10.0, -decimals));
+        const double residue = std::min(fraction * std::fabs(x), kPrintedDigitResidue * lastDigit);
         if (exact != 0 && std::fabs(x - exact) <= residue) {
             return exact;
         }
     }
     return Truncate(x, decimals);
+}
+
+double PointScale(PlanePoint p) {
+    const double distance = std::hypot(p.X, p.Y);
+    return std::isfinite(distance) ? std::max(distance, 1.0) : 1.0;
 }
 
 double CosOrZero(double angle) {

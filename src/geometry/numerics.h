@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "geometry/plane_point.h"
+
 namespace merivane {
 
 // A value at most this fraction of the terms it comes from is their
@@ -45,16 +47,25 @@ inline constexpr double kPrintedResidueFraction = 1e-8;
 
 // x cut to `decimals` decimals toward minus infinity (Truncate), but a value
 // that stands for an exact one prints as it: a whole number, 0 included,
-// within kPrintedResidueFraction of its size (|x|, or `scale`, the size of
-// the terms x is formed from, where that is larger); a short decimal of up
-// to three significant digits and no more than `decimals` decimals (a chosen
-// line's .7, a crossing at -1.2 or 1.25) within that fraction of |x| for
+// within kPrintedResidueFraction of |x|, or of `scale`, the size of the
+// terms x is formed from, where that is larger and its residue within a
+// hundredth of the last printed digit; a short decimal of up to three
+// significant digits and no more than `decimals` decimals (a chosen line's
+// .7, a crossing at -1.2 or 1.25) within that fraction of |x| for
 // three digits, ten times it for each digit fewer, and a thousandth of the
 // last printed digit. The residue the rounded pi leaves below it would
 // otherwise cut to -.0001, -1.0001, 1.99999 or .6999; every other value is
 // cut as it stands. A value at infinity, or one that is not a number, comes
 // back as it is.
 double Cut(double x, int decimals, double scale = 1);
+
+// The size of the terms a point's coordinates are formed from, beside which
+// Cut judges their residue: its distance from the foot, or the unit where it
+// lies nearer (1 where it is not finite). A point found in a frame turned by
+// an angle of the rounded pi, or on a line through a centre found so, lies
+// off its exact place by that angle's residue times its distance: a
+// coordinate that is exactly 0 comes out at a residue of the other's size.
+double PointScale(PlanePoint p);
 
 // The cosine of an angle, exactly 0 where it is a residue of its unit size:
 // at a typed 90 degrees, whose cosine the rounded pi leaves at -2.05e-10.

@@ -266,7 +266,7 @@ void PrintBlock(ReportOutput& out, const AnalyticRun& run, const TableDayLine& b
                 if (atInfinity) {
                     return PrintItem(kInfinityText);
                 }
-                return p ? PrintItem(Number(Cut(Checked((*p).*coordinate), 4)))
+                return p ? PrintItem(Number(Cut(Checked((*p).*coordinate), 4, PointScale(*p))))
                          : PrintItem(std::string());
             };
             return Items{Format(12 - AO / 15, "00.00"),

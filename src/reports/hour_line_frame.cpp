@@ -8,6 +8,7 @@
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
 #include "engines/general/text_forms.h"
+#include "geometry/numerics.h"
 #include "reports/hour_line_geometry.h"
 #include "reports/mirror_notice_line.h"
 #include "reports/report_rows.h"
@@ -97,21 +98,21 @@ PrintItem CutCell(const std::function<double()>& value) {
 }
 
 std::string CutText(const RunContext& run, const std::function<double()>& value,
-                    const std::string& atInfinity, const std::function<double()>& scale) {
+                    const std::string& atInfinity, const CutScale& scale) {
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Plain(run, Cut(v, 4, scale ? scale() : 1));
+        text = std::isinf(v) ? atInfinity : Plain(run, Cut(v, 4, scale ? scale(v) : 1));
     });
     return text;
 }
 
 std::string CutFixedText(const std::function<double()>& value, const std::string& atInfinity,
-                         const std::function<double()>& scale) {
+                         const CutScale& scale) {
     std::string text;
     Attempt([&] {
         const double v = value();
-        text = std::isinf(v) ? atInfinity : Format(Cut(v, 4, scale ? scale() : 1), ".0000");
+        text = std::isinf(v) ? atInfinity : Format(Cut(v, 4, scale ? scale(v) : 1), ".0000");
     });
     return text;
 }
@@ -201,16 +202,29 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
     return cells;
 }
 
-double CentreCrossingScale(const PlanePoint& centre) {
-    const double distance = std::hypot(centre.X, centre.Y);
-    return std::isfinite(distance) ? std::max(distance, 1.0) : 1.0;
+double CrossingScale(const PlanePoint& centre, const PlanePoint& crossing, ChosenLine line) {
+    const double r = std::hypot(crossing.X - centre.X, crossing.Y - centre.Y);
+    const double across = line == ChosenLine::Level ? crossing.Y - centre.Y : crossing.X - centre.X;
+    const double alongPerRadian = r * (r / std::fabs(across));
+    return std::isfinite(alongPerRadian) ? std::max(PointScale(centre), alongPerRadian)
+                                         : PointScale(centre);
+}
+
+CutScale HourLineCrossings::scaleOn(ChosenLine line, double at) const {
+    if (!centre) {
+        return {};
+    }
+    return [c = centre, line, at](double value) {
+        const PlanePoint crossing =
+            line == ChosenLine::Level ? PlanePoint{value, at} : PlanePoint{at, value};
+        return CrossingScale(c(), crossing, line);
+    };
 }
 
 HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
                                 const std::function<HourLineSlope()>& slope) {
     return {[=](double yL) { return AbscissaAt(centre(), slope(), yL); },
-            [=](double xL) { return OrdinateAt(centre(), slope(), xL); },
-            [=] { return CentreCrossingScale(centre()); }};
+            [=](double xL) { return OrdinateAt(centre(), slope(), xL); }, centre};
 }
 
 HourLineCrossings ThroughShadows(const LineOnPlane& line, double style) {
@@ -224,11 +238,12 @@ Items CentreHourRow(const RunContext& run, double t, double xL, double yL, bool 
                     const LineOnPlane& line) {
     const bool level = line.level || line.atInfinity;
     const bool upright = meridian || line.upright || line.atInfinity;
-    const std::string xText = CutFixedText(
-        [&] { return level ? kAtInfinity : crossings.abscissaAt(yL); }, "inf", crossings.scale);
+    const std::string xText =
+        CutFixedText([&] { return level ? kAtInfinity : crossings.abscissaAt(yL); }, "inf",
+                     crossings.scaleOn(ChosenLine::Level, yL));
     const std::string yText = CutText(
         run, [&] { return upright ? kAtInfinity : crossings.ordinateAt(xL); }, "inf",
-        crossings.scale);
+        crossings.scaleOn(ChosenLine::Upright, xL));
     return HourRowItems(t, xText, yL, xL, yText, cells);
 }
 

@@ -53,16 +53,15 @@ PrintItem NumberOrInfinity(double value);
 // it crosses run parallel) or throws RunTimeError where this run has none.
 // A cut cell is the number cut to four decimals; its text form is that
 // number joined as in a text.
-// `scale`, where given, is the size of the terms the value is formed from,
+// `scale`, where given, is the size of the terms a value is formed from,
 // beside which the cut judges the rounded pi's residue (Cut).
+using CutScale = std::function<double(double value)>;
 PrintItem CutCell(const std::function<double()>& value);
 std::string CutText(const RunContext& run, const std::function<double()>& value,
-                    const std::string& atInfinity = "inf",
-                    const std::function<double()>& scale = {});
+                    const std::string& atInfinity = "inf", const CutScale& scale = {});
 // The abscissa of the first table's rows: the cut number with ".0000".
 std::string CutFixedText(const std::function<double()>& value,
-                         const std::string& atInfinity = "inf",
-                         const std::function<double()>& scale = {});
+                         const std::string& atInfinity = "inf", const CutScale& scale = {});
 
 // What of a row lies at infinity: the hour line itself (then every crossing
 // and distance of the row), or parallel to the chosen lines; and its points
@@ -103,21 +102,32 @@ std::vector<PrintItem> DistanceCells(const std::function<ShadowLengths()>& lengt
                                      Differences differences, FirstDistance firstDistance,
                                      const RunValue& declination, const RowAtInfinity& far = {});
 
+// A chosen line: level (y = yL) or upright (x = xL).
+enum class ChosenLine { Level, Upright };
+
 // Where a row's hour line crosses a chosen horizontal line y = yL and a
 // vertical one x = xL: kAtInfinity where it runs parallel to it; each
 // throws RunTimeError where this run has no value.
 struct HourLineCrossings {
     std::function<double(double yL)> abscissaAt;
     std::function<double(double xL)> ordinateAt;
-    // The size of the terms a crossing is formed from: the centre's distance
-    // from the foot for a line through the centre, whose coordinates carry
-    // the rounded pi's residue in proportion to it; none (1) otherwise.
-    std::function<double()> scale;
+    // The centre the line runs through; none where it runs through the
+    // shadows instead.
+    std::function<PlanePoint()> centre;
+    // The size of the terms a crossing with the chosen line `line` at `at`
+    // (yL or xL) is formed from (CrossingScale); none (1) without a centre.
+    CutScale scaleOn(ChosenLine line, double at) const;
 };
-// The size of the terms a crossing of an hour line through `centre` is formed
-// from: the centre's distance from the foot, or the unit where the centre
-// lies nearer.
-double CentreCrossingScale(const PlanePoint& centre);
+// The size of the terms a crossing of an hour line through `centre` with a
+// chosen line is formed from, beside which the cut judges its residue: the
+// centre's distance from the foot (PointScale), or, where larger, how far
+// the crossing moves along the chosen line for each radian the hour line
+// turns about the centre, r / sin(alpha) = r^2 / h, r the crossing's
+// distance from the centre, alpha the angle between the lines and h the
+// centre's distance from the chosen line. The rounded pi turns the hour
+// line by a residue of a radian, which a line meeting the chosen one at a
+// grazing angle carries far along it.
+double CrossingScale(const PlanePoint& centre, const PlanePoint& crossing, ChosenLine line);
 // The hour line through the dial centre with its slope.
 HourLineCrossings ThroughCentre(const std::function<PlanePoint()>& centre,
                                 const std::function<HourLineSlope()>& slope);

@@ -82,8 +82,7 @@ double WallHour(const DatiQuadrante& d, double t) {
 // A row's ordinate text on x = xL: "inf" on the upright hour line through
 // the centre.
 std::string OrdinateText(const RunContext& run, const DatiQuadrante& d, double t,
-                         const std::function<double()>& y,
-                         const std::function<double()>& scale = {}) {
+                         const std::function<double()>& y, const CutScale& scale = {}) {
     return IsMeridianHourAngle(WallHour(d, t)) ? std::string("inf") : CutText(run, y, "inf", scale);
 }
 
@@ -158,17 +157,19 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
         };
         const HourLineSlope slope = WallHourLine(0, equatorRun.D, T);
         auto centre = [&g] { return PlanePoint{Need(g.centreX), Need(g.centreY)}; };
-        auto scale = [&centre] { return CentreCrossingScale(centre()); };
+        const HourLineCrossings crossings = ThroughCentre(centre, [slope] { return slope; });
         std::string xText, yText;
         if (equatorRun.eastOrWest || IsSixOClockHourAngle(WallHour(d, t)) || far.line.level ||
             far.line.atInfinity) {
             // The hour lines of a wall facing due east or west run level.
             xText = kAbscissaAtInfinity;
         } else if (table == 1) {
-            xText = CutFixedText([&] { return AbscissaAt(centre(), slope, yL); }, "inf", scale);
+            xText = CutFixedText([&] { return crossings.abscissaAt(yL); }, "inf",
+                                 crossings.scaleOn(ChosenLine::Level, yL));
         } else {
             xText = CutText(
-                run, [&] { return AbscissaAt(centre(), slope, yL); }, "inf", scale);
+                run, [&] { return crossings.abscissaAt(yL); }, "inf",
+                crossings.scaleOn(ChosenLine::Level, yL));
         }
         if (far.line.upright || far.line.atInfinity) {
             yText = kInfinityText;
@@ -180,7 +181,8 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
                 run, d, t, [&] { return Div(Sgn(equatorRun.D) * equatorRun.a, std::tan(T)); });
         } else {
             yText = OrdinateText(
-                run, d, t, [&] { return OrdinateAt(centre(), slope, xL); }, scale);
+                run, d, t, [&] { return crossings.ordinateAt(xL); },
+                crossings.scaleOn(ChosenLine::Upright, xL));
         }
         // The shadows fall on the hour line's half at beta from the style
         // towards the tip, whose sine is positive.

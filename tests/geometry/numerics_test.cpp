@@ -148,6 +148,12 @@ TEST(Cut, AnExactValuePrintsAsItAndAnyOtherIsCut) {
         {"the noon line's 0 beside a centre 57 orthostyles off", -2.4315297409427042e-08, 4,
          57.289961630759144, 0},
         {"a value of the sky's digits just below 0", -4.4516815925159473e-08, 4, 1, -0.0001},
+        // A crossing at a grazing angle, whose hour line's residue is
+        // carried 200 times along the chosen line; terms whose residue would
+        // reach a hundredth of the last digit leave the value as it stands.
+        {"-2 at a grazing angle", -2.0000000763702581, 4, 201, -2},
+        {"2 at a grazing angle", 1.9999998884029118, 4, 201, 2},
+        {"a value beside terms whose residue reaches the digits", -3e-6, 4, 1e4, -0.0001},
     };
     for (const Case& c : kCases) {
         EXPECT_DOUBLE_EQ(Cut(c.x, c.decimals, c.scale), c.cut) << c.name;

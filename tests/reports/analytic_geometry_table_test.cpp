@@ -71,6 +71,78 @@ protected:
         return printedLines(document);
     }
 
+    // A printed coordinate against its physical value: the value itself where
+    // the sky makes it exact at the printed digits (a whole number of
+    // ten-thousandths, 0 included), else cut to them; within `uncertainty`, as
+    // ExpectPrinted takes it, either way.
+    static void ExpectCoordinate(const std::string& text, double physical, const std::string& row,
+                                 double uncertainty) {
+        const double exact = std::round(physical * 1e4) / 1e4;
+        if (std::fabs(physical - exact) < 1e-9 * (1 + std::fabs(physical))) {
+            ExpectPrintedExactly(text, exact, row, uncertainty);
+        } else {
+            ExpectPrinted(text, physical, 4, Printed::Cut, row, uncertainty);
+        }
+    }
+
+    // Every row of the table's blocks against the suns of the plane (typed as
+    // `typedPlane`) at the row's hour: the tip's shadows of the suns at -d and
+    // +d, in either order. The real sun's hour angle is the row's own; an
+    // inclined plane's rows reach its wall through the difference of longitude,
+    // formed near the pole from nearly equal terms, within 1e-10 rad of the real
+    // sun's. A plane "Trasforma" turns into a wall across the equator from the
+    // typed place is drawn turned over about its y axis. A southern place's
+    // table is its northern twin's. Returns the number of rows checked.
+    static int ExpectBlocksOfTheSky(const Typed& typedPlane, bool mirrored,
+                                    const std::vector<std::vector<std::string>>& all) {
+        // The plane's angles converted with the program's pi, as the drawing
+        // converts them; a southern place's as its northern twin's.
+        const DialPlane plane{std::fabs(Val(typedPlane.latitude)) * Pi / 180,
+                              Val(typedPlane.declination) * Pi / 180,
+                              Val(typedPlane.inclination) * Pi / 180, 1};
+        const bool inclined = Val(typedPlane.inclination) != 0;
+        const double m = mirrored ? -1 : 1;
+        constexpr double kHourAngleUncertainty = 1e-10;  // radians, inclined planes only
+        int checked = 0;
+        for (const std::vector<std::string>& block : all) {
+            for (const std::string& row : block) {
+                const double d = Val(row.substr(row.find("delta =") + 7)) * Pi / 180;
+                const double t = (15 * Value(row, 0) - 180) * Pi / 180;
+                ShadowModel winter = ShadowOfSun(plane, -d, t);
+                ShadowModel summer = ShadowOfSun(plane, d, t);
+                if (std::fabs(winter.facing) < 1e-9 || std::fabs(summer.facing) < 1e-9) {
+                    continue;  // at infinity
+                }
+                winter.point.X *= m;
+                summer.point.X *= m;
+                // How far each coordinate moves for the hour angle's uncertainty.
+                auto uncertainty = [&](double delta, double PlanePoint::*coordinate) {
+                    if (!inclined) {
+                        return 0.0;
+                    }
+                    constexpr double kStep = 1e-7;
+                    const double slope = (ShadowOfSun(plane, delta, t + kStep).point.*coordinate -
+                                          ShadowOfSun(plane, delta, t - kStep).point.*coordinate) /
+                                         (2 * kStep);
+                    return std::fabs(slope) * kHourAngleUncertainty;
+                };
+                const PlanePoint printed{Value(row, 2), Value(row, 3)};
+                const bool winterFirst =
+                    std::hypot(printed.X - winter.point.X, printed.Y - winter.point.Y) <=
+                    std::hypot(printed.X - summer.point.X, printed.Y - summer.point.Y);
+                const double first = winterFirst ? -d : d, second = -first;
+                const PlanePoint p1 = winterFirst ? winter.point : summer.point;
+                const PlanePoint p2 = winterFirst ? summer.point : winter.point;
+                ExpectCoordinate(Cell(row, 2), p1.X, row, uncertainty(first, &PlanePoint::X));
+                ExpectCoordinate(Cell(row, 3), p1.Y, row, uncertainty(first, &PlanePoint::Y));
+                ExpectCoordinate(Cell(row, 4), p2.X, row, uncertainty(second, &PlanePoint::X));
+                ExpectCoordinate(Cell(row, 5), p2.Y, row, uncertainty(second, &PlanePoint::Y));
+                ++checked;
+            }
+        }
+        return checked;
+    }
+
     static inline const std::string kHeading =
         "ora           A.0.          ascissa       ordinata      ascissa       ordinata";
 };
@@ -213,10 +285,7 @@ TEST_F(AnalyticGeometryTableTest, RowsAreTheTipsShadows) {
 // converted with the program's pi as the drawing converts it (a half turn
 // of that pi taken off it would move the line by 4.1e-10 rad). Near the
 // pole and on an ordinary wall, on walls and on inclined planes turned into
-// their walls; a row may hold its two points in either order. A wall's hour
-// angle is the row's own; an inclined plane's reaches its wall through the
-// difference of longitude, formed near the pole from nearly equal terms,
-// within 1e-10 rad of the real sun's.
+// their walls.
 TEST_F(AnalyticGeometryTableTest, PointsFarBesideTheStyleKeepTheirDigits) {
     struct Case {
         Typed plane;
@@ -231,62 +300,18 @@ TEST_F(AnalyticGeometryTableTest, PointsFarBesideTheStyleKeepTheirDigits) {
         {{"89.999", "30", "30"}, "", "", ""},
         {{"89.5", "15", "30"}, "", "", ""},
     };
-    constexpr double kHourAngleUncertainty = 1e-10;  // radians, inclined planes only
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.plane));
         dial(c.plane.latitude, c.plane.declination, c.plane.inclination);
         hours("0", "24", "1");
         dayLine("23.445");
-        const bool inclined = Val(c.plane.inclination) != 0;
-        if (inclined) {
+        if (Val(c.plane.inclination) != 0) {
             trasforma();
             ASSERT_GT(Val(f.txtLAT.text()), 0);  // a northern wall: no mirror
         }
-        const DialPlane plane{Val(c.plane.latitude) * Pi / 180, Val(c.plane.declination) * Pi / 180,
-                              Val(c.plane.inclination) * Pi / 180, 1};
         const auto all = blocks();
         ASSERT_THAT(all, SizeIs(4));
-        int checked = 0;
-        for (const std::vector<std::string>& block : all) {
-            for (const std::string& row : block) {
-                const double d = Val(row.substr(row.find("delta =") + 7)) * Pi / 180;
-                // The real sun's hour angle.
-                const double t = (15 * Value(row, 0) - 180) * Pi / 180;
-                const ShadowModel winter = ShadowOfSun(plane, -d, t);
-                const ShadowModel summer = ShadowOfSun(plane, d, t);
-                if (std::fabs(winter.facing) < 1e-9 || std::fabs(summer.facing) < 1e-9) {
-                    continue;  // at infinity
-                }
-                // How far each coordinate moves for the hour angle's uncertainty.
-                auto uncertainty = [&](double delta, double PlanePoint::*coordinate) {
-                    if (!inclined) {
-                        return 0.0;
-                    }
-                    constexpr double kStep = 1e-7;
-                    const double slope = (ShadowOfSun(plane, delta, t + kStep).point.*coordinate -
-                                          ShadowOfSun(plane, delta, t - kStep).point.*coordinate) /
-                                         (2 * kStep);
-                    return std::fabs(slope) * kHourAngleUncertainty;
-                };
-                const PlanePoint printed{Value(row, 2), Value(row, 3)};
-                const bool winterFirst =
-                    std::hypot(printed.X - winter.point.X, printed.Y - winter.point.Y) <=
-                    std::hypot(printed.X - summer.point.X, printed.Y - summer.point.Y);
-                const double first = winterFirst ? -d : d, second = -first;
-                const PlanePoint p1 = winterFirst ? winter.point : summer.point;
-                const PlanePoint p2 = winterFirst ? summer.point : winter.point;
-                ExpectPrinted(Cell(row, 2), p1.X, 4, Printed::Cut, row,
-                              uncertainty(first, &PlanePoint::X));
-                ExpectPrinted(Cell(row, 3), p1.Y, 4, Printed::Cut, row,
-                              uncertainty(first, &PlanePoint::Y));
-                ExpectPrinted(Cell(row, 4), p2.X, 4, Printed::Cut, row,
-                              uncertainty(second, &PlanePoint::X));
-                ExpectPrinted(Cell(row, 5), p2.Y, 4, Printed::Cut, row,
-                              uncertainty(second, &PlanePoint::Y));
-                ++checked;
-            }
-        }
-        EXPECT_GT(checked, 80);
+        EXPECT_GT(ExpectBlocksOfTheSky(c.plane, false, all), 80);
         if (*c.hour != '\0') {
             const auto row = std::find_if(all[3].begin(), all[3].end(), [&](const std::string& r) {
                 return r.starts_with(c.hour);
@@ -297,6 +322,45 @@ TEST_F(AnalyticGeometryTableTest, PointsFarBesideTheStyleKeepTheirDigits) {
             }
             EXPECT_EQ(Cell(*row, 3), c.y);
         }
+    }
+}
+
+// A point far out on a plane facing the ground lies off its exact place by
+// the residue of the angle the rounded pi turns its frame by, times its
+// distance: at 24.00 on -20/-150/179.5 after "Trasforma" the shadows of the
+// suns at +-20 degrees fall 114.5886 up the y axis, their x 1.9e-8 below
+// 0. Each coordinate exact in the sky prints as it, on planes facing the
+// ground or leaning over it, north and south of the equator and on it,
+// after "Trasforma"; every cell is judged against the sky.
+TEST_F(AnalyticGeometryTableTest, FarPointsOnAnAxisPrintTheirExactValue) {
+    struct Case {
+        Typed plane;
+        const char* hour;
+        std::size_t block;    // 1 the 20 degrees' day lines, 2 the 11.5's, 3 the equinoctial
+        const char *x1, *x2;  // the row's abscissae
+    };
+    const Case cases[] = {
+        {{"-20", "-150", "179.5"}, "24.00", 1, "0", "-.5706"},
+        {{"20", "-150", "179.5"}, "12.00", 1, "-.5706", "0"},
+        {{"10", "-180", "180"}, "12.00", 2, "0", "0"},
+        {{"-20", "0", "150"}, "12.00", 2, "0", "0"},
+        {{"0", "90", "179.5"}, "00.00", 3, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane));
+        dial(c.plane.latitude, c.plane.declination, c.plane.inclination);
+        hours("0", "24", "2");
+        dayLine("23.445");
+        trasforma();
+        const bool mirrored = (Val(f.txtLAT.text()) < 0) != (Val(c.plane.latitude) < 0);
+        const auto all = blocks();
+        ASSERT_THAT(all, SizeIs(4));
+        EXPECT_GT(ExpectBlocksOfTheSky(c.plane, mirrored, all), 20);
+        const auto row = std::find_if(all[c.block].begin(), all[c.block].end(),
+                                      [&](const std::string& r) { return r.starts_with(c.hour); });
+        ASSERT_NE(row, all[c.block].end());
+        EXPECT_EQ(Cell(*row, 2), c.x1) << *row;
+        EXPECT_EQ(Cell(*row, 4), c.x2) << *row;
     }
 }
 

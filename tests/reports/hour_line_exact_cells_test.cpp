@@ -225,6 +225,58 @@ TEST_F(HourLineExactCells, CrossingsOfAFarCentrePrintTheirExactValue) {
     }
 }
 
+// An hour line that meets a chosen line at a grazing angle carries the
+// residue by which the rounded pi turns it far along that line: at 01.00 on
+// 30/-150/30 the line through the centre at (-.48, -.06) runs within a
+// degree of the vertical x = -.5 and meets it at y = -2, 3.8e-8 short, 200
+// times the residue of its angle. Each such crossing exact in the sky prints
+// as it: planes typed and after "Trasforma", north and south of the equator,
+// facing the ground, both sets of chosen lines; every cell of both tables is
+// judged against the sky.
+TEST_F(HourLineExactCells, CrossingsAtAGrazingAnglePrintTheirExactValue) {
+    constexpr TableLines kProgramLines = {{{-0.5, 0.4}, {0.6, -0.8}}};
+    struct Case {
+        Typed plane;
+        bool transform;
+        bool programLines;  // x0 -.5, y0 .4; else the fixture's .5, -.7
+        const char* hour;
+        const char* ordinate;  // where the hour's line crosses the first table's x0
+    };
+    const Case cases[] = {
+        {{"30", "-150", "30"}, false, true, "01.00", "-2"},
+        {{"-30", "-150", "30"}, false, true, "01.00", "-2"},
+        {{"30", "150", "30"}, false, false, "23.00", "-2"},
+        {{"-30", "150", "30"}, false, false, "23.00", "-2"},
+        {{"30", "-150", "30"}, true, true, "01.00", "-2"},
+        {{"-30", "-150", "30"}, true, true, "01.00", "-2"},
+        {{"30", "150", "30"}, true, false, "23.00", "-2"},
+        {{"-30", "150", "30"}, true, false, "23.00", "-2"},
+        {{"30", "-30", "150"}, true, false, "11.00", "2"},
+        {{"-30", "-30", "150"}, true, false, "11.00", "2"},
+        {{"30", "30", "150"}, true, true, "13.00", "2"},
+        {{"-30", "30", "150"}, true, true, "13.00", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.plane) + (c.transform ? " Trasforma" : ""));
+        typed(c.plane);
+        if (c.programLines) {
+            chosenLines("-0.5", "0.4", "0.6", "-0.8");
+        }
+        if (c.transform) {
+            trasforma();
+        }
+        // A wall "Trasforma" puts across the equator from the typed place
+        // draws the plane turned over about its y axis.
+        const bool mirrored = (Val(f.txtLAT.text()) < 0) != (Val(c.plane.latitude) < 0);
+        const std::vector<std::string> report = hourLineReport();
+        ExpectTablesOfTheSky(PlaneOf(c.plane), report, mirrored,
+                             c.programLines ? kProgramLines : kTableLines);
+        const std::vector<std::string> row = Words(lineStarting(FirstTable(report).rows, c.hour));
+        ASSERT_GE(row.size(), 5u) << c.hour;
+        EXPECT_EQ(row[4], c.ordinate) << c.hour;
+    }
+}
+
 // A plane whose polar style stands square to it (a level plane at the pole,
 // whatever declination is typed; the equator's plane turned upside down or
 // facing down to the south; one facing the north pole) is a dial of hour

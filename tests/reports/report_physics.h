@@ -108,12 +108,13 @@ inline void ExpectPrinted(const std::string& text, double physical, int decimals
 
 // A number whose physical value is exact at the printed digits (a whole
 // number, 0, a quarter turn) prints as that value, not a unit of its last
-// digit beside it.
-inline void ExpectPrintedExactly(const std::string& text, double physical,
-                                 const std::string& where) {
+// digit beside it. `uncertainty` as ExpectPrinted takes it.
+inline void ExpectPrintedExactly(const std::string& text, double physical, const std::string& where,
+                                 double uncertainty = 0) {
     SCOPED_TRACE(where);
     ASSERT_NE(text, "") << "no value where the physics gives " << physical;
-    EXPECT_NEAR(Val(text), physical, 1e-8 * (1 + std::fabs(physical))) << "printed " << text;
+    EXPECT_NEAR(Val(text), physical, 1e-8 * (1 + std::fabs(physical)) + uncertainty)
+        << "printed " << text;
 }
 
 // The same for an angle in degrees, which may print on either end of a
