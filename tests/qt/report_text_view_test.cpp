@@ -17,12 +17,20 @@
 namespace merivane {
 namespace {
 
-TEST(ReportTextView, ShowsThePrintedLinesWithTheirZonesInAFixedPitchFont) {
+// A report window of kind Form shown in its view, with the text view that
+// follows it.
+template <class Form>
+struct ShownReport {
     testing::ScriptedPlatform platform;
     Dizionario dizionario;
-    Form3 report(dizionario);
-    FormView view(report);
-    ReportTextView text(report, view.clientArea());
+    Form report{dizionario};
+    FormView view{report};
+    ReportTextView text{report, view.clientArea()};
+};
+
+TEST(ReportTextView, ShowsThePrintedLinesWithTheirZonesInAFixedPitchFont) {
+    ShownReport<Form3> shown;
+    auto& [platform, dizionario, report, view, text] = shown;
 
     using namespace print;
     report.Print({"ora", Zone, Number(1.5)});
@@ -38,11 +46,8 @@ TEST(ReportTextView, ShowsThePrintedLinesWithTheirZonesInAFixedPitchFont) {
 // Each run shows in its colour; a report that starts on an emptied window
 // replaces the text shown.
 TEST(ReportTextView, ShowsEachRunInItsColourAndStartsAgainWhenTheWindowIsEmptied) {
-    testing::ScriptedPlatform platform;
-    Dizionario dizionario;
-    Form1 report(dizionario);
-    FormView view(report);
-    ReportTextView text(report, view.clientArea());
+    ShownReport<Form1> shown;
+    auto& [platform, dizionario, report, view, text] = shown;
 
     using namespace print;
     report.Print({"black", Semicolon});
@@ -81,11 +86,8 @@ const std::string kParagraph =
 // shows over more lines than they were printed on; a view made narrower
 // keeps that line at its top.
 TEST(ReportTextView, OpensAtTheFirstLineOfTheLatestReport) {
-    testing::ScriptedPlatform platform;
-    Dizionario dizionario;
-    Form8 report(dizionario);
-    FormView view(report);
-    ReportTextView text(report, view.clientArea());
+    ShownReport<Form8> shown;
+    auto& [platform, dizionario, report, view, text] = shown;
     view.resize(400, 300);
     view.show();
 
@@ -118,11 +120,8 @@ std::string Joined(const QStringList& lines, int first, int end) {
 // the window as a table's line does, and the table's lines, wider than the
 // view or not, stay as they were printed.
 TEST(ReportTextView, BreaksAParagraphAtWholeWordsToTheWidthItShows) {
-    testing::ScriptedPlatform platform;
-    Dizionario dizionario;
-    Form3 report(dizionario);
-    FormView view(report);
-    ReportTextView text(report, view.clientArea());
+    ShownReport<Form3> shown;
+    auto& [platform, dizionario, report, view, text] = shown;
     view.resize(400, 300);
     view.show();
     const int designWidth = report.clientWidth();
