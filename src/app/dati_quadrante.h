@@ -69,8 +69,10 @@ struct DatiQuadrante {
 
     // --- Hemisphere and signs (+1 stored where the number is 0) ---
     double LatitudineDigitata = 0;     // degrees, sign kept, taken by "Esegui"
-    int SegnoEmisfero = 0;             // -1 or +1; 0 until the first "Esegui"
-    std::int16_t SegnoLatitudine = 0;  // -1 selects the southern layouts
+    // -1 or +1, 0 until the first "Esegui": the hemisphere the last drawing
+    // was drawn in, -1 as a northern twin. Kept and read back by the real
+    // sky's own home (app/real_sky_of_dial.h) alone.
+    int SegnoEmisfero = 0;
     // Degrees, west +: txtDec as the vertical generator's snapshot (or the
     // hour numerals) last read it, not folded.
     double DeclinazioneDigitata = 0;

@@ -1,5 +1,6 @@
 #include "app/dial_inputs.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -23,8 +24,8 @@ double BoxNumber::value() const {
     return value_;
 }
 
-DialLatitude DialInputs::dialLatitude() const {
-    return DialLatitudeOf(latitude.value());
+double DialInputs::northernLatitude() const {
+    return std::fabs(latitude.value());
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "geometry/hemisphere.h"
 #include "runtime/run_time_error.h"
 #include "ui/check_box.h"
 
@@ -134,10 +133,10 @@ struct DialInputs {
     BoxState millimetres;      // ChCentimetro: lengths typed in millimetres
     BoxState inverted;         // ck_inv ("Inv"): the places seen from the other side
 
-    // The typed latitude with its hemisphere; its northern() is the
-    // |latitude| the dials are computed for, a southern dial being drawn as
-    // its northern twin and mirrored. Throws as reading latitude does.
-    DialLatitude dialLatitude() const;
+    // The |latitude| (degrees) the dials are computed for, a southern dial
+    // being drawn as its northern twin and mirrored. Throws as reading
+    // latitude does.
+    double northernLatitude() const;
 };
 
 // The record of the main window's boxes as they stand now.

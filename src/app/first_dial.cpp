@@ -4,7 +4,6 @@
 
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
-#include "geometry/hemisphere.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
@@ -59,12 +58,6 @@ void TakeExactWall(DatiQuadrante& d) {
     }
 }
 
-// The boxes, read as a snapshot reads them, still hold the dial the
-// transformation wrote.
-bool boxesHoldTransformedDial(const DatiQuadrante& d, const DialInputs& in) {
-    return sameDial(readBoxes(in, snapshotDial(d)), d.TrasformazioneScritta);
-}
-
 void endTransformedState(const RunContext& run) {
     run.dati.QuadranteTrasformato = 0;
     run.dati.TrasformatoOrizzontale = 0;
@@ -72,6 +65,10 @@ void endTransformedState(const RunContext& run) {
 }
 
 }  // namespace
+
+bool BoxesHoldTransformedDial(const DatiQuadrante& d, const DialInputs& in) {
+    return sameDial(readBoxes(in, snapshotDial(d)), d.TrasformazioneScritta);
+}
 
 void KeepFirstDial(const RunContext& run, DrawnLatitude drawn) {
     DatiQuadrante& d = run.dati;
@@ -83,7 +80,7 @@ void KeepFirstDial(const RunContext& run, DrawnLatitude drawn) {
     }
     Attempt([&] {
         d.LatitudineRad = drawn == DrawnLatitude::NorthernTwin
-                              ? DialLatitudeOf(d.LatitudineGradi).northern() * Pi / 180
+                              ? std::fabs(d.LatitudineGradi) * Pi / 180
                               : Checked(d.LatitudineGradi * Pi / 180);
     });
     if (d.QuadranteTrasformato != 0) {
@@ -101,7 +98,7 @@ void EndTransformedStateOnNewDial(const RunContext& run) {
     if (run.dati.QuadranteTrasformato == 0) {
         return;
     }
-    if (!boxesHoldTransformedDial(run.dati, run.in())) {
+    if (!BoxesHoldTransformedDial(run.dati, run.in())) {
         endTransformedState(run);
     }
 }
@@ -110,37 +107,6 @@ bool HoldsTransformedLevelPlane(const RunContext& run) {
     EndTransformedStateOnNewDial(run);
     return run.dati.QuadranteTrasformato == 1 &&
            std::fabs(run.dati.InclinazioneInizialeGradi) == 90;
-}
-
-DialHemispheres DialHemispheresOf(const DialInputs& in, const DatiQuadrante& dati) {
-    DialHemispheres hemispheres;
-    if (!in.latitude.readable()) {
-        return hemispheres;
-    }
-    const int boxes = HemisphereOfLatitude(in.latitude.value());
-    if (dati.QuadranteTrasformato == 0 || !boxesHoldTransformedDial(dati, in)) {
-        hemispheres.place = hemispheres.drawing = boxes;
-        return hemispheres;
-    }
-    hemispheres.place = HemisphereOfLatitude(dati.TrasformazioneLetta.latitude);
-    hemispheres.wall = dati.TrasformazioneEsatta ? dati.TrasformazioneEsatta->hemisphere : boxes;
-    // The wall of a level plane stands at the colatitude of the northern
-    // twin's latitude, facing the pole: its drawing is the twin's level dial.
-    hemispheres.drawing = dati.TrasformatoOrizzontale == 1 ? hemispheres.place : *hemispheres.wall;
-    return hemispheres;
-}
-
-DialHemispheres HemispheresOfLastDrawing(const DatiQuadrante& dati) {
-    DialHemispheres hemispheres;
-    hemispheres.drawing = dati.SegnoEmisfero == -1 ? -1 : 1;
-    if (dati.QuadranteTrasformato != 1) {
-        hemispheres.place = hemispheres.drawing;
-        return hemispheres;
-    }
-    hemispheres.place = HemisphereOfLatitude(dati.TrasformazioneLetta.latitude);
-    hemispheres.wall =
-        dati.TrasformazioneEsatta ? dati.TrasformazioneEsatta->hemisphere : hemispheres.drawing;
-    return hemispheres;
 }
 
 void RememberTransformedDial(const RunContext& run) {
@@ -155,10 +121,6 @@ double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
     }
     const double exact = *dati.TrasformazioneEsatta->horizon;
     return ExactWhereWritten(boxValue, exact, Truncate(exact, 5));
-}
-
-int TransformedHorizontalMirror(const DatiQuadrante& dati) {
-    return dati.QuadranteTrasformato == 1 && dati.InclinazioneCopia == HalfPi ? -1 : 1;
 }
 
 std::optional<double> FirstPlaneHorizon(const DatiQuadrante& dati, double style) {

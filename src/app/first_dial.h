@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "app/run_context.h"
-#include "geometry/hemisphere.h"
 
 namespace merivane {
 
@@ -52,35 +51,13 @@ void EndTransformedStateOnNewDial(const RunContext& run);
 // disabilitata"); ends the transformed state first when they hold a new dial.
 bool HoldsTransformedLevelPlane(const RunContext& run);
 
-// The hemispheres of the dial the boxes `in` hold, with the dial state `dati`
-// (RunContext::hemispheres holds them for a run): on a transformed dial
-// whose boxes still hold the wall the transformation wrote, the place is the
-// one "Trasforma" read, the wall the one it computed (which the box's five
-// decimals cannot show for a wall within 5e-6 degrees of the equator), and
-// the dial is drawn as the wall's twin where the wall lies south of the
-// equator, as the twin of a southern place's level plane whatever its wall.
-// On any other dial the place and the drawing are the latitude box's, and
-// there is no wall; a latitude box that cannot be read names no dial, and
-// both are north.
-DialHemispheres DialHemispheresOf(const DialInputs& in, const DatiQuadrante& dati);
-
-// The hemispheres of the dial the last drawing drew, as the dial state holds
-// it for a routine that draws on that drawing without a snapshot of its own
-// (the numerals, the zodiac) and for the generators' families after their
-// snapshot: the drawing's as the drawing's run stored it (SegnoEmisfero; a
-// dial state never drawn counts as north), the place that of the latitude
-// the transformation read on a transformed dial, the drawing's otherwise.
-DialHemispheres HemispheresOfLastDrawing(const DatiQuadrante& dati);
+// The boxes, read as a snapshot reads them, still hold the dial the
+// transformation wrote.
+bool BoxesHoldTransformedDial(const DatiQuadrante& d, const DialInputs& in);
 
 // Run by the transformation once it has written the equivalent vertical dial
 // into the boxes: remembers what it wrote, as a snapshot reads it back.
 void RememberTransformedDial(const RunContext& run);
-
-// The sign that mirrors the sun's declination on the equivalent vertical
-// dial of a horizontal plane: -1 while the dial is that transformed dial
-// (InclinazioneCopia exactly pi/2), 1 otherwise. InclinazioneCopia outlives
-// the transformation, so a later ordinary wall must not be mirrored.
-int TransformedHorizontalMirror(const DatiQuadrante& dati);
 
 // The horizon of the plane as first entered, as an ordinate on its dial:
 // style tan(i0), in the unit of `style`. 0 on a wall first entered as

@@ -3,6 +3,7 @@
 #include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/mirror_notice.h"
+#include "app/real_sky_of_dial.h"
 #include "app/reentry_guard.h"
 #include "app/run_context.h"
 #include "app/services.h"
@@ -31,7 +32,7 @@ void ShowPlotWindow(Session& app) {
 
 bool HemisphereStep(const RunContext& run) {
     run.dati.LatitudineDigitata = run.in().latitude.value();
-    run.dati.SegnoEmisfero = run.hemispheres().drawing;
+    KeepDrawingHemisphere(run.dati, run.sky());
     if (!run.hemispheres().drawnAsTwin()) {
         return false;
     }

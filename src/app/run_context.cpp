@@ -1,7 +1,7 @@
 
 #include "app/run_context.h"
 
-#include "app/first_dial.h"
+#include "app/real_sky_of_dial.h"
 #include "app/impossible_place.h"
 #include "app/session.h"
 
@@ -31,7 +31,7 @@ RunContext::RunContext(Session& app, WithoutPlace)
       platform(app.platform()),
       app_(app),
       record_(std::make_shared<DialInputs>(ReadDialInputs(app.mdiForm1))),
-      hemispheres_(DialHemispheresOf(*record_, dati)) {}
+      sky_(RealSkyOfDial(*record_, dati)) {}
 
 RunContext::RunContext(const RunContext& run, DatiQuadrante& dial)
     : dati(dial),
@@ -40,7 +40,7 @@ RunContext::RunContext(const RunContext& run, DatiQuadrante& dial)
       platform(run.platform),
       app_(run.app_),
       record_(run.record_),
-      hemispheres_(run.hemispheres_) {}
+      sky_(run.sky_) {}
 
 RunContext RunContext::on(DatiQuadrante& dial) const {
     return RunContext(*this, dial);

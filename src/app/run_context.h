@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/dial_inputs.h"
-#include "geometry/hemisphere.h"
+#include "geometry/real_sky.h"
 #include "runtime/run_time_error.h"
 #include "ui/translator.h"
 
@@ -72,11 +72,15 @@ public:
     // The boxes, read once at the start of the run (and followed by the
     // writes made through setText and setState).
     const DialInputs& in() const { return *record_; }
-    // The hemispheres of the dial the boxes hold (DialHemispheresOf), taken
-    // once when the run opens: whether it is drawn as its northern twin, the
-    // real place's and the equivalent wall's. Every notice, table and
-    // generator of the run asks them here.
-    const DialHemispheres& hemispheres() const { return hemispheres_; }
+    // Where the drawing of the dial the boxes hold keeps the real sky
+    // (RealSkyOfDial), taken once when the run opens: whether it is drawn
+    // as its northern twin, the real place's and the equivalent wall's
+    // hemispheres, at which declination and hour angle it holds each real
+    // sun and which of its shadows stand for a sun that lights the real
+    // plane. Every generator, table, notice, "P" and place of the run asks
+    // it here.
+    const RealSky& sky() const { return sky_; }
+    const DialHemispheres& hemispheres() const { return sky_.hemispheres; }
 
     DatiQuadrante& dati;  // the dial state: what lasts between runs
     daZoza& plot;         // the plot window's drawing surface
@@ -115,7 +119,7 @@ private:
 
     Session& app_;
     std::shared_ptr<DialInputs> record_;
-    DialHemispheres hemispheres_;
+    RealSky sky_;
 };
 
 }  // namespace merivane

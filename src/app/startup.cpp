@@ -6,6 +6,7 @@
 
 #include "app/language_menu.h"
 #include "app/line_options.h"
+#include "app/real_sky_of_dial.h"
 #include "app/session.h"
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
@@ -86,13 +87,11 @@ void Main(Session& app) {
     daZoza& plot = app.frmIX.daZoza1;
     app.dati.AltezzaFoglio = plot.QuadranteH();
     app.dati.LarghezzaFoglio = plot.QuadranteL();
-    Attempt([&] {
-        if (Val(app.mdiForm1.txtLAT.text()) < 0) {
-            // A southern dial is drawn downwards from a higher origin: more
-            // paper.
-            app.dati.AltezzaFoglio = plot.QuadranteH() * 1.5;
-        }
-    });
+    // A dial drawn as its northern twin is drawn downwards from a higher
+    // origin: more paper.
+    if (RealSkyOfDial(ReadDialInputs(app.mdiForm1), app.dati).hemispheres.drawnAsTwin()) {
+        app.dati.AltezzaFoglio = plot.QuadranteH() * 1.5;
+    }
     writeSheetBack(app);
     plot.setShiftX(plot.QuadranteL() / 2);
     plot.setShiftY(plot.QuadranteH() / 3.333333);

@@ -10,14 +10,6 @@ int HemisphereOfLatitude(double degrees) {
     return WholeDegreesWhereResidue(degrees) < 0 ? -1 : 1;
 }
 
-double DialLatitude::northern() const {
-    return std::fabs(typed);
-}
-
-DialLatitude DialLatitudeOf(double typedDegrees) {
-    return DialLatitude{typedDegrees, HemisphereOfLatitude(typedDegrees)};
-}
-
 int KeptWallHemisphere(double latitude, double declination, double kept) {
     const bool eastOrWestOnTheEquator = latitude == 0 && std::fabs(declination) == 90;
     return !eastOrWestOnTheEquator && kept < 0 ? -1 : 1;

@@ -4,15 +4,11 @@
 // which the user mirrors with "Invert X" once it is drawn. The latitude keeps
 // its sign where it is typed and stored.
 //
-// In the twin a sun of declination d stands where the real dial's sun of
-// declination -d does (the same hour angle): a true declination enters the
-// twin multiplied by the hemisphere.
-//
-// Three questions decide how a run draws and labels a dial, and one record,
-// DialHemispheres, answers them all: is the dial drawn as its northern twin,
-// which hemisphere is the real place in, and which is the equivalent wall's
-// that "Trasforma" wrote. A run computes it once (RunContext::hemispheres)
-// and every table, notice and generator asks it.
+// Three questions decide how a run draws and labels a dial: is the dial drawn
+// as its northern twin, which hemisphere is the real place in, and which is
+// the equivalent wall's that "Trasforma" wrote. DialHemispheres answers them;
+// a run holds it in its RealSky (geometry/real_sky.h), which converts the
+// real sun to the drawing's.
 
 #include <optional>
 
@@ -24,20 +20,6 @@ namespace merivane {
 // as a typed 0 does: a wall computed on the equator is northern, on
 // whichever side the residue puts it.
 int HemisphereOfLatitude(double degrees);
-
-// A typed latitude and the hemisphere it names.
-struct DialLatitude {
-    double typed = 0;    // degrees, north positive, as typed
-    int hemisphere = 1;  // HemisphereOfLatitude(typed)
-
-    // The northern latitude the dial is computed for: |typed|, degrees; a
-    // southern dial's twin's.
-    double northern() const;
-    // A true declination of the sun (degrees or radians) as the twin takes it.
-    double twinDeclination(double trueDeclination) const { return hemisphere * trueDeclination; }
-};
-
-DialLatitude DialLatitudeOf(double typedDegrees);
 
 // The hemispheres of one dial: +1 north (the equator included), -1 south.
 struct DialHemispheres {
@@ -62,12 +44,6 @@ struct DialHemispheres {
     // place: that of a roof facing the pole whose face looks higher than the
     // pole stands, as a north-facing roof inclined 45 degrees at 30 N.
     bool wallAcrossTheEquator() const { return place * wall.value_or(place) < 0; }
-    // The sign of the declination at which the drawing holds the real place's
-    // summer solstice sun: +1 where its day line of +23.445 degrees is the
-    // summer's (a northern dial, and the twin of a southern one), -1 where it
-    // is the winter's (a wall drawn across the equator from its place). Every
-    // table names its seasons by this.
-    int summerOnDrawing() const { return drawing * place; }
 };
 
 // The hemisphere of the exact wall of a document, kept as `kept` (its sign)

@@ -21,9 +21,9 @@ struct LitSide {
     // stands for it; none where every sun in front of the plane is above the
     // horizon (a horizontal plane).
     std::optional<double> horizon;
-    // -1 on the equivalent wall of a horizontal plane, drawn with the sun at
-    // the opposite declination: the real sun stands in front of the plane
-    // exactly while that mirrored sun stands behind the wall.
+    // -1 on the equivalent wall of a horizontal plane, which holds each real
+    // sun at the opposite declination: the real sun stands in front of the
+    // plane exactly while the sun drawn for it stands behind the wall.
     int mirror = 1;
     // The lit side of the horizon line: at or below it while the plane's top
     // is tipped less than a quarter turn from the vertical, where the plane's
@@ -32,8 +32,8 @@ struct LitSide {
     bool litAboveHorizon = false;
 
     // The real sun whose shadow falls at the shadow's point lights the
-    // plane there. `shadow` is that of a sun on the dial's wall: on a
-    // mirrored dial it stands for the real sun at the opposite declination.
+    // plane there. `shadow` is that of the sun the drawing holds on its
+    // wall (RealSky::drawnDeclination).
     bool lights(const TipShadow& shadow) const;
     // A point at ordinate Y lies on the lit side of the horizon line, or on
     // it; every point does where the plane has none.
@@ -50,10 +50,9 @@ struct LitSide {
 // ordinate overflows.
 std::optional<LitSide> LitSideOfPlane(double inclination, double style);
 
-// The shadow that stands for the real sun at declination d and hour angle t
-// (radians): the tip's shadow on the plane of the sun at side.mirror times d,
-// where the real sun lights the plane; none where it does not, or where the
-// shadow cannot be computed.
+// The tip's shadow of the sun that the drawing holds at declination d and
+// hour angle t (radians), where the real sun it stands for lights the plane;
+// none where it does not, or where the shadow cannot be computed.
 std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide& side, double d,
                                          double t);
 // The same with the plane's terms taken once (a run projects many suns).

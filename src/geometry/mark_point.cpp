@@ -8,7 +8,7 @@ std::optional<PlanePoint> MarkPoint(const ShadowPlane& plane, const LitSide& sid
                                     double unitFactor, double delta, double t) {
     // A sun in the plane (the noon sun on a wall facing due west at the
     // equator) casts its shadow at infinity.
-    if (RaysAlongPlane(plane, side.mirror * delta, t)) {
+    if (RaysAlongPlane(plane, delta, t)) {
         return std::nullopt;
     }
     const std::optional<PlanePoint> shadow = LitShadowPoint(plane, side, delta, t);

@@ -12,9 +12,9 @@
 
 namespace merivane {
 
-// Where the mark of the sun at declination delta and hour angle t (radians)
-// stands: its LitShadowPoint (on the equivalent wall of a horizontal plane the
-// real sun's shadow), the orthostyle times unitFactor. Nothing where the real
+// Where the mark of the sun the drawing holds at declination delta and hour
+// angle t (radians) stands: its LitShadowPoint, the orthostyle times
+// unitFactor. Nothing where the real
 // sun does not light the plane there (below the horizon, behind the plane or
 // in it), nothing where its rays run along the plane (RaysAlongPlane: the
 // point lies at infinity, which the rounded pi would leave some 1e9

@@ -14,8 +14,8 @@ class GlyphScope {
 public:
     // The figure stands at `anchor` (dial metres, y up) upright along
     // `upright` (radians, counter-clockwise from +x). It keeps reading on a
-    // mirrored drawing when the last run drew a southern dial
-    // (SegnoEmisfero -1), which the user mirrors with "Invert X".
+    // mirrored drawing when the last run drew its dial as the northern twin
+    // (RealSkyOfLastDrawing), which the user mirrors with "Invert X".
     GlyphScope(const RunContext& run, PlanePoint anchor, double upright);
     ~GlyphScope();
     GlyphScope(const GlyphScope&) = delete;

@@ -4,8 +4,8 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
+#include "app/real_sky_of_dial.h"
 #include "app/run_context.h"
-#include "engines/general/real_sky.h"
 #include "engines/vertical/hour_figure.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -64,13 +64,13 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
         return;
     }
 
-    // txtDelta is the sun's true declination; a drawing with the "InvertX"
-    // notice holds it at the other sign.
-    const double twinDelta = RealSkyOf(dati).drawnDeclination(*delta);
+    // txtDelta is the sun's true declination: the figures stand where the
+    // last drawing holds that sun.
+    const RealSky sky = RealSkyOfLastDrawing(dati);
     // The zone meridian lies 15 degrees east; the longitude is west positive.
     const double zoneDegrees = e == 1 ? 15 + *longitude : 0;
     DatiQuadrante wall = WallOfLastDrawing(dati);
-    ForEachHourFigure(wall, twinDelta, zoneDegrees, [&](PlanePoint p, int n) {
+    ForEachHourFigure(wall, sky, *delta, zoneDegrees, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });
     dati.DeclinazioneSole = wall.DeclinazioneSole;

@@ -10,9 +10,10 @@ class RunContext;
 // For each full hour from 6 in the morning to 6 in the evening (hour angles
 // -90 to 90 degrees, less 15 + longitude when ck_Etna is ticked) puts the
 // hour's number (6, 7, ..., 12, 1, ..., 6) where the tip's shadow falls on
-// the day line of the sun's true declination txtDelta (on a southern dial,
-// SegnoEmisfero -1, the twin's line of the other sign: the drawn "Delta
-// opt"), wherever that sun lights the real plane (ForEachHourFigure: on a
+// the day line of the sun's true declination txtDelta, where the last drawing
+// holds that sun (RealSkyOfLastDrawing: on a southern dial's twin the line of
+// the other sign, the drawn "Delta opt"), wherever that sun lights the real
+// plane (ForEachHourFigure: on a
 // transformed dial the plane's own horizon and face, not the wall's) and the
 // point lies on the sheet (DrawHourFigure; no test against the frame): a Roman
 // figure while ckRomani is ticked, else an Arabic number (two digits for 10,

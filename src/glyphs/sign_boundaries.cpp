@@ -7,7 +7,6 @@
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
 #include "engines/general/frame.h"
-#include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/zodiac_placement.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -42,15 +41,15 @@ void DrawBoundaryChords(const RunContext& run, const SignBoundary& boundary, dou
     const double second = ZoneHourAngle(boundary.secondMinutes, correction);
 
     // Where the real sun lights the plane (on a wall at or below the foot's
-    // level, in front of it), mirrored on the equivalent wall of a
-    // horizontal plane.
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    // level, in front of it), and where the drawing holds the boundary's sun.
+    const std::optional<LitSide> side = LitSideOfWall(run);
+    const double declination = run.sky().drawnDeclination(boundary.declination) * Pi / 180;
     const auto shadowAt = [&](int k) -> std::optional<TipShadow> {
         if (!style || !side) {
             return std::nullopt;
         }
         const double t = first + k * (second - first) / kChords;
-        return WallShadow(d, *style, side->mirror * boundary.declination * Pi / 180, t);
+        return WallShadow(d, *style, declination, t);
     };
     for (int k = 1; k <= kChords; ++k) {
         const std::optional<TipShadow> start = shadowAt(k - 1);
@@ -80,8 +79,8 @@ void DrawBoundaryChain(const RunContext& run, std::size_t from, double correctio
 void DrawBoundaryDots(const RunContext& run, const SignBoundary& boundary, double correction) {
     const DatiQuadrante& d = run.dati;
     const double style = d.Ortostilo * d.FattoreUnita;
-    const RealSky sky = RealSkyOf(d);
-    const std::optional<LitSide> side = RealLitSide(d, 0, style);
+    const RealSky& sky = run.sky();
+    const std::optional<LitSide> side = sky.litSide(0, style);
     const double first = ZoneHourAngle(boundary.firstMinutes, correction);
     const double second = ZoneHourAngle(boundary.secondMinutes, correction);
     // A correction so large that the step no longer moves the hour angle

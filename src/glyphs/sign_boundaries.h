@@ -30,7 +30,7 @@ extern const SignBoundary kSignBoundaries[5];
 // DeclinazioneRad with the orthostyle of TxtStilo times FattoreUnita. A
 // chord is drawn when both its ends are shadows of real suns that light the
 // plane (LitSideOfWall: on a wall in front of it at or below the foot's
-// level; the real sun mirrored on the equivalent wall of a horizontal plane)
+// level), each real sun where the run's real sky holds it,
 // and its end lies strictly inside the frame of the chosen lines. After the
 // +20 boundary: ZodiacoPiana at the same correction when ckZodiac is
 // ticked, then, always, the zone's noon line (MezzogiornoFuso), whose
@@ -47,7 +47,7 @@ void SegniLemniscataDecPiu20(const RunContext& run, double correction);
 // (RealSky: the opposite one with the "InvertX" notice; the minutes are not
 // mirrored), with the zone correction of TakeZoneCorrection and the
 // orthostyle Ortostilo times FattoreUnita. Only dots whose real sun lights
-// the real plane (RealLitSide: in front of it, on the lit side of its
+// the real plane (RealSky::litSide: in front of it, on the lit side of its
 // horizon) and that have a place (not at infinity) are drawn; there is no
 // frame test.
 void SegniLemniscataPunti(const RunContext& run);

@@ -3,9 +3,7 @@
 #include <optional>
 
 #include "app/dati_quadrante.h"
-#include "app/first_dial.h"
 #include "app/run_context.h"
-#include "engines/general/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -39,8 +37,8 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
     return row.offset == kMinutes ? ZoneHourAngle(row.minutes, 0) : cancer;
 }
 
-// Hands the sign of `row` at the sun of declination (degrees) and hour angle
-// t to handOff, where that sun lights the plane (`side`: above the horizon,
+// Hands the sign of `row` at the sun the drawing holds at declination
+// (degrees) and hour angle t to handOff, where that sun lights the plane (`side`: above the horizon,
 // in front of the plane) and its shadow lies on the sheet: near the equator
 // the sun of a sign can stand almost in the wall's plane, its shadow metres
 // or kilometres away, where no sign belongs on the drawing.
@@ -80,17 +78,21 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff) {
     // Without the zone correction every sign would stand at another place's
     // hour angle.
     if (const std::optional<double> correction = TakeZoneCorrection(d)) {
-        const bool southern = RealSkyOf(d).hemisphere == -1;
+        const RealSky& sky = run.sky();
         const double style = d.Ortostilo * d.FattoreUnita;
         // Where the real sun lights the real plane, whose horizon and face
         // the equivalent wall of a transformed dial keeps.
-        const std::optional<LitSide> side = RealLitSide(d, 0, style);
+        const std::optional<LitSide> side = sky.litSide(0, style);
         for (const ZodiacPlacement& row : kZodiacPlacement) {
             // Cancer stands at the zone's mean noon on every wall.
             const double t = OffsetOf(row, 0) - *correction;
-            const double declination = southern ? row.southernDeclination : row.northernDeclination;
+            // The table holds each sign as a northern drawing and as the twin
+            // of a southern dial hold it: the twin's sun is the real one of
+            // the opposite declination.
+            const double real = sky.hemispheres.drawnAsTwin() ? -row.southernDeclination
+                                                              : row.northernDeclination;
             if (side) {
-                PlaceSign(run, row, declination, t, style, *side, handOff);
+                PlaceSign(run, row, sky.drawnDeclination(real), t, style, *side, handOff);
             }
         }
     }
@@ -105,7 +107,7 @@ void ZodiacoPiana(const RunContext& run, double correction, const SignHandOff& h
     DatiQuadrante& d = run.dati;
     // Where the real sun lights the plane: none on a plane facing the
     // ground.
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (!side) {
         return;
     }
@@ -115,7 +117,8 @@ void ZodiacoPiana(const RunContext& run, double correction, const SignHandOff& h
     const double style = d.Ortostilo * d.FattoreUnita;
     for (const ZodiacPlacement& row : kZodiacPlacement) {
         const double t = OffsetOf(row, cancer) - correction;
-        PlaceSign(run, row, row.wallDeclination, t, style, *side, handOff);
+        PlaceSign(run, row, run.sky().drawnDeclination(row.wallDeclination), t, style, *side,
+                  handOff);
     }
 }
 

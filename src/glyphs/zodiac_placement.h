@@ -47,7 +47,7 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 // hour angle, Cancer at the zone's mean noon, to its routine, upright (90),
 // with the orthostyle Ortostilo times FattoreUnita. A sign is drawn only
 // where its sun casts a shadow on the real plane, in front of it and on the
-// lit side of its horizon (RealLitSide), and where that shadow has a place on
+// lit side of its horizon (RealSky::litSide), and where that shadow has a place on
 // the sheet (not at infinity, not off the sheet), as the dots are; one whose
 // routine fails does not stop the others.
 // Ends with the dotted sign-boundary marks (SegniLemniscataPunti).
@@ -57,8 +57,9 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);
 // The vertical generator's zodiac, run at the end of the sign-boundary chain
 // with ckZodiac ticked, at its analemma's longitude correction (radians) and
 // on the dial state as that generator and its analemma left it (FattoreUnita).
-// The sun is mirrored (s = -1) on the equivalent vertical dial of a
-// horizontal plane. Draws only the signs whose real sun lights the plane
+// Each sign's sun is a real one (wallDeclination), drawn where the run's real
+// sky holds it (mirrored on the equivalent wall of a horizontal plane, taken
+// into the twin of a southern place's level plane). Draws only the signs whose real sun lights the plane
 // (LitSideOfWall: above its horizon, in front of it) and whose place lies on
 // the sheet. Cancer stands at the zone's mean noon on a wall declining east
 // or facing south, and 2 degrees of hour angle after it on a wall declining

@@ -11,8 +11,8 @@
 namespace merivane {
 
 std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
-                                         double t, int mirror) {
-    if (const std::optional<TipShadow> shadow = WallShadow(dati, style, mirror * d, t)) {
+                                         double t) {
+    if (const std::optional<TipShadow> shadow = WallShadow(dati, style, d, t)) {
         return shadow->point;
     }
     return std::nullopt;

@@ -15,14 +15,12 @@ struct DatiQuadrante;
 // The tip's shadow of the sun at declination d and hour angle t (radians; t
 // positive towards the west) on an exactly vertical wall at LatitudineRad,
 // declining DeclinazioneRad, orthostyle `style` (metres; the point comes in
-// metres, y up). `mirror` -1 takes the sun of declination -d: the equivalent
-// vertical dial of a horizontal plane. The sun's side of the wall is not
-// tested. Empty where there is no point: the rays run along the wall (the sun
+// metres, y up). The sun's side of the wall is not tested. Empty where there is no point: the rays run along the wall (the sun
 // at the zenith or in the wall's plane) or a coordinate is not finite.
 std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
-                                         double t, int mirror = 1);
+                                         double t);
 
-// The same point, projected with the side's mirror, only where the real sun
+// The same point, of the sun the drawing holds at d, only where the real sun
 // it stands for lights the plane (`side`) and the point has a place
 // (MarkPoint: none at infinity).
 std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double style, double d,

@@ -75,7 +75,7 @@ void MezzogiornoFuso(const RunContext& run) {
     // its real sun casts one (above the horizon, in front of the plane),
     // towards the summer end as far as they go. No sun lights a plane facing
     // the ground.
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (side && side->lights(winter)) {
         const PlanePoint far = SummerSideEnd(run, a, t, winter, summer, *side);
         run.plot.xLine(far.X, -far.Y, winter.point.X, -winter.point.Y, QBColor(12));

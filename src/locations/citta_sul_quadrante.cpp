@@ -44,8 +44,8 @@ void MarkPlace(daZoza& plot, const BuiltInPlace& place, PlanePoint p) {
 void CittaSulQuadrante(const RunContext& run) {
     SetUnitFactor(run);
     run.plot.Messaggio(run.T("Mappa"));
-    const double dialLongitude = run.in().longitude.valueOr(0);  // degrees, west positive
     const PlaceDial dial = ReadPlaceDial(run);
+    const double dialLongitude = dial.sky.longitude;  // degrees, west positive: the real place's
     const double first = run.in().firstPlace.valueOr(0);
     const double last = run.in().lastPlace.valueOr(0);
 

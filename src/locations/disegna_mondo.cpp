@@ -78,7 +78,7 @@ void DisegnaMondo(const RunContext& run, WorldOutline& outline) {
         CaricaMondo(run, outline);
     }
     outlineRun.dial = ReadPlaceDial(run);
-    outlineRun.longitudeShift = outline.loadLongitude - run.in().longitude.valueOr(0);
+    outlineRun.longitudeShift = outline.loadLongitude - outlineRun.dial.sky.longitude;
     outlineRun.wholeWorld = run.in().country == kWholeWorld;
     outlineRun.country = run.in().country;
 

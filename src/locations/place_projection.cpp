@@ -4,7 +4,6 @@
 
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
-#include "geometry/hemisphere.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
 
@@ -19,10 +18,10 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     // as 0 (its face looks at the zenith whichever way it is turned).
     const double zenithDistance = 90 - in.inclination.valueOr(0);
     // A dial drawn as its northern twin has the places on the twin, their
-    // suns' declinations taken into it.
-    const DialLatitude latitude = DialLatitudeOf(in.latitude.valueOr(0));
-    d.LatitudineGradi = latitude.typed;
-    d.LatitudineRad = latitude.northern() * Pi / 180;
+    // suns taken into it by the run's real sky.
+    const double typed = in.latitude.valueOr(0);  // degrees
+    d.LatitudineGradi = typed;
+    d.LatitudineRad = std::fabs(typed) * Pi / 180;
     d.DeclinazioneGradi = in.declination.valueOr(0);
     d.DeclinazioneRad = zenithDistance == 0 ? 0 : d.DeclinazioneGradi * Pi / 180;
     d.Ortostilo = in.orthostyle.valueOr(0);
@@ -32,17 +31,17 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     dial.plane = {d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z),
                   d.Ortostilo * d.FattoreUnita};  // metres
     dial.inversion = in.inverted.ticked() ? -1 : 1;
-    dial.hemisphere = run.hemispheres().drawing;
+    dial.sky = run.sky();
     return dial;
 }
 
 std::optional<PlanePoint> PlaceOnDial(const PlaceDial& dial, double hourAngle,
                                       double southLatitude) {
-    const double t = hourAngle * Pi / 180;
-    const double delta = dial.hemisphere * dial.inversion * southLatitude * Pi / 180;
+    const double t = dial.sky.drawnHourAngle(hourAngle * Pi / 180);
+    const double delta = dial.sky.drawnDeclination(dial.inversion * southLatitude * Pi / 180);
     std::optional<TipShadow> shadow;
     Attempt([&] { shadow = ShadowOfTip(dial.plane, delta, t); });
-    if (!shadow || !shadow->sunInFront()) {
+    if (!shadow || !dial.sky.face().lights(*shadow)) {
         return std::nullopt;
     }
     return shadow->point;

@@ -50,7 +50,7 @@ struct AnalyticRun {
     std::array<TableDayLine, 4> blocks;
     double zoneDegrees = 0;  // subtracted from the printed hour angle
     // The sign of the declination at which the wall holds the real place's
-    // summer sun (DialHemispheres::summerOnDrawing).
+    // summer sun (RealSky::summerOnDrawing).
     int summerOnDrawing = 1;
 };
 
@@ -308,7 +308,7 @@ void WriteAnalyticGeometryTable(const RunContext& run, ReportOutput& out) {
     // The rows run from the last hour down to the first: AO = 180 - 15 h.
     const double firstAO = 180 - 15 * lastHour, lastAO = 180 - 15 * firstHour;  // degrees
     AnalyticRun analyticRun = RunOf(d);
-    analyticRun.summerOnDrawing = run.hemispheres().summerOnDrawing();
+    analyticRun.summerOnDrawing = run.sky().summerOnDrawing();
     WriteHeading(out);
     PrintMirrorNotice(run, out);
     Attempt([&] {

@@ -63,9 +63,9 @@ EquivalentRun StartRun(const RunContext& run) {
     EquivalentRun equivalentRun;
     equivalentRun.unit = SetUnitFactor(run) == 1 ? " m" : " mm";
     Attempt([&] { d.Longitudine = run.in().longitude.value(); });
-    // The transformation's snapshot keeps the latitude's magnitude, so the
-    // dial it describes has the sign +1 and the formulas need no sign factor.
-    d.SegnoLatitudine = 1;
+    // The transformation's snapshot keeps the latitude's magnitude: the
+    // dial it describes is the northern twin's, and the formulas need no
+    // sign factor.
     d.LatitudineRad = d.LatitudineIniziale;
     d.DeclinazioneRad = d.DeclinazioneIniziale;
     d.InclinazioneRad = d.InclinazioneIniziale;
@@ -177,7 +177,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     Compute(epsilon, [&] { return ArcSin(StyleHeightSine(phi, D, i)); });
     // The latitudes print with the sign typed: a southern dial is computed
     // as its northern twin.
-    const int hemisphere = HemisphereOfLatitude(equivalentRun.typed.latitude);
+    const int hemisphere = run.sky().hemispheres.place;
     const EquivalentWall wall =
         EquivalentVerticalWall(phi, D, i, equivalentRun.typed.declination, hemisphere);
     // The hour angle whose hour line runs level on the plane (radians): on
@@ -274,7 +274,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
         Attempt([&] { centre = DialCentre(phi, D, i, equivalentRun.a); });
     }
     RunValue sigma;
-    Compute(sigma, [&] { return SubstyleAngleOf(1, phi, D, i, centre); });
+    Compute(sigma, [&] { return SubstyleAngleOf(phi, D, i, centre); });
 
     out.ForeColor(0);
     line([&] {

@@ -14,7 +14,6 @@
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
-#include "runtime/sign.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -63,8 +62,9 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi,
                              d.LongitudineDigitata};
     Attempt([&] { d.LatitudineDigitata = run.in().latitude.value(); });
-    const int s = SignOrOne(d.LatitudineDigitata);
-    d.SegnoLatitudine = 1;
+    // The hemisphere of the place typed: a southern plane is turned as its
+    // northern twin's, and its wall written back with the place's sign.
+    const int s = run.sky().hemispheres.place;
     SetUnitFactor(run);
     d.LongitudineEquivalente = d.LongitudineDigitata;
 

@@ -96,14 +96,12 @@ void ReadInputs(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     // The dial a run draws: a southern one as its northern twin. A latitude
     // of 0 is taken just off the equator: the formulas divide by its sine.
     if (Compute(fundamentalRun.phi, [&] {
-            const double phi = in.dialLatitude().northern() * Pi / 180;
+            const double phi = in.northernLatitude() * Pi / 180;
             fundamentalRun.equator = phi == 0;
             return phi == 0 ? 1e-7 : phi;
         })) {
         d.LatitudineRad = *fundamentalRun.phi;
     }
-    fundamentalRun.s = SignOrOne(d.LatitudineRad);
-    d.SegnoLatitudine = static_cast<std::int16_t>(fundamentalRun.s);
     if (Compute(q.lambda, [&] { return in.longitude.value(); })) {
         d.LongitudineDigitata = *q.lambda;
         d.Longitudine = *q.lambda;
@@ -151,13 +149,12 @@ void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
     q.centreAtInfinity = eastOrWestWall || X == 0.0;
     if (!q.centreAtInfinity) {
         Attempt([&] {
-            const PlanePoint c = DialCentre(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
-                                            Need(fundamentalRun.i), Need(fundamentalRun.a));
-            q.centre = PlanePoint{fundamentalRun.s * c.X, fundamentalRun.s * c.Y};
+            q.centre = DialCentre(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
+                                  Need(fundamentalRun.i), Need(fundamentalRun.a));
         });
     }
     Compute(q.sigma, [&] {
-        return SubstyleAngleOf(fundamentalRun.s, fundamentalRun.planeLatitude(),
+        return SubstyleAngleOf(fundamentalRun.planeLatitude(),
                                Need(fundamentalRun.D), Need(fundamentalRun.i), q.centre);
     });
 
@@ -192,7 +189,7 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
     PrintMirrorNotice(run, out);
     line([&] {
-        return Items{T("Latitudine "), Semicolon, Number(in.dialLatitude().typed), Semicolon, " °"};
+        return Items{T("Latitudine "), Semicolon, Number(in.latitude.value()), Semicolon, " °"};
     });
     line([&] { return Items{T("Longitudine ") + Str(in.longitude.value()), Semicolon, " °"}; });
     line([&] { return Items{T("Declinazione ") + Str(in.declination.value()), Semicolon, " °"}; });

@@ -18,7 +18,6 @@ struct FundamentalRun {
     std::string unit;  // " m" or " mm", after every printed length
     // Read from the boxes: radians, and the orthostyle in the typed unit.
     RunValue phi, D, i, a;
-    int s = 1;  // the latitude's sign
     // A latitude of 0 typed: phi then holds 1e-7, just off the equator.
     bool equator = false;
     // Derived: the substyle's time, none where the plane has no substyle

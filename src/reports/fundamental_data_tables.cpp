@@ -157,7 +157,7 @@ void WriteEquinoctialHours(const RunContext& run, ReportOutput& out,
             const double x =
                 RaysAlongPlane(typedPlane(), 0, hourAngle)
                     ? kAtInfinity
-                    : Checked(fundamentalRun.s * Need(R) *
+                    : Checked(Need(R) *
                               std::tan(AO * Pi / 180 - fundamentalRun.tau() - Need(correction)));
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
                          FormatOrInf(x, "0.000")};

@@ -18,9 +18,9 @@ void WriteHourLineTable(const RunContext& run, ReportOutput& out, const HourLine
     // line of +delta first.
     const int s = spec.firstDayLine == FirstDayLine::Summer ? -1 : 1;
     // The first column is the summer's where its day line is the real
-    // place's summer: the drawing holds that sun at +delta unless the dial
-    // is drawn across the equator from its place.
-    const bool seFirst = (s * spec.styleSide < 0) == (run.hemispheres().summerOnDrawing() > 0);
+    // place's summer: the rows hold that sun at +delta unless the dial is
+    // drawn across the equator from its place.
+    const bool seFirst = (s * spec.styleSide < 0) == (spec.summerOnDrawing > 0);
     PrintHourLineHeader(run, out, spec.report, table, seFirst);
 
     const int lengthSign = s * spec.side;

@@ -25,8 +25,8 @@ class RunContext;
 // the winter line (-delta); a side of -1 swaps them. The header names the
 // summer column first where the style's elevation takes the rule's sign:
 // positive on the wall, negative on the inclined plane; the day line of
-// +delta is the summer's where the drawing holds the real place's summer
-// sun there (DialHemispheres::summerOnDrawing), the winter's otherwise.
+// +delta is the summer's where the rows hold the real place's summer sun
+// there (HourLineTableSpec::summerOnDrawing), the winter's otherwise.
 enum class FirstDayLine { Summer, Winter };
 
 // The row of one hour angle, as the report's plane gives it; each part
@@ -64,6 +64,9 @@ struct HourLineTableSpec {
     double meridianOffset = 0;
     // The row of t: degrees, noon 0, morning positive, as in TableRange.
     std::function<HourLineRow(double t)> row;
+    // The sign of the declination at which the rows hold the real place's
+    // summer sun (RealSky::summerOnDrawing of the sky the rows take).
+    int summerOnDrawing = 1;
 };
 
 // Table 1 or 2 of a report, in the present colour: its header, then a row

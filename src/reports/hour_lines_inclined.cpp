@@ -110,10 +110,12 @@ InclinedRun StartRun(const RunContext& run) {
 // The plane's tables: its rows are the hours of the vertical wall that
 // carries the same dial, the suns the plane's, the longitude difference
 // away.
-HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const InclinedRun& inclinedRun) {
+HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const RealSky& sky,
+                              const InclinedRun& inclinedRun) {
     const InclinedHourLines& g = inclinedRun.g;
     HourLineTableSpec spec;
     spec.report = HourLineReport::Inclined;
+    spec.summerOnDrawing = sky.summerOnDrawing();
     // The winter line first on the style's side: with the style leaning
     // towards the viewer (a negative elevation) the first distance column
     // is the summer one.
@@ -230,7 +232,7 @@ void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
     const InclinedHourLines& g = inclinedRun.g;
     DatiQuadrante& d = run.dati;
 
-    const HourLineTableSpec tables = TableSpecOf(d, inclinedRun);
+    const HourLineTableSpec tables = TableSpecOf(d, run.sky(), inclinedRun);
     out.ForeColor(kBlack);
     WriteHourLineTable(run, out, tables, range, 1);
     out.Print();

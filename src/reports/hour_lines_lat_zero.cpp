@@ -93,9 +93,12 @@ void WriteEquatorialTable(const RunContext& run, ReportOutput& out, const Equato
     const DatiQuadrante& d = run.dati;
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
-    // December's circle is the real winter's where the drawing holds the
-    // real summer at +delta: the first column is then "si".
-    const int juneSummer = run.hemispheres().summerOnDrawing();
+    // December's circle is the real winter's where the rows hold the real
+    // summer at +delta: the first column is then "si". The rows keep the
+    // real plane's declinations, as the wall's tables do (a level plane's
+    // wall on the equator stands for the pole, where the wall's half turn
+    // of hour angle leaves every circle as it is).
+    const int juneSummer = run.sky().onRealPlane().summerOnDrawing();
     PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table,
                         (Need(equatorRun.epsilon) < 0) == (juneSummer > 0));
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
@@ -131,9 +134,9 @@ void WriteDecliningTable(const RunContext& run, ReportOutput& out, const Equator
     const double xL = table == 1 ? d.RettaX0 : d.RettaX1;
     const double yL = table == 1 ? d.RettaY0 : d.RettaY1;
     // The June line first where the style leans down; its column is headed
-    // "se" where the drawing holds the real place's summer sun at +delta.
+    // "se" where the rows hold the real place's summer sun at +delta.
     const bool seFirst = Need(equatorRun.epsilon) < 0;
-    const bool summerFirst = seFirst == (run.hemispheres().summerOnDrawing() > 0);
+    const bool summerFirst = seFirst == (run.sky().onRealPlane().summerOnDrawing() > 0);
     PrintHourLineHeader(run, out, HourLineReport::LatitudeZero, table, summerFirst);
     const ShadowPlane wall = VerticalWall(0, equatorRun.D, equatorRun.a);
     ForEachRow(range.tFirst, range.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {

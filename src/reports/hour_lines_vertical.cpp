@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/dati_quadrante.h"
-#include "app/first_dial.h"
 #include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "engines/general/text_forms.h"
@@ -153,18 +152,10 @@ WallRun StartRun(const RunContext& run) {
     return wallRun;
 }
 
-// The wall that stands for a horizontal plane, on the plane's meridian, is
-// lit from its other face: the plane's sun of each wall hour stands half a
-// turn away on the wall's hour circle, and casts its shadow on the same hour
-// line. Radians: pi on that wall, 0 on any other.
-double SunFromWallHour(const DatiQuadrante& d) {
-    return TransformedHorizontalMirror(d) < 0 ? Pi : 0;
-}
-
 // The wall's tables: its rows are the wall's own hours, each hour line
 // through the centre, or through the shadows where the style lies in the
 // wall or the centre is too far.
-HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
+HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const RealSky& sky, const WallRun& wallRun) {
     const WallHourLines& g = wallRun.g;
     HourLineTableSpec spec;
     spec.report = HourLineReport::Vertical;
@@ -186,7 +177,12 @@ HourLineTableSpec TableSpecOf(const DatiQuadrante& d, const WallRun& wallRun) {
     spec.centreY = g.centreY;
     spec.meridianOffset = d.OraVeraFuso * d.LongitudineFuso;
     const ShadowPlane wall = VerticalWall(d.LatitudineRad, d.DeclinazioneRad, d.Ortostilo);
-    const double sunFromHour = SunFromWallHour(d);
+    // The rows keep the real plane's declinations: on the wall that stands
+    // for a horizontal plane the plane's sun of each wall hour stands half a
+    // turn away on the wall's hour circle, and casts its shadow on the same
+    // hour line.
+    const double sunFromHour = sky.levelPlaneHalfTurn();
+    spec.summerOnDrawing = sky.onRealPlane().summerOnDrawing();
     spec.row = [&d, &g, wall, sunFromHour, correction = wallRun.correction](double t) {
         const double T = correction + Pi * t / 180;
         // Brought back within half a turn before it is projected: the
@@ -301,7 +297,7 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
     const DatiQuadrante& d = run.dati;
 
     if (wallRun.vertical) {
-        const HourLineTableSpec tables = TableSpecOf(d, wallRun);
+        const HourLineTableSpec tables = TableSpecOf(d, run.sky(), wallRun);
         out.ForeColor(kBlack);
         WriteHourLineTable(run, out, tables, range, 1);
         out.Print();

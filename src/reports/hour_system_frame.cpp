@@ -75,14 +75,12 @@ void ApplyTransformedHorizontal(DatiQuadrante& d) {
     d.InclinazioneRad = HalfPi;
 }
 
-HourSystemRun HourSystemRunOf(const DatiQuadrante& d, const DialHemispheres& hemispheres) {
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d, const RealSky& sky) {
     HourSystemRun run;
     run.plane = InclinedPlane(d.LatitudineRad, d.DeclinazioneRad, d.InclinazioneRad, d.Ortostilo);
-    run.sky.latitude = hemispheres.place * d.LatitudineIniziale;
-    run.sky.hemisphere = hemispheres.drawing;
-    run.sky.hourAngleShift = d.DifferenzaLongitudine;
     run.firstInclination = d.InclinazioneIniziale;
     run.horizontal = IsHorizontalPlane(d.InclinazioneRad);
+    run.sky = run.horizontal ? sky.onRealPlane() : sky;
     return run;
 }
 

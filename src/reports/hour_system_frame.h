@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "engines/general/real_sky.h"
 #include "geometry/hemisphere.h"
 #include "geometry/plane_point.h"
+#include "geometry/real_sky.h"
 #include "geometry/shadow_point.h"
 
 namespace merivane {
@@ -49,14 +49,15 @@ bool IsHorizontalPlane(double inclination);
 // dial state).
 void ApplyTransformedHorizontal(DatiQuadrante& d);
 
-// The run of the dial state as the layouts left it, for the dial of the
-// run's `hemispheres`. The table's plane is the one drawn, the northern twin
-// of the real plane where the dial is drawn as one (a southern dial, an
-// equivalent wall south of the equator, the level plane first entered at a
-// southern place): a real sun stands on it at the opposite declination. So
-// an equivalent wall south of the equator counts the hours of a northern
-// place by that place's own suns.
-HourSystemRun HourSystemRunOf(const DatiQuadrante& d, const DialHemispheres& hemispheres);
+// The run of the dial state as the layouts left it, in the run's real sky.
+// The table's plane is the one drawn, the northern twin of the real plane
+// where the dial is drawn as one (a southern dial, an equivalent wall south
+// of the equator, the level plane first entered at a southern place): a real
+// sun stands on it at the opposite declination. So an equivalent wall south
+// of the equator counts the hours of a northern place by that place's own
+// suns. A level plane first entered is worked out on that plane, not on its
+// wall: the wall's mirror does not apply (RealSky::onRealPlane).
+HourSystemRun HourSystemRunOf(const DatiQuadrante& d, const RealSky& sky);
 
 // An hour line's points on the winter (-23.445) and summer (+23.445) day
 // lines: each the tip's shadow, none where the sun does not rise and set

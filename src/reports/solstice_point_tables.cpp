@@ -202,7 +202,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     if (d.LatitudineIniziale == 0) {
         return;
     }
-    const HourSystemRun hourSystemRun = HourSystemRunOf(d, run.hemispheres());
+    const HourSystemRun hourSystemRun = HourSystemRunOf(d, run.sky());
 
     out.Print();
     PrintLines(out, table.pointTitles);
@@ -213,7 +213,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
         ForEachRow(hours.first, hours.last, *hours.step, [&](double h) {
             PrintPointRow(out, table, hourSystemRun, h,
                           PointsOfHour(hourSystemRun, table.system, h),
-                          run.hemispheres().summerOnDrawing());
+                          hourSystemRun.sky.summerOnDrawing());
         });
     }
     out.Print();

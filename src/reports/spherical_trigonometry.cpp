@@ -60,7 +60,7 @@ PrintItem Coordinate(const std::optional<PlanePoint>& point, double PlanePoint::
 // summer's sun at +delta unless it is drawn across the equator from its
 // place.
 void WriteBlock(const RunContext& run, ReportOutput& out, const TableRun& tableRun, double delta) {
-    const int summer = run.hemispheres().summerOnDrawing();
+    const int summer = run.sky().summerOnDrawing();
     const DatiQuadrante& d = run.dati;
     ForEachRow(tableRun.tFirst, tableRun.tLast, HourStepDegrees(d.FrazioneOra), [&](double t) {
         const double H = (t - tableRun.zoneOffset) * Pi / 180;

@@ -48,7 +48,7 @@ std::optional<SubstyleTime> SubstyleTimeOfDial(const DatiQuadrante& dati) {
                           dati.InclinazioneIniziale);
 }
 
-double SubstyleAngleOf(int s, double phi, double D, double i,
+double SubstyleAngleOf(double phi, double D, double i,
                        const std::optional<PlanePoint>& centre) {
     double sigma;
     if (phi == 0 && IsResidue(std::cos(D), 1) && !IsResidue(std::sin(i), 1)) {
@@ -74,7 +74,7 @@ double SubstyleAngleOf(int s, double phi, double D, double i,
         // of cos 90 degrees: its side is the one the planes just short of the
         // pole give it, that of sin D over the style's height.
         const bool pole = IsResidue(std::cos(phi), 1);
-        sigma = pole ? 0.0 : std::atan(s * SubstyleSlope(phi, D, i));
+        sigma = pole ? 0.0 : std::atan(SubstyleSlope(phi, D, i));
         if (centre && centre->Y < 0) {
             const double x = pole ? Sgn(std::sin(D)) * Sgn(StyleHeightSine(phi, D, i)) : centre->X;
             sigma = x <= 0 ? sigma + Pi : sigma - Pi;
@@ -83,7 +83,7 @@ double SubstyleAngleOf(int s, double phi, double D, double i,
     if (std::fabs(sigma) > Pi) {
         sigma = -Sgn(sigma) * std::fabs(TwoPi - std::fabs(sigma));
     }
-    return SignOrOne(phi) < 0 ? -sigma : sigma;
+    return sigma;
 }
 
 }  // namespace merivane

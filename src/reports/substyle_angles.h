@@ -43,14 +43,14 @@ std::optional<SubstyleTime> SubstyleTimeOfDial(const DatiQuadrante& dati);
 inline constexpr const char* kNoSubstyleText =
     "nessuna sustilare: lo stilo polare è perpendicolare al piano";
 
-// The angle of the substyle from the vertical: the arctangent of
-// s tan(substyle slope), turned by half a turn towards the dial centre when
-// the centre (the report's, in the report's signs) lies below the foot,
-// brought back into -pi..pi and mirrored for a southern latitude. A
+// The angle of the substyle from the vertical on the dial of the northern
+// latitude phi (radians, not negative: a southern dial's twin's): the
+// arctangent of tan(substyle slope), turned by half a turn towards the dial
+// centre when the centre lies below the foot, brought back into -pi..pi. A
 // vertical wall on the equator has it horizontal: pi/2 on the side of the
 // centre (of D where the centre is not given), 0 facing due south or north.
 // Throws RunTimeError where the slope cannot be formed.
-double SubstyleAngleOf(int s, double phi, double D, double i,
+double SubstyleAngleOf(double phi, double D, double i,
                        const std::optional<PlanePoint>& centre);
 
 }  // namespace merivane

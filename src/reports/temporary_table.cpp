@@ -122,7 +122,7 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     if (temporaryRun.horizontalLayout) {
         d.DeclinazioneRad = 0;
     }
-    temporaryRun.plane = HourSystemRunOf(d, run.hemispheres());
+    temporaryRun.plane = HourSystemRunOf(d, run.sky());
     temporaryRun.verticalNoon =
         temporaryRun.horizontalLayout || d.InclinazioneIniziale == 0 || d.DeclinazioneIniziale == 0;
 

@@ -166,10 +166,9 @@ TEST_F(DialInputsTest, TheDrawnLatitudeIsTheTypedOneWithoutItsSign) {
     f.txtLAT.setText("-34.5");
     const DialInputs in = ReadDialInputs(f);
     EXPECT_EQ(in.latitude.value(), -34.5);
-    EXPECT_EQ(in.dialLatitude().northern(), 34.5);
-    EXPECT_EQ(in.dialLatitude().hemisphere, -1);
+    EXPECT_EQ(in.northernLatitude(), 34.5);
     f.txtLAT.setText("1e999");
-    EXPECT_THROW(ReadDialInputs(f).dialLatitude(), RunTimeError);
+    EXPECT_THROW(ReadDialInputs(f).northernLatitude(), RunTimeError);
 }
 
 // Megabytes of digits typed into a box: the statement that uses the number

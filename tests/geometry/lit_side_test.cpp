@@ -74,8 +74,8 @@ TEST(LitSide, OnAnyPlaneTellsWhetherTheSunLightsIt) {
 // The equivalent vertical wall of a horizontal plane, at 90 degrees less
 // the latitude and facing north, carries the plane's shadows of the sun at
 // the opposite declination. There the real sun lights the plane exactly
-// while that mirrored sun stands behind the wall, and its lit shadow point
-// is the mirrored sun's shadow.
+// while that mirrored sun stands behind the wall, and the lit shadow point
+// of the mirrored sun is its shadow.
 TEST(LitSide, MirroredOnTheEquivalentWallOfAHorizontalPlane) {
     const LitSide side{std::nullopt, -1};
     const double pi = std::acos(-1.0);
@@ -97,7 +97,7 @@ TEST(LitSide, MirroredOnTheEquivalentWallOfAHorizontalPlane) {
                 ASSERT_EQ(side.lights(shadow), *truth) << latitude << " sun " << d << " " << t;
                 // The real sun's own shadow, where it lights the plane.
                 const std::optional<PlanePoint> lit =
-                    LitShadowPoint(wall, side, d * kDegree, t * kDegree);
+                    LitShadowPoint(wall, side, -d * kDegree, t * kDegree);
                 ASSERT_EQ(lit.has_value(), *truth);
                 if (lit) {
                     ASSERT_EQ(*lit, shadow.point);

@@ -46,7 +46,6 @@ protected:
         dati.LatitudineRad = latitude * Pi / 180;
         dati.DeclinazioneRad = declination * Pi / 180;
         dati.Ortostilo = orthostyle;
-        dati.SegnoLatitudine = 1;
     }
     // Puts recorders in place of the figure routines.
     void recordFigures() { testing::RecordFigures(app, figures); }

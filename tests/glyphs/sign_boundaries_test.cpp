@@ -306,8 +306,13 @@ TEST_F(SignBoundaryTest, TheDotsOfASouthernOrTransformedDial) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hemisphere);
         plot.Clear();
-        dati.SegnoEmisfero = c.hemisphere;
-        dati.QuadranteTrasformato = c.transformed;
+        // The northern plane of the dial state, drawn as a southern dial's
+        // twin where the latitude is typed south.
+        f.txtLAT.setText(c.hemisphere < 0 ? "-45" : "45");
+        dati.QuadranteTrasformato = 0;
+        if (c.transformed == 1) {
+            holdAsTransformed();
+        }
         dati.Longitudine = c.longitude;
         dati.LongitudineEquivalente = c.equivalent;
         SegniLemniscataPunti(app);

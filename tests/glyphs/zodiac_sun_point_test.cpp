@@ -58,15 +58,6 @@ TEST(ZodiacSunPoint, IsTheTipsShadowOnTheVerticalWall) {
                     const double size = std::max(1.0, std::hypot(model.point.X, model.point.Y));
                     EXPECT_NEAR(p->X, model.point.X, 1e-12 * size);
                     EXPECT_NEAR(p->Y, model.point.Y, 1e-12 * size);
-
-                    // The mirror takes the sun of the opposite declination.
-                    const std::optional<PlanePoint> mirrored =
-                        ZodiacSunPoint(d, L, sun * kDegree, t, -1);
-                    const std::optional<PlanePoint> opposite =
-                        ZodiacSunPoint(d, L, -sun * kDegree, t);
-                    ASSERT_TRUE(mirrored && opposite);
-                    EXPECT_EQ(mirrored->X, opposite->X);
-                    EXPECT_EQ(mirrored->Y, opposite->Y);
                 }
             }
         }

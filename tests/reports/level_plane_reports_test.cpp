@@ -64,7 +64,11 @@ TEST_F(LevelPlaneReports, DialDataIgnoreTheTypedDeclination) {
 
 // The spherical-trigonometry table: every row's winter and summer points
 // are the shadows of the suns at -delta and +delta at the row's hour angle.
-void ExpectSphericalRowsOn(const DialPlane& plane, const std::vector<std::string>& table) {
+// `summer` is the sign of the declination at which the plane holds the real
+// summer sun: -1 on the wall of a level plane, which holds each real sun at
+// the opposite declination.
+void ExpectSphericalRowsOn(const DialPlane& plane, const std::vector<std::string>& table,
+                           int summer = 1) {
     int rows = 0;
     for (const std::string& row : table) {
         if (row.find("delta =") == std::string::npos) {
@@ -73,15 +77,16 @@ void ExpectSphericalRowsOn(const DialPlane& plane, const std::vector<std::string
         ++rows;
         const double t = Val(ZoneCell(row, 1)) * kDegree;
         const double delta = Val(WordAfter(row, "delta =")) * kDegree;
-        const PlanePoint winter = ShadowPoint(plane, -delta, t);
-        const PlanePoint summer = ShadowPoint(plane, delta, t);
-        if (std::hypot(winter.X, winter.Y) > 1e3 || std::hypot(summer.X, summer.Y) > 1e3) {
+        const PlanePoint winter = ShadowPoint(plane, -summer * delta, t);
+        const PlanePoint summerPoint = ShadowPoint(plane, summer * delta, t);
+        if (std::hypot(winter.X, winter.Y) > 1e3 ||
+            std::hypot(summerPoint.X, summerPoint.Y) > 1e3) {
             continue;  // a ray along the plane, ill-conditioned
         }
         ExpectPrinted(ZoneCell(row, 2), winter.X, 4, Printed::Rounded, row);
         ExpectPrinted(ZoneCell(row, 3), winter.Y, 4, Printed::Rounded, row);
-        ExpectPrinted(ZoneCell(row, 4), summer.X, 4, Printed::Rounded, row);
-        ExpectPrinted(ZoneCell(row, 5), summer.Y, 4, Printed::Rounded, row);
+        ExpectPrinted(ZoneCell(row, 4), summerPoint.X, 4, Printed::Rounded, row);
+        ExpectPrinted(ZoneCell(row, 5), summerPoint.Y, 4, Printed::Rounded, row);
     }
     EXPECT_GT(rows, 0);
 }
@@ -100,11 +105,12 @@ TEST_F(LevelPlaneReports, SphericalTableIgnoresTheTypedDeclination) {
         ExpectSphericalRowsOn(TypedPlane(Val(typed.latitude), 0, Val(typed.inclination)),
                               lines(app.form6));
     }
-    // The wall a level plane was turned into keeps its own declination.
+    // The wall a level plane was turned into keeps its own declination, and
+    // holds the real summer sun at -delta.
     dial("30", "0", "90");
     trasforma();
     chooseIntercepts();
-    ExpectSphericalRowsOn(TypedPlane(60, 180, 0), lines(app.form6));
+    ExpectSphericalRowsOn(TypedPlane(60, 180, 0), lines(app.form6), -1);
 }
 
 }  // namespace

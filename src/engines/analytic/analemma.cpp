@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/dati_quadrante.h"
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/day_line_conic.h"
@@ -32,7 +31,7 @@ struct GeneralCase {
     double b;           // the centre's s: a / (sin SH cos SH)
     ShadowPlane plane;  // the same wall, for the side the sun is on
     double correction;  // radians from the zone meridian to the place, west +
-    int hemisphere;     // -1: the dots of the sun at -d (see LemniscataAnalitica)
+    RealSky sky;        // where the wall holds each day's real sun
     int sigma;          // the fixed branch sign, where the sun's side cannot tell
     bool declinesLessThan90;
 };
@@ -84,7 +83,7 @@ std::optional<PlanePoint> GeneralDot(const GeneralCase& c, const SunOfTheYear& s
         return std::nullopt;
     }
     const double t = sun.equationOfTime - c.correction;
-    const std::optional<bool> towardsCentre = ShadowLiesTowardsCentre(c, c.hemisphere * d, t);
+    const std::optional<bool> towardsCentre = ShadowLiesTowardsCentre(c, c.sky.drawnDeclination(d), t);
     std::optional<double> chosen;
     int matching = 0;
     for (int i = 0; towardsCentre && i < roots.count; ++i) {
@@ -161,19 +160,20 @@ void LemniscataAnalitica(const RunContext& run) {
     if (!frame || !b) {
         return;  // no centre (the style parallel to the wall)
     }
-    // The sun at -d: the southern sky's on a latitude typed south, drawn on
-    // the dial of the positive latitude; the real sun on the equivalent wall
-    // of a horizontal plane, which mirrors it as the other engines do.
-    const int southern = d.LatitudineRad != 0 && d.SegnoEmisfero == -1 ? -1 : 1;
-    const int hemisphere = southern * TransformedHorizontalMirror(d);
-    const int sigma = d.LatitudineRad != 0 ? hemisphere : (d.DeclinazioneRad > 0 ? -1 : 1);
+    // The wall holds each real sun where the run's real sky says: at -d on
+    // the northern twin of a southern dial and on the equivalent wall of a
+    // horizontal plane. Off the equator the fixed branch follows the side
+    // of the equator a northern sun is drawn on.
+    const RealSky& sky = run.sky();
+    const int northernSunSide = sky.drawnDeclination(1.0) > 0 ? 1 : -1;
+    const int sigma = d.LatitudineRad != 0 ? northernSunSide : (d.DeclinazioneRad > 0 ? -1 : 1);
     const GeneralCase general{
         .wall = wall,
         .frame = *frame,
         .b = *b,
         .plane = ShadowWallOfRun(d),
         .correction = correction,
-        .hemisphere = hemisphere,
+        .sky = sky,
         .sigma = sigma,
         .declinesLessThan90 = std::fabs(D) < 90,
     };

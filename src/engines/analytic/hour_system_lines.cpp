@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/dati_quadrante.h"
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "engines/analytic/angoli_fondamentali.h"
 #include "engines/analytic/hour_line.h"
@@ -48,19 +47,20 @@ double DateDeclination(double firstLatitude) {
 std::vector<SubstylePoint> OwnHourShadows(HourSystem system, const SubstyleFrame& frame,
                                           const HourSystemDial& dial, double tDegrees) {
     const double hour = system == HourSystem::Italic ? 18 + tDegrees / 15 : 6 + tDegrees / 15;
-    const double date = DateDeclination(dial.firstLatitude);
+    const RealSky& sky = dial.sky;
+    const double date = DateDeclination(sky.latitude);
     std::vector<SubstylePoint> shadows;
     for (const double delta : {date, -date}) {
-        const std::optional<double> H0 = SemiDiurnalArc(dial.firstLatitude, delta);
+        const std::optional<double> H0 = SemiDiurnalArc(sky.latitude, delta);
         if (!H0) {
             continue;
         }
-        const double hourAngle = (system == HourSystem::Italic ? ItalicHourAngle(hour, *H0)
-                                                               : BabylonianHourAngle(hour, *H0)) +
-                                 dial.longitudeDifference;
+        const double atPlace = system == HourSystem::Italic ? ItalicHourAngle(hour, *H0)
+                                                            : BabylonianHourAngle(hour, *H0);
         Attempt([&] {
-            shadows.push_back(
-                frame.fromWall(ShadowOfTip(dial.wall, dial.mirror * delta, hourAngle).point));
+            const TipShadow shadow = ShadowOfTip(dial.wall, sky.drawnDeclination(delta),
+                                                 sky.drawnHourAngle(atPlace));
+            shadows.push_back(frame.fromWall(shadow.point));
         });
     }
     return shadows;
@@ -122,8 +122,7 @@ void DrawHourSystem(const RunContext& run, HourSystem system) {
     });
     DrawTouchingConic(run, *frame, *touching, steps[0]);
 
-    const HourSystemDial dial{ShadowWallOfRun(d), *phi0, d.DifferenzaLongitudine,
-                              TransformedHorizontalMirror(d)};
+    const HourSystemDial dial{ShadowWallOfRun(d), run.sky()};
     ForEachStep(-kLastHourPoint, kLastHourPoint, kHourPointStep, [&](double t) {
         double k = 0;
         if (!Attempt([&] {

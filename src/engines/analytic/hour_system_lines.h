@@ -11,6 +11,7 @@
 
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
+#include "geometry/real_sky.h"
 #include "geometry/shadow_point.h"
 
 namespace merivane {
@@ -32,12 +33,11 @@ enum class HourSystem { Italic, Babylonian };
 
 // What picking a system's tangent needs to know of the dial.
 struct HourSystemDial {
-    ShadowPlane wall;                // the wall drawn on, with its orthostyle
-    double firstLatitude = 0;        // radians: the place whose sunset and sunrise count
-    double longitudeDifference = 0;  // radians, added to every hour angle
-    // -1 on the equivalent wall of a horizontal plane: the shadow of the
-    // real sun at declination d is that of the sun at -d on the wall.
-    int mirror = 1;
+    ShadowPlane wall;  // the wall drawn on, with its orthostyle
+    // Where the wall holds the real sky: the real place, whose sunset and
+    // sunrise count, the difference of longitude added to its hour angles
+    // and the declination at which the wall holds each real sun.
+    RealSky sky;
 };
 
 // The slope of the line of its own system through the hour point of hour
@@ -46,9 +46,10 @@ struct HourSystemDial {
 // hour points that is the minus tangent for Italic and the plus tangent for
 // Babylonian hours; where that tangent misses the shadows of the tip at its
 // own hour (hour angle H0 + 15 h - 360 degrees, or 15 h - H0, H0 the
-// semi-diurnal arc at the first latitude, the longitude difference added) on
-// two dates whose sun rises and sets there (the solstices, or dates nearer
-// the equinox), and the other tangent holds them, the other is taken. Empty
+// semi-diurnal arc of the real sun at the real place, moved to the wall's
+// hour angle) on two dates whose sun rises and sets there (the solstices, or
+// dates nearer the equinox), each drawn where the wall holds it, and the
+// other tangent holds them, the other is taken. Empty
 // when the tangent cannot be formed.
 std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slopes,
                                      const SubstyleFrame& frame, const HourSystemDial& dial,
@@ -63,8 +64,8 @@ std::optional<double> OwnSystemSlope(HourSystem system, const TangentSlopes& slo
 // 15. The conic's dots and the lines' dots are one family, bounded by
 // FamilySteps (runtime/sampling_step.h): where it would store too many, both
 // steps are widened by one factor, the conic and every line keeping its
-// share. Hour angles take DifferenzaLongitudine; on the equivalent wall of a
-// horizontal plane the tangent is picked by the real sun's shadows (mirror).
+// share. Hour angles take DifferenzaLongitudine; the tangent is picked by the
+// real sun's shadows where the run's real sky holds them.
 void OreItalicheAnalitica(const RunContext& run);     // Italic hours 12 to 24
 void OreBabilonicheAnalitica(const RunContext& run);  // Babylonian hours 0 to 12
 

@@ -9,7 +9,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/general/real_sky.h"
+#include "engines/general/projection.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -63,7 +63,7 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
     }
     const int colour = dati.InclinazioneRad < HalfPi ? 10 : twin.colourOnHorizontalPlane;
     // Only the days whose noon sun lights the plane are drawn.
-    const std::optional<LitSide> side = LitSideOfDial(dati);
+    const std::optional<LitSide> side = LitSideOfDial(run);
     if (!side) {
         return;
     }
@@ -74,11 +74,11 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
     for (double N = -80; N <= 280; N += step) {
         const SunOfTheYear sun = AnalemmaSun(N);
         const double d = twin.southern ? -sun.declination : sun.declination;
-        // The sun's hour angle at 12:00 zone mean time. The driver draws with
-        // the latitude made positive, so SegnoLatitudine is 1 and both twins
-        // come to E - c.
+        // The sun's hour angle at 12:00 zone mean time: the driver draws the
+        // northern dial of the latitude made positive, so both twins come to
+        // E - c.
         const double t = twin.southern ? correction + sun.equationOfTime
-                                       : sun.equationOfTime - dati.SegnoLatitudine * correction;
+                                       : sun.equationOfTime - correction;
         line.TracciaCampione(run, frame, *side, d, t, colour, twin.layer);
     }
     line.endLine();

@@ -7,7 +7,6 @@
 #include "engines/general/general_run.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
-#include "engines/general/real_sky.h"
 #include "geometry/sun_geometry.h"
 #include "plot/da_zoza.h"
 #include "runtime/constants.h"
@@ -22,7 +21,7 @@ void AsrCurve(const RunContext& run, GeneralRun& g) {
     const double phi = d.LatitudineRad;  // radians
     // A point is set only where its sun lights the plane: a plane facing
     // the ground (an inclination below 0) has none from a sun behind it.
-    const std::optional<LitSide> side = LitSideOfDial(d);
+    const std::optional<LitSide> side = LitSideOfDial(run);
     for (double degrees = -23.445; degrees <= 23.445; degrees += 0.05) {
         const double delta = degrees * Pi / 180;
         const std::optional<double> t = AsrHourAngle(phi, delta);  // radians, afternoon

@@ -60,7 +60,7 @@ AzimuthLinePlace ReadAzimuthLinePlace(const RunContext& run, const DialInputs& i
     SetUnitFactor(run);
     AzimuthLinePlace place{ReadFrame(in, d.FattoreUnita), d, std::nullopt};
     DatiQuadrante& plane = place.plane;
-    Attempt([&] { plane.LatitudineRad = in.dialLatitude().northern() * Pi / 180; });
+    Attempt([&] { plane.LatitudineRad = in.northernLatitude() * Pi / 180; });
     Attempt([&] { place.declination = WallDeclinationDegrees(in.declination.value()); });
     if (place.declination) {
         d.DeclinazioneDecimale = *place.declination;

@@ -9,8 +9,9 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/general/real_sky.h"
+#include "engines/general/projection.h"
 #include "geometry/numerics.h"
+#include "geometry/real_sky.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -32,8 +33,9 @@ struct DayLine {
     const char* layer;
     const char* southernLayer;
 
-    const char* layerFor(int segnoEmisfero) const {
-        return segnoEmisfero < 0 ? southernLayer : layer;
+    // The layer of the line as the drawing holds it.
+    const char* layerOn(const RealSky& sky) const {
+        return sky.realDeclination(declination) * declination < 0 ? southernLayer : layer;
     }
 };
 
@@ -81,17 +83,17 @@ void LineeDiurneDiretta(const RunContext& run) {
     // Each sample's own sun tells which branch of its curve it lies on: only
     // the shadows of suns that light the plane are drawn. Without a lit side
     // nothing is.
-    const std::optional<LitSide> side = LitSideOfDial(dati);
+    const std::optional<LitSide> side = LitSideOfDial(run);
 
-    const int hemisphere = dati.SegnoEmisfero;
+    const RealSky& sky = run.sky();
     if (side) {
         traceDayLine(run, frame, *side, kWinterSolstice.declination, kWinterSolstice.colour,
-                     kWinterSolstice.layerFor(hemisphere));
+                     kWinterSolstice.layerOn(sky));
     }
     if (side && in.alternative.unticked()) {
         for (const DayLine& line : kIntermediate) {
             traceDayLine(run, frame, *side, line.declination, line.colour,
-                         line.layerFor(hemisphere));
+                         line.layerOn(sky));
         }
     }
     // The optional line, in the hemisphere the latitude was typed in: the
@@ -100,7 +102,7 @@ void LineeDiurneDiretta(const RunContext& run) {
     // An empty box, or 0, draws no line.
     double optional = 0;  // degrees
     if (Attempt(
-            [&] { optional = Checked(in.sunDeclination.value() * dati.SegnoEmisfero * 1.0001); })) {
+            [&] { optional = Checked(sky.drawnDeclination(in.sunDeclination.value()) * 1.0001); })) {
         if (side && optional != 0) {
             traceDayLine(run, frame, *side, optional, kOptionalColour, kOptionalLayer);
         }

@@ -79,7 +79,8 @@ void drawLineFamilies(const RunContext& run, const GeneralRun& g) {
         runHook(run, s.Almucantarat);
     }
     if (in.analemma.ticked()) {
-        runHook(run, run.dati.SegnoEmisfero == -1 ? s.LemniscataSudDiretta : s.LemniscataDiretta);
+        runHook(run, run.sky().hemispheres.drawnAsTwin() ? s.LemniscataSudDiretta
+                                                         : s.LemniscataDiretta);
     }
 }
 
@@ -95,7 +96,6 @@ void drawDial(const RunContext& run, GeneralRun& g) {
     DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     const DialInputs& in = run.in();
-    d.SegnoLatitudine = d.LatitudineRad < 0 ? -1 : 1;
     run.platform.setBusyPointer(true);
 
     const double i0 = d.InclinazioneIniziale;  // radians, the dial as first entered
@@ -142,7 +142,7 @@ void drawDial(const RunContext& run, GeneralRun& g) {
     // The Qibla step and the data read the place again: the twin's latitude
     // as the box shows it, the longitude.
     g.placeLatitude = d.LatitudineRad;
-    Attempt([&] { g.placeLatitude = in.dialLatitude().northern() * Pi / 180; });
+    Attempt([&] { g.placeLatitude = in.northernLatitude() * Pi / 180; });
     plot.Dati("");
     ReadQiblaPlace(in, g);
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });

@@ -7,7 +7,7 @@
 #include "app/run_context.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/general/real_sky.h"
+#include "engines/general/projection.h"
 #include "geometry/numerics.h"
 #include "runtime/constants.h"
 
@@ -19,7 +19,7 @@ void EquinozialeDiretta(const RunContext& run) {
         return;
     }
     const DialFrame frame = ReadFrame(in, run.dati.FattoreUnita);
-    const std::optional<LitSide> side = LitSideOfDial(run.dati);
+    const std::optional<LitSide> side = LitSideOfDial(run);
     if (!side) {
         return;
     }

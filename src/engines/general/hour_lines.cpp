@@ -9,7 +9,7 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/general/real_sky.h"
+#include "engines/general/projection.h"
 #include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -74,7 +74,7 @@ void RetteOrarieDiretta(const RunContext& run, std::optional<double> horizonLine
     double c = 0;  // radians
     // Without the correction every line would lie at a wrong hour angle, and
     // without a lit side no shadow can be told: no line is drawn then.
-    const std::optional<LitSide> side = LitSideOfDial(d);
+    const std::optional<LitSide> side = LitSideOfDial(run);
     if (side && Attempt([&] { c = Checked(k * d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
         tracePass(run, frame, *side, kHours, c);
         if (d.FrazioneOra > 1) {

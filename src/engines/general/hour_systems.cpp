@@ -9,8 +9,9 @@
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
-#include "engines/general/real_sky.h"
+#include "engines/general/projection.h"
 #include "geometry/numerics.h"
+#include "geometry/real_sky.h"
 #include "geometry/sun_days.h"
 #include "geometry/sun_geometry.h"
 #include "runtime/sampling_step.h"
@@ -85,12 +86,12 @@ void traceHourLines(const RunContext& run, const DialInputs& in, const HourSyste
     // (hour 0 of the Babylonian and 24 of the Italic hours stand on the
     // horizon, where the shadow's side of the horizon line is left to
     // rounding); the plane's lit face decides the rest.
-    std::optional<LitSide> face = LitSideOfDial(dati);
+    std::optional<LitSide> face = LitSideOfDial(run);
     if (!face) {
         return;
     }
     face->horizon.reset();
-    const RealSky sky = RealSkyOf(dati);
+    const RealSky& sky = run.sky();
 
     // Every line samples the same days, each with the sunrise and sunset of
     // the real sun at the real place.
@@ -105,7 +106,7 @@ void traceHourLines(const RunContext& run, const DialInputs& in, const HourSyste
             if (system.whileTheSunIsUp && std::fabs(atPlace) > *day.H0) {
                 continue;
             }
-            const double t = FoldAngle(atPlace + dati.DifferenzaLongitudine);
+            const double t = sky.drawnHourAngle(atPlace);
             line.TracciaCampione(run, frame, *face, day.delta, t, system.colour, system.layer);
         }
         line.endLine();

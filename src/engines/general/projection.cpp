@@ -1,6 +1,7 @@
 #include "engines/general/projection.h"
 
 #include "app/dati_quadrante.h"
+#include "app/run_context.h"
 #include "geometry/lit_side.h"
 #include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
@@ -28,6 +29,10 @@ std::optional<PlanePoint> LitProiezioneSole(const DatiQuadrante& dati, const Lit
         });
     }
     return metres;
+}
+
+std::optional<LitSide> LitSideOfDial(const RunContext& run) {
+    return run.sky().litSide(run.dati.InclinazioneRad, run.dati.Ortostilo);
 }
 
 }  // namespace merivane

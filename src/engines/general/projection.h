@@ -9,6 +9,7 @@
 
 namespace merivane {
 
+class RunContext;
 struct DatiQuadrante;
 struct LitSide;
 
@@ -28,5 +29,11 @@ PlanePoint ProiezioneSole(const DatiQuadrante& dati, double d, double t);
 // does not, or where the shadow cannot be computed.
 std::optional<PlanePoint> LitProiezioneSole(const DatiQuadrante& dati, const LitSide& side,
                                             double d, double t);
+
+// Where the real sun lights the plane the general generator's line routines
+// trace on: the lit side the run's real sky gives the plane of
+// InclinazioneRad, with the orthostyle Ortostilo (its horizon in the typed
+// unit). Empty where no sun lights the plane.
+std::optional<LitSide> LitSideOfDial(const RunContext& run);
 
 }  // namespace merivane

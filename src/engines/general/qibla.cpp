@@ -62,10 +62,9 @@ void ComputeQiblaDirection(const RunContext& run, GeneralRun& g) {
     const DatiQuadrante& d = run.dati;
     const double qiblaLatitude = *g.qiblaLatitude, qiblaLongitude = *g.qiblaLongitude;
     // The texts give the course from the place as typed, its quadrant
-    // resolved: a southern latitude as "Esegui" kept it, before it drew the
-    // northern dial.
-    const double typedLatitude =
-        d.SegnoEmisfero == -1 ? d.LatitudineDigitata : g.placeLatitude * 180 / Pi;
+    // resolved: a southern latitude, whose northern twin is drawn.
+    const RealSky& sky = run.sky();
+    const double typedLatitude = sky.twinLatitude(g.placeLatitude * 180 / Pi);
     g.qibla = QiblaCourseOfTheDial(d, {typedLatitude, d.LongitudineDigitata}, qiblaLatitude,
                                    qiblaLongitude);
     // A southern dial is drawn as the northern dial of the same latitude,
@@ -73,7 +72,7 @@ void ComputeQiblaDirection(const RunContext& run, GeneralRun& g) {
     // but not for a direction on the Earth: the curve is drawn for the mirror
     // images of the place and of the Qibla place (both latitudes negated), so
     // that once inverted it lies along the true course.
-    const double drawnQiblaLatitude = d.SegnoEmisfero == -1 ? -qiblaLatitude : qiblaLatitude;
+    const double drawnQiblaLatitude = sky.twinLatitude(qiblaLatitude);
     const std::optional<QiblaDirection> drawn = QiblaDirectionFrom(
         g.placeLatitude, d.LongitudineDigitata, drawnQiblaLatitude, qiblaLongitude);
     if (drawn) {

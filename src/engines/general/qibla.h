@@ -57,12 +57,12 @@ void ReadQiblaPlace(const DialInputs& in, GeneralRun& g);
 
 // The course q of the Qibla place (degrees from the south, west positive,
 // its quadrant resolved) from the place of the dial (PlaceOfTheDial: the
-// latitude as typed, LatitudineDigitata on a southern dial, and
+// latitude as typed, its sign kept on a dial drawn as its northern twin, and
 // LongitudineDigitata), and the angle f (radians) that fixes the hour angles
 // of the curve, f = atan(sin(latitude) tan q) of the direction drawn: from
-// the run's placeLatitude, and on a southern dial (SegnoEmisfero
-// -1), drawn as its northern mirror, that of the mirrored direction, so that
-// the curve lies along the true course once X is inverted. Each stays empty
+// the run's placeLatitude, and on a dial drawn as its twin (RealSky::
+// twinLatitude) that of the mirrored direction, so that the curve lies along
+// the true course once X is inverted. Each stays empty
 // when the Qibla place is unknown or its value undefined.
 void ComputeQiblaDirection(const RunContext& run, GeneralRun& g);
 

@@ -45,7 +45,7 @@ void QiblaCurve(const RunContext& run, GeneralRun& g) {
         if (!pivotHourAngle) {
             continue;
         }
-        const double t = d.SegnoLatitudine * *pivotHourAngle;
+        const double t = *pivotHourAngle;
         PlanePoint p;
         if (!Attempt([&] { p = ProiezioneSole(d, delta, t); })) {
             continue;

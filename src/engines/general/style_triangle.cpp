@@ -19,7 +19,6 @@ void TriangoloStiloDiretta(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
 
-    d.SegnoLatitudine = 1;
     SetUnitFactor(run);
     // The side the plane declines to; a plane typed facing due south counts
     // as declining west.

@@ -15,7 +15,7 @@ namespace merivane {
 // angle at the foot, so T-C has the polar style's true length.
 //
 // Reads LatitudineRad, DeclinazioneRad, InclinazioneRad, DeclinazioneGradi
-// and Ortostilo; writes SegnoLatitudine (1) and FattoreUnita (from
+// and Ortostilo; writes FattoreUnita (from
 // ChCentimetro). On a vertical plane at the equator the substyle lies
 // horizontal towards the side of the declination (west when the typed one
 // is 0). A point that cannot be computed or lies at infinity (C with the polar

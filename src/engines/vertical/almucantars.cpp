@@ -98,7 +98,7 @@ void Almucantarat(const RunContext& run) {
     DatiQuadrante d = run.dati;
 
     double L = 0;  // the twin's latitude, degrees
-    Attempt([&] { L = in.dialLatitude().northern(); });
+    Attempt([&] { L = in.northernLatitude(); });
     Attempt([&] { d.LatitudineRad = Checked(L * Pi / 180); });
     Attempt([&] { d.Ortostilo = in.orthostyle.value(); });
     double inclination = 0;  // degrees, as typed

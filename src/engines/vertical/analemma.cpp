@@ -6,7 +6,6 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "app/services.h"
 #include "engines/general/analemma.h"
@@ -62,15 +61,15 @@ bool drawn(const PlanePoint& newer, const PlanePoint& older, const DialFrame& fr
            frame.contains(newer.X, newer.Y);
 }
 
-// The curve: the sun of each day at the zone's mean noon, mirrored (s) on the
-// equivalent wall of a horizontal plane.
-void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& side, int s,
+// The curve: the real sun of each day at the zone's mean noon, where the
+// run's real sky holds it.
+void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& side,
                double correction) {
     DatiQuadrante& d = run.dati;
     std::array<std::optional<PlanePoint>, kLastSlot + 1> slots{};
     for (double N = kFirstN; N <= kLastN; N += kMeanDay) {
         const SunOfTheYear sun = AnalemmaSun(N);
-        const double delta = s * sun.declination;
+        const double delta = run.sky().drawnDeclination(sun.declination);
         // The true sun's hour angle while the mean sun crosses the zone meridian.
         const double t = sun.equationOfTime - correction;
         const int k = slotOf(N);
@@ -89,15 +88,14 @@ void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& sid
 
 void LemniscataPiana(const RunContext& run) {
     const DialInputs& in = run.in();
-    DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
     const std::optional<double> correction = takeLongitude(run, in);
     if (!correction) {
         return;  // the sign marks too stand at the longitude's hour angles
     }
     // No sun lights a plane facing the ground.
-    if (const std::optional<LitSide> side = LitSideOfWall(d)) {
-        drawCurve(run, frame, *side, TransformedHorizontalMirror(d), *correction);
+    if (const std::optional<LitSide> side = LitSideOfWall(run)) {
+        drawCurve(run, frame, *side, *correction);
     }
     if (in.alternative.ticked() && run.services.SegniLemniscataDecMeno20) {
         run.services.SegniLemniscataDecMeno20(run, *correction);

@@ -12,8 +12,8 @@ class RunContext;
 // Longitudine (txtLonG on a dial that is not transformed,
 // LongitudineEquivalente on a transformed one that was not horizontal) and
 // LongitudineFuso = Longitudine + 15; the longitude correction is
-// LongitudineFuso in radians. s is -1, mirroring every declination, only on
-// a transformed dial whose InclinazioneCopia is pi/2.
+// LongitudineFuso in radians. Each day's real sun stands where the run's
+// real sky holds it (mirrored on the equivalent wall of a horizontal plane).
 //
 // Then samples the sun's mean longitude N from -80 to 360 degrees in steps
 // of one mean day (447 samples), each at the declination and equation of time

@@ -16,7 +16,8 @@ namespace merivane {
 namespace {
 
 // One member of the day lines: where its declination comes from, how it is
-// drawn and its guard.
+// drawn and its guard. The declination is the real sun's, named by the
+// layer; the line stands where the run's real sky holds that sun.
 struct DayLine {
     double declination;  // degrees; the optional line takes the record's sunDeclination
     int colour;
@@ -99,10 +100,11 @@ void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& mem
     }
     const DialFrame frame = StartWallLine(run);
     bool declinationRead = true;
-    double declination = member.declination;  // degrees
+    double real = member.declination;  // degrees
     if (member.guard == Guard::Numbers) {
-        declinationRead = Attempt([&] { declination = in.sunDeclination.value(); });
+        declinationRead = Attempt([&] { real = in.sunDeclination.value(); });
     }
+    const double declination = run.sky().drawnDeclination(real);  // degrees, drawn
     const std::optional<DayWindow> window = frontWindowOf(d, declination);
     if (member.guard == Guard::Numbers &&
         !(in.romanNumerals.unticked() && in.arabicNumerals.unticked())) {
@@ -111,7 +113,7 @@ void drawDayLine(const RunContext& run, const DialInputs& in, const DayLine& mem
     // An empty box, or 0, draws no optional line: the equinox has the
     // equinoctial line. No sun lights a plane facing the ground.
     const bool equinox = member.guard == Guard::Numbers && declination == 0;
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (declinationRead && !equinox && window && side) {
         traceDayLine(run, frame, *side, member, declination, *window);
     }

@@ -14,12 +14,14 @@ class RunContext;
 // October (-11.5, light cyan, "20 II or 20 X"), 20 April or 20 August (11.5,
 // light cyan, "20 IV or 20 VIII"), 20 May or 20 July (20, light magenta, "20
 // V or 20 VII") and the summer solstice (23.45, light red, "Solstizio
-// giugno"). With ckFunzione ticked the four lines between the solstices are
-// left out and write nothing.
+// giugno"), each the real sun's, drawn where the run's real sky holds it (on
+// the equivalent wall of a horizontal plane at the opposite declination).
+// With ckFunzione ticked the four lines between the solstices are left out
+// and write nothing.
 void SolstizioDicembre(const RunContext& run);
 
-// The optional day line at the leading number of txtDelta (yellow, "Diurna
-// opzionale"): its settings are written in any case, the line is drawn only
+// The optional day line of the real sun at the leading number of txtDelta
+// (yellow, "Diurna opzionale"), where the run's real sky holds it: its settings are written in any case, the line is drawn only
 // while ckRomani and ckArabi are both unticked, and not at all for 0 (an
 // empty box too): the equinox has the equinoctial line.
 //

@@ -5,7 +5,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
-#include "engines/general/real_sky.h"
+#include "geometry/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/sun_geometry.h"
@@ -73,14 +73,14 @@ std::optional<PlanePoint> equinoctialSample(const DatiQuadrante& d, double t) {
 void EquinozialePuntiPiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     const std::optional<double> step = FamilyStep(-90, 90, 10 * d.Densita, 1);
     if (!step || !side) {
         return;
     }
     LitSide face = *side;
     face.horizon.reset();
-    const RealSky sky = RealSkyOfWall(d);
+    const RealSky& sky = run.sky();
     const double a = d.Ortostilo * d.FattoreUnita;
     // The real place's equinox day, sunrise to sunset, at the hour angles
     // the drawing holds it at.
@@ -99,7 +99,7 @@ void EquinozialePuntiPiana(const RunContext& run) {
 void EquinozialePiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialFrame frame = StartWallLine(run);
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (!side) {
         return;  // no sun lights a plane facing the ground
     }

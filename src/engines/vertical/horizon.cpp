@@ -13,7 +13,7 @@
 namespace merivane {
 
 void ShowWallHorizon(const RunContext& run, double shiftX, int colour) {
-    const std::optional<double> horizon = WallHorizon(run.dati);
+    const std::optional<double> horizon = WallHorizon(run);
     if (!horizon) {
         return;
     }

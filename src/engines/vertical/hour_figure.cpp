@@ -5,7 +5,7 @@
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
 #include "app/services.h"
-#include "engines/general/real_sky.h"
+#include "geometry/real_sky.h"
 #include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
 #include "plot/da_zoza.h"
@@ -13,19 +13,19 @@
 
 namespace merivane {
 
-void ForEachHourFigure(const DatiQuadrante& dati, double deltaDegrees, double zoneDegrees,
-                       const std::function<void(PlanePoint p, int n)>& place) {
+void ForEachHourFigure(const DatiQuadrante& dati, const RealSky& sky, double deltaDegrees,
+                       double zoneDegrees, const std::function<void(PlanePoint p, int n)>& place) {
     const ShadowPlane wall = VerticalWall(dati.LatitudineRad, dati.DeclinazioneRad, dati.Ortostilo);
     // Where the real sun lights the real plane: on the equivalent wall of an
     // inclined plane its own horizon and face, not the foot's level.
-    const std::optional<LitSide> side = RealLitSide(dati, 0, dati.Ortostilo);
+    const std::optional<LitSide> side = sky.litSide(0, dati.Ortostilo);
+    const double drawn = sky.drawnDeclination(deltaDegrees) * Pi / 180;
     for (int H = -90; H <= 90; H += 15) {
         if (!side) {
             continue;  // no sun lights the plane
         }
         const double t = (H - zoneDegrees) * Pi / 180;
-        const std::optional<PlanePoint> p =
-            MarkPoint(wall, *side, dati.FattoreUnita, deltaDegrees * Pi / 180, t);
+        const std::optional<PlanePoint> p = MarkPoint(wall, *side, dati.FattoreUnita, drawn, t);
         if (!p) {
             continue;
         }

@@ -25,7 +25,7 @@ void NumeriOrariPiana(const RunContext& run, HourFigure figure) {
     }
     // The zone correction is kept in radians by the snapshot.
     const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
-    ForEachHourFigure(d, *delta, zone, [&](PlanePoint p, int n) {
+    ForEachHourFigure(d, run.sky(), *delta, zone, [&](PlanePoint p, int n) {
         if (frame.contains(p.X, p.Y)) {
             Attempt([&] { DrawHourFigure(run, figure, p, n); });
         }

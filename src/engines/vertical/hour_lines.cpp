@@ -86,7 +86,7 @@ void RetteOrariePiana(const RunContext& run) {
     const double zone = e * d.CorrezioneFuso * 180 / Pi;  // degrees
 
     // No sun lights a plane facing the ground.
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (!side) {
         return;
     }

@@ -8,7 +8,7 @@
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "app/run_context.h"
-#include "engines/general/real_sky.h"
+#include "geometry/real_sky.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
@@ -83,11 +83,11 @@ void traceLines(const RunContext& run, const DialInputs& in, const HourSystemLin
     }
 
     // No sun lights a plane facing the ground.
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (!side) {
         return;
     }
-    const RealSky sky = RealSkyOfWall(d);
+    const RealSky& sky = run.sky();
     const SegmentRules rules = rulesOfTheLines(frame);
     // Every line samples the same days, each with the sunrise and sunset of
     // the real sun at the real place.

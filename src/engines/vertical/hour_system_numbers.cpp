@@ -7,7 +7,7 @@
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
-#include "engines/general/real_sky.h"
+#include "geometry/real_sky.h"
 #include "engines/vertical/hour_system_sun.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/sun_geometry.h"
@@ -72,14 +72,15 @@ const HourSystemNumbers& italic() {
 void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemNumbers& member,
                   const DialFrame& frame) {
     DatiQuadrante& d = run.dati;
-    const std::optional<LitSide> side = LitSideOfWall(d);
+    const std::optional<LitSide> side = LitSideOfWall(run);
     if (!side) {
         return;  // no sun lights a plane facing the ground
     }
-    const RealSky sky = RealSkyOfWall(d);
-    // The drawing holds the real sun at the opposite declination on the
-    // equivalent wall of a horizontal plane.
-    const SunDay solstice = sky.dayOfDrawn(side->mirror * kSolstice * Pi / 180);
+    const RealSky& sky = run.sky();
+    // The summer solstice of the sky the wall is drawn in: the June sun on a
+    // northern drawing, the December sun on the twin of a southern one.
+    const double summer = sky.hemispheres.drawing * kSolstice * Pi / 180;  // a real sun
+    const SunDay solstice = sky.dayOfDrawn(sky.drawnDeclination(summer));
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
     for (const HourNumber& number : member.numbers) {
         const HourSystemSun sun =

@@ -9,7 +9,8 @@ class RunContext;
 
 // Each sets FattoreUnita from ChCentimetro and reads the frame, sets the plot
 // control's ForeColor to its own colour and, for each number of its list in
-// order, puts the real sun of the June solstice (23.445 degrees) at the
+// order, puts the real sun of the June solstice (23.445 degrees; on the
+// northern twin of a southern dial the December sun it holds there) at the
 // number's hour of the real place's sky
 // (SunAtSystemHour; none at all when that sun neither rises nor sets there).
 // A number is written, stored, at the tip's shadow only when that sun lights

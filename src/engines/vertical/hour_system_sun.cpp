@@ -1,7 +1,7 @@
 #include "engines/vertical/hour_system_sun.h"
 
 #include "app/dati_quadrante.h"
-#include "engines/general/real_sky.h"
+#include "geometry/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
 #include "geometry/numerics.h"

@@ -7,7 +7,6 @@
 #include "geometry/numerics.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/sign.h"
 #include "runtime/statement_guard.h"
 
 namespace merivane {
@@ -21,11 +20,10 @@ void LeggiDatiPiana(const RunContext& run) {
     Attempt([&] { d.DeclinazioneRad = Checked(d.DeclinazioneGradi * Pi / 180); });
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
     Attempt([&] { d.InclinazioneRad = Checked(in.inclination.value() * Pi / 180); });
-    d.SegnoLatitudine = static_cast<std::int16_t>(SignOrOne(d.LatitudineGradi));
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
-    Attempt([&] {
-        d.CorrezioneFuso = Checked((15 + d.SegnoLatitudine * in.longitude.value()) * Pi / 180);
-    });
+    // The generator draws only walls on or north of the equator, as they
+    // stand: the zone meridian lies 15 degrees east of the place's longitude.
+    Attempt([&] { d.CorrezioneFuso = Checked((15 + in.longitude.value()) * Pi / 180); });
     Attempt([&] { d.DeclinazioneDigitata = in.declination.value(); });
     // The wall typed past half a turn is drawn as the same wall within it;
     // the typed value stays for the data block.

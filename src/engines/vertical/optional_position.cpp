@@ -8,6 +8,7 @@
 #include "app/run_context.h"
 #include "app/services.h"
 #include "app/unit_factor.h"
+#include "geometry/real_sky.h"
 #include "geometry/shadow_point.h"
 #include "plot/da_zoza.h"
 #include "runtime/checked_math.h"
@@ -32,15 +33,17 @@ void PosizioneOpzionale(const RunContext& run) {
 
     plot.Messaggio(run.T("Posizione opzionale"));
     const double U = SetUnitFactor(run);
-    const double longitude = in.longitude.value();                       // degrees, west positive
-    const double trueDeclination = in.sunDeclination.value();            // degrees
-    const double hourAngle = Checked(in.hourAngle.value() - longitude);  // degrees, local
-    // The mark goes onto the dial as drawn: a southern one is its northern
-    // twin, which takes the sun's declination with the other sign.
-    const DialLatitude latitude = in.dialLatitude();
-    const double declination = latitude.twinDeclination(trueDeclination);  // degrees, drawn
-    d.LatitudineGradi = latitude.typed;
-    d.LatitudineRad = radians(latitude.northern());
+    // The sun typed is a real sun over the real place: txtAO is its hour
+    // angle at longitude 0, txtDelta its true declination. The mark goes
+    // where the drawing holds that sun: a southern dial's twin, or the
+    // equivalent wall of a transformed plane, takes it at its own
+    // declination and hour angle.
+    const RealSky& sky = run.sky();
+    const double trueDeclination = in.sunDeclination.value();                // degrees
+    const double hourAngle = Checked(in.hourAngle.value() - sky.longitude);  // degrees, local
+    const double declination = sky.drawnDeclination(trueDeclination);      // degrees, drawn
+    d.LatitudineGradi = in.latitude.value();
+    d.LatitudineRad = radians(in.northernLatitude());
     d.InclinazioneGradi = in.inclination.value();
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.
@@ -55,7 +58,8 @@ void PosizioneOpzionale(const RunContext& run) {
     const double z = radians(zenithDistance);
     const ShadowPlane plane{d.LatitudineRad, d.DeclinazioneRad, std::sin(z), std::cos(z),
                             d.Ortostilo};
-    const PlanePoint shadow = ShadowOfTip(plane, radians(declination), radians(hourAngle)).point;
+    const PlanePoint shadow =
+        ShadowOfTip(plane, radians(declination), sky.drawnHourAngle(radians(hourAngle))).point;
     const double X = Checked(U * shadow.X), Y = Checked(U * shadow.Y);  // metres
 
     // The star's outer radius, and the disc's: that of its inner corners,

@@ -13,10 +13,11 @@ class RunContext;
 // LatitudineGradi (txtLAT as typed) and LatitudineRad (the twin's, |txtLAT|),
 // InclinazioneGradi (txtInc), DeclinazioneGradi and
 // DeclinazioneRad (txtDec; 0 on a plane typed at inclination 90) and
-// Ortostilo (TxtStilo). The sun's local hour angle is txtAO (its hour angle
-// at longitude 0, degrees, west positive) less txtLonG; its declination is
-// txtDelta, the sun's true one, with the other sign on a southern dial, which
-// is drawn as its northern twin.
+// Ortostilo (TxtStilo). The sun is a real one: its local hour angle is txtAO
+// (its hour angle at longitude 0, degrees, west positive) less the real
+// place's longitude, its declination txtDelta; the mark stands where the
+// run's real sky holds that sun on the plane drawn (the northern twin of a
+// southern dial, the equivalent wall of a transformed plane).
 //
 // Projects that sun through the tip onto the plane, without testing the
 // frame, the horizon or the side the sun is on, and draws there a disc of

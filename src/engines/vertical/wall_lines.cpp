@@ -5,10 +5,8 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
-#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "app/unit_factor.h"
-#include "engines/general/real_sky.h"
 #include "runtime/checked_math.h"
 #include "runtime/statement_guard.h"
 
@@ -19,18 +17,12 @@ DialFrame StartWallLine(const RunContext& run) {
     return ReadFrame(run.in(), run.dati.FattoreUnita);
 }
 
-std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati) {
-    return RealLitSide(dati, 0, dati.Ortostilo * dati.FattoreUnita);
+std::optional<LitSide> LitSideOfWall(const RunContext& run) {
+    return run.sky().litSide(0, run.dati.Ortostilo * run.dati.FattoreUnita);
 }
 
-RealSky RealSkyOfWall(const DatiQuadrante& dati) {
-    RealSky sky = RealSkyOf(dati);
-    sky.hemisphere *= TransformedHorizontalMirror(dati);
-    return sky;
-}
-
-std::optional<double> WallHorizon(const DatiQuadrante& dati) {
-    const std::optional<LitSide> side = LitSideOfWall(dati);
+std::optional<double> WallHorizon(const RunContext& run) {
+    const std::optional<LitSide> side = LitSideOfWall(run);
     return side ? side->horizon : std::nullopt;
 }
 

@@ -16,31 +16,26 @@ namespace merivane {
 
 class RunContext;
 struct DatiQuadrante;
-struct RealSky;
 
 // Sets FattoreUnita from ChCentimetro and reads the frame of the chosen lines
 // (metres).
 DialFrame StartWallLine(const RunContext& run);
 
-// Where the real sun lights the plane the generator draws (RealLitSide, the
-// horizon in metres: Ortostilo times FattoreUnita): on a wall at or below
-// the foot's level; on the equivalent wall of a transformed plane that
-// plane's own horizon a tan i0 and face, lit below the horizon or above it
-// as the plane leans short of or past the horizontal; on that of a
-// horizontal plane, which has no horizon, wherever the real sun, mirrored on
-// the wall, stands in front of it. Empty where no sun lights the plane (one
-// facing the ground) or its horizon cannot be computed.
-std::optional<LitSide> LitSideOfWall(const DatiQuadrante& dati);
-
-// The real sky of the wall the generator draws (RealSkyOf), on the
-// equivalent wall of a horizontal plane holding each real sun at the
-// opposite declination, as LitSideOfWall mirrors it.
-RealSky RealSkyOfWall(const DatiQuadrante& dati);
+// Where the real sun lights the plane the generator draws: the lit side the
+// run's real sky gives the wall (its horizon in metres: Ortostilo times
+// FattoreUnita). On a wall at or below the foot's level; on the equivalent
+// wall of a transformed plane that plane's own horizon a tan i0 and face,
+// lit below the horizon or above it as the plane leans short of or past the
+// horizontal; on that of a horizontal plane, which has no horizon, wherever
+// the sun the wall holds for the real one stands behind it. Empty where no
+// sun lights the plane (one facing the ground) or its horizon cannot be
+// computed.
+std::optional<LitSide> LitSideOfWall(const RunContext& run);
 
 // The horizon of LitSideOfWall (metres): 0 on a wall, a tan i0 U on the
 // equivalent wall of an inclined plane. None on a plane without one
 // (horizontal, or facing the ground).
-std::optional<double> WallHorizon(const DatiQuadrante& dati);
+std::optional<double> WallHorizon(const RunContext& run);
 
 // The sun at (d, t) (radians) on the wall of the dial state: LatitudineRad,
 // DeclinazioneRad, Ortostilo times FattoreUnita. Empty where the projection

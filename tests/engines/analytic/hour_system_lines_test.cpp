@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +34,13 @@ SolsticeShadows OwnHourShadows(const testing::DialPlane& model, HourSystem syste
     return {at(kSolstice), at(-kSolstice)};
 }
 
+// The sky of a dial drawn as it stands at latitude phi (radians).
+RealSky SkyAt(double phi) {
+    RealSky sky;
+    sky.latitude = phi;
+    return sky;
+}
+
 TEST(OwnSystemSlope, TakesTheOtherTangentWhereTheUsualOneIsTheOtherSystems) {
     // Latitude 40, a wall declining 25 west: through the hour point of
     // t = -75 degrees the minus tangent is the Babylonian hour 1 and the plus
@@ -44,7 +52,7 @@ TEST(OwnSystemSlope, TakesTheOtherTangentWhereTheUsualOneIsTheOtherSystems) {
     const double k = HourLineOf(wall, wall.angles.substyleHourAngle - 75 * kDegree).k;
     const TangentSlopes slopes = TangentsFrom(touching, k);
     ASSERT_TRUE(slopes.minus && slopes.plus);
-    const HourSystemDial dial{VerticalWall(phi, D, a), phi, 0};
+    const HourSystemDial dial{VerticalWall(phi, D, a), SkyAt(phi)};
     const testing::DialPlane model{phi, D, 0, a};
 
     struct Case {
@@ -89,7 +97,7 @@ TEST(OwnSystemSlope, TellsTheTangentsApartAtAnHourPointNearInfinity) {
         const double k = HourLineOf(wall, angles.substyleHourAngle).k;
         ASSERT_GT(std::fabs(k), 1e8);
         const TangentSlopes slopes = TangentsFrom(touching, k);
-        const HourSystemDial dial{VerticalWall(phi, D, a), phi, 0};
+        const HourSystemDial dial{VerticalWall(phi, D, a), SkyAt(phi)};
         const testing::DialPlane model{phi, D, 0, a};
         struct Case {
             HourSystem system;
@@ -234,6 +242,74 @@ TEST_F(HourSystemLinesTest, TheTransformedHorizontalPlaneHasItsOwnHours) {
             EXPECT_LT(dotsOnHour(plane, s.other, s.otherFirst + h), 3u)
                 << "other hour " << s.otherFirst + h;
         }
+    }
+}
+
+// A plane whose equivalent wall lies across the equator from its place is
+// drawn as that wall's northern twin, which "Invert X" turns into the real
+// plane: each box draws the real place's own hours of the day (Italic 12 to
+// 24, Babylonian 0 to 12), every dot of its lines on the line through the
+// shadows that the real sun casts on the plane as built at one of those
+// hours on the solstices, none on a line of the night's hours. So does a
+// southern place whose wall lies north, drawn as it stands.
+TEST_F(HourSystemLinesTest, AWallAcrossTheEquatorDrawsTheRealPlacesHours) {
+    struct Plane {
+        const char *latitude, *declination, *inclination;
+    };
+    struct System {
+        HourSystem system;
+        CheckBox* box;
+        double first;  // the day's hours run from first to first + 12
+    };
+    const Plane planes[] = {
+        {"30", "180", "45"}, {"30", "150", "45"}, {"45", "0", "150"}, {"-30", "180", "45"}};
+    for (const System& s : {System{HourSystem::Italic, &f.ck_Italiche, 12},
+                            System{HourSystem::Babylonian, &f.ck_babiloniche, 0}}) {
+        tick(*s.box);  // and the other system's box unticked
+        for (const Plane& p : planes) {
+            SCOPED_TRACE(::testing::Message() << p.latitude << "/" << p.declination << "/"
+                                              << p.inclination << " " << s.box->name());
+            plot.cmdPulisci_Click();
+            transform(p.latitude, p.declination, p.inclination, "0.2", "-10");
+            const std::size_t before = platform.msgBoxes().size();
+            grafica();
+            const bool mirrored = platform.msgBoxes().size() > before;
+            const testing::DialPlane built = testing::BuiltPlane(
+                {std::stod(p.latitude) * kDegree, std::stod(p.declination) * kDegree,
+                 std::stod(p.inclination) * kDegree, 0.2});
+            std::vector<PlanePoint> dots = pointsIn(15);
+            for (PlanePoint& dot : dots) {
+                dot.X = mirrored ? -dot.X : dot.X;
+            }
+            // Far out on the sheet, where the dots are formed from terms 50
+            // orthostyles long, the rounded pi leaves 2e-9 m.
+            auto onHour = [&](double h) {
+                const SolsticeShadows hour = OwnHourShadows(built, s.system, h);
+                return [hour](const PlanePoint& dot) {
+                    return DistanceFromLine(dot, hour.summer, hour.winter) <
+                           1e-9 * (1 + std::hypot(dot.X, dot.Y));
+                };
+            };
+            auto dotsOn = [&](double h) { return std::count_if(dots.begin(), dots.end(), onHour(h)); };
+            for (double h = s.first + 1; h < s.first + 12; ++h) {
+                EXPECT_GT(dotsOn(h), 100) << "hour " << h;
+            }
+            const auto onADayHour = std::count_if(dots.begin(), dots.end(), [&](const PlanePoint& dot) {
+                for (double h = s.first; h <= s.first + 12; ++h) {
+                    if (onHour(h)(dot)) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+            // The foot, marked in the same colour, lies on no hour line.
+            EXPECT_EQ(static_cast<std::size_t>(onADayHour) + 1, dots.size());
+            // The night's hours: the foot at most.
+            for (double h = s.first + 13; h < s.first + 24; ++h) {
+                EXPECT_LE(dotsOn(std::fmod(h, 24)), 1) << "hour " << std::fmod(h, 24);
+            }
+        }
+        tick(*s.box, false);
     }
 }
 

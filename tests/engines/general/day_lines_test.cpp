@@ -141,7 +141,9 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delta);
         f.txtDelta.setText(c.delta);
-        dati.SegnoEmisfero = c.hemisphere;
+        // The run draws a southern dial as the northern one of the plane's
+        // latitude.
+        f.txtLAT.setText(c.hemisphere < 0 ? "-45" : "45");
         const std::size_t from = nextLine();
         LineeDiurneDiretta(app);
         const std::vector<RecordLinea> optional = linesOn(kOptional, from);
@@ -164,7 +166,7 @@ TEST_F(LineeDiurneDirettaTest, ASouthernDialNamesEachFixedLineByTheSunsTrueDecli
     // The southern dial is the northern one of the same latitude: the line
     // traced at -23.445 holds the June sun, +23.445 on that dial.
     admitEverything();
-    dati.SegnoEmisfero = -1;
+    f.txtLAT.setText("-45");
     LineeDiurneDiretta(app);
     EXPECT_EQ(layersDrawn(), (std::vector<std::string>{"delta 23.445°", "delta 20°", "delta -20°",
                                                        "delta 11.5°", "delta -11.5°", kOptional}));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/first_dial.h"
 #include "app/startup.h"
 #include "application.h"
 #include "support/scripted_platform.h"
@@ -51,6 +52,16 @@ protected:
               {&f.txtLonG, longitude}});
         f.cmdTrasforma.click();
         ASSERT_EQ(app.dati.QuadranteTrasformato, 1);
+    }
+
+    // The dial state of a transformed plane whose equivalent wall the boxes
+    // hold now, as "Trasforma" leaves it: the run takes its real sky from
+    // the plane first entered, which the test writes into the dial state
+    // (LatitudineIniziale, InclinazioneIniziale, InclinazioneCopia,
+    // DifferenzaLongitudine, TrasformazioneLetta).
+    void holdAsTransformed() {
+        RememberTransformedDial(app);
+        dati.QuadranteTrasformato = 1;
     }
 
     const DisplayLists& lists() const { return plot.lists(); }

@@ -204,10 +204,9 @@ TEST_F(HourSystemsTest, SunriseAndSunsetComeFromTheLatitudeFirstEntered) {
     // by a longitude difference of 15 degrees it lies at -30.
     admitEverything();
     hours("3", "3", "1");
-    dati.LatitudineIniziale = 0;
     for (double shift : {0.0, 15.0}) {
         SCOPED_TRACE(shift);
-        dati.DifferenzaLongitudine = shift * Pi / 180;
+        transformedFrom(0, shift * Pi / 180);
         const auto babylonian = draw(kBabylonian);
         ASSERT_EQ(babylonian.size(), 1u);
         const PlanePoint expected =

@@ -12,6 +12,7 @@
 
 #include "general_fixture.h"
 #include "runtime/constants.h"
+#include "runtime/number_text.h"
 
 namespace merivane::testing {
 
@@ -22,14 +23,16 @@ protected:
         tick(f.ChCentimetro, false);
         dati.FattoreUnita = 1;
         dati.SegnoEmisfero = 1;
-        dati.SegnoLatitudine = 1;
         dati.DifferenzaLongitudine = 0;
         southWall(45);
     }
 
     // A plane of latitude, declination and inclination in degrees, orthostyle
-    // a (metres), seen by the projection and by the hour systems' sunrise.
+    // a (metres), seen by the projection and by the hour systems' sunrise:
+    // the dial state as the snapshot leaves it, and the latitude box the
+    // run takes its real sky from.
     void plane(double latitude, double declination, double inclination, double a = 1) {
+        f.txtLAT.setText(Str(latitude));
         dati.LatitudineRad = latitude * Pi / 180;
         dati.LatitudineIniziale = dati.LatitudineRad;
         dati.DeclinazioneRad = declination * Pi / 180;
@@ -37,6 +40,15 @@ protected:
         dati.Ortostilo = a;
     }
     void southWall(double latitude) { plane(latitude, 0, 0); }
+    // The boxes hold the equivalent wall that "Trasforma" wrote for a plane
+    // first entered at `firstLatitude` (degrees), `shift` (radians) of
+    // longitude away: the run takes its real sky from that plane.
+    void transformedFrom(double firstLatitude, double shift) {
+        holdAsTransformed();
+        dati.TrasformazioneLetta.latitude = firstLatitude;
+        dati.LatitudineIniziale = std::fabs(firstLatitude) * Pi / 180;
+        dati.DifferenzaLongitudine = shift;
+    }
 
     // Lets every sample through the frame of the chosen lines. The lines
     // traced from the sun still keep only the shadows of suns that light the

@@ -171,7 +171,6 @@ TEST_F(QiblaCurveTest, TheLabelStandsOnADrawnPoint) {
         dati.InclinazioneRad = 0;
         dati.Ortostilo = 0.5;
         dati.FattoreUnita = 1;
-        dati.SegnoLatitudine = 1;
         GeneralRun run;
         run.frame = c.frame;
         run.placeLatitude = dati.LatitudineRad;

@@ -84,12 +84,10 @@ TEST_F(TriangoloStiloDirettaTest, TheFoldedTriangleHasItsRightAngleAtTheFoot) {
         SCOPED_TRACE(c.name);
         dial(c.latitude, c.declination, c.inclination, c.orthostyle);
         tick(f.ChCentimetro, c.millimetres);
-        dati.SegnoLatitudine = -1;
         const std::size_t from = nextLine();
         const std::size_t points = lists().ListaPunti.size();
         TriangoloStiloDiretta(app);
 
-        EXPECT_EQ(dati.SegnoLatitudine, 1);
         EXPECT_EQ(dati.FattoreUnita, c.millimetres ? 0.001 : 1);
 
         // Canvas ordinates are negated.

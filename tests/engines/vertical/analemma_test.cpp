@@ -219,7 +219,10 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
         place(c.mirrored ? 180 : 0, "3");
         dati.InclinazioneCopia = HalfPi;
         dati.InclinazioneIniziale = c.mirrored ? HalfPi : 0;
-        dati.QuadranteTrasformato = c.transformed;
+        dati.QuadranteTrasformato = 0;
+        if (c.transformed == 1) {
+            holdAsTransformed();
+        }
         dati.TrasformatoOrizzontale = c.horizontal;
         dati.Longitudine = -15;
         dati.LongitudineEquivalente = 22;
@@ -247,7 +250,7 @@ TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     dati.Ortostilo = 100;
     // The equivalent wall of a plane at 0.2 radians, at the same longitude;
     // the whole curve lies below its horizon.
-    dati.QuadranteTrasformato = 1;
+    holdAsTransformed();
     dati.LongitudineEquivalente = -15;
     dati.InclinazioneIniziale = 0.2;
     LemniscataPiana(app);

@@ -203,7 +203,7 @@ TEST_F(DayLinesPianaTest, WritesItsSettingsIntoTheDialState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.optionalLast);
         wall(c.latitude, 30, 0.2);
-        dati.QuadranteTrasformato = 1;
+        holdAsTransformed();
         dati.InclinazioneIniziale = 0.3;  // a dial first entered inclined
         tick(f.ChCentimetro);
         c.optionalLast ? DiurnaOpzionale(app) : SolstizioDicembre(app);

@@ -62,7 +62,7 @@ TEST_F(EquinoctialSubstylePianaTest, TheDotsKeepBelowTheHorizonAndInsideTheFrame
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.horizonInclination << " " << c.y0);
         // The equivalent wall of a plane first entered at i0.
-        dati.QuadranteTrasformato = 1;
+        holdAsTransformed();
         dati.InclinazioneIniziale = c.horizonInclination;
         frame(c.x0, c.x1, c.y0, c.y1);
         const std::size_t before = dots(9).size();

@@ -355,7 +355,7 @@ TEST_F(WallHourLinesTest, EveryLitStretchOfALineIsDrawn) {
 // difference of longitude, as the numbers do: each Babylonian line ends
 // within one sample step of its number on the solstice day.
 TEST_F(WallHourLinesTest, OnATransformedDialEachLineEndsAtItsNumber) {
-    dati.QuadranteTrasformato = 1;
+    holdAsTransformed();
     dati.LatitudineIniziale = 40 * kDegree;
     dati.DifferenzaLongitudine = 0.1;
     OreBabilonichePiana(app);

@@ -207,6 +207,7 @@ TEST_F(WallHourNumbersTest, TheFunctionBoxMovesTheItalicNumbersHalfAnHour) {
 // and its difference of longitude; the sun's azimuth and altitude the
 // latitude of the dial drawn.
 TEST_F(WallHourNumbersTest, TheDialFirstEnteredGivesTheHours) {
+    holdAsTransformed();
     dati.LatitudineIniziale = 44 * kDegree;
     dati.DifferenzaLongitudine = -0.05;
     for (const Member* member : {&kBabylonian, &kTemporary, &kItalic}) {
@@ -234,6 +235,7 @@ TEST_F(WallHourNumbersTest, DaysWithoutSunsetAndDialsFirstEnteredAsHorizontal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.firstLatitude << " " << c.firstInclination);
+        holdAsTransformed();
         dati.LatitudineIniziale = c.firstLatitude * kDegree;
         dati.InclinazioneInizialeGradi = c.firstInclination;
         tick(f.ChCentimetro);

@@ -18,14 +18,13 @@ class VerticalSnapshotTest : public testing::VerticalDialTest {};
 TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
     struct Case {
         const char *latitude, *longitude;
-        int latitudeSign;
         double zoneDegrees;  // the zone correction in degrees
     };
     const Case cases[] = {
-        {"45", "0", 1, 15},
-        {"45", "-7.5", 1, 7.5},
-        {"45", "12", 1, 27},
-        {"0", "-7.5", 1, 7.5},
+        {"45", "0", 15},
+        {"45", "-7.5", 7.5},
+        {"45", "12", 27},
+        {"0", "-7.5", 7.5},
     };
     type({{&f.txtDec, "-20"}, {&f.TxtFraz, "4"}, {&f.txtDensity, ".005"}, {&f.TxtStilo, ".195"}});
     for (const Case& c : cases) {
@@ -33,7 +32,6 @@ TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
         type({{&f.txtLAT, c.latitude}, {&f.txtLonG, c.longitude}});
         LeggiDatiPiana(app);
         EXPECT_EQ(dati.LatitudineRad, dati.LatitudineGradi * Pi / 180);
-        EXPECT_EQ(dati.SegnoLatitudine, c.latitudeSign);
         EXPECT_DOUBLE_EQ(dati.CorrezioneFuso, c.zoneDegrees * Pi / 180);
         EXPECT_EQ(dati.DeclinazioneDigitata, -20);
         EXPECT_EQ(dati.DeclinazioneDecimale, -20);
@@ -99,7 +97,10 @@ TEST_F(VerticalSnapshotTest, TheHorizonOfTheWall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.i0);
         wall(c.latitude, 0, 0.2);
-        dati.QuadranteTrasformato = c.transformed ? 1 : 0;
+        dati.QuadranteTrasformato = 0;
+        if (c.transformed) {
+            holdAsTransformed();
+        }
         dati.InclinazioneIniziale = c.i0;
         f.txtOriz.setText("infinito");
         const std::size_t from = nextLine();
@@ -118,6 +119,7 @@ TEST_F(VerticalSnapshotTest, TheHorizonOfTheWall) {
         EXPECT_EQ(lines[0], (RecordLinea{"L", -sx, -y, sx, -y, QBColor(2), 0, "Line"}));
     }
     // A wall's horizon shows as " 0".
+    dati.QuadranteTrasformato = 0;
     wall(45, 0, 0.2);
     OrizzontePiana(app);
     EXPECT_EQ(f.txtOriz.text(), " 0");

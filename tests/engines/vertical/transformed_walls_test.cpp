@@ -30,6 +30,38 @@ const std::pair<const char*, double> kDayLines[] = {
     {"20 V or 20 VII", 20 * kDegree},          {"Solstizio giugno", 23.45 * kDegree},
     {"Diurna opzionale", 23.445 * kDegree}};
 
+// The analemma's suns as the vertical generator samples them: from early
+// January (mean longitude -80 degrees) a whole turn and 80 degrees on,
+// every tenth of a day, at 12:00 mean time of the zone whose noon stands
+// at the hour angle zoneNoon (radians).
+std::vector<Equatorial> AnalemmaSunsOfTheWall(double zoneNoon) {
+    std::vector<Equatorial> suns;
+    for (double N = -80; N <= 360; N += (360 / 365.2422) * 0.1) {
+        const SunOfTheYear sun = AnalemmaSun(N);
+        suns.push_back({sun.declination, sun.equationOfTime + zoneNoon});
+    }
+    return suns;
+}
+
+// The hour angle (radians) of hour h of a system at latitude phi on the day
+// of declination delta; none where the sun neither rises nor sets.
+std::optional<double> SystemHourAngle(HourSystem system, double h, double phi, double delta) {
+    const double x = -std::tan(phi) * std::tan(delta);
+    if (!(std::fabs(x) < 1)) {
+        return std::nullopt;
+    }
+    const double H0 = std::acos(x);
+    switch (system) {
+        case HourSystem::Italic:
+            return M_PI * h / 12 + H0 - 2 * M_PI;
+        case HourSystem::Babylonian:
+            return M_PI * h / 12 - H0;
+        case HourSystem::Temporary:
+            break;
+    }
+    return (h / 6 - 1) * H0;
+}
+
 // Where a run's items start.
 struct From {
     std::size_t line, point, text, order;
@@ -167,116 +199,86 @@ protected:
                LitInside(plane, delta + dDelta, t + dt, 0.95);
     }
 
-    std::vector<RecordedFigure> figures;
-};
+    // Transforms the dial, draws every family with this generator and
+    // judges each stroke end, dot, figure, number and sign against the real
+    // plane as built, the drawing mirrored where `mirrored` says the run
+    // asked for "Invert X", and that every lit part is drawn. False where the
+    // general generator drew the dial (an equivalent wall south of the
+    // equator), which its own sweep judges.
+    bool everyFamilyJudged(const Dial& dial, bool mirrored) {
+        plot.Clear();
+        signs.clear();
+        transformDial(dial);
+        // A level plane's typed declination counts for nothing: its dial is
+        // that of declination 0.
+        const DialPlane built =
+            Built(dial.inclination == 90 ? Dial{dial.latitude, 0, 90, dial.orthostyle} : dial);
+        const double phi = built.phi;
+        const double inclination = dial.inclination;
 
-// The analemma's suns as the vertical generator samples them: from early
-// January (mean longitude -80 degrees) a whole turn and 80 degrees on,
-// every tenth of a day, at 12:00 mean time of the zone whose noon stands
-// at the hour angle zoneNoon (radians).
-std::vector<Equatorial> AnalemmaSunsOfTheWall(double zoneNoon) {
-    std::vector<Equatorial> suns;
-    for (double N = -80; N <= 360; N += (360 / 365.2422) * 0.1) {
-        const SunOfTheYear sun = AnalemmaSun(N);
-        suns.push_back({sun.declination, sun.equationOfTime + zoneNoon});
-    }
-    return suns;
-}
+        // Hours, day lines, equinoctial, Babylonian and temporary hours,
+        // the Babylonian numbers and the horizon; then the figures.
+        const From first = next();
+        if (!drawWith({&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale,
+                       &f.ck_babiloniche, &f.ckTemp, &f.ck_Orizzonte}) &&
+            !mirrored) {
+            return false;  // the general generator's own sweep judges it
+        }
+        figures.clear();
+        f.ckRomani.userClick();
+        tick(f.ckRomani, false);
+        // Italic hours and their numbers.
+        const From italic = next();
+        drawWith({&f.ck_Italiche});
+        // Temporary numbers, analemma, zodiac and the zone's noon line.
+        const From third = next();
+        drawWith({&f.ckTemp, &f.ck_Lemniscate, &f.ckFunzione, &f.ckZodiac});
 
-// The hour angle (radians) of hour h of a system at latitude phi on the day
-// of declination delta; none where the sun neither rises nor sets.
-std::optional<double> SystemHourAngle(HourSystem system, double h, double phi, double delta) {
-    const double x = -std::tan(phi) * std::tan(delta);
-    if (!(std::fabs(x) < 1)) {
-        return std::nullopt;
-    }
-    const double H0 = std::acos(x);
-    switch (system) {
-        case HourSystem::Italic:
-            return M_PI * h / 12 + H0 - 2 * M_PI;
-        case HourSystem::Babylonian:
-            return M_PI * h / 12 - H0;
-        case HourSystem::Temporary:
-            break;
-    }
-    return (h / 6 - 1) * H0;
-}
-
-TEST_P(TransformedWallTest, EveryFamilyComesFromTheLitRealSkyAndCoversIt) {
-    const double latitude = GetParam();
-    int drawnByThisGenerator = 0;
-    for (double wall : {0, 30, 45, 90, 135, 180, -45, -90, -135}) {
-        for (double inclination : {10, 45, 120, -45}) {
-            const Dial dial{latitude, wall, inclination};
-            SCOPED_TRACE(Named(dial));
-            plot.Clear();
-            signs.clear();
-            transformDial(dial);
-            const DialPlane built = Built(dial);
-            const double phi = built.phi;
-
-            // Hours, day lines, equinoctial, Babylonian and temporary hours,
-            // the Babylonian numbers and the horizon; then the figures.
-            const From first = next();
-            if (!drawWith({&f.chkOreAstronomiche, &f.Ck_DayLightCurves, &f.ck_Equinoziale,
-                           &f.ck_babiloniche, &f.ckTemp, &f.ck_Orizzonte})) {
-                continue;  // the general generator's own sweep judges it
+        const auto strokes = [&](const std::string& layer, const From& from) {
+            return AsBuilt(StrokeEnds(lists(), layer, from.line), mirrored);
+        };
+        // The hour lines run to 23.45 degrees of declination.
+        const SunNamer hours = HourLineSuns(phi, HourAngles(-180, 180, 15), 23.4501 * kDegree);
+        judge(built, "hours", hours, strokes("Astro", first));
+        for (const auto& [layer, delta] : kDayLines) {
+            judge(built, layer, DayLineSuns(phi, delta), strokes(layer, first));
+        }
+        judge(built, "equinox", DayLineSuns(phi, 0), strokes("21 III or 23 IX Eq", first));
+        judge(built, "equinox dots", DayLineSuns(phi, 0),
+              AsBuilt(PointsOfColour(lists(), 9, first.point), mirrored));
+        judge(built, "Babylonian", HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 18)),
+              strokes("Bab", first));
+        judge(built, "temporary", HourSystemSuns(phi, HourSystem::Temporary, Hours(0, 12)),
+              strokes("Temp", first));
+        judge(built, "Italic", HourSystemSuns(phi, HourSystem::Italic, Hours(6, 24)),
+              strokes("Ita", italic));
+        judge(built, "Babylonian numbers",
+              HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 15)),
+              AsBuilt(Places(numbers(first.text, italic.text)), mirrored));
+        judge(built, "Italic numbers", HourSystemSuns(phi, HourSystem::Italic, Hours(11, 23)),
+              AsBuilt(Places(numbers(italic.text, third.text)), mirrored));
+        judge(built, "temporary numbers", HourSystemSuns(phi, HourSystem::Temporary, Hours(1, 11)),
+              AsBuilt(Places(numbers(third.text, lists().ListaTesti.size())), mirrored));
+        std::vector<PlanePoint> placed;
+        for (const RecordedFigure& figure : figures) {
+            if (std::fabs(figure.x) < 1 && std::fabs(figure.y) < 1) {
+                placed.push_back({mirrored ? -figure.x : figure.x, figure.y});
             }
-            ++drawnByThisGenerator;
-            figures.clear();
-            f.ckRomani.userClick();
-            tick(f.ckRomani, false);
-            // Italic hours and their numbers.
-            const From italic = next();
-            drawWith({&f.ck_Italiche});
-            // Temporary numbers, analemma, zodiac and the zone's noon line.
-            const From third = next();
-            drawWith({&f.ckTemp, &f.ck_Lemniscate, &f.ckFunzione, &f.ckZodiac});
+        }
+        judge(built, "figures", FigureSuns(phi, 23.445 * kDegree, HourAngles(-90, 90, 15)), placed);
+        const double zoneNoon = -15 * kDegree;
+        const std::vector<Equatorial> analemmaSuns = AnalemmaSunsOfTheWall(zoneNoon);
+        judge(built, "analemma", ListedSuns(phi, analemmaSuns), strokes("Lemniscata", third));
+        judge(built, "zodiac marks", BoundarySuns(phi, zoneNoon),
+              AsBuilt(plainLines(third.line, 14, false), mirrored));
+        judge(built, "zodiac signs", SignSuns(phi, zoneNoon),
+              AsBuilt(figureAnchors(third.order), mirrored));
+        judge(built, "zone noon line", HourLineSuns(phi, {0}),
+              AsBuilt(plainLines(third.line, 12, false), mirrored));
 
-            const auto strokes = [&](const std::string& layer, const From& from) {
-                return StrokeEnds(lists(), layer, from.line);
-            };
-            // The hour lines run to 23.45 degrees of declination.
-            const SunNamer hours = HourLineSuns(phi, HourAngles(-180, 180, 15), 23.4501 * kDegree);
-            judge(built, "hours", hours, strokes("Astro", first));
-            for (const auto& [layer, delta] : kDayLines) {
-                judge(built, layer, DayLineSuns(phi, delta), strokes(layer, first));
-            }
-            judge(built, "equinox", DayLineSuns(phi, 0), strokes("21 III or 23 IX Eq", first));
-            judge(built, "equinox dots", DayLineSuns(phi, 0),
-                  PointsOfColour(lists(), 9, first.point));
-            judge(built, "Babylonian", HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 18)),
-                  strokes("Bab", first));
-            judge(built, "temporary", HourSystemSuns(phi, HourSystem::Temporary, Hours(0, 12)),
-                  strokes("Temp", first));
-            judge(built, "Italic", HourSystemSuns(phi, HourSystem::Italic, Hours(6, 24)),
-                  strokes("Ita", italic));
-            judge(built, "Babylonian numbers",
-                  HourSystemSuns(phi, HourSystem::Babylonian, Hours(0, 15)),
-                  Places(numbers(first.text, italic.text)));
-            judge(built, "Italic numbers", HourSystemSuns(phi, HourSystem::Italic, Hours(11, 23)),
-                  Places(numbers(italic.text, third.text)));
-            judge(built, "temporary numbers",
-                  HourSystemSuns(phi, HourSystem::Temporary, Hours(1, 11)),
-                  Places(numbers(third.text, lists().ListaTesti.size())));
-            std::vector<PlanePoint> placed;
-            for (const RecordedFigure& figure : figures) {
-                if (std::fabs(figure.x) < 1 && std::fabs(figure.y) < 1) {
-                    placed.push_back({figure.x, figure.y});
-                }
-            }
-            judge(built, "figures", FigureSuns(phi, 23.445 * kDegree, HourAngles(-90, 90, 15)),
-                  placed);
-            const double zoneNoon = -15 * kDegree;
-            const std::vector<Equatorial> analemmaSuns = AnalemmaSunsOfTheWall(zoneNoon);
-            judge(built, "analemma", ListedSuns(phi, analemmaSuns), strokes("Lemniscata", third));
-            judge(built, "zodiac marks", BoundarySuns(phi, zoneNoon),
-                  plainLines(third.line, 14, false));
-            judge(built, "zodiac signs", SignSuns(phi, zoneNoon), figureAnchors(third.order));
-            judge(built, "zone noon line", HourLineSuns(phi, {0}),
-                  plainLines(third.line, 12, false));
-
-            // The horizon line stands at the real plane's horizon.
+        // The horizon line stands at the real plane's horizon; a level
+        // plane's lies at infinity.
+        if (inclination != 90) {
             const double horizon = dial.orthostyle * std::tan(inclination * kDegree);
             for (int colour : {2, 14}) {
                 const std::vector<PlanePoint> lines = plainLines(first.line, colour, true);
@@ -285,82 +287,121 @@ TEST_P(TransformedWallTest, EveryFamilyComesFromTheLitRealSkyAndCoversIt) {
                 }
                 EXPECT_FALSE(lines.empty()) << "horizon " << colour;
             }
+        }
 
-            // Every lit part: the hour lines between their samples a degree
-            // of declination apart, the day lines between hour angles a
-            // degree apart, the hour systems' lines every 0.05 degree.
-            const std::vector<PlanePoint> hourEnds = strokes("Astro", first);
-            for (double t : HourAngles(-165, 165, 15)) {
-                for (double delta : {-20.0, -10.0, 0.0, 10.0, 20.0}) {
-                    const double d = delta * kDegree;
-                    if (LitAround(built, d, t, 1.1 * kDegree, 0)) {
-                        expectThrough("hours", hourEnds, *LitInside(built, d, t, 0.95),
-                                      Text(t / kDegree) + " " + Text(delta));
-                    }
-                }
-            }
-            const double step = 1 * kDegree;
-            for (const auto& [layer, delta] : kDayLines) {
-                const auto covered = CoveredHourAngles(built, strokes(layer, first));
-                for (double c = -180; c < 180; c += 0.25) {
-                    const double t = c * kDegree;
-                    if (LitAround(built, delta, t, 0, 1.1 * step)) {
-                        EXPECT_LT(GapTo(covered, t), 1e-6) << layer << " hour angle " << c;
-                    }
-                }
-            }
-            struct System {
-                const char* name;
-                HourSystem kind;
-                std::vector<double> hours;
-                std::vector<PlanePoint> ends;
-            };
-            const System systems[] = {
-                {"Babylonian", HourSystem::Babylonian, Hours(0, 18), strokes("Bab", first)},
-                {"temporary", HourSystem::Temporary, Hours(0, 12), strokes("Temp", first)},
-                {"Italic", HourSystem::Italic, Hours(6, 24), strokes("Ita", italic)}};
-            for (const System& system : systems) {
-                for (double h : system.hours) {
-                    for (double delta : {-15.0, 0.0, 10.0, 20.0}) {
-                        const auto at = [&](double dd) {
-                            const double d = (delta + dd) * kDegree;
-                            const std::optional<double> t = SystemHourAngle(system.kind, h, phi, d);
-                            return t ? LitInside(built, d, *t, 0.95) : std::nullopt;
-                        };
-                        // The chords of a declination step stand off the
-                        // curve by some micrometres where the hours crowd
-                        // towards a polar day.
-                        if (at(-0.1) && at(0) && at(0.1)) {
-                            expectThrough(system.name, system.ends, *at(0),
-                                          "hour " + Text(h) + " " + Text(delta), 5e-5);
-                        }
-                    }
-                }
-            }
-            const std::vector<Equatorial>& suns = analemmaSuns;
-            const std::vector<PlanePoint> analemma = strokes("Lemniscata", third);
-            for (std::size_t k = 10; k + 10 < suns.size(); k += 50) {
-                const auto lit = [&](std::size_t n) {
-                    return LitInside(built, suns[n].delta, suns[n].t, 0.95);
-                };
-                if (lit(k - 10) && lit(k) && lit(k + 10)) {
-                    // The chords of a day's step stand off the curve by some
-                    // micrometres.
-                    expectThrough("analemma", analemma, *lit(k), "day " + Text(k / 10.0), 5e-5);
-                }
-            }
-            for (double t : HourAngles(-90, 90, 15)) {
-                if (const auto p = LitInside(built, 23.445 * kDegree, t, 0.95)) {
-                    bool set = false;
-                    for (const PlanePoint& q : placed) {
-                        set = set || Distance(*p, q) < kEndSlack;
-                    }
-                    EXPECT_TRUE(set) << "figure at " << t / kDegree;
+        // Every lit part: the hour lines between their samples a degree
+        // of declination apart, the day lines between hour angles a
+        // degree apart, the hour systems' lines every 0.05 degree.
+        const std::vector<PlanePoint> hourEnds = strokes("Astro", first);
+        for (double t : HourAngles(-165, 165, 15)) {
+            for (double delta : {-20.0, -10.0, 0.0, 10.0, 20.0}) {
+                const double d = delta * kDegree;
+                if (LitAround(built, d, t, 1.1 * kDegree, 0)) {
+                    expectThrough("hours", hourEnds, *LitInside(built, d, t, 0.95),
+                                  Text(t / kDegree) + " " + Text(delta));
                 }
             }
         }
+        const double step = 1 * kDegree;
+        for (const auto& [layer, delta] : kDayLines) {
+            const auto covered = CoveredHourAngles(built, strokes(layer, first));
+            for (double c = -180; c < 180; c += 0.25) {
+                const double t = c * kDegree;
+                if (LitAround(built, delta, t, 0, 1.1 * step)) {
+                    EXPECT_LT(GapTo(covered, t), 1e-6) << layer << " hour angle " << c;
+                }
+            }
+        }
+        struct System {
+            const char* name;
+            HourSystem kind;
+            std::vector<double> hours;
+            std::vector<PlanePoint> ends;
+        };
+        const System systems[] = {
+            {"Babylonian", HourSystem::Babylonian, Hours(0, 18), strokes("Bab", first)},
+            {"temporary", HourSystem::Temporary, Hours(0, 12), strokes("Temp", first)},
+            {"Italic", HourSystem::Italic, Hours(6, 24), strokes("Ita", italic)}};
+        for (const System& system : systems) {
+            // A dial first entered as horizontal has no Italic or
+            // Babylonian lines.
+            if (inclination == 90 && system.kind != HourSystem::Temporary) {
+                EXPECT_TRUE(system.ends.empty()) << system.name;
+                continue;
+            }
+            for (double h : system.hours) {
+                for (double delta : {-15.0, 0.0, 10.0, 20.0}) {
+                    const auto at = [&](double dd) {
+                        const double d = (delta + dd) * kDegree;
+                        const std::optional<double> t = SystemHourAngle(system.kind, h, phi, d);
+                        return t ? LitInside(built, d, *t, 0.95) : std::nullopt;
+                    };
+                    // The chords of a declination step stand off the
+                    // curve by some micrometres where the hours crowd
+                    // towards a polar day.
+                    if (at(-0.1) && at(0) && at(0.1)) {
+                        expectThrough(system.name, system.ends, *at(0),
+                                      "hour " + Text(h) + " " + Text(delta), 5e-5);
+                    }
+                }
+            }
+        }
+        const std::vector<Equatorial>& suns = analemmaSuns;
+        const std::vector<PlanePoint> analemma = strokes("Lemniscata", third);
+        for (std::size_t k = 10; k + 10 < suns.size(); k += 50) {
+            const auto lit = [&](std::size_t n) {
+                return LitInside(built, suns[n].delta, suns[n].t, 0.95);
+            };
+            if (lit(k - 10) && lit(k) && lit(k + 10)) {
+                // The chords of a day's step stand off the curve by some
+                // micrometres.
+                expectThrough("analemma", analemma, *lit(k), "day " + Text(k / 10.0), 5e-5);
+            }
+        }
+        for (double t : HourAngles(-90, 90, 15)) {
+            if (const auto p = LitInside(built, 23.445 * kDegree, t, 0.95)) {
+                bool set = false;
+                for (const PlanePoint& q : placed) {
+                    set = set || Distance(*p, q) < kEndSlack;
+                }
+                EXPECT_TRUE(set) << "figure at " << t / kDegree;
+            }
+        }
+        return true;
+    }
+
+    std::vector<RecordedFigure> figures;
+};
+
+TEST_P(TransformedWallTest, EveryFamilyComesFromTheLitRealSkyAndCoversIt) {
+    const double latitude = GetParam();
+    int drawnByThisGenerator = 0;
+    for (double wall : {0, 30, 45, 90, 135, 180, -45, -90, -135}) {
+        for (double inclination : {10, 45, 120, -45}) {
+            const Dial dial{latitude, wall, inclination};
+            SCOPED_TRACE(Named(dial));
+            drawnByThisGenerator += everyFamilyJudged(dial, false) ? 1 : 0;
+        }
     }
     EXPECT_GT(drawnByThisGenerator, 0);
+}
+
+// A level plane turned into its equivalent wall (at the colatitude, facing
+// the pole) is drawn by this generator at every latitude, the wall holding
+// each real sun at the opposite declination, lit from behind; a southern
+// place's as the wall of its northern twin, which "Invert X" turns into the
+// real plane. Every family, figure and number is the real plane's, and each
+// day line is named by its real sun.
+TEST_P(TransformedWallTest, ALevelPlaneDrawsEveryFamilyFromItsRealSky) {
+    const double latitude = GetParam();
+    if (latitude == 0) {
+        return;  // the equator's level plane has its wall at the pole
+    }
+    for (double declination : {0, 120}) {
+        const Dial dial{latitude, declination, 90};
+        SCOPED_TRACE(Named(dial));
+        EXPECT_TRUE(everyFamilyJudged(dial, latitude < 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Latitudes, TransformedWallTest,

@@ -1,0 +1,41 @@
+#pragma once
+// The one place that tells where a drawing holds the real sky (RealSky,
+// geometry/real_sky.h) from the dial state and the boxes: the hemisphere of
+// the place typed, the equivalent wall that "Trasforma" wrote, whether the
+// dial is drawn as its northern twin, a level plane's wall, the real place
+// and the difference of longitude. A run takes it once when it opens
+// (RunContext::sky) and every generator, table, notice, "P" and place asks
+// it there; the marks added later to a drawing (the hour numerals) ask the
+// sky the drawing was drawn in. Nothing else reads the hemisphere the dial
+// state stores or the sign of the latitude box.
+
+#include "geometry/real_sky.h"
+
+namespace merivane {
+
+struct DatiQuadrante;
+struct DialInputs;
+
+// The real sky of the dial the boxes `in` hold, with the dial state `dati`:
+// on a transformed dial whose boxes still hold the wall the transformation
+// wrote, the place is the one "Trasforma" read, the wall the one it computed
+// (which the box's five decimals cannot show for a wall within 5e-6 degrees
+// of the equator), and the dial is drawn as the wall's twin where the wall
+// lies south of the equator, as the twin of a southern place's level plane
+// whatever its wall. On any other dial the place and the drawing are the
+// latitude box's, and there is no wall; a latitude box that cannot be read
+// names no dial, and both are north.
+RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati);
+
+// The real sky of the last drawing, as the dial state holds it for a routine
+// that draws on that drawing without a snapshot of its own: its twin as the
+// drawing's run stored it (a dial state never drawn counts as north), the
+// place and the longitude difference of the transformed dial it drew, the
+// real place as that run's snapshot kept it.
+RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
+
+// The drawing step of a command that draws: keeps the run's twin as the
+// hemisphere of the last drawing (SegnoEmisfero), for RealSkyOfLastDrawing.
+void KeepDrawingHemisphere(DatiQuadrante& dati, const RealSky& sky);
+
+}  // namespace merivane
