@@ -277,12 +277,17 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     Compute(sigma, [&] { return SubstyleAngleOf(phi, D, i, centre); });
 
     out.ForeColor(0);
+    // The plane entered, whose polar style stands square to it, has no
+    // substyle: no angle, no time.
+    const std::optional<SubstyleTime> substyle = SubstyleTimeOfDial(d);
     line([&] {
+        if (!substyle) {
+            return Items{t.T("angolo sustilare = "), Semicolon, t.T(kNoSubstyleText)};
+        }
         return Items{t.T("angolo sustilare = "), Semicolon, F5(Deg(Need(sigma))) + "°  "};
     });
     // The substyle's time of the plane entered, at its own place.
     line([&] {
-        const std::optional<SubstyleTime> substyle = SubstyleTimeOfDial(d);
         return Items{t.T("ora sustilare = "), Semicolon,
                      substyle ? F5(substyle->hours) : t.T(kNoSubstyleText)};
     });

@@ -227,7 +227,13 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
         return Items{T("Elevazione dello stilo "), Semicolon, F5(-Need(q.epsilon) * 180 / Pi),
                      Semicolon, " °"};
     });
+    // A plane whose polar style stands square to it has no substyle, nor
+    // an angle of one.
+    const bool noSubstyle = fundamentalRun.substyleKnown && !fundamentalRun.substyle;
     line([&] {
+        if (noSubstyle) {
+            return Items{T("Angolo sustilare "), Semicolon, T(kNoSubstyleText)};
+        }
         return Items{T("Angolo sustilare "), Semicolon, F5(Need(q.sigma) * 180 / Pi), Semicolon,
                      " °"};
     });
@@ -302,6 +308,9 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
 
     out.ForeColor(5);
     line([&] {
+        if (noSubstyle) {
+            return Items{"sigma = ", Semicolon, T(kNoSubstyleText), Zone, T("angolo sustilare ")};
+        }
         const double sigma = Need(q.sigma);
         return Items{
             "sigma = ",           Semicolon, F5(sigma), Semicolon, " rad   ; ",           Semicolon,

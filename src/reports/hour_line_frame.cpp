@@ -333,6 +333,9 @@ void PrintCentreData(ReportOutput& out, const FrameValues& v) {
 void PrintAnglesAndCentre(const RunContext& run, ReportOutput& out, const FrameValues& v,
                           std::optional<int> centreColour) {
     PrintStatement(out, [&] {
+        if (NoSubstyleOfDial(run.dati)) {
+            return Items{"sigma = ", run.T(kNoSubstyleText), Zone, run.T("angolo sustilare i")};
+        }
         const double sigma = Need(v.sigma);
         return Items{"sigma =",
                      Number(Round5(sigma)),

@@ -13,6 +13,7 @@
 #include "reports/hour_line_geometry.h"
 #include "reports/hour_line_table.h"
 #include "reports/report_pair.h"
+#include "reports/substyle_angles.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -201,6 +202,10 @@ void WriteBlocks(const RunContext& run, ReportOutput& out, const InclinedRun& in
     PrintBlockLine(run, out, "Ordinata retta equin.ale a scelta y2 =", y2,
                    "Ascissa relativa x =", [&] { return equinoctialAbscissa(y2); });
     out.Print({run.T("S U S T I L A R E")});
+    if (NoSubstyleOfDial(run.dati)) {
+        out.Print({run.T(kNoSubstyleText)});
+        return;
+    }
     PrintBlockLine(run, out, "Ascissa retta sustilare a scelta x0 =", x0,
                    "Ordinata relativa y =", [&] { return substyleOrdinate(x0); });
     // The level substyle meets no horizontal line.

@@ -13,6 +13,7 @@
 #include "reports/hour_line_geometry.h"
 #include "reports/report_pair.h"
 #include "reports/report_rows.h"
+#include "reports/substyle_angles.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -266,7 +267,10 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
                                          : Number(RoundHalfEven(10000 * xel, 4) / 10000)};
         });
         out.Print({run.T("S U S T I L A R E")});
-        out.Print({run.T("La retta sustilare coincide con l'orizzonte")});
+        // The polar style square to the wall (the equator's plane) leaves no
+        // substyle to lie on the horizon.
+        out.Print({run.T(NoSubstyleOfDial(d) ? kNoSubstyleText
+                                             : "La retta sustilare coincide con l'orizzonte")});
     }
 
     FrameValues v;

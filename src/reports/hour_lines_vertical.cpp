@@ -13,6 +13,7 @@
 #include "reports/hour_line_geometry.h"
 #include "reports/hour_line_table.h"
 #include "reports/report_pair.h"
+#include "reports/substyle_angles.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
@@ -283,6 +284,10 @@ void WriteBlocks(const RunContext& run, ReportOutput& out, const WallRun& wallRu
     PrintBlockLine(run, out, "Ordinata retta equin.ale a scelta y2 =", d.Y2Equinoziale,
                    "Ascissa relativa x =", [&] { return orInfinity(wallRun.equinoctialAtY2); });
     out.Print({run.T("S U S T I L A R E")});
+    if (NoSubstyleOfDial(d)) {
+        out.Print({run.T(kNoSubstyleText)});
+        return;
+    }
     PrintBlockLine(run, out, "Ascissa retta sustilare a scelta x3 =", d.X3Sustilare,
                    "Ordinata relativa y =", [&] { return orInfinity(wallRun.substyleAtX3); });
     PrintBlockLine(

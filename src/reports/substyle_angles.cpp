@@ -48,6 +48,11 @@ std::optional<SubstyleTime> SubstyleTimeOfDial(const DatiQuadrante& dati) {
                           dati.InclinazioneIniziale);
 }
 
+bool NoSubstyleOfDial(const DatiQuadrante& dati) {
+    return SubstyleIsAPoint(dati.LatitudineIniziale, dati.DeclinazioneIniziale,
+                            dati.InclinazioneIniziale);
+}
+
 double SubstyleAngleOf(double phi, double D, double i,
                        const std::optional<PlanePoint>& centre) {
     double sigma;

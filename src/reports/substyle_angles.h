@@ -38,8 +38,14 @@ std::optional<SubstyleTime> SubstyleTimeOf(double phi, double D, double i);
 // carries, at its own place).
 std::optional<SubstyleTime> SubstyleTimeOfDial(const DatiQuadrante& dati);
 
-// What the reports print, through the dictionary, after the substyle's time
-// or hour-angle label of a plane that has no substyle.
+// The plane of the dial a snapshot describes (its plane as first entered)
+// has no substyle: its polar style stands square to it (SubstyleIsAPoint).
+// Every window that speaks of the substyle then says so in kNoSubstyleText's
+// words, in place of its angle, its time and its line.
+bool NoSubstyleOfDial(const DatiQuadrante& dati);
+
+// What the reports print, through the dictionary, after the substyle's time,
+// angle or line label of a plane that has no substyle.
 inline constexpr const char* kNoSubstyleText =
     "nessuna sustilare: lo stilo polare è perpendicolare al piano";
 
