@@ -23,7 +23,7 @@ namespace merivane {
 
 struct DatiQuadrante {
     // --- Inputs, written by every input snapshot ---
-    double LatitudineGradi = 0;      // degrees, north +, as typed in txtLAT
+    double LatitudineGradi = 0;  // degrees, north +, as typed in txtLAT
     // rad: the latitude of the plane the drawing stands on, written once a
     // command, by its snapshot: the northern twin's |latitude| (LeggiDati),
     // the latitude as it stands for the universal vertical generator, the
@@ -46,19 +46,19 @@ struct DatiQuadrante {
     double RettaY0 = 0;
     double RettaX1 = 0;
     double RettaY1 = 0;
-    double X2Equinoziale = 0;        // line x = x2 met with the equinoctial line
-    double Y2Equinoziale = 0;        // line y = y2 met with the equinoctial line
-    double X3Sustilare = 0;          // line x = x3 met with the substyle
-    double Y3Sustilare = 0;          // line y = y3 met with the substyle
-    double FrazioneOra = 0;         // parts of an hour: 1, 2 or 4
+    double X2Equinoziale = 0;  // line x = x2 met with the equinoctial line
+    double Y2Equinoziale = 0;  // line y = y2 met with the equinoctial line
+    double X3Sustilare = 0;    // line x = x3 met with the substyle
+    double Y3Sustilare = 0;    // line y = y3 met with the substyle
+    double FrazioneOra = 0;    // parts of an hour: 1, 2 or 4
     // degrees: the sun's declination typed in txtDelta, as the last snapshot
     // read it (the fundamental data report reads it too); a snapshot that
     // cannot read the box leaves the one before.
     double DeclinazioneSole = 0;
-    double Densita = 0;             // sampling step of curves drawn point by point
-    double AscissaMinima = 0;       // first abscissa of the day-line table
-    double AscissaMassima = 0;      // last abscissa of the day-line table
-    int OraVeraFuso = 0;            // 1: true time of the zone meridian (ck_Etna ticked)
+    double Densita = 0;         // sampling step of curves drawn point by point
+    double AscissaMinima = 0;   // first abscissa of the day-line table
+    double AscissaMassima = 0;  // last abscissa of the day-line table
+    int OraVeraFuso = 0;        // 1: true time of the zone meridian (ck_Etna ticked)
 
     // --- QuadranteIniziale: the dial as first entered ---
     double LatitudineIniziale = 0;         // rad
@@ -68,7 +68,7 @@ struct DatiQuadrante {
     double InclinazioneInizialeGradi = 0;  // degrees; 90 marks a horizontal plane
 
     // --- Hemisphere and signs (+1 stored where the number is 0) ---
-    double LatitudineDigitata = 0;     // degrees, sign kept, taken by "Esegui"
+    double LatitudineDigitata = 0;  // degrees, sign kept, taken by "Esegui"
     // -1 or +1, 0 until the first "Esegui": the hemisphere the last drawing
     // was drawn in, -1 as a northern twin. Kept and read back by the real
     // sky's own home (app/real_sky_of_dial.h) alone.

@@ -83,10 +83,10 @@ struct DialInputs {
     BoxNumber frameY1;  // txtY1
 
     // Densities and figure sizes.
-    BoxNumber dotSpacing;    // txtDensity: between the dots of the dotted families
-    BoxNumber romanSize;     // txtNumbersize: the Roman numerals' height
-    BoxNumber arabicSize;    // txtArabi: the Arabic numerals' height
-    BoxNumber zodiacSize;    // txtZodiacsize: the zodiac signs' height
+    BoxNumber dotSpacing;  // txtDensity: between the dots of the dotted families
+    BoxNumber romanSize;   // txtNumbersize: the Roman numerals' height
+    BoxNumber arabicSize;  // txtArabi: the Arabic numerals' height
+    BoxNumber zodiacSize;  // txtZodiacsize: the zodiac signs' height
 
     // The place the Qibla points to.
     BoxNumber qiblaLatitude;   // txtQlat: north positive
@@ -108,30 +108,30 @@ struct DialInputs {
     std::string country;      // cmbStati: the country chosen
 
     // The families and options.
-    BoxState hourLines;        // chkOreAstronomiche
-    BoxState dayLines;         // Ck_DayLightCurves
-    BoxState italicHours;      // ck_Italiche
-    BoxState babylonianHours;  // ck_babiloniche
-    BoxState temporaryHours;   // ckTemp
-    BoxState equinoctial;      // ck_Equinoziale
-    BoxState horizonLine;      // ck_Orizzonte
-    BoxState analemma;         // ck_Lemniscate
-    BoxState substyleLine;     // ck_Sustilare
-    BoxState styleTriangle;    // ck_Triangolo
-    BoxState zoneTime;         // ck_Etna: hours of the time zone's meridian
-    BoxState qibla;            // CkQibla
-    BoxState almucantars;      // ckAlt
-    BoxState azimuths;         // ckAz
-    BoxState asr;              // ckAsr
-    BoxState romanNumerals;    // ckRomani
-    BoxState arabicNumerals;   // ckArabi
-    BoxState zodiac;           // ckZodiac
-    BoxState axes;             // ckAssi
-    BoxState alternative;      // ckFunzione ("F"): the other function of some lines and of "P"
-    BoxState optionalPosition; // punto ("P")
-    BoxState universal;        // CkUNI: the universal vertical generator
-    BoxState millimetres;      // ChCentimetro: lengths typed in millimetres
-    BoxState inverted;         // ck_inv ("Inv"): the places seen from the other side
+    BoxState hourLines;         // chkOreAstronomiche
+    BoxState dayLines;          // Ck_DayLightCurves
+    BoxState italicHours;       // ck_Italiche
+    BoxState babylonianHours;   // ck_babiloniche
+    BoxState temporaryHours;    // ckTemp
+    BoxState equinoctial;       // ck_Equinoziale
+    BoxState horizonLine;       // ck_Orizzonte
+    BoxState analemma;          // ck_Lemniscate
+    BoxState substyleLine;      // ck_Sustilare
+    BoxState styleTriangle;     // ck_Triangolo
+    BoxState zoneTime;          // ck_Etna: hours of the time zone's meridian
+    BoxState qibla;             // CkQibla
+    BoxState almucantars;       // ckAlt
+    BoxState azimuths;          // ckAz
+    BoxState asr;               // ckAsr
+    BoxState romanNumerals;     // ckRomani
+    BoxState arabicNumerals;    // ckArabi
+    BoxState zodiac;            // ckZodiac
+    BoxState axes;              // ckAssi
+    BoxState alternative;       // ckFunzione ("F"): the other function of some lines and of "P"
+    BoxState optionalPosition;  // punto ("P")
+    BoxState universal;         // CkUNI: the universal vertical generator
+    BoxState millimetres;       // ChCentimetro: lengths typed in millimetres
+    BoxState inverted;          // ck_inv ("Inv"): the places seen from the other side
 
     // The |latitude| (degrees) the dials are computed for, a southern dial
     // being drawn as its northern twin and mirrored. Throws as reading

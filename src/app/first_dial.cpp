@@ -41,7 +41,8 @@ double ExactWhereWritten(double boxValue, double exact, double written) {
     return boxValue == written ? exact : boxValue;
 }
 
-// The exact equivalent wall in place of the values the boxes show rounded.
+}  // namespace
+
 void TakeExactWall(DatiQuadrante& d) {
     if (!d.TrasformazioneEsatta) {
         return;
@@ -57,6 +58,8 @@ void TakeExactWall(DatiQuadrante& d) {
         d.DeclinazioneRad = declination * Pi / 180;
     }
 }
+
+namespace {
 
 void endTransformedState(const RunContext& run) {
     run.dati.QuadranteTrasformato = 0;

@@ -33,6 +33,13 @@ enum class DrawnLatitude { NorthernTwin, AsTyped };
 // (TrasformazioneEsatta): its own value once the user types another.
 void KeepFirstDial(const RunContext& run, DrawnLatitude drawn);
 
+// The exact equivalent wall that "Trasforma" computed in place of the
+// latitude and declination (LatitudineGradi, DeclinazioneGradi and
+// DeclinazioneRad) read from boxes that show it rounded to five decimals:
+// each where it still holds the value written. For a routine that reads the
+// boxes of a transformed dial itself.
+void TakeExactWall(DatiQuadrante& d);
+
 // The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
 // stands for: on a transformed dial the exact ordinate of the plane's
 // horizon while the box still holds it as the transformation wrote it, cut

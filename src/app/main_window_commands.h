@@ -10,8 +10,9 @@ class Session;
 class RunContext;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
-// latitude (LatitudineDigitata) and the hemisphere the run draws the dial in
-// (SegnoEmisfero: the run's hemispheres' drawing, +1 for 0), and tells the
+// latitude (LatitudineDigitata) and the hemisphere the run's real sky draws
+// the dial in, for the marks added later to the drawing
+// (KeepDrawingHemisphere), and tells the
 // user of a dial drawn as its northern twin to mirror it with the plot
 // window's X-inversion button once it is drawn (MirrorDrawingNotice): the
 // generators draw the northern dial of the same |latitude|. txtLAT keeps

@@ -1,8 +1,8 @@
 
 #include "app/run_context.h"
 
-#include "app/real_sky_of_dial.h"
 #include "app/impossible_place.h"
+#include "app/real_sky_of_dial.h"
 #include "app/session.h"
 
 namespace merivane {

@@ -80,8 +80,7 @@ std::optional<PlanePoint> LitShadowPoint(const ShadowPlane& plane, const LitSide
 std::optional<PlanePoint> LitShadowPoint(const PlaneTerms& plane, const LitSide& side, double d,
                                          double t) {
     TipShadow shadow;
-    if (!Attempt([&] { shadow = ShadowOfTip(plane, d, t); }) ||
-        !side.lights(shadow)) {
+    if (!Attempt([&] { shadow = ShadowOfTip(plane, d, t); }) || !side.lights(shadow)) {
         return std::nullopt;
     }
     return shadow.point;

@@ -38,10 +38,10 @@ double OffsetOf(const ZodiacPlacement& row, double cancer) {
 }
 
 // Hands the sign of `row` at the sun the drawing holds at declination
-// (degrees) and hour angle t to handOff, where that sun lights the plane (`side`: above the horizon,
-// in front of the plane) and its shadow lies on the sheet: near the equator
-// the sun of a sign can stand almost in the wall's plane, its shadow metres
-// or kilometres away, where no sign belongs on the drawing.
+// (degrees) and hour angle t to handOff, where that sun lights the plane (`side`: above the
+// horizon, in front of the plane) and its shadow lies on the sheet: near the equator the sun of a
+// sign can stand almost in the wall's plane, its shadow metres or kilometres away, where no sign
+// belongs on the drawing.
 void PlaceSign(const RunContext& run, const ZodiacPlacement& row, double declination, double t,
                double style, const LitSide& side, const SignHandOff& handOff) {
     const DatiQuadrante& d = run.dati;
@@ -89,8 +89,8 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff) {
             // The table holds each sign as a northern drawing and as the twin
             // of a southern dial hold it: the twin's sun is the real one of
             // the opposite declination.
-            const double real = sky.hemispheres.drawnAsTwin() ? -row.southernDeclination
-                                                              : row.northernDeclination;
+            const double real =
+                sky.hemispheres.drawnAsTwin() ? -row.southernDeclination : row.northernDeclination;
             if (side) {
                 PlaceSign(run, row, sky.drawnDeclination(real), t, style, *side, handOff);
             }

@@ -59,11 +59,10 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff);
 // on the dial state as that generator and its analemma left it (FattoreUnita).
 // Each sign's sun is a real one (wallDeclination), drawn where the run's real
 // sky holds it (mirrored on the equivalent wall of a horizontal plane, taken
-// into the twin of a southern place's level plane). Draws only the signs whose real sun lights the plane
-// (LitSideOfWall: above its horizon, in front of it) and whose place lies on
-// the sheet. Cancer stands at the zone's mean noon on a wall declining east
-// or facing south, and 2 degrees of hour angle after it on a wall declining
-// west.
+// into the twin of a southern place's level plane). Draws only the signs whose real sun lights the
+// plane (LitSideOfWall: above its horizon, in front of it) and whose place lies on the sheet.
+// Cancer stands at the zone's mean noon on a wall declining east or facing south, and 2 degrees of
+// hour angle after it on a wall declining west.
 void ZodiacoPiana(const RunContext& run, double correction);
 void ZodiacoPiana(const RunContext& run, double correction, const SignHandOff& handOff);
 

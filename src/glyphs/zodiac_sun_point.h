@@ -15,8 +15,8 @@ struct DatiQuadrante;
 // The tip's shadow of the sun at declination d and hour angle t (radians; t
 // positive towards the west) on an exactly vertical wall at LatitudineRad,
 // declining DeclinazioneRad, orthostyle `style` (metres; the point comes in
-// metres, y up). The sun's side of the wall is not tested. Empty where there is no point: the rays run along the wall (the sun
-// at the zenith or in the wall's plane) or a coordinate is not finite.
+// metres, y up). The sun's side of the wall is not tested. Empty where there is no point: the rays
+// run along the wall (the sun at the zenith or in the wall's plane) or a coordinate is not finite.
 std::optional<PlanePoint> ZodiacSunPoint(const DatiQuadrante& dati, double style, double d,
                                          double t);
 

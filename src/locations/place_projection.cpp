@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dati_quadrante.h"
+#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "runtime/constants.h"
 #include "runtime/statement_guard.h"
@@ -19,11 +20,18 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     const double zenithDistance = 90 - in.inclination.valueOr(0);
     // A dial drawn as its northern twin has the places on the twin, their
     // suns taken into it by the run's real sky.
-    const double typed = in.latitude.valueOr(0);  // degrees
-    d.LatitudineGradi = typed;
-    d.LatitudineRad = std::fabs(typed) * Pi / 180;
+    d.LatitudineGradi = in.latitude.valueOr(0);
     d.DeclinazioneGradi = in.declination.valueOr(0);
-    d.DeclinazioneRad = zenithDistance == 0 ? 0 : d.DeclinazioneGradi * Pi / 180;
+    d.DeclinazioneRad = d.DeclinazioneGradi * Pi / 180;
+    // The boxes show a transformed plane's wall to five decimals; the places
+    // stand on the wall drawn, the exact one.
+    if (run.sky().hemispheres.transformed()) {
+        TakeExactWall(d);
+    }
+    d.LatitudineRad = std::fabs(d.LatitudineGradi) * Pi / 180;
+    if (zenithDistance == 0) {
+        d.DeclinazioneRad = 0;
+    }
     d.Ortostilo = in.orthostyle.valueOr(0);
 
     const double z = zenithDistance * Pi / 180;

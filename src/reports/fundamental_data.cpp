@@ -154,8 +154,8 @@ void DeriveDial(const RunContext& run, FundamentalRun& fundamentalRun, Derived& 
         });
     }
     Compute(q.sigma, [&] {
-        return SubstyleAngleOf(fundamentalRun.planeLatitude(),
-                               Need(fundamentalRun.D), Need(fundamentalRun.i), q.centre);
+        return SubstyleAngleOf(fundamentalRun.planeLatitude(), Need(fundamentalRun.D),
+                               Need(fundamentalRun.i), q.centre);
     });
 
     Compute(q.p, [&] { return std::fabs(Div(Need(fundamentalRun.a), std::sin(Need(q.epsilon)))); });

@@ -154,11 +154,10 @@ void WriteEquinoctialHours(const RunContext& run, ReportOutput& out,
             // The hour line runs parallel to the equinoctial line where the
             // equinox sun of its hour stands in the plane.
             const double hourAngle = AO * Pi / 180 - Need(correction);
-            const double x =
-                RaysAlongPlane(typedPlane(), 0, hourAngle)
-                    ? kAtInfinity
-                    : Checked(Need(R) *
-                              std::tan(AO * Pi / 180 - fundamentalRun.tau() - Need(correction)));
+            const double x = RaysAlongPlane(typedPlane(), 0, hourAngle)
+                                 ? kAtInfinity
+                                 : Checked(Need(R) * std::tan(AO * Pi / 180 - fundamentalRun.tau() -
+                                                              Need(correction)));
             return Items{Number(AO - Need(zoneOffset)), Zone, Number(AO / 15 + 12), Zone,
                          FormatOrInf(x, "0.000")};
         });

@@ -49,9 +49,9 @@ struct HourLineTableSpec {
     // How table 1 prints the differences between its distances; table 2
     // prints them signed.
     Differences firstTableDifferences = Differences::Absolute;
-    int styleSide = 0;  // the sign of the style's elevation, 0 where it has none
-    int side = 1;       // +1 or -1, the side the rows' day lines are taken on
-    double delta = 0;   // the day line's declination, radians
+    int styleSide = 0;          // the sign of the style's elevation, 0 where it has none
+    int side = 1;               // +1 or -1, the side the rows' day lines are taken on
+    double delta = 0;           // the day line's declination, radians
     double sunDeclination = 0;  // the same in degrees, as table 1 prints it
     bool styleInPlane = false;
     // The crossings are taken through the suns' shadows, not the centre: the

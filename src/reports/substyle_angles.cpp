@@ -53,8 +53,7 @@ bool NoSubstyleOfDial(const DatiQuadrante& dati) {
                             dati.InclinazioneIniziale);
 }
 
-double SubstyleAngleOf(double phi, double D, double i,
-                       const std::optional<PlanePoint>& centre) {
+double SubstyleAngleOf(double phi, double D, double i, const std::optional<PlanePoint>& centre) {
     double sigma;
     if (phi == 0 && IsResidue(std::cos(D), 1) && !IsResidue(std::sin(i), 1)) {
         // An inclined plane on the equator facing due east or west holds the

@@ -56,7 +56,6 @@ inline constexpr const char* kNoSubstyleText =
 // vertical wall on the equator has it horizontal: pi/2 on the side of the
 // centre (of D where the centre is not given), 0 facing due south or north.
 // Throws RunTimeError where the slope cannot be formed.
-double SubstyleAngleOf(double phi, double D, double i,
-                       const std::optional<PlanePoint>& centre);
+double SubstyleAngleOf(double phi, double D, double i, const std::optional<PlanePoint>& centre);
 
 }  // namespace merivane

@@ -139,10 +139,8 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnTheRunsSnapshot) {
         TextBox* box;
         const char* text;
     };
-    const Case cases[] = {{&f.txtLAT, "30"},
-                          {&f.txtDec, "40"},
-                          {&f.TxtStilo, "0.2"},
-                          {&f.txtLonG, "10"}};
+    const Case cases[] = {
+        {&f.txtLAT, "30"}, {&f.txtDec, "40"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->name() + " " + c.text);
         const std::string typed = c.box->text();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +152,52 @@ TEST_F(CittaSulQuadranteTest, NoMarkWhereTheSunIsBehindTheWallEvenOnTheMeridian)
         markPlaces("79", "79");
         EXPECT_EQ(markedNames(),
                   inverted ? std::vector<std::string>{} : std::vector<std::string>{"London"});
+    }
+}
+
+// After "Trasforma" the places are the typed plane's: the same cities, each
+// as far from the foot and at the same height, where the equivalent wall
+// holds its sun (a level plane's wall at the opposite declination and lit
+// from behind, a wall across the equator as its twin, which "Invert X"
+// mirrors), whether or not the zone time was ticked when it was turned.
+TEST_F(CittaSulQuadranteTest, ATransformedPlaneMarksTheTypedPlanesPlacesWhereTheyWere) {
+    struct Case {
+        const char *latitude, *declination, *inclination;
+        bool zoneTime;
+    };
+    const Case cases[] = {
+        {"30", "0", "90", false},   {"-30", "0", "90", false},   {"45", "30", "90", true},
+        {"30", "180", "45", false}, {"-40", "20", "130", false}, {"50", "-60", "30", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination + "/" + c.inclination);
+        tick(f.ck_Etna, c.zoneTime);
+        type({{&f.txtLAT, c.latitude},
+              {&f.txtDec, c.declination},
+              {&f.txtInc, c.inclination},
+              {&f.TxtStilo, "0.195"},
+              {&f.txtLonG, "7"}});
+        plot.Clear();
+        markPlaces("0", "170");
+        const std::vector<CityMark> typed = marks();
+        f.cmdTrasforma.click();
+        ASSERT_EQ(dati.QuadranteTrasformato, 1);
+        plot.Clear();
+        markPlaces("0", "170");
+        const std::vector<CityMark> transformed = marks();
+        EXPECT_FALSE(typed.empty());
+        ASSERT_EQ(transformed.size(), typed.size());
+        for (std::size_t k = 0; k < typed.size(); ++k) {
+            SCOPED_TRACE(typed[k].name);
+            EXPECT_EQ(transformed[k].name, typed[k].name);
+            // The wall's and the plane's terms leave the rounded pi's residues
+            // apart, which a grazing sun carries out with it: a place a
+            // thousand orthostyles off is compared to its first digits.
+            const double distance = std::hypot(typed[k].centre.X, typed[k].centre.Y);
+            const double slack = 1e-7 * (1 + distance * distance);
+            EXPECT_NEAR(std::fabs(transformed[k].centre.X), std::fabs(typed[k].centre.X), slack);
+            EXPECT_NEAR(transformed[k].centre.Y, typed[k].centre.Y, slack);
+        }
     }
 }
 

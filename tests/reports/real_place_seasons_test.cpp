@@ -58,6 +58,17 @@ const Plane kAcrossTheEquator[] = {
     {Entry::Transformed, {"-20", "-170", "70"}, false},
 };
 
+// Level planes turned into their equivalent walls (at the colatitude, facing
+// the pole), which hold each real sun at the opposite declination; a
+// southern place's is its northern twin's. "Esegui" refuses them: their
+// tables are all a maker has.
+const Plane kLevelPlanes[] = {
+    {Entry::Transformed, {"45", "0", "90"}, false},
+    {Entry::Transformed, {"60", "30", "90"}, false},
+    {Entry::Transformed, {"-45", "0", "90"}, true},
+    {Entry::Transformed, {"30", "-120", "90"}, false},
+};
+
 // Typed southern dials (their twins' summer is already the southern one)
 // and planes whose walls stay in their place's hemisphere (21, 45 and
 // -30.3): their labels stay as they were.
@@ -70,10 +81,12 @@ const Plane kSameHemisphere[] = {
 };
 
 // The plane as built, radians: a southern dial faces the half turn from
-// its typed declination (support/sun_from_shadow.h).
+// its typed declination (support/sun_from_shadow.h); a level plane has no
+// declination of its own.
 DialPlane BuiltPlaneOf(const Typed& p) {
-    return BuiltPlane(
-        {Val(p.latitude) * kDegree, Val(p.declination) * kDegree, Val(p.inclination) * kDegree, 1});
+    const double inclination = Val(p.inclination);
+    const double declination = std::fabs(inclination) == 90 ? 0 : Val(p.declination);
+    return BuiltPlane({Val(p.latitude) * kDegree, declination * kDegree, inclination * kDegree, 1});
 }
 
 // The real place's summer and winter solstice suns, radians.
@@ -150,6 +163,7 @@ TEST_F(RealPlaceSeasons, HourLinesNameTheRealPlacesSolstices) {
     planes.push_back({Entry::Transformed, {"-60", "0", "120"}, false});
     planes.push_back({Entry::Transformed, {"30", "-180", "30"}, false});
     planes.insert(planes.end(), std::begin(kSameHemisphere), std::end(kSameHemisphere));
+    planes.insert(planes.end(), std::begin(kLevelPlanes), std::end(kLevelPlanes));
     for (const Plane& p : planes) {
         SCOPED_TRACE(Name(p));
         enter(p);
@@ -278,14 +292,16 @@ void ExpectPair(const std::string& line, std::size_t zone, const char* label,
 // "Intercetti": the pair of columns headed "linea diurna estiva" holds the
 // points of the real summer sun, the pair headed "linea diurna invernale"
 // the real winter sun's, in the spherical-trigonometry table ("F" ticked)
-// and, on walls drawn across the equator from their place, in the
-// analytic-geometry table (the hours of the solstices' block, whose
-// declination is the day line's 23.445).
+// and, on walls drawn across the equator from their place and on the walls
+// of level planes, in the analytic-geometry table (the hours of the
+// solstices' block, whose declination is the day line's 23.445).
 TEST_F(RealPlaceSeasons, InterceptTablesNameTheRealPlacesSolstices) {
     std::vector<Plane> planes(std::begin(kAcrossTheEquator), std::end(kAcrossTheEquator));
+    planes.insert(planes.end(), std::begin(kLevelPlanes), std::end(kLevelPlanes));
+    const std::size_t bothTables = planes.size();
     planes.insert(planes.end(), std::begin(kSameHemisphere), std::end(kSameHemisphere));
     for (const Plane& p : planes) {
-        const bool across = &p < planes.data() + std::size(kAcrossTheEquator);
+        const bool across = &p < planes.data() + bothTables;
         for (const bool spherical : across ? std::vector{true, false} : std::vector{true}) {
             SCOPED_TRACE(Name(p) + (spherical ? " Trigonometria sferica" : " Geometria Analitica"));
             enter(p);

@@ -188,5 +188,62 @@ TEST_F(SubstyleTime, DatiAndOreOfATypedPlaneGiveTheSkysTime) {
     }
 }
 
+// Where the polar style stands square to the plane, every window that speaks
+// of the substyle says there is none, in the words of "Dati": "Ore" has no
+// substyle angle, no substyle line on the horizon and no crossings of it,
+// "Dati" and the equivalent dial no substyle angle. Where there is one, its
+// angle stands as a number.
+void ExpectOreSpeaksOfNoSubstyle(const std::vector<std::string>& ore, bool none) {
+    const std::string sigma = LineWith(ore, "sigma =");
+    ASSERT_NE(sigma, "");
+    if (!none) {
+        EXPECT_EQ(sigma.find(kNoSubstyle), std::string::npos) << sigma;
+        EXPECT_NE(sigma.find(" rad "), std::string::npos) << sigma;
+        return;
+    }
+    EXPECT_EQ(sigma.rfind(std::string("sigma = ") + kNoSubstyle, 0), 0u) << sigma;
+    EXPECT_EQ(LineWith(ore, "coincide con l'orizzonte"), "");
+    EXPECT_EQ(LineWith(ore, "retta sustilare a scelta"), "");
+    EXPECT_EQ(LineWith(ore, "retta sust.re a scelta"), "");
+    for (std::size_t k = 0; k + 1 < ore.size(); ++k) {
+        if (ore[k] == "S U S T I L A R E") {
+            EXPECT_EQ(ore[k + 1], kNoSubstyle);
+        }
+    }
+}
+
+TEST_F(SubstyleTime, WhereThereIsNoSubstyleEveryWindowSaysSo) {
+    for (const Plane& p : kTransformedPlanes) {
+        SCOPED_TRACE(Name(p.typed) + " after Trasforma: " + p.kind);
+        const bool none = !SubstyleHoursInTheSky(PlaneOf(p.typed));
+        transformed(p.typed);
+        ExpectOreSpeaksOfNoSubstyle(hourLineReport(), none);
+        const std::string angle = LineWith(equivalentDial(), "angolo sustilare =");
+        if (none) {
+            EXPECT_EQ(angle, std::string("angolo sustilare = ") + kNoSubstyle);
+        } else {
+            EXPECT_NE(angle.find("°"), std::string::npos) << angle;
+        }
+    }
+    for (const Plane& p : kTypedPlanes) {
+        SCOPED_TRACE(Name(p.typed) + ": " + p.kind);
+        const bool none = !SubstyleHoursInTheSky(PlaneOf(p.typed));
+        typed(p.typed);
+        ExpectOreSpeaksOfNoSubstyle(hourLineReport(), none);
+        app.form1.unload();
+        pressDati();
+        const std::vector<std::string> dati = lines(app.form1);
+        const std::string angle = lineStarting(dati, "Angolo sustilare");
+        const std::string sigma = lineStarting(dati, "sigma =");
+        if (none) {
+            EXPECT_EQ(angle, std::string("Angolo sustilare ") + kNoSubstyle);
+            EXPECT_EQ(sigma.rfind(std::string("sigma = ") + kNoSubstyle, 0), 0u) << sigma;
+        } else {
+            EXPECT_NE(angle.find("°"), std::string::npos) << angle;
+            EXPECT_NE(sigma.find(" rad "), std::string::npos) << sigma;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace merivane::testing

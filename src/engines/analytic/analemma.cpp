@@ -83,7 +83,8 @@ std::optional<PlanePoint> GeneralDot(const GeneralCase& c, const SunOfTheYear& s
         return std::nullopt;
     }
     const double t = sun.equationOfTime - c.correction;
-    const std::optional<bool> towardsCentre = ShadowLiesTowardsCentre(c, c.sky.drawnDeclination(d), t);
+    const std::optional<bool> towardsCentre =
+        ShadowLiesTowardsCentre(c, c.sky.drawnDeclination(d), t);
     std::optional<double> chosen;
     int matching = 0;
     for (int i = 0; towardsCentre && i < roots.count; ++i) {

@@ -9,7 +9,7 @@ struct Services;
 
 // Works on the run's record of the main window's boxes (DialInputs): shows
 // its status text, then draws the dial of |txtLAT| (a southern dial as its
-// northern twin, the hemisphere in SegnoEmisfero), under the hourglass:
+// northern twin, as the run's real sky says), under the hourglass:
 // copies the canvas origin into PlotShiftX/Y, draws the axes when ckAssi is
 // ticked, sets the unit factor, takes the snapshot and the fundamental
 // angles, brings Ortostilo into metres, then the astronomical hour lines

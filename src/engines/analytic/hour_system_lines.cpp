@@ -58,8 +58,8 @@ std::vector<SubstylePoint> OwnHourShadows(HourSystem system, const SubstyleFrame
         const double atPlace = system == HourSystem::Italic ? ItalicHourAngle(hour, *H0)
                                                             : BabylonianHourAngle(hour, *H0);
         Attempt([&] {
-            const TipShadow shadow = ShadowOfTip(dial.wall, sky.drawnDeclination(delta),
-                                                 sky.drawnHourAngle(atPlace));
+            const TipShadow shadow =
+                ShadowOfTip(dial.wall, sky.drawnDeclination(delta), sky.drawnHourAngle(atPlace));
             shadows.push_back(frame.fromWall(shadow.point));
         });
     }

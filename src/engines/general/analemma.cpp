@@ -77,8 +77,8 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
         // The sun's hour angle at 12:00 zone mean time: the driver draws the
         // northern dial of the latitude made positive, so both twins come to
         // E - c.
-        const double t = twin.southern ? correction + sun.equationOfTime
-                                       : sun.equationOfTime - correction;
+        const double t =
+            twin.southern ? correction + sun.equationOfTime : sun.equationOfTime - correction;
         line.TracciaCampione(run, frame, *side, d, t, colour, twin.layer);
     }
     line.endLine();

@@ -92,8 +92,7 @@ void LineeDiurneDiretta(const RunContext& run) {
     }
     if (side && in.alternative.unticked()) {
         for (const DayLine& line : kIntermediate) {
-            traceDayLine(run, frame, *side, line.declination, line.colour,
-                         line.layerOn(sky));
+            traceDayLine(run, frame, *side, line.declination, line.colour, line.layerOn(sky));
         }
     }
     // The optional line, in the hemisphere the latitude was typed in: the
@@ -101,8 +100,9 @@ void LineeDiurneDiretta(const RunContext& run) {
     // be read would leave the previous line's: no line is drawn then.
     // An empty box, or 0, draws no line.
     double optional = 0;  // degrees
-    if (Attempt(
-            [&] { optional = Checked(sky.drawnDeclination(in.sunDeclination.value()) * 1.0001); })) {
+    if (Attempt([&] {
+            optional = Checked(sky.drawnDeclination(in.sunDeclination.value()) * 1.0001);
+        })) {
         if (side && optional != 0) {
             traceDayLine(run, frame, *side, optional, kOptionalColour, kOptionalLayer);
         }

@@ -79,8 +79,8 @@ void drawLineFamilies(const RunContext& run, const GeneralRun& g) {
         runHook(run, s.Almucantarat);
     }
     if (in.analemma.ticked()) {
-        runHook(run, run.sky().hemispheres.drawnAsTwin() ? s.LemniscataSudDiretta
-                                                         : s.LemniscataDiretta);
+        runHook(run,
+                run.sky().hemispheres.drawnAsTwin() ? s.LemniscataSudDiretta : s.LemniscataDiretta);
     }
 }
 

@@ -79,7 +79,7 @@ void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& sid
         slots[k] = LitWallPoint(d, side, delta, t, QuadrantRule::WallSide);
         if (k > 0 && slots[k] && slots[k - 1] && drawn(*slots[k], *slots[k - 1], frame, side)) {
             run.plot.xLine(slots[k]->X, -slots[k]->Y, slots[k - 1]->X, -slots[k - 1]->Y,
-                                    QBColor(13), 1, true, "Lemniscata");
+                           QBColor(13), 1, true, "Lemniscata");
         }
     }
 }

@@ -50,9 +50,8 @@ std::optional<DayWindow> frontWindowOf(const DatiQuadrante& d, double declinatio
         return std::nullopt;
     }
     std::optional<DayWindow> window;
-    Attempt([&] {
-        window = FrontWindow(declination, d.DeclinazioneDecimale, epsilon, substyleHour);
-    });
+    Attempt(
+        [&] { window = FrontWindow(declination, d.DeclinazioneDecimale, epsilon, substyleHour); });
     return window;
 }
 

@@ -21,9 +21,9 @@ class RunContext;
 void SolstizioDicembre(const RunContext& run);
 
 // The optional day line of the real sun at the leading number of txtDelta
-// (yellow, "Diurna opzionale"), where the run's real sky holds it: its settings are written in any case, the line is drawn only
-// while ckRomani and ckArabi are both unticked, and not at all for 0 (an
-// empty box too): the equinox has the equinoctial line.
+// (yellow, "Diurna opzionale"), where the run's real sky holds it: its settings are written in any
+// case, the line is drawn only while ckRomani and ckArabi are both unticked, and not at all for 0
+// (an empty box too): the equinox has the equinoctial line.
 //
 // Each day line sets FattoreUnita; then samples the hour angle in whole degrees from
 // -360 to 360 and joins a sample to the one before when the real sun of

@@ -5,9 +5,9 @@
 
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
-#include "geometry/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/real_sky.h"
 #include "geometry/sun_geometry.h"
 #include "plot/da_zoza.h"
 #include "runtime/angle_helpers.h"

@@ -49,8 +49,8 @@ bool isMidnight(double H) {
 // Traces every line of one pass where the real sun lights the plane by
 // `side`. s (1 or -1) shifts the hour angles one hour towards the afternoon
 // or the morning; zone (degrees) moves them to the zone meridian.
-void tracePass(const RunContext& run, const LitSide& side, const SegmentRules& rules, const HourPass& pass,
-               int s, double zone) {
+void tracePass(const RunContext& run, const LitSide& side, const SegmentRules& rules,
+               const HourPass& pass, int s, double zone) {
     const DatiQuadrante& d = run.dati;
     LineState line;
     // Real loops advance by repeated addition and run while the counter has

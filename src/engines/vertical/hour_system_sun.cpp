@@ -1,10 +1,10 @@
 #include "engines/vertical/hour_system_sun.h"
 
 #include "app/dati_quadrante.h"
-#include "geometry/real_sky.h"
 #include "engines/vertical/wall_lines.h"
 #include "geometry/lit_side.h"
 #include "geometry/numerics.h"
+#include "geometry/real_sky.h"
 #include "geometry/vertical_projection.h"
 
 namespace merivane {

@@ -5,6 +5,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
+#include "app/first_dial.h"
 #include "app/run_context.h"
 #include "app/services.h"
 #include "app/unit_factor.h"
@@ -41,15 +42,20 @@ void PosizioneOpzionale(const RunContext& run) {
     const RealSky& sky = run.sky();
     const double trueDeclination = in.sunDeclination.value();                // degrees
     const double hourAngle = Checked(in.hourAngle.value() - sky.longitude);  // degrees, local
-    const double declination = sky.drawnDeclination(trueDeclination);      // degrees, drawn
+    const double declination = sky.drawnDeclination(trueDeclination);        // degrees, drawn
     d.LatitudineGradi = in.latitude.value();
-    d.LatitudineRad = radians(in.northernLatitude());
     d.InclinazioneGradi = in.inclination.value();
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.
     const double zenithDistance = Checked(90 - d.InclinazioneGradi);
     d.DeclinazioneGradi = in.declination.value();
     d.DeclinazioneRad = radians(d.DeclinazioneGradi);
+    // The boxes show a transformed plane's wall to five decimals; the mark
+    // stands on the wall drawn, the exact one.
+    if (sky.hemispheres.transformed()) {
+        TakeExactWall(d);
+    }
+    d.LatitudineRad = radians(std::fabs(d.LatitudineGradi));
     d.Ortostilo = in.orthostyle.value();
     if (zenithDistance == 0) {
         d.DeclinazioneRad = 0;

@@ -290,18 +290,21 @@ TEST_F(HourSystemLinesTest, AWallAcrossTheEquatorDrawsTheRealPlacesHours) {
                            1e-9 * (1 + std::hypot(dot.X, dot.Y));
                 };
             };
-            auto dotsOn = [&](double h) { return std::count_if(dots.begin(), dots.end(), onHour(h)); };
+            auto dotsOn = [&](double h) {
+                return std::count_if(dots.begin(), dots.end(), onHour(h));
+            };
             for (double h = s.first + 1; h < s.first + 12; ++h) {
                 EXPECT_GT(dotsOn(h), 100) << "hour " << h;
             }
-            const auto onADayHour = std::count_if(dots.begin(), dots.end(), [&](const PlanePoint& dot) {
-                for (double h = s.first; h <= s.first + 12; ++h) {
-                    if (onHour(h)(dot)) {
-                        return true;
+            const auto onADayHour =
+                std::count_if(dots.begin(), dots.end(), [&](const PlanePoint& dot) {
+                    for (double h = s.first; h <= s.first + 12; ++h) {
+                        if (onHour(h)(dot)) {
+                            return true;
+                        }
                     }
-                }
-                return false;
-            });
+                    return false;
+                });
             // The foot, marked in the same colour, lies on no hour line.
             EXPECT_EQ(static_cast<std::size_t>(onADayHour) + 1, dots.size());
             // The night's hours: the foot at most.

@@ -143,6 +143,55 @@ TEST_F(PosizioneOpzionaleTest, TheMarkIsTheShadowOfTheTypedSun) {
     }
 }
 
+// After "Trasforma" the mark is still the shadow of the typed sun on the
+// plane typed, at the real place's hour angle: the equivalent wall holds
+// that sun where the run's real sky says (a level plane's wall at the
+// opposite declination, a wall across the equator as its northern twin,
+// which "Invert X" mirrors), whether or not the zone time was ticked when
+// the plane was turned.
+TEST_F(PosizioneOpzionaleTest, AfterTrasformaTheMarkIsStillTheShadowOfTheTypedSun) {
+    struct Case {
+        double latitude, declination, inclination;
+        bool zoneTime;
+    };
+    const Case cases[] = {
+        {30, 0, 90, false},  {-30, 0, 90, false},   {60, 30, 90, false},  {30, 180, 45, false},
+        {30, 180, 45, true}, {-40, 20, 130, false}, {45, -60, 30, false},
+    };
+    constexpr double kLongitude = 7, kHourAngleAt0 = 30;  // degrees
+    for (const Case& c : cases) {
+        for (const double sun : {23.445, -23.445}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.latitude << "/" << c.declination << "/" << c.inclination
+                         << " zone time " << c.zoneTime << " sun " << sun);
+            tick(f.ck_Etna, c.zoneTime);
+            type({{&f.txtLAT, number(c.latitude)},
+                  {&f.txtDec, number(c.declination)},
+                  {&f.txtInc, number(c.inclination)},
+                  {&f.TxtStilo, "0.1"},
+                  {&f.txtDelta, number(sun)},
+                  {&f.txtAO, number(kHourAngleAt0)},
+                  {&f.txtLonG, number(kLongitude)}});
+            f.cmdTrasforma.click();
+            ASSERT_EQ(dati.QuadranteTrasformato, 1);
+            const std::size_t from = lists().ListaFigure.size();
+            clickP();
+            const std::vector<RecordFigura> marks = discs(from);
+            ASSERT_EQ(marks.size(), 1u);
+            // A level plane has no declination of its own.
+            const double declination = c.inclination == 90 ? 0 : c.declination;
+            const PlanePoint expected =
+                ShadowOfSun(testing::BuiltPlane({c.latitude * kDegree, declination * kDegree,
+                                                 c.inclination * kDegree, 0.1}),
+                            sun * kDegree, (kHourAngleAt0 - kLongitude) * kDegree)
+                    .point;
+            // The drawing may be the twin: the same point, or its mirror.
+            EXPECT_NEAR(std::fabs(marks[0].R1), std::fabs(expected.X), 1e-7);
+            EXPECT_NEAR(-marks[0].R2, expected.Y, 1e-7);
+        }
+    }
+}
+
 // At latitude 0 an orthostyle of 1e300 (from a document) overflows the
 // projection: no mark, punto stays ticked, and the program goes on; the next
 // click tries again.
