@@ -9,10 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +21,7 @@
 #include "paired_timing.h"
 #include "plot/dxf_writer.h"
 #include "qt/plot_picture.h"
+#include "qt_bench_main.h"
 #include "redraw_floor.h"
 #include "run_floor.h"
 
@@ -123,10 +122,9 @@ __wrap__ZN8merivane11OrdinatesAtERKNS_13SubstyleFrameERKNS_8DayConicEdNS_9RootOr
 }
 
 void __real__ZN8merivane9DotOnWallERKNS_10RunContextENS_10PlanePointEi(const merivane::RunContext&,
-                                                                  merivane::PlanePoint, int);
-void __wrap__ZN8merivane9DotOnWallERKNS_10RunContextENS_10PlanePointEi(const merivane::RunContext& run,
-                                                                  merivane::PlanePoint p,
-                                                                  int colour) {
+                                                                       merivane::PlanePoint, int);
+void __wrap__ZN8merivane9DotOnWallERKNS_10RunContextENS_10PlanePointEi(
+    const merivane::RunContext& run, merivane::PlanePoint p, int colour) {
     if (logged != nullptr) {
         logged->dots.push_back(p);
     }
@@ -276,14 +274,5 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return merivane::bench::RunInQtApplication(argc, argv, registerAll);
 }

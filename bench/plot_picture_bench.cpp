@@ -5,10 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "bench_dials.h"
 #include "paired_timing.h"
 #include "qt/plot_picture.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -96,13 +95,5 @@ BENCHMARK_CAPTURE(BM_GraficaAnaliticaOnScreenPicture, fraction_1e15, "1e15")
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return merivane::bench::RunInQtApplication(argc, argv);
 }

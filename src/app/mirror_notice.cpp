@@ -17,7 +17,7 @@ constexpr std::string_view kButtonMark = "%1";
 // each mark: the dictionary holds one sentence per language, in the word
 // order of that language.
 std::string NamingTheButton(const RunContext& run, const std::string& text) {
-    const std::string button = run.T(kInvertXCaption);
+    const std::string button = MirrorButtonCaption(run);
     std::string named = run.T(text);
     for (std::size_t at = named.find(kButtonMark); at != std::string::npos;
          at = named.find(kButtonMark, at + button.size())) {
@@ -27,6 +27,10 @@ std::string NamingTheButton(const RunContext& run, const std::string& text) {
 }
 
 }  // namespace
+
+std::string MirrorButtonCaption(const RunContext& run) {
+    return run.T(kInvertXCaption);
+}
 
 std::string MirrorDrawingNotice(const RunContext& run) {
     return NamingTheButton(run, "A grafico ottenuto usare il tasto %1");

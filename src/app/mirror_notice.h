@@ -13,6 +13,10 @@ namespace merivane {
 
 class RunContext;
 
+// The X-inversion button's caption as it reads in the chosen language: the
+// name the notices give the button, which no line of a notice breaks.
+std::string MirrorButtonCaption(const RunContext& run);
+
 // The message "Esegui" and "Grafica analitica" show before drawing such a
 // dial: mirror it with the button once it is drawn.
 std::string MirrorDrawingNotice(const RunContext& run);

@@ -38,9 +38,9 @@ void ReportWindow::Print(const std::vector<PrintItem>& items) {
     textObservers_.notify();
 }
 
-void ReportWindow::PrintParagraph(const std::string& text) {
+void ReportWindow::PrintParagraph(const std::string& text, const std::vector<std::string>& names) {
     load();
-    output_.PrintParagraph(text);
+    output_.PrintParagraph(text, names);
     textObservers_.notify();
 }
 

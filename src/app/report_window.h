@@ -42,8 +42,9 @@ public:
     void Print(std::initializer_list<PrintItem> items = {});
     void Print(const std::vector<PrintItem>& items);
     // A paragraph on a line of its own, which the window's view breaks at
-    // whole words to the width it shows (PrintBuffer::PrintParagraph).
-    void PrintParagraph(const std::string& text);
+    // whole words to the width it shows, each of names kept whole
+    // (PrintBuffer::PrintParagraph).
+    void PrintParagraph(const std::string& text, const std::vector<std::string>& names = {});
     // The colour of the text printed from now on. A window loads with black
     // text; a window that is not reloaded keeps the colour its last report
     // left.

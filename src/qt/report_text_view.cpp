@@ -86,6 +86,9 @@ void InsertLine(QTextCursor& cursor, const PrintBuffer::Line& line) {
 ReportTextView::ReportTextView(ReportWindow& report, QWidget& clientArea)
     : QPlainTextEdit(&clientArea), report_(report) {
     setReadOnly(true);
+    // Nothing the user does changes the text: the view keeps no history of
+    // its own edits (a new line, a paragraph broken again).
+    document()->setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("Liberation Mono"), 9);
     fixed.setStyleHint(QFont::TypeWriter);
@@ -115,6 +118,7 @@ void ReportTextView::follow() {
         openLineStart_ = 0;
         widestLine_ = 0;
         paragraphs_.clear();
+        piecesAtWidth_.clear();
     }
     if (wrapWidth() != wrappedFor_) {
         rewrap();
@@ -125,7 +129,9 @@ void ReportTextView::follow() {
     int widest = Columns(lines.back());
     for (; shownLines_ < ended; ++shownLines_) {
         if (report_.output().isParagraph(shownLines_)) {
-            paragraphs_.push_back({shownLines_, insertParagraph(cursor, lines[shownLines_])});
+            const std::vector<LineSpan>& pieces = piecesOf(shownLines_);
+            insertParagraph(cursor, lines[shownLines_], pieces);
+            paragraphs_.push_back({shownLines_, pieces});
         } else {
             widest = std::max(widest, Columns(lines[shownLines_]));
             InsertLine(cursor, lines[shownLines_]);
@@ -146,28 +152,38 @@ double ReportTextView::wrapWidth() const {
     return viewport()->width() - 2 * document()->documentMargin();
 }
 
-int ReportTextView::insertParagraph(QTextCursor& cursor, const PrintBuffer::Line& line) {
-    const ShownText shown = TextOf(line);
-    const QFontMetricsF metrics(font());
-    const std::vector<LineSpan> pieces =
-        WrapAtWords(shown.utf8, wrapWidth(), [&metrics](std::string_view piece) {
+const std::vector<LineSpan>& ReportTextView::piecesOf(std::size_t line) {
+    const PrintBuffer& output = report_.output();
+    ParagraphKey key{PrintBuffer::lineText(output.lines()[line]), output.keptWhole(line)};
+    auto known = piecesAtWidth_.find(key);
+    if (known == piecesAtWidth_.end()) {
+        const QFontMetricsF metrics(font());
+        const TextMeasure widthOf = [&metrics](std::string_view piece) {
             return metrics.horizontalAdvance(
                 QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
-        });
+        };
+        std::vector<LineSpan> pieces = WrapAtWords(key.first, wrapWidth(), widthOf, key.second);
+        known = piecesAtWidth_.emplace(std::move(key), std::move(pieces)).first;
+    }
+    return known->second;
+}
+
+void ReportTextView::insertParagraph(QTextCursor& cursor, const PrintBuffer::Line& line,
+                                     const std::vector<LineSpan>& pieces) {
+    const ShownText shown = TextOf(line);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0) {
             cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
         }
         InsertPiece(cursor, shown, pieces[i].begin, pieces[i].end);
     }
-    return static_cast<int>(pieces.size());
 }
 
 int ReportTextView::blockOf(std::size_t line) const {
     int block = static_cast<int>(line);
     for (const ShownParagraph& paragraph : paragraphs_) {
         if (paragraph.line < line) {
-            block += paragraph.blocks - 1;
+            block += paragraph.blocks() - 1;
         }
     }
     return block;
@@ -180,32 +196,46 @@ std::size_t ReportTextView::lineAt(int block) const {
         if (block < first) {
             break;
         }
-        if (block < first + paragraph.blocks) {
+        if (block < first + paragraph.blocks()) {
             return paragraph.line;
         }
-        more += paragraph.blocks - 1;
+        more += paragraph.blocks() - 1;
     }
     return static_cast<std::size_t>(std::max(0, block - more));
 }
 
 // The paragraphs shown are broken again for the width the view has now, the
-// line at the top of the view kept there.
+// line at the top of the view kept there. Each text is broken once, however
+// many copies of it the report keeps; a copy whose pieces stay as they were
+// is left alone, and one whose pieces change is replaced in one edit, which
+// the view lays out once.
 void ReportTextView::rewrap() {
     wrappedFor_ = wrapWidth();
+    piecesAtWidth_.clear();
     if (paragraphs_.empty()) {
         return;
     }
     const std::size_t top = lineAt(verticalScrollBar()->value());
     const std::vector<PrintBuffer::Line>& lines = report_.output().lines();
+    int more = 0;  // blocks that the paragraphs above take beyond their lines
     for (ShownParagraph& paragraph : paragraphs_) {
-        QTextCursor cursor(document()->findBlockByNumber(blockOf(paragraph.line)));
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, paragraph.blocks - 1);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        const int removed = cursor.selectionEnd() - cursor.selectionStart();
-        cursor.removeSelectedText();
-        const int start = cursor.position();
-        paragraph.blocks = insertParagraph(cursor, lines[paragraph.line]);
-        openLineStart_ += cursor.position() - start - removed;
+        const std::vector<LineSpan>& pieces = piecesOf(paragraph.line);
+        if (pieces != paragraph.pieces) {
+            QTextCursor cursor(
+                document()->findBlockByNumber(static_cast<int>(paragraph.line) + more));
+            cursor.beginEditBlock();
+            cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                                paragraph.blocks() - 1);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            const int removed = cursor.selectionEnd() - cursor.selectionStart();
+            cursor.removeSelectedText();
+            const int start = cursor.position();
+            insertParagraph(cursor, lines[paragraph.line], pieces);
+            openLineStart_ += cursor.position() - start - removed;
+            cursor.endEditBlock();
+            paragraph.pieces = pieces;
+        }
+        more += paragraph.blocks() - 1;
     }
     verticalScrollBar()->setValue(blockOf(top));
 }

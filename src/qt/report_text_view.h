@@ -5,16 +5,23 @@
 // the report as the writers print into it; a report wider than the window
 // widens it, as far as the screen allows, so that its lines show whole. A
 // paragraph (a notice) does not widen it: it is broken at whole words to the
-// width the view shows, measured in the view's font, and broken again when
-// that width changes, so that every word of it is seen; the lines of the
-// table stay as they are printed.
+// width the view shows, measured in the view's font, a name it keeps whole
+// never broken, and broken again when that width changes, so that every
+// word of it is seen; the lines of the table stay as they are printed. A
+// window that keeps many reports keeps many copies of one notice: each text
+// is broken once a width, and a copy whose lines stay as they are is left
+// as it stands.
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/print_buffer.h"
+#include "runtime/word_wrap.h"
 
 namespace merivane {
 
@@ -30,20 +37,26 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A paragraph of the report as shown: its line and the blocks (lines of
-    // the view) it is broken into.
+    // A paragraph of the report as shown: its line and the pieces of its
+    // text that it is broken into, a block (line of the view) each.
     struct ShownParagraph {
         std::size_t line;
-        int blocks;
+        std::vector<LineSpan> pieces;
+        int blocks() const { return static_cast<int>(pieces.size()); }
     };
+    // A paragraph's text and the stretches of it kept whole: what its
+    // breaks depend on, beside the width.
+    using ParagraphKey = std::pair<std::string, std::vector<LineSpan>>;
 
     void follow();
     // The width a paragraph's line may take: the view's, within the
     // document's margins (pixels).
     double wrapWidth() const;
-    // Inserts the paragraph's line broken for wrapWidth(), a block each
-    // piece; returns how many.
-    int insertParagraph(QTextCursor& cursor, const PrintBuffer::Line& line);
+    // The pieces the report's paragraph line breaks into at wrapWidth().
+    const std::vector<LineSpan>& piecesOf(std::size_t line);
+    // Inserts the report's line broken into pieces, a block each.
+    void insertParagraph(QTextCursor& cursor, const PrintBuffer::Line& line,
+                         const std::vector<LineSpan>& pieces);
     void rewrap();
     // The block that shows the report's line, and the line a block shows.
     int blockOf(std::size_t line) const;
@@ -64,6 +77,9 @@ private:
     // The paragraphs shown, in order, and the width they are broken for.
     std::vector<ShownParagraph> paragraphs_;
     double wrappedFor_ = -1;
+    // The pieces of each paragraph text at wrappedFor_, however many copies
+    // of it the report keeps.
+    std::map<ParagraphKey, std::vector<LineSpan>> piecesAtWidth_;
 };
 
 }  // namespace merivane

@@ -8,7 +8,7 @@ namespace merivane {
 
 void PrintMirrorNotice(const RunContext& run, ReportOutput& out) {
     if (run.hemispheres().drawnAsTwin()) {
-        out.PrintParagraph(MirrorTableNotice(run));
+        out.PrintParagraph(MirrorTableNotice(run), {MirrorButtonCaption(run)});
     }
 }
 

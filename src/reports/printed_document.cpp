@@ -76,8 +76,10 @@ std::vector<Cells> Fold(Cells cells, std::size_t width) {
 
 // A paragraph goes on over as many lines as its words need, each measured
 // in the printer's own font and starting at the margin, so that every word
-// of it lies within the printable width.
-std::vector<Cells> WrapParagraph(const Cells& cells, double width, const Printer& printer) {
+// of it lies within the printable width; a stretch of keptWhole (bytes of
+// the line's text) stands whole on one line.
+std::vector<Cells> WrapParagraph(const Cells& cells, double width, const Printer& printer,
+                                 const std::vector<LineSpan>& keptWhole) {
     std::string text;
     // Where each cell's character starts in text, and text's end.
     std::vector<std::size_t> starts;
@@ -91,9 +93,10 @@ std::vector<Cells> WrapParagraph(const Cells& cells, double width, const Printer
                (std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
     };
     std::vector<Cells> pieces;
-    for (const LineSpan& line : WrapAtWords(text, width, [&printer](std::string_view piece) {
-             return printer.textWidth(std::string(piece));
-         })) {
+    const TextMeasure widthOf = [&printer](std::string_view piece) {
+        return printer.textWidth(std::string(piece));
+    };
+    for (const LineSpan& line : WrapAtWords(text, width, widthOf, keptWhole)) {
         pieces.emplace_back(cellAt(line.begin), cellAt(line.end));
     }
     return pieces;
@@ -138,9 +141,10 @@ void PrintDocument(Printer& printer, const PrintBuffer& text) {
     double y = kReportPageMargin;
     bool first = true;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::vector<Cells> pieces = text.isParagraph(i)
-                                              ? WrapParagraph(CellsOf(lines[i]), printable, printer)
-                                              : Fold(CellsOf(lines[i]), columns);
+        const std::vector<Cells> pieces =
+            text.isParagraph(i)
+                ? WrapParagraph(CellsOf(lines[i]), printable, printer, text.keptWhole(i))
+                : Fold(CellsOf(lines[i]), columns);
         for (const Cells& piece : pieces) {
             if (!first && y + lineHeight > bottom) {
                 printer.newPage();

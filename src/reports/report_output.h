@@ -46,8 +46,9 @@ public:
     void Print() { Print(Items{}); }
     // A paragraph (print_buffer.h): a line of its own that the window and
     // the page break at whole words to their widths, so that every word of
-    // it is seen; the table's lines around it keep their columns.
-    virtual void PrintParagraph(const std::string& text) = 0;
+    // it is seen, never inside one of names (a button's caption); the
+    // table's lines around it keep their columns.
+    virtual void PrintParagraph(const std::string& text, const std::vector<std::string>& names) = 0;
 
     // The colour of the text printed from now on: a palette index 0 to 15.
     // A twin that prints black ignores it.

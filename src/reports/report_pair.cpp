@@ -16,7 +16,9 @@ public:
     explicit WindowOutput(ReportWindow& window) : window_(window) {}
     Target target() const override { return Target::Window; }
     void Print(const Items& items) override { window_.Print(items); }
-    void PrintParagraph(const std::string& text) override { window_.PrintParagraph(text); }
+    void PrintParagraph(const std::string& text, const std::vector<std::string>& names) override {
+        window_.PrintParagraph(text, names);
+    }
     void ForeColor(int paletteIndex) override { window_.ForeColor(QBColor(paletteIndex)); }
 
 private:
@@ -29,7 +31,9 @@ public:
     explicit DocumentOutput(TwinPolicy::Colours colours) : colours_(colours) {}
     Target target() const override { return Target::Printer; }
     void Print(const Items& items) override { text_.Print(items); }
-    void PrintParagraph(const std::string& text) override { text_.PrintParagraph(text); }
+    void PrintParagraph(const std::string& text, const std::vector<std::string>& names) override {
+        text_.PrintParagraph(text, names);
+    }
     void ForeColor(int paletteIndex) override {
         text_.ForeColor(QBColor(colours_ == TwinPolicy::Colours::Kept ? paletteIndex : 0));
     }

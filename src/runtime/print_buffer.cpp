@@ -36,6 +36,22 @@ Step ToStep(const PrintItem& item) {
     return {Step::Kind::Text, std::string(static_cast<std::size_t>(std::max(item.count, 0)), ' ')};
 }
 
+// Where each of names stands in text, in the order they stand.
+std::vector<LineSpan> Occurrences(std::string_view text, const std::vector<std::string>& names) {
+    std::vector<LineSpan> found;
+    for (const std::string& name : names) {
+        if (name.empty()) {
+            continue;
+        }
+        for (std::size_t at = text.find(name); at != std::string_view::npos;
+             at = text.find(name, at + name.size())) {
+            found.push_back({at, at + name.size()});
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 }  // namespace
 
 PrintBuffer::PrintBuffer() : lines_(1) {}
@@ -48,19 +64,32 @@ void PrintBuffer::Print(const std::vector<PrintItem>& items) {
     PrintStatement(items);
 }
 
-void PrintBuffer::PrintParagraph(const std::string& text) {
+void PrintBuffer::PrintParagraph(const std::string& text, const std::vector<std::string>& names) {
     if (!lines_.back().empty()) {
         EndLine();
     }
     const std::size_t first = lines_.size() - 1;
     Print({text});
     for (std::size_t line = first; line + 1 < lines_.size(); ++line) {
-        paragraphs_.push_back(line);
+        paragraphs_.push_back({line, Occurrences(lineText(lines_[line]), names)});
     }
 }
 
+const PrintBuffer::ParagraphLine* PrintBuffer::paragraphAt(std::size_t line) const {
+    const auto at = std::lower_bound(
+        paragraphs_.begin(), paragraphs_.end(), line,
+        [](const ParagraphLine& paragraph, std::size_t wanted) { return paragraph.line < wanted; });
+    return at != paragraphs_.end() && at->line == line ? &*at : nullptr;
+}
+
 bool PrintBuffer::isParagraph(std::size_t line) const {
-    return std::binary_search(paragraphs_.begin(), paragraphs_.end(), line);
+    return paragraphAt(line) != nullptr;
+}
+
+const std::vector<LineSpan>& PrintBuffer::keptWhole(std::size_t line) const {
+    static const std::vector<LineSpan> kNone;
+    const ParagraphLine* paragraph = paragraphAt(line);
+    return paragraph != nullptr ? paragraph->keptWhole : kNone;
 }
 
 template <class Items>
@@ -123,15 +152,21 @@ void PrintBuffer::EndLine() {
     column_ = 0;
 }
 
+std::string PrintBuffer::lineText(const Line& line) {
+    std::string text;
+    int column = 0;
+    for (const Run& run : line) {
+        text.append(static_cast<std::size_t>(std::max(run.column - column, 0)), ' ');
+        text += run.text;
+        column = std::max(column, run.column) + Columns(run.text);
+    }
+    return text;
+}
+
 std::string PrintBuffer::text() const {
     std::string all;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        int column = 0;
-        for (const Run& run : lines_[i]) {
-            all.append(static_cast<std::size_t>(std::max(run.column - column, 0)), ' ');
-            all += run.text;
-            column = std::max(column, run.column) + Columns(run.text);
-        }
+        all += lineText(lines_[i]);
         if (i + 1 < lines_.size()) {
             all += "\r\n";
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/colour.h"
+#include "runtime/word_wrap.h"
 
 namespace merivane {
 
@@ -83,9 +84,18 @@ public:
     // table. It is printed on a line of its own (a line left open is ended
     // first) and marked, so that whoever shows it breaks it at whole words
     // to the width it has, while the lines of the table keep their columns.
-    void PrintParagraph(const std::string& text);
+    // Each of names (a button's caption, as the text writes it) is kept
+    // whole wherever it stands in the text: never broken at its blanks.
+    void PrintParagraph(const std::string& text, const std::vector<std::string>& names = {});
     // Whether lines()[line] is a paragraph's.
     bool isParagraph(std::size_t line) const;
+    // The stretches of a paragraph's line that are kept whole: where its
+    // names stand, as bytes of the line's text (lineText). None for a
+    // table's line.
+    const std::vector<LineSpan>& keptWhole(std::size_t line) const;
+    // A line's text as text() writes it: its runs at their columns, blanks
+    // in the gaps between them.
+    static std::string lineText(const Line& line);
 
     // Everything printed: each ended line followed by CR LF, then the open line.
     std::string text() const;
@@ -110,8 +120,15 @@ private:
     void Append(std::string_view piece);  // text without line breaks
     void EndLine();
 
-    std::vector<Line> lines_;              // never empty: the last is the open line
-    std::vector<std::size_t> paragraphs_;  // the paragraphs' lines, ascending
+    // A paragraph's line and the stretches of it kept whole.
+    struct ParagraphLine {
+        std::size_t line;
+        std::vector<LineSpan> keptWhole;
+    };
+    const ParagraphLine* paragraphAt(std::size_t line) const;
+
+    std::vector<Line> lines_;                // never empty: the last is the open line
+    std::vector<ParagraphLine> paragraphs_;  // ascending lines
     int column_ = 0;
     Rgb colour_ = 0;
 };

@@ -29,9 +29,38 @@ std::size_t FittingEnd(std::string_view utf8, std::size_t start, std::size_t lim
     return fits;
 }
 
+// Where a line ends when not even its first word, [wordStart, wordEnd), fits
+// in it: after the last character that fits, or at the last blank before
+// that inside the word (a name kept whole, wider than a line), so that the
+// name breaks between its words rather than inside one.
+std::size_t CutEnd(std::string_view utf8, std::size_t start, std::size_t wordStart,
+                   std::size_t wordEnd, double width, const TextMeasure& widthOf) {
+    const std::size_t fits = FittingEnd(utf8, start, wordEnd, width, widthOf);
+    const std::size_t blank = utf8.find_last_of(kBlank, fits);
+    return blank != std::string_view::npos && blank > wordStart ? blank : fits;
+}
+
+// The end of the word that starts at wordStart: the first blank after it
+// that lies in no stretch kept whole, or the text's end.
+std::size_t WordEnd(std::string_view utf8, std::size_t wordStart,
+                    const std::vector<LineSpan>& keptWhole) {
+    std::size_t end = utf8.find(kBlank, wordStart);
+    while (end != std::string_view::npos) {
+        const auto within = std::find_if(keptWhole.begin(), keptWhole.end(), [end](LineSpan kept) {
+            return kept.begin <= end && end < kept.end;
+        });
+        if (within == keptWhole.end()) {
+            return end;
+        }
+        end = utf8.find(kBlank, within->end);
+    }
+    return utf8.size();
+}
+
 }  // namespace
 
-std::vector<LineSpan> WrapAtWords(std::string_view utf8, double width, const TextMeasure& widthOf) {
+std::vector<LineSpan> WrapAtWords(std::string_view utf8, double width, const TextMeasure& widthOf,
+                                  const std::vector<LineSpan>& keptWhole) {
     std::vector<LineSpan> lines;
     std::size_t start = 0;
     do {
@@ -41,10 +70,10 @@ std::vector<LineSpan> WrapAtWords(std::string_view utf8, double width, const Tex
             if (wordStart == std::string_view::npos) {
                 break;
             }
-            const std::size_t wordEnd = std::min(utf8.find(kBlank, wordStart), utf8.size());
+            const std::size_t wordEnd = WordEnd(utf8, wordStart, keptWhole);
             if (widthOf(utf8.substr(start, wordEnd - start)) > width) {
                 if (end == start) {
-                    end = FittingEnd(utf8, start, wordEnd, width, widthOf);
+                    end = CutEnd(utf8, start, wordStart, wordEnd, width, widthOf);
                 }
                 break;
             }

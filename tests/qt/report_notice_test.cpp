@@ -3,10 +3,14 @@
 // width the window shows on the screen, and on paper, broken to the width
 // between the margins; the table's lines keep their columns.
 //
+// The button the notice names (its caption in the chosen language) stands
+// whole on one line wherever the notice breaks.
+//
 // The screen suite runs on the test platform's screen and, from ctest, on
 // screens of 1024 x 768 and 1280 x 800 (MERIVANE_TEST_SCREEN names the
 // screen the run was given).
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +39,9 @@
 #include "qt/qt_printer.h"
 #include "qt/report_text_view.h"
 #include "reports/printed_document.h"
+#include "runtime/word_wrap.h"
 #include "support/crlf_lines.h"
+#include "support/recording_printer.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {
@@ -43,6 +50,7 @@ namespace {
 struct Language {
     const char* name;
     const char* dictionary;  // shipped, copied over "DBC2008.txt"; none for Italian
+    const char* button;      // the X-inversion button's caption
     const char* notice;
 };
 
@@ -51,13 +59,13 @@ void PrintTo(const Language& language, std::ostream* os) {
 }
 
 const Language kLanguages[] = {
-    {"Italian", nullptr,
+    {"Italian", nullptr, "Inverti X",
      "Numeri del quadrante disegnato prima del tasto Inverti X (il gemello boreale): dopo "
      "Inverti X ogni ascissa cambia segno, anche delle rette scelte."},
-    {"French", "DBFranceseC2008.txt",
+    {"French", "DBFranceseC2008.txt", "Inverser X",
      "Valeurs du cadran tracé avant le bouton Inverser X (son jumeau boréal) : après Inverser X "
      "chaque abscisse change de signe, celles des droites choisies aussi."},
-    {"English", "DBIngleseC2008.txt",
+    {"English", "DBIngleseC2008.txt", "Invert X",
      "Numbers of the dial as drawn before the Invert X button (its northern twin): after Invert "
      "X every abscissa changes sign, the chosen lines' too."},
 };
@@ -105,6 +113,42 @@ std::vector<std::string> Words(const std::string& text) {
         words.push_back(word.toStdString());
     }
     return words;
+}
+
+// The lines as one text, a blank between each and the next.
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i > 0 ? " " : "") + lines[i];
+    }
+    return text;
+}
+
+// Where a line of a text broken into lines ends inside name: each such
+// place as the two lines it falls between, "line | next".
+std::vector<std::string> NamesCut(const std::vector<std::string>& lines, const std::string& name) {
+    std::vector<std::string> cut;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string joined = lines[i] + " " + lines[i + 1];
+        for (std::size_t at = joined.find(name); at != std::string::npos;
+             at = joined.find(name, at + 1)) {
+            if (at < lines[i].size() && at + name.size() > lines[i].size()) {
+                cut.push_back(lines[i] + " | " + lines[i + 1]);
+            }
+        }
+    }
+    return cut;
+}
+
+// Whether breaking text at any blank, as a breaker that knows no names
+// would, cuts name at width: the widths a test of names must reach.
+bool ABlindBreakCuts(const std::string& text, const std::string& name, double width,
+                     const TextMeasure& widthOf) {
+    std::vector<std::string> lines;
+    for (const LineSpan& line : WrapAtWords(text, width, widthOf)) {
+        lines.push_back(text.substr(line.begin, line.end - line.begin));
+    }
+    return !NamesCut(lines, name).empty();
 }
 
 // The application started in a language, its boxes holding a wall south of
@@ -180,6 +224,33 @@ protected:
         return nullptr;
     }
 
+    // The lines as the writer printed them, and as the view shows them: the
+    // same, but for the notice, which the view breaks into `lines` lines
+    // from line `at`.
+    struct Shown {
+        std::vector<std::string> printed, shown;
+        std::size_t at = 0, lines = 0;
+        std::vector<std::string> notice() const {
+            return {shown.begin() + static_cast<std::ptrdiff_t>(at),
+                    shown.begin() + static_cast<std::ptrdiff_t>(at + lines)};
+        }
+    };
+    Shown ShownNotice(const ReportWindow& report, const ReportTextView& view) const {
+        Shown read;
+        read.printed = SplitCrLf(report.text());
+        for (const QString& line : view.toPlainText().split('\n')) {
+            read.shown.push_back(line.toStdString());
+        }
+        const auto notice = std::find(read.printed.begin(), read.printed.end(), GetParam().notice);
+        EXPECT_NE(notice, read.printed.end());
+        EXPECT_GE(read.shown.size(), read.printed.size());
+        if (notice != read.printed.end() && read.shown.size() >= read.printed.size()) {
+            read.at = static_cast<std::size_t>(notice - read.printed.begin());
+            read.lines = read.shown.size() - read.printed.size() + 1;
+        }
+        return read;
+    }
+
     std::unique_ptr<MainWindow> window;
 };
 
@@ -203,43 +274,67 @@ TEST_P(ReportNoticeOnScreen, EveryLineOfTheNoticeFitsTheWindowAndTheTableKeepsIt
             window->screen()->availableGeometry().contains(view->window()->frameGeometry()));
         EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
 
-        // The lines as the writer printed them, and as the view shows them:
-        // the same, but for the notice, which the view breaks into lines.
-        const std::vector<std::string> printed = SplitCrLf(report.text());
-        std::vector<std::string> shown;
-        for (const QString& line : view->toPlainText().split('\n')) {
-            shown.push_back(line.toStdString());
-        }
-        const auto notice = std::find(printed.begin(), printed.end(), language.notice);
-        ASSERT_NE(notice, printed.end());
-        const auto at = static_cast<std::size_t>(notice - printed.begin());
-        ASSERT_GE(shown.size(), printed.size());
-        const std::size_t noticeLines = shown.size() - printed.size() + 1;
+        const Shown read = ShownNotice(report, *view);
+        ASSERT_GT(read.lines, 0u);
+        const auto& [printed, shown, at, noticeLines] = read;
+        const auto notice = printed.begin() + static_cast<std::ptrdiff_t>(at);
         EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + at),
                   std::vector<std::string>(printed.begin(), notice));
         EXPECT_EQ(std::vector<std::string>(shown.begin() + at + noticeLines, shown.end()),
                   std::vector<std::string>(notice + 1, printed.end()));
 
         // Every line of the notice within the view's width, in the view's
-        // font, each as full as the next word allows; together, the notice.
+        // font, each as full as the next word (or the button's name, read
+        // as one) allows; together, the notice, the name never cut.
         const QFontMetricsF metrics(view->font());
         const double margin = view->document()->documentMargin();
         const double width = view->viewport()->width();
-        std::string joined;
         for (std::size_t i = at; i < at + noticeLines; ++i) {
             const QString line = QString::fromStdString(shown[i]);
             EXPECT_LE(margin + metrics.horizontalAdvance(line), width)
                 << shown[i] << "\nin a view " << width << " pixels wide";
             if (i + 1 < at + noticeLines) {
-                const std::string nextWord = Words(shown[i + 1]).front();
+                const std::string& next = shown[i + 1];
+                const std::string nextWord =
+                    next.rfind(language.button, 0) == 0 ? language.button : Words(next).front();
                 EXPECT_GT(metrics.horizontalAdvance(line + " " + QString::fromStdString(nextWord)),
                           width - 2 * margin)
                     << shown[i] << " | " << nextWord;
             }
-            joined += (joined.empty() ? "" : " ") + shown[i];
         }
-        EXPECT_EQ(joined, language.notice);
+        EXPECT_EQ(Joined(read.notice()), language.notice);
+        EXPECT_THAT(NamesCut(read.notice(), language.button), ::testing::IsEmpty());
     }
+}
+
+// The window made narrower a few pixels at a time: at every width the
+// button's name stands whole on one line, at the widths where a break at
+// any blank would cut it too.
+TEST_P(ReportNoticeOnScreen, TheButtonsNameStandsWholeOnOneLineAtEveryWidth) {
+    const Language& language = GetParam();
+    const TableKind& ore = kKinds[1];
+    choose(ore);
+    QCoreApplication::processEvents();
+    ReportWindow& report = ore.window(app);
+    ReportTextView* view = ViewOf(report);
+    ASSERT_NE(view, nullptr);
+    const QFontMetricsF metrics(view->font());
+    const TextMeasure inTheViewsFont = [&metrics](std::string_view piece) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+    };
+    int blindCuts = 0;
+    for (int width = 700; width >= 300; width -= 3) {
+        view->window()->resize(width, view->window()->height());
+        QCoreApplication::processEvents();
+        const double lineWidth = view->viewport()->width() - 2 * view->document()->documentMargin();
+        SCOPED_TRACE("a line " + std::to_string(lineWidth) + " pixels wide");
+        const Shown read = ShownNotice(report, *view);
+        ASSERT_GT(read.lines, 0u);
+        EXPECT_THAT(NamesCut(read.notice(), language.button), ::testing::IsEmpty());
+        blindCuts += ABlindBreakCuts(language.notice, language.button, lineWidth, inTheViewsFont);
+    }
+    EXPECT_GT(blindCuts, 0) << "no width tried where the name could be cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportNoticeOnScreen, ::testing::ValuesIn(kLanguages),
@@ -331,14 +426,60 @@ TEST_P(ReportNoticeOnPaper, EveryLineOfTheNoticeStandsWithinTheMargins) {
         });
         ASSERT_NE(line, lines.end()) << read.output;
         std::vector<std::string> readWords;
+        std::vector<std::string> readLines;
         for (; line != lines.end() && readWords.size() < noticeWords.size(); ++line) {
             SCOPED_TRACE(line->words.front() + "...");
             EXPECT_NEAR(line->xMin, margin, 1.0);
             EXPECT_LE(line->xMax, pageWidth - margin);
             readWords.insert(readWords.end(), line->words.begin(), line->words.end());
+            readLines.push_back(Joined(line->words));
         }
         EXPECT_EQ(readWords, noticeWords);
+        EXPECT_THAT(NamesCut(readLines, language.button), ::testing::IsEmpty());
     }
+}
+
+// On paper of many widths, a character narrower at a time: at every width
+// the button's name stands whole on one line of the notice, at the widths
+// where a break at any blank would cut it too.
+TEST_P(ReportNoticeOnPaper, TheButtonsNameStandsWholeOnOneLineOnPaperOfEveryWidth) {
+    const Language& language = GetParam();
+    const std::string notice = language.notice;
+    const TableKind& ore = kKinds[1];
+    RecordingPrinter paper;  // a fixed-pitch font
+    platform.usePrinter(paper);
+    choose(ore);
+    const TextMeasure inThePapersFont = [&paper](std::string_view piece) {
+        return paper.textWidth(std::string(piece));
+    };
+    const double charWidth = paper.textWidth("0");
+    int blindCuts = 0;
+    for (int columns = 110; columns >= 30; --columns) {
+        const double lineWidth = columns * charWidth;
+        SCOPED_TRACE(std::to_string(columns) + " characters between the margins");
+        paper.setPageSize(2 * kReportPageMargin + lineWidth, RecordingPrinter::kA4Height);
+        paper.forget();
+        ore.print(app).userClick();
+
+        // The notice: the lines from the one it starts on to the one that
+        // ends it.
+        const std::vector<TextCall> printed = paper.callsOf<TextCall>();
+        const std::string start = notice.substr(0, 12);
+        auto line = std::find_if(printed.begin(), printed.end(), [&](const TextCall& call) {
+            return call.text.rfind(start, 0) == 0;
+        });
+        ASSERT_NE(line, printed.end());
+        std::vector<std::string> lines;
+        std::size_t read = 0;
+        for (; line != printed.end() && read < notice.size(); ++line) {
+            lines.push_back(line->text);
+            read += line->text.size() + 1;
+        }
+        EXPECT_EQ(Joined(lines), notice);
+        EXPECT_THAT(NamesCut(lines, language.button), ::testing::IsEmpty());
+        blindCuts += ABlindBreakCuts(notice, language.button, lineWidth, inThePapersFont);
+    }
+    EXPECT_GT(blindCuts, 0) << "no width tried where the name could be cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReportNoticeOnPaper, ::testing::ValuesIn(kLanguages),

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <string>
+#include <vector>
 
 #include "app/dizionario.h"
 #include "app/report_forms.h"
@@ -164,6 +165,66 @@ TEST(ReportTextView, BreaksAParagraphAtWholeWordsToTheWidthItShows) {
     report.Print({wide});
     const QStringList lines = text.toPlainText().split('\n');
     EXPECT_EQ(lines[lines.size() - 2].toStdString(), wide);
+}
+
+// A window that prints below keeps a copy of the paragraph in each report.
+// A resize that keeps the width, or changes it so little that no break
+// moves, leaves the text as it stands; one that moves the breaks replaces
+// each copy once, and nothing of the table's lines.
+TEST(ReportTextView, RebreaksTheParagraphsOnlyWhereTheirBreaksMove) {
+    ShownReport<Form8> shown;
+    auto& [platform, dizionario, report, view, text] = shown;
+    view.resize(400, 300);
+    view.show();
+    constexpr int kReports = 3;
+    for (int copy = 0; copy < kReports; ++copy) {
+        report.beginReport();
+        report.Print({"title"});
+        report.PrintParagraph(kParagraph);
+        report.Print({"row", print::Zone, print::Number(copy)});
+    }
+    QCoreApplication::processEvents();
+
+    // The changes the view makes to its text, in the order it makes them.
+    struct Change {
+        int from;
+        int removed;
+        int added;
+    };
+    std::vector<Change> changes;
+    QObject::connect(text.document(), &QTextDocument::contentsChange,
+                     [&changes](int from, int removed, int added) {
+                         changes.push_back({from, removed, added});
+                     });
+    auto resizeTo = [&](int width, int height) {
+        changes.clear();
+        const QString before = text.toPlainText();
+        view.resize(width, height);
+        QCoreApplication::processEvents();
+        return before;
+    };
+
+    resizeTo(400, 200);
+    EXPECT_EQ(changes.size(), 0u) << "a height alone";
+    const QString unmoved = resizeTo(401, 200);
+    ASSERT_EQ(text.toPlainText(), unmoved) << "one pixel more moves a break: try another width";
+    EXPECT_EQ(changes.size(), 0u) << "no break moved";
+
+    const QString before = resizeTo(250, 200);
+    ASSERT_NE(text.toPlainText(), before);
+    ASSERT_EQ(changes.size(), static_cast<std::size_t>(kReports));
+    const QString shownText = text.toPlainText();
+    const QString paragraph = QString::fromStdString(kParagraph);
+    int shift = 0;  // how much the changes above moved the text before them
+    for (const Change& change : changes) {
+        // Each change starts on a copy's first line and takes out its lines
+        // as they were, the table's rows untouched.
+        EXPECT_EQ(shownText.mid(change.from - 1, 1), "\n");
+        EXPECT_TRUE(shownText.mid(change.from).startsWith("Numbers of"));
+        const QString removed = before.mid(change.from - shift, change.removed);
+        EXPECT_EQ(removed.split('\n').join(' '), paragraph);
+        shift += change.added - change.removed;
+    }
 }
 
 }  // namespace

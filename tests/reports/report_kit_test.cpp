@@ -123,8 +123,9 @@ TEST(PrintStatement, AStatementThatCannotBeComputedPrintsNothing) {
         explicit Out(PrintBuffer& t) : text(t) {}
         Target target() const override { return Target::Window; }
         void Print(const Items& items) override { text.Print(items); }
-        void PrintParagraph(const std::string& paragraph) override {
-            text.PrintParagraph(paragraph);
+        void PrintParagraph(const std::string& paragraph,
+                            const std::vector<std::string>& names) override {
+            text.PrintParagraph(paragraph, names);
         }
         void ForeColor(int) override {}
         PrintBuffer& text;

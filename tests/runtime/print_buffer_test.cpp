@@ -222,5 +222,17 @@ TEST(PrintBuffer, AParagraphIsALineOfItsOwnMarkedAsSuch) {
     EXPECT_FALSE(out.isParagraph(2));
 }
 
+// The names a paragraph keeps whole are found wherever they stand in each of
+// its lines, as bytes of the line's text; a table's line keeps none.
+TEST(PrintBuffer, AParagraphKnowsWhereTheNamesItKeepsWholeStand) {
+    PrintBuffer out;
+    out.Print({"row", Zone, "Invert X"});
+    out.PrintParagraph("après Invert X, Invert X\nthen Invert X and Go", {"Invert X", "Go", ""});
+    EXPECT_EQ(out.keptWhole(0), std::vector<LineSpan>{});
+    EXPECT_EQ(out.keptWhole(1), (std::vector<LineSpan>{{7, 15}, {17, 25}}));
+    EXPECT_EQ(out.keptWhole(2), (std::vector<LineSpan>{{5, 13}, {18, 20}}));
+    EXPECT_EQ(PrintBuffer::lineText(out.lines()[2]), "then Invert X and Go");
+}
+
 }  // namespace
 }  // namespace merivane

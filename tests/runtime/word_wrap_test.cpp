@@ -29,9 +29,10 @@ double Proportional(std::string_view utf8) {
     return width;
 }
 
-std::vector<std::string> Wrapped(std::string_view text, double width, const TextMeasure& measure) {
+std::vector<std::string> Wrapped(std::string_view text, double width, const TextMeasure& measure,
+                                 const std::vector<LineSpan>& keptWhole = {}) {
     std::vector<std::string> lines;
-    for (const LineSpan& span : WrapAtWords(text, width, measure)) {
+    for (const LineSpan& span : WrapAtWords(text, width, measure, keptWhole)) {
         lines.emplace_back(text.substr(span.begin, span.end - span.begin));
     }
     return lines;
@@ -69,6 +70,51 @@ TEST(WrapAtWords, EachLineTakesTheWordsThatFitAndBreaksOnlyAtBlanks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Wrapped(c.text, c.width, c.measure), c.lines);
+    }
+}
+
+// A name of several words (a button's caption) is read as one word: the
+// line breaks before it, not between its words; the blanks around it are
+// still places to break.
+TEST(WrapAtWords, ANameKeptWholeStandsOnOneLine) {
+    struct Case {
+        const char* what;
+        const char* text;
+        double width;
+        std::vector<LineSpan> keptWhole;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"the line breaks before the name",
+         "press Invert X now",
+         13,
+         {{6, 14}},
+         {"press", "Invert X now"}},
+        {"unless the whole name fits",
+         "press Invert X now",
+         14,
+         {{6, 14}},
+         {"press Invert X", "now"}},
+        {"each place the name stands",
+         "Invert X, then Invert X again",
+         12,
+         {{0, 8}, {15, 23}},
+         {"Invert X,", "then", "Invert X", "again"}},
+        {"a name of three words", "a b c d e", 5, {{2, 7}}, {"a", "b c d", "e"}},
+        {"a name wider than a line breaks at its last blank that fits",
+         "go Inverser X now",
+         8,
+         {{3, 13}},
+         {"go", "Inverser", "X now"}},
+        {"a name of one word wider than a line is cut at the edge",
+         "ab cdefg",
+         3,
+         {{3, 8}},
+         {"ab", "cde", "fg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Wrapped(c.text, c.width, Characters, c.keptWhole), c.lines);
     }
 }
 
