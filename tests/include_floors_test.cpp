@@ -1,8 +1,8 @@
 // The program's folders stand on floors: a file includes only from its own
 // folder and from the folders below it, so that every folder can be read,
 // built and tested without the ones above it. This reads every #include of
-// src/ and names each one that climbs, and each circle of files including
-// one another.
+// every file under src/, whatever its name, and names each one that climbs,
+// and each circle of files including one another.
 
 #include <gtest/gtest.h>
 
@@ -153,9 +153,10 @@ TEST(IncludeFloors, NoFilesOfTheProgramIncludeOneAnotherInACircle) {
     EXPECT_FALSE(circle) << *circle;
 }
 
-// The checks themselves, on a few made-up files read as the program's are:
-// an include inside a comment is none, one between brackets counts when it
-// names a file of the tree.
+// The checks themselves, on a few made-up files read as the program's are,
+// from memory and from disk: an include inside a comment is none, one
+// between brackets counts when it names a file of the tree, and a file of any
+// name (an .inl) is read as a header is.
 TEST(IncludeFloors, AClimbAFolderOffTheFloorsAndACircleAreNamed) {
     const SourceTree climbing = {
         {"geometry/a.h", "#include \"runtime/b.h\"\n#include \"app/session.h\"\n"},
@@ -169,18 +170,25 @@ TEST(IncludeFloors, AClimbAFolderOffTheFloorsAndACircleAreNamed) {
          "/*\n#include \"reports/r.h\"\n*/\n"},
         {"newfolder/e.h", "  #  include \"runtime/b.h\"\n"},
         {"engines/vertical/f.h", "#include \"engines/general/d.h\"\n#include \"glyphs/g.h\"\n"},
+        {"glyphs/strokes.inl", "#include \"reports/r.h\"\n"},
         {"reports/r.h", ""},
     };
-    EXPECT_EQ(Climbs(IncludesOf(climbing)),
-              (std::vector<std::string>{
-                  "app/c.cpp -> engines/general/d.h", "app/c.cpp -> reports/r.h",
-                  "app/c.cpp -> QWidget", "engines/vertical/f.h -> glyphs/g.h",
-                  "geometry/a.h -> app/session.h", "newfolder/e.h -> runtime/b.h"}));
+    const std::vector<std::string> climbs = {"app/c.cpp -> engines/general/d.h",
+                                             "app/c.cpp -> reports/r.h",
+                                             "app/c.cpp -> QWidget",
+                                             "engines/vertical/f.h -> glyphs/g.h",
+                                             "geometry/a.h -> app/session.h",
+                                             "glyphs/strokes.inl -> reports/r.h",
+                                             "newfolder/e.h -> runtime/b.h"};
+    EXPECT_EQ(Climbs(IncludesOf(climbing)), climbs);
+    EXPECT_EQ(Climbs(IncludesOf(ReadFromDisk(climbing))), climbs);
 
     const SourceTree circling = {{"app/a.h", "#include \"app/b.h\"\n"},
-                                 {"app/b.h", "#include \"app/c.h\"\n#include <vector>\n"},
-                                 {"app/c.h", "#include \"app/a.h\"\n"}};
-    EXPECT_EQ(Circle(IncludesOf(circling)), "app/a.h -> app/b.h -> app/c.h -> app/a.h");
+                                 {"app/b.h", "#include \"app/c.inl\"\n#include <vector>\n"},
+                                 {"app/c.inl", "#include \"app/a.h\"\n"}};
+    const std::string circle = "app/a.h -> app/b.h -> app/c.inl -> app/a.h";
+    EXPECT_EQ(Circle(IncludesOf(ReadFromDisk(circling))), circle);
+    EXPECT_EQ(Circle(IncludesOf(circling)), circle);
     const SourceTree tree = {{"app/a.h", "#include \"app/b.h\"\n"},
                              {"app/b.h", "// #include \"app/a.h\"\n"},
                              {"app/c.h", "#include \"app/b.h\"\n"}};

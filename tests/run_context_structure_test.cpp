@@ -1,59 +1,82 @@
 // The engines, the glyphs, the locations, the reports and the routines of
 // the declination board's folder work on one command's run, not on the whole
 // session: they read the run's record of the boxes and write through the run.
-// Two rules keep it so; this reads every source file of src/ against them.
+// Three rules keep it so; this reads every file under src/ against them.
 //
 // - Who may include app/session.h and app/mdi_form1.h, directly or through
-//   other headers: only the files of kMayReachTheSession. The main window's
-//   controls are members of MDIForm1, which only these headers define, so a
-//   file off the list cannot read or write a box at all.
+//   other headers: only the files of kMayReachTheSession, each named
+//   exactly. The main window's controls are members of MDIForm1, which only
+//   these headers define.
+// - No header of app/ that the run's routines include (the session's own
+//   aside, which they may not include at all) hands out a control or a
+//   window, the plot window aside: no function returns one, no public member
+//   is one. So a file off the list cannot reach a box.
 // - No line of the run's folders takes the session (or the application, which
-//   is one), names the main window or uses one of its controls, in a header or
-//   a source file, except where the list allows it.
+//   is one), names the main window or uses one of its controls, in any file,
+//   except where the list allows it.
+//
+// The build keeps the first rule too: the run's folders are compiled without
+// the session, but for the files of the list (src/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <queue>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/hand_outs.h"
 #include "support/source_tree.h"
 
 namespace merivane::testing {
 namespace {
 
 // Who may reach the session and the main window, and why. A name ending in
-// "/" stands for every file of its folder, one ending in "*" for every file
-// whose path begins with the rest.
+// "/" stands for every file of its folder; any other names one file.
 struct Reach {
-    const char* files;
+    std::vector<std::string> files;
     bool mainWindow;  // may name the main window and use its controls too
     const char* why;
 };
 
 const Reach kMayReachTheSession[] = {
-    {"app/", true,
+    {{"app/"},
+     true,
      "the session's own folder: the session and its main window, the commands and events that "
      "open runs, the run context that reads the boxes into its record and writes them back"},
-    {"application.h", true, "the Application is the session with what lives above app/"},
-    {"application.cpp", true, "wires every subsystem into the session"},
-    {"main.cpp", true, "makes the Application"},
-    {"qt/", true,
+    {{"application.h"}, true, "the Application is the session with what lives above app/"},
+    {{"application.cpp"}, true, "wires every subsystem into the session"},
+    {{"main.cpp"}, true, "makes the Application"},
+    {{"qt/"},
+     true,
      "the view shows the session's windows, the main window among them, and computes nothing"},
-    {"reports/connect*", false,
-     "a report's connector binds its window, which the session owns, and the window's print "
-     "menu to the report's service slot"},
-    {"declination/connect*", false, "binds the board to the main window's menu entry"},
-    {"declination/frm_declin*", true,
+    {{"reports/connect.h", "reports/connect.cpp", "reports/connect_hour_lines.cpp",
+      "reports/connect_intercept_tables.h", "reports/connect_intercept_tables.cpp"},
+     false,
+     "the reports' connectors bind each report's window, which the session owns, and the "
+     "window's print menu to the report's service slot"},
+    {{"declination/connect.h", "declination/connect.cpp"},
+     false,
+     "binds the board to the main window's menu entry"},
+    {{"declination/frm_declin.h", "declination/frm_declin.cpp",
+      "declination/frm_declin_calcola.cpp", "declination/frm_declin_layout.cpp"},
+     true,
      "the board is a window of its own over the main window, not a run: it takes the place from "
      "the main window's boxes when it loads, and hands back the place, the sun's declination and "
      "its hour angle"},
 };
 
 const std::vector<std::string> kSessionHeaders = {"app/session.h", "app/mdi_form1.h"};
+
+// The controls and the windows: the classes derived from these, and these.
+const std::set<std::string> kControlsAndWindows = {"Control", "Form", "Session"};
+// What a run may be handed of them: the plot window and its drawing surface,
+// where every routine draws.
+const std::set<std::string> kPlotWindow = {"frmIX", "daZoza"};
 
 // The folders of the routines that run on a command's run. The board's
 // folder has windows of its own, whose controls bear names the main window's
@@ -69,18 +92,27 @@ const RunFolder kRunFolders[] = {{"engines/", false},
                                  {"declination/", true}};
 
 bool Matches(const std::string& file, const std::string& files) {
-    if (!files.empty() && (files.back() == '/' || files.back() == '*')) {
-        const std::string start = files.back() == '*' ? files.substr(0, files.size() - 1) : files;
-        return file.rfind(start, 0) == 0;
+    return files.back() == '/' ? file.rfind(files, 0) == 0 : file == files;
+}
+
+bool InRunFolder(const std::string& file) {
+    for (const RunFolder& folder : kRunFolders) {
+        if (Matches(file, folder.folder)) {
+            return true;
+        }
     }
-    return file == files;
+    return false;
 }
 
 // The list, one entry a line with its reason, for a failure's message.
 std::string WhoMayAndWhy() {
     std::string listed;
     for (const Reach& reach : kMayReachTheSession) {
-        listed += std::string("\n  ") + reach.files + ": " + reach.why;
+        std::string files;
+        for (const std::string& file : reach.files) {
+            files += (files.empty() ? "" : ", ") + file;
+        }
+        listed += "\n  " + files + ": " + reach.why;
     }
     return listed;
 }
@@ -88,8 +120,10 @@ std::string WhoMayAndWhy() {
 // The entry of the list that `file` falls under, or none.
 const Reach* ReachOf(const std::string& file) {
     for (const Reach& reach : kMayReachTheSession) {
-        if (Matches(file, reach.files)) {
-            return &reach;
+        for (const std::string& files : reach.files) {
+            if (Matches(file, files)) {
+                return &reach;
+            }
         }
     }
     return nullptr;
@@ -106,21 +140,33 @@ IncludeGraph IncludeGraphOf(const SourceTree& tree) {
     return graph;
 }
 
-// The shortest chain of includes from `file` to a session header, written
-// "file -> header -> app/session.h", or "".
-std::string ChainToTheSession(const IncludeGraph& graph, const std::string& file) {
+// Every file `file` includes, directly or through others (going no further
+// than the files of `ends`), each with the file that includes it on the
+// shortest way there; `file` itself comes from "".
+std::map<std::string, std::string> IncludedFrom(const IncludeGraph& graph, const std::string& file,
+                                                const std::vector<std::string>& ends = {}) {
     std::map<std::string, std::string> reachedFrom = {{file, ""}};
     std::queue<std::string> next;
     next.push(file);
     while (!next.empty()) {
         const std::string at = next.front();
         next.pop();
+        if (at != file && std::find(ends.begin(), ends.end(), at) != ends.end()) {
+            continue;
+        }
         for (const std::string& included : graph.at(at)) {
             if (reachedFrom.emplace(included, at).second) {
                 next.push(included);
             }
         }
     }
+    return reachedFrom;
+}
+
+// The shortest chain of includes from `file` to a session header, written
+// "file -> header -> app/session.h", or "".
+std::string ChainToTheSession(const IncludeGraph& graph, const std::string& file) {
+    const std::map<std::string, std::string> reachedFrom = IncludedFrom(graph, file);
     for (const std::string& header : kSessionHeaders) {
         if (header != file && reachedFrom.count(header) > 0) {
             std::string chain = header;
@@ -143,6 +189,50 @@ std::vector<std::string> FilesReachingTheSession(const SourceTree& tree) {
             if (std::string chain = ChainToTheSession(graph, file); !chain.empty()) {
                 found.push_back(std::move(chain));
             }
+        }
+    }
+    return found;
+}
+
+// The files of app/ that the run's routines (the run's folders, the list's
+// files aside) include, directly or through other headers; the session's
+// own headers, which they may not include at all, and what only those
+// include, aside.
+std::set<std::string> AppHeadersOfTheRuns(const SourceTree& tree) {
+    const IncludeGraph graph = IncludeGraphOf(tree);
+    std::set<std::string> headers;
+    for (const auto& [file, text] : tree) {
+        if (!InRunFolder(file) || ReachOf(file) != nullptr) {
+            continue;
+        }
+        for (const auto& [included, from] : IncludedFrom(graph, file, kSessionHeaders)) {
+            const bool session =
+                std::count(kSessionHeaders.begin(), kSessionHeaders.end(), included) > 0;
+            if (Matches(included, "app/") && !session) {
+                headers.insert(included);
+            }
+        }
+    }
+    return headers;
+}
+
+// The controls and the windows of the tree, the plot window aside.
+std::set<std::string> ControlsAndWindows(const SourceTree& tree) {
+    std::set<std::string> types = TypesDerivedFrom(tree, kControlsAndWindows);
+    for (const std::string& plot : kPlotWindow) {
+        types.erase(plot);
+    }
+    return types;
+}
+
+// Each line of a header of app/ that the run's routines include where the
+// header hands out a control or a window.
+std::vector<std::string> HandOutsToTheRuns(const SourceTree& tree) {
+    const std::set<std::string> types = ControlsAndWindows(tree);
+    std::vector<std::string> found;
+    for (const std::string& header : AppHeadersOfTheRuns(tree)) {
+        for (std::string& line : HandOuts(header, tree.at(header), types)) {
+            found.push_back(std::move(line));
         }
     }
     return found;
@@ -226,14 +316,27 @@ TEST(RunContextStructure, OnlyTheListedFilesIncludeTheSessionOrTheMainWindow) {
     const std::vector<std::string> found = FilesReachingTheSession(Program());
     EXPECT_TRUE(found.empty()) << "files that include the session off the list:" << Listed(found)
                                << "\nwho may, and why:" << WhoMayAndWhy();
-    // Each entry of the list allows files the program has.
+    // Each entry of the list names files the program has.
     for (const Reach& reach : kMayReachTheSession) {
-        bool used = false;
-        for (const auto& [file, text] : Program()) {
-            used = used || Matches(file, reach.files);
+        for (const std::string& files : reach.files) {
+            bool used = false;
+            for (const auto& [file, text] : Program()) {
+                used = used || Matches(file, files);
+            }
+            EXPECT_TRUE(used) << files << " names no file of the program";
         }
-        EXPECT_TRUE(used) << reach.files << " names no file of the program";
     }
+}
+
+TEST(RunContextStructure, NoHeaderTheRunsIncludeHandsOutAControlOrAWindow) {
+    const std::set<std::string> types = ControlsAndWindows(Program());
+    for (const char* type : {"TextBox", "CheckBox", "OptionButton", "ComboBox", "MenuItem", "Form",
+                             "MDIForm1", "Session", "Application", "ReportWindow", "frmDeclin"}) {
+        ASSERT_GT(types.count(type), 0u) << type << " is not known for a control or a window";
+    }
+    ASSERT_GT(AppHeadersOfTheRuns(Program()).count("app/run_context.h"), 0u);
+    const std::vector<std::string> found = HandOutsToTheRuns(Program());
+    EXPECT_TRUE(found.empty()) << "controls and windows handed to the runs:" << Listed(found);
 }
 
 TEST(RunContextStructure, NoRoutineOfARunTakesTheSessionOrReachesTheMainWindow) {
@@ -243,15 +346,50 @@ TEST(RunContextStructure, NoRoutineOfARunTakesTheSessionOrReachesTheMainWindow) 
     EXPECT_TRUE(found.empty()) << "routines that reach the session:" << Listed(found);
 }
 
+// The build compiles the run's folders without the session, but for the
+// files of the list, which it compiles with the Application: the two name
+// the same files.
+TEST(RunContextStructure, TheBuildCompilesWithTheSessionTheListedFilesOfTheRunFolders) {
+    std::set<std::string> listed;
+    for (const auto& [file, text] : Program()) {
+        if (InRunFolder(file) && ReachOf(file) != nullptr && file.ends_with(".cpp")) {
+            listed.insert(file);
+        }
+    }
+    std::set<std::string> built;
+    std::istringstream sources(MERIVANE_BUILT_WITH_THE_SESSION);
+    for (std::string file; sources >> file;) {
+        if (InRunFolder(file)) {
+            built.insert(file);
+        }
+    }
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(built, listed);
+}
+
 // The checks themselves, on made-up trees read as the program's is. The
 // tree below keeps to the rules: the session's folder, the top, the view,
 // a report's connector and the board's window reach the session as the list
-// allows, a report reads the run's record and writes its own window, and the
-// board's instructions window scrolls its own bar.
+// allows; the run context takes the session, holds it hidden and hands out
+// the plot window; the record of the boxes and the services name the main
+// window and the session only as what their functions take; a report reads
+// the run's record and writes its own window; the board's instructions
+// window scrolls its own bar.
 const SourceTree kTreeThatKeepsTheRules = {
+    {"ui/control.h", "class Control {};\n"},
+    {"ui/form.h", "class Form {};\n"},
+    {"ui/text_box.h", "#include \"ui/control.h\"\nclass TextBox : public Control {};\n"},
+    {"ui/check_box.h",
+     "#include \"ui/control.h\"\n"
+     "class CheckBox final : public Control {\n"
+     "public:\n"
+     "    static constexpr int kTicked = 1;\n"
+     "};\n"},
+    {"plot/frm_ix.h", "#include \"ui/form.h\"\nclass frmIX : public Form {};\n"},
     {"app/mdi_form1.h",
      "#include \"ui/text_box.h\"\n"
      "class MDIForm1 : public Form {\n"
+     "public:\n"
      "    TextBox txtLAT{*this, \"txtLAT\"};\n"
      "    // CheckBox ckOld{*this, \"ckOld\"};\n"
      "    CheckBox ckZodiac{*this, \"ckZodiac\"};\n"
@@ -259,19 +397,51 @@ const SourceTree kTreeThatKeepsTheRules = {
      "    MenuItem mnuApri{mnuFile, \"mnuApri\"};\n"
      "};\n"},
     {"app/session.h", "#include \"app/mdi_form1.h\"\nclass Session { MDIForm1 mdiForm1; };\n"},
-    {"app/run_context.h", "class Session;\nclass RunContext { RunContext(Session& app); };\n"},
+    {"app/report_forms.h",
+     "#include \"ui/form.h\"\n"
+     "struct Form2 : Form {\n"
+     "    TextBox txtLATitude{*this, \"txtLATitude\"};\n"
+     "};\n"},
+    {"app/dial_inputs.h",
+     "#include \"ui/check_box.h\"\n"
+     "class MDIForm1;\n"
+     "struct DialInputs {\n"
+     "    int zodiac = CheckBox::kTicked;\n"
+     "};\n"
+     "DialInputs ReadDialInputs(const MDIForm1& f);\n"},
+    {"app/services.h",
+     "class Session;\n"
+     "struct Services {\n"
+     "    using Routine = std::function<void(Session&)>;\n"
+     "    Routine showAbout;\n"
+     "};\n"},
+    {"app/run_context.h",
+     "#include \"app/dial_inputs.h\"\n"
+     "#include \"app/services.h\"\n"
+     "#include \"plot/frm_ix.h\"\n"
+     "class Session;\n"
+     "class RunContext {\n"
+     "public:\n"
+     "    RunContext(Session& app) : app_(app), plot{*this} {}\n"
+     "    const DialInputs& in() const;\n"
+     "    frmIX& plot;\n"
+     "private:\n"
+     "    Session& app_;\n"
+     "};\n"},
     {"app/run_context.cpp", "#include \"app/run_context.h\"\n#include \"app/session.h\"\n"},
     {"application.h", "#include \"app/session.h\"\n"},
     {"main.cpp", "#include \"application.h\"\n"},
     {"qt/main_window.cpp", "#include \"app/session.h\"\n"},
-    {"ui/text_box.h", ""},
     {"engines/general/driver.cpp",
      "#include \"app/run_context.h\"\n"
      "// Once read txtLAT.text() through Session& app.\n"
      "void GraficaDiretta(const RunContext& run) {}\n"},
     {"reports/connect.cpp",
-     "#include \"app/session.h\"\nvoid ConnectDialDataReports(Session& app) {}\n"},
+     "#include \"app/report_forms.h\"\n"
+     "#include \"app/session.h\"\n"
+     "void ConnectDialDataReports(Session& app) {}\n"},
     {"reports/fundamental_data.cpp",
+     "#include \"app/run_context.h\"\n"
      "void DatiFondamentali(const RunContext& run, Form2& form2) {\n"
      "    const double phi = run.in().latitude.value();\n"
      "    form2.txtLATitude.setText(\"x\");\n"
@@ -282,13 +452,28 @@ const SourceTree kTreeThatKeepsTheRules = {
     {"declination/frm_info_dec.cpp", "void frmInfoDec::Form_Load() { VScroll1.setValue(500); }\n"},
 };
 
+// What the three checks find in `tree`.
+struct Found {
+    std::vector<std::string> includes, handOuts, lines;
+    bool operator==(const Found&) const = default;
+};
+
+Found FoundIn(const SourceTree& tree) {
+    return {FilesReachingTheSession(tree), HandOutsToTheRuns(tree), LinesReachingTheSession(tree)};
+}
+
+std::ostream& operator<<(std::ostream& out, const Found& found) {
+    return out << "includes:" << Listed(found.includes) << "\nhand-outs:" << Listed(found.handOuts)
+               << "\nlines:" << Listed(found.lines);
+}
+
 TEST(RunContextStructure, TheChecksNameEachMadeUpBreachOfTheRules) {
-    ASSERT_TRUE(FilesReachingTheSession(kTreeThatKeepsTheRules).empty());
-    ASSERT_TRUE(LinesReachingTheSession(kTreeThatKeepsTheRules).empty());
+    ASSERT_EQ(ReadFromDisk(kTreeThatKeepsTheRules), kTreeThatKeepsTheRules);
+    ASSERT_EQ(FoundIn(kTreeThatKeepsTheRules), Found{});
     struct Case {
         const char* breach;
-        SourceTree added;
-        std::vector<std::string> includes, lines;
+        SourceTree changed;  // files added to the tree, or written over its own
+        Found found;
     };
     const Case cases[] = {
         {"a glyph reads txtLAT through MDIForm1&",
@@ -298,32 +483,81 @@ TEST(RunContextStructure, TheChecksNameEachMadeUpBreachOfTheRules) {
            "double TypedLatitude(const MDIForm1& f) {\n"
            "    return Val(f.txtLAT.text());\n"
            "}\n"}},
-         {"glyphs/latitude_mark.cpp -> app/mdi_form1.h"},
-         {"glyphs/latitude_mark.cpp:3: double TypedLatitude(const MDIForm1& f) {",
-          "glyphs/latitude_mark.cpp:4:     return Val(f.txtLAT.text());"}},
+         {{"glyphs/latitude_mark.cpp -> app/mdi_form1.h"},
+          {},
+          {"glyphs/latitude_mark.cpp:3: double TypedLatitude(const MDIForm1& f) {",
+           "glyphs/latitude_mark.cpp:4:     return Val(f.txtLAT.text());"}}},
+        {"a glyph's .inl, which a source file includes, includes the main window",
+         {{"glyphs/digit_strokes.inl", "#include \"app/mdi_form1.h\"\n"},
+          {"glyphs/digit_0.cpp", "#include \"digit_strokes.inl\"\n"}},
+         {{"glyphs/digit_0.cpp -> glyphs/digit_strokes.inl -> app/mdi_form1.h",
+           "glyphs/digit_strokes.inl -> app/mdi_form1.h"},
+          {},
+          {}}},
         {"a location's source file includes the main window",
          {{"locations/stella.h", "void Stella(const RunContext& run);\n"},
           {"locations/stella.cpp",
            "#include \"locations/stella.h\"\n#include \"app/mdi_form1.h\"\n"}},
-         {"locations/stella.cpp -> app/mdi_form1.h"},
-         {}},
+         {{"locations/stella.cpp -> app/mdi_form1.h"}, {}, {}}},
         {"an engine's header includes the session, and so does every file including it",
          {{"engines/general/frame.h", "#include \"app/session.h\"\n"},
           {"engines/vertical/driver.cpp", "#include \"engines/general/frame.h\"\n"}},
-         {"engines/general/frame.h -> app/session.h",
-          "engines/vertical/driver.cpp -> engines/general/frame.h -> app/session.h"},
-         {}},
+         {{"engines/general/frame.h -> app/session.h",
+           "engines/vertical/driver.cpp -> engines/general/frame.h -> app/session.h"},
+          {},
+          {}}},
         {"includes found beside the file, between brackets and through the application",
          {{"glyphs/a.h", "#include \"../app/session.h\"\n"},
           {"glyphs/b.cpp", "#include <app/mdi_form1.h>\n"},
           {"locations/c.cpp", "#include \"application.h\"\n"}},
-         {"glyphs/a.h -> app/session.h", "glyphs/b.cpp -> app/mdi_form1.h",
-          "locations/c.cpp -> application.h -> app/session.h"},
-         {}},
+         {{"glyphs/a.h -> app/session.h", "glyphs/b.cpp -> app/mdi_form1.h",
+           "locations/c.cpp -> application.h -> app/session.h"},
+          {},
+          {}}},
+        {"the run context hands an engine the latitude box",
+         {{"app/run_context.h",
+           "#include \"app/dial_inputs.h\"\n"
+           "#include \"ui/text_box.h\"\n"
+           "class RunContext {\n"
+           "public:\n"
+           "    const DialInputs& in() const;\n"
+           "    const TextBox& latitudeBox() const;\n"
+           "};\n"}},
+         {{}, {"app/run_context.h:6:     const TextBox& latitudeBox() const;"}, {}}},
+        {"the record and the services hand out windows and boxes: a member, a function, a list, an "
+         "alias, each to a report that includes them",
+         {{"app/dial_inputs.h",
+           "#include \"ui/check_box.h\"\n"
+           "class MDIForm1;\n"
+           "struct DialInputs {\n"
+           "    int zodiac = CheckBox::kTicked;\n"
+           "    Form* window = nullptr;\n"
+           "};\n"
+           "MDIForm1& MainWindowOf(const DialInputs& in);\n"},
+          {"app/services.h",
+           "class Session;\n"
+           "struct Services {\n"
+           "    std::vector<CheckBox*> ticked() const { return {}; }\n"
+           "    using Window = Session;\n"
+           "};\n"},
+          {"reports/latitude_table.cpp",
+           "#include \"app/dial_inputs.h\"\n#include \"app/services.h\"\n"}},
+         {{},
+          {"app/dial_inputs.h:5:     Form* window = nullptr;",
+           "app/dial_inputs.h:7: MDIForm1& MainWindowOf(const DialInputs& in);",
+           "app/services.h:3:     std::vector<CheckBox*> ticked() const { return {}; }",
+           "app/services.h:4:     using Window = Session;"},
+          {}}},
         {"a report's routine takes the session, as only its connector may",
          {{"reports/fundamental_data.h", "void DatiFondamentali(Session const& app);\n"}},
-         {},
-         {"reports/fundamental_data.h:1: void DatiFondamentali(Session const& app);"}},
+         {{}, {}, {"reports/fundamental_data.h:1: void DatiFondamentali(Session const& app);"}}},
+        {"a new report file, named like the connectors, takes the session",
+         {{"reports/connecting_lines.cpp",
+           "#include \"app/session.h\"\n"
+           "void ConnectingLines(Session& app) {}\n"}},
+         {{"reports/connecting_lines.cpp -> app/session.h"},
+          {},
+          {"reports/connecting_lines.cpp:2: void ConnectingLines(Session& app) {}"}}},
         {"a report's connector reads a box and unticks another",
          {{"reports/connect_hour_lines.cpp",
            "#include \"app/session.h\"\n"
@@ -332,18 +566,20 @@ TEST(RunContextStructure, TheChecksNameEachMadeUpBreachOfTheRules) {
            "    zodiac->setValue(f.ckZodiac.value());\n"
            "    zodiac->setValue(0);\n"
            "}\n"}},
-         {},
-         {"reports/connect_hour_lines.cpp:3:     const MDIForm1& f = app.mdiForm1;",
-          "reports/connect_hour_lines.cpp:4:     zodiac->setValue(f.ckZodiac.value());"}},
+         {{},
+          {},
+          {"reports/connect_hour_lines.cpp:3:     const MDIForm1& f = app.mdiForm1;",
+           "reports/connect_hour_lines.cpp:4:     zodiac->setValue(f.ckZodiac.value());"}}},
         {"a routine of the board's folder outside its window takes the main window",
          {{"declination/sun_report.cpp",
            "#include \"app/mdi_form1.h\"\n"
            "void SunReport(frmDeclin& board, MDIForm1& f, Application* app) {\n"
            "    f.txtLAT.setText(board.txtLAT.text());\n"
            "}\n"}},
-         {"declination/sun_report.cpp -> app/mdi_form1.h"},
-         {"declination/sun_report.cpp:2: void SunReport(frmDeclin& board, MDIForm1& f, "
-          "Application* app) {"}},
+         {{"declination/sun_report.cpp -> app/mdi_form1.h"},
+          {},
+          {"declination/sun_report.cpp:2: void SunReport(frmDeclin& board, MDIForm1& f, "
+           "Application* app) {"}}},
         {"what comments say is not code",
          {{"engines/analytic/notes.cpp",
            "// #include \"app/session.h\"\n"
@@ -352,15 +588,16 @@ TEST(RunContextStructure, TheChecksNameEachMadeUpBreachOfTheRules) {
            "void Old(Session& app) { app.mdiForm1.txtLAT.text(); }\n"
            "*/\n"
            "const char kQuote = '\"';  // Session& app, txtLAT.text()\n"}},
-         {},
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breach);
         SourceTree tree = kTreeThatKeepsTheRules;
-        tree.insert(c.added.begin(), c.added.end());
-        EXPECT_EQ(FilesReachingTheSession(tree), c.includes);
-        EXPECT_EQ(LinesReachingTheSession(tree), c.lines);
+        for (const auto& [file, text] : c.changed) {
+            tree[file] = text;
+        }
+        EXPECT_EQ(FoundIn(tree), c.found) << "in memory";
+        EXPECT_EQ(FoundIn(ReadFromDisk(tree)), c.found) << "read from disk";
     }
 }
 

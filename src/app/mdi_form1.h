@@ -10,6 +10,11 @@
 // order of the text boxes, check boxes, option buttons, labels and menus
 // below is part of the document format.
 
+// The routines of a run are compiled without the session (src/CMakeLists.txt).
+#ifdef MERIVANE_WITHOUT_SESSION
+#error "a routine of a run reaches the windows only through its RunContext (app/run_context.h)"
+#endif
+
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"

@@ -6,6 +6,11 @@
 // many independent sessions as they like; the Application on top adds what
 // lives above this folder and wires the subsystems into it.
 
+// The routines of a run are compiled without the session (src/CMakeLists.txt).
+#ifdef MERIVANE_WITHOUT_SESSION
+#error "a routine of a run reaches the windows only through its RunContext (app/run_context.h)"
+#endif
+
 #include <string>
 
 #include "app/about_box.h"

@@ -1,26 +1,18 @@
 #include "support/scripted_platform.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "support/temporary_folder.h"
 #include "ui/file_replacement.h"
 
 namespace merivane::testing {
 
 namespace {
-
-std::filesystem::path makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "merivane-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    return pattern;
-}
 
 bool answers(MsgButtons buttons, MsgResult answer) {
     switch (buttons) {
@@ -53,7 +45,7 @@ MsgResult cautiousAnswer(MsgButtons buttons) {
 }  // namespace
 
 ScriptedPlatform::ScriptedPlatform()
-    : previousFolder_(std::filesystem::current_path()), folder_(makeTemporaryFolder()) {
+    : previousFolder_(std::filesystem::current_path()), folder_(MakeTemporaryFolder()) {
     std::filesystem::create_directory(folder_ / "home");
     std::filesystem::current_path(folder_);
     printer_.setLog([this](const std::string& call) { calls_.push_back(call); });

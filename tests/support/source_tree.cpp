@@ -3,6 +3,9 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "support/temporary_folder.h"
 
 namespace merivane::testing {
 
@@ -22,12 +25,25 @@ std::string ReadWhole(const fs::path& path) {
 SourceTree ReadSourceTree(const fs::path& root) {
     SourceTree tree;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+        if (entry.is_regular_file()) {
             tree[fs::relative(entry.path(), root).generic_string()] = ReadWhole(entry.path());
         }
     }
     return tree;
+}
+
+SourceTree ReadFromDisk(const SourceTree& tree) {
+    const TemporaryFolder folder;
+    for (const auto& [file, text] : tree) {
+        const fs::path path = folder.path() / file;
+        fs::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write " + path.string());
+        }
+    }
+    return ReadSourceTree(folder.path());
 }
 
 std::string WithoutComments(const std::string& text) {

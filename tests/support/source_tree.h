@@ -16,8 +16,13 @@ namespace merivane::testing {
 // (with "/" between folders) with its text.
 using SourceTree = std::map<std::string, std::string>;
 
-// Every .h and .cpp file under `root`.
+// Every file under `root`, whatever its name: an .inl or a file without an
+// extension is included as readily as a header.
 SourceTree ReadSourceTree(const std::filesystem::path& root);
+
+// A made-up tree as the checks read the program's: written to a temporary
+// folder, then read back from it with ReadSourceTree.
+SourceTree ReadFromDisk(const SourceTree& tree);
 
 // A source text with its comments blanked out, line breaks and string
 // literals kept, so that a comment that speaks of a file or a name is not
