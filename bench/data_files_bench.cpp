@@ -1,8 +1,10 @@
 // What bringing the working folder's data files up to this build adds to a
-// start: the usual start, whose files are this build's (each read and
-// compared with the program's), and a start that works out the digest of a
-// world outline the user changed (about 2.8 MB) and keeps it. Against them,
-// the floor: the world outline read whole once.
+// start. The pair a start is held to: a start in a folder whose world
+// outline the user changed into one of 57 MB, which is judged by its size and
+// never read, against a start in a folder of this build, whose files are
+// each read once beside the program's; the counter `ratio` stays under 1.3.
+// And the start in a folder of this build against its floor, the world
+// outline read whole once.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "app/data_files.h"
+#include "paired_timing.h"
 #include "quiet_platform.h"
 #include "ui/file_replacement.h"
 
@@ -20,21 +23,22 @@ using namespace merivane;
 namespace fs = std::filesystem;
 
 // A machine whose files are the process's, in a working folder of its own
-// that holds a copy of each shipped data file.
+// that the program filled from the shipped data files.
 class WorkingFolder : public bench::QuietPlatform {
 public:
-    WorkingFolder() : folder_(fs::temp_directory_path() / "merivane_data_files_bench") {
+    explicit WorkingFolder(const std::string& name)
+        : folder_(fs::temp_directory_path() / ("merivane_data_files_bench_" + name)) {
         fs::remove_all(folder_);
         fs::create_directory(folder_);
-        for (const fs::directory_entry& file : fs::directory_iterator(MERIVANE_DATA_DIR)) {
-            fs::copy_file(file.path(), folder_ / file.path().filename());
-        }
-        fs::current_path(folder_);
+        enter();
+        UpdateDataFiles(*this, MERIVANE_DATA_DIR);
     }
     ~WorkingFolder() override {
         fs::current_path(MERIVANE_DATA_DIR);
         fs::remove_all(folder_);
     }
+    // Makes it the working folder.
+    void enter() const { fs::current_path(folder_); }
     bool fileExists(const std::string& path) override { return fs::is_regular_file(path); }
     bool replaceFile(const std::string& path, std::string_view bytes) override {
         return ReplaceFileWhole(path, bytes);
@@ -44,36 +48,64 @@ private:
     fs::path folder_;
 };
 
-void BM_StartInAFolderOfThisBuild(benchmark::State& state) {
-    WorkingFolder platform;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(UpdateDataFiles(platform, MERIVANE_DATA_DIR));
-    }
-}
-BENCHMARK(BM_StartInAFolderOfThisBuild)->Unit(benchmark::kMillisecond);
-
-void BM_StartKeepingAChangedWorld(benchmark::State& state) {
-    WorkingFolder platform;
-    std::ofstream("mondo.csv", std::ios::app | std::ios::binary) << "Atlantide1;0;0\r\n";
-    for (auto _ : state) {
-        const DataFilesUpdate update = UpdateDataFiles(platform, MERIVANE_DATA_DIR);
-        if (update.kept.size() != 1) {
-            state.SkipWithError("the changed world outline was not kept");
-        }
-    }
-}
-BENCHMARK(BM_StartKeepingAChangedWorld)->Unit(benchmark::kMillisecond);
-
-void BM_ReadTheWorldOnce(benchmark::State& state) {
+std::string ShippedWorld() {
     const std::string path = std::string(MERIVANE_DATA_DIR) + "/mondo.csv";
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
-BENCHMARK(BM_ReadTheWorldOnce)->Unit(benchmark::kMillisecond);
+
+// The user's world outline: the shipped one twenty times over (57 MB), as
+// the start after the user saved it finds it, told of once already.
+void ChangeTheWorld(WorkingFolder& platform) {
+    platform.enter();
+    const std::string world = ShippedWorld();
+    std::ofstream out("mondo.csv", std::ios::binary | std::ios::trunc);
+    for (int copy = 0; copy < 20; ++copy) {
+        out.write(world.data(), static_cast<std::streamsize>(world.size()));
+    }
+    out.close();
+    UpdateDataFiles(platform, MERIVANE_DATA_DIR);
+}
+
+void BM_StartKeepingAChangedWorldAgainstAStartOfThisBuild(benchmark::State& state) {
+    WorkingFolder changed("changed");
+    ChangeTheWorld(changed);
+    WorkingFolder ofThisBuild("this_build");
+    bench::PairedTiming timing;
+    for (auto _ : state) {
+        changed.enter();
+        DataFilesUpdate kept;
+        const double measured =
+            bench::secondsOf([&] { kept = UpdateDataFiles(changed, MERIVANE_DATA_DIR); });
+        ofThisBuild.enter();
+        const double floor = bench::secondsOf(
+            [&] { benchmark::DoNotOptimize(UpdateDataFiles(ofThisBuild, MERIVANE_DATA_DIR)); });
+        if (!kept.kept.empty() || !kept.replaced.empty()) {
+            state.SkipWithError("the changed world outline was not kept as told");
+            break;
+        }
+        timing.add(state, measured, floor);
+    }
+    timing.report(state);
+}
+BENCHMARK(BM_StartKeepingAChangedWorldAgainstAStartOfThisBuild)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StartInAFolderOfThisBuild(benchmark::State& state) {
+    WorkingFolder platform("this_build");
+    bench::PairedTiming timing;
+    for (auto _ : state) {
+        const double measured = bench::secondsOf(
+            [&] { benchmark::DoNotOptimize(UpdateDataFiles(platform, MERIVANE_DATA_DIR)); });
+        const double floor = bench::secondsOf([&] { benchmark::DoNotOptimize(ShippedWorld()); });
+        timing.add(state, measured, floor);
+    }
+    timing.report(state);
+}
+BENCHMARK(BM_StartInAFolderOfThisBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

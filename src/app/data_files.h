@@ -1,11 +1,14 @@
 #pragma once
 // The data files the program ships beside its executable and reads from the
 // working folder: the defaults, the dictionaries and the world outline. A
-// working folder that lacks one gets a copy, and one that holds a file an
-// earlier build shipped gets this build's, each whole or not at all: a copy
-// cut short (a full disk, a file-size limit) would be read as the file for
-// good. The defaults file is the user's once copied, and so is a file the
-// user changed: they stay as they are.
+// working folder that lacks one gets a copy, and one that holds the
+// program's copy of an earlier build gets this build's, each whole or not at
+// all: a copy cut short (a full disk, a file-size limit) would be read as the
+// file for good. The program knows its own copies by the record of what it
+// wrote there (app/data_files_record.h) and, in a folder an earlier build
+// filled, by the versions those builds shipped (app/shipped_digests.h). The
+// defaults file is the user's once copied, and so is a file the user
+// changed: they stay as they are.
 
 #include <array>
 #include <string>
@@ -26,9 +29,13 @@ inline constexpr std::string_view kActiveDictionary = "DBC2008.txt";
 inline constexpr std::string_view kFrenchSource = "DBFranceseC2008.txt";
 inline constexpr std::string_view kEnglishSource = "DBIngleseC2008.txt";
 
-// Their names, as the working folder holds them, with the world outline's.
+// The world outline.
+inline constexpr std::string_view kWorldOutline = "mondo.csv";
+
+// Their names, as the working folder holds them: every file of data/, and
+// the active dictionary.
 inline constexpr std::array<std::string_view, 5> kShippedDataFiles = {
-    kDefaultsFile, kActiveDictionary, kFrenchSource, kEnglishSource, "mondo.csv",
+    kDefaultsFile, kActiveDictionary, kFrenchSource, kEnglishSource, kWorldOutline,
 };
 
 // What bringing the working folder's data files up to this build gave, by name.
@@ -41,19 +48,21 @@ struct DataFilesUpdate {
     // still lacks them or holds the earlier build's, so the next start tries
     // again.
     std::vector<std::string> failed;
-    // Changed since a build shipped them: the user's, kept as they are.
+    // Changed since the program wrote them, or since a build shipped them:
+    // the user's, kept as they are. Only the versions the user was not told
+    // of yet are named, and they are noted as told.
     std::vector<std::string> kept;
 };
 
 // Copies into the working folder each shipped file that it lacks and the
-// program's folder holds, and replaces each that an earlier build shipped by
-// this build's from the program's folder (the active dictionary by this
-// build's source of its language), through the replace-whole writer.
+// program's folder holds, and replaces each that is the program's copy of an
+// earlier build by this build's from the program's folder, through the
+// replace-whole writer, noting each in the record. The program's active
+// dictionary becomes this build's source of its language, unless "Lingua"
+// copied it from a source the user changed: it then follows that source. A
+// file that is the user's is judged by its size alone wherever no copy of
+// the program's has that size: it is not read.
 DataFilesUpdate UpdateDataFiles(Platform& platform, const std::string& programFolder);
-
-// Whether bytes are a version of the named data file that a build of this
-// program shipped (this build's included).
-bool ShippedByABuild(std::string_view file, std::string_view bytes);
 
 // Tells the user once, in the language of translate, which shipped files
 // could not be copied; nothing when none failed.
@@ -61,8 +70,9 @@ void ReportFailedDataCopies(Platform& platform, const std::vector<std::string>& 
                             const Translator& translate);
 
 // Tells the user once, in the language of the running dictionary, which
-// files were kept as the user changed them and that this build's own copies
-// lie in the program's folder; nothing when none was kept.
+// files were kept as the user changed them, that texts added since show in
+// Italian, where this build's own copies lie and how to take them; nothing
+// when none was kept.
 void ReportKeptDataFiles(Platform& platform, const std::vector<std::string>& kept,
                          const std::string& programFolder, const Dizionario& running);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/data_files.h"
+#include "app/data_files_record.h"
 #include "ui/file_reading.h"
 #include "ui/file_replacement.h"
 #include "ui/menu_item.h"
@@ -18,20 +19,29 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
     mnuLang.setEnabled(false);
 }
 
-// This build's language source is copied over the active dictionary, whole
-// or not at all; a missing source changes nothing, and a source that cannot
-// be read or a failed write is shown in the running language.
+// The working folder's language source is copied over the active
+// dictionary, whole or not at all, and the copy noted in the record of what
+// the program wrote: the source is this build's, which the start brought,
+// unless the user changed it. Where the working folder lacks it, this build's
+// from shippedFolder is copied. A missing source changes nothing, and a
+// source that cannot be read or a failed write is shown in the running
+// language.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedFolder,
               std::string_view sourceName, const std::string& message,
               const Translator& translate) {
-    const std::string source = (std::filesystem::path(shippedFolder) / sourceName).string();
-    const FileRead file = ReadRegularFile(source);
+    std::string source(sourceName);
+    FileRead file = ReadRegularFile(source);
+    if (file.outcome == ReadOutcome::Missing) {
+        source = (std::filesystem::path(shippedFolder) / sourceName).string();
+        file = ReadRegularFile(source);
+    }
     if (file.outcome == ReadOutcome::Unreadable) {
         ReportCannotRead(platform, source, translate);
         return;
     }
     if (file.outcome == ReadOutcome::Read &&
         WriteFileOrReport(platform, std::string(kActiveDictionary), file.bytes, translate)) {
+        RecordWrittenDataFile(platform, kActiveDictionary, file.bytes, sourceName);
         Confirm(platform, mnuLang, message);
     }
 }
@@ -50,6 +60,7 @@ void mnuItalian_Click(Platform& platform, MenuItem& mnuLang) {
     const std::string active(kActiveDictionary);
     platform.deleteFile(active);
     if (!platform.fileExists(active)) {
+        RecordRemovedDataFile(platform, kActiveDictionary);
         Confirm(platform, mnuLang, "Riavviare Merivane!!");
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Every version of the data files that a build of this program shipped, by
-// the digest of its bytes (runtime/content_digest.h): a file of the working
-// folder that matches one came from an earlier build and follows this one; a
-// file the user changed matches none. tools/list_shipped_digests.py writes
-// the list (shipped_digests.cpp) from the repository's history.
+// The versions of the data files that the builds before the working folder's
+// record (app/data_files_record.h) shipped: a working folder such a build
+// filled holds no record, and its files are known as the program's by this
+// list. A file the user changed matches none. Every later version is known by
+// the record of what the program wrote, so the list is frozen: it is part of
+// the source, and nothing adds to it, writes it again or shortens it.
 
 #include <cstdint>
 #include <span>
@@ -11,13 +12,28 @@
 
 namespace merivane {
 
+// One version of a file, by its size and the digest of its bytes
+// (runtime/content_digest.h).
+struct FileVersion {
+    std::uint64_t size = 0;  // bytes
+    std::uint64_t digest = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
 struct ShippedVersions {
     // The file's name in data/ and in the working folder.
     std::string_view file;
-    // The digests of its versions, in ascending order.
-    std::span<const std::uint64_t> digests;
+    // Its versions, in ascending order of size, then of digest.
+    std::span<const FileVersion> versions;
 };
 
-std::span<const ShippedVersions> EveryShippedVersion();
+// Every data file that an earlier build shipped and may replace, with its
+// versions. The defaults file is the user's once copied, so it is not listed.
+std::span<const ShippedVersions> EarlierBuildsVersions();
+
+// Whether an earlier build shipped the named file in a version of this size,
+// and in this version.
+bool EarlierBuildsShippedASize(std::string_view file, std::uint64_t size);
+bool EarlierBuildsShipped(std::string_view file, const FileVersion& version);
 
 }  // namespace merivane

@@ -2,10 +2,10 @@
 
 namespace merivane {
 
-std::uint64_t ContentDigest(std::string_view bytes) {
-    // The 64-bit FNV offset basis and prime.
-    std::uint64_t digest = 14695981039346656037ull;
+std::uint64_t ContentDigest(std::string_view bytes, std::uint64_t before) {
+    std::uint64_t digest = before;
     for (const unsigned char byte : bytes) {
+        // The 64-bit FNV prime.
         digest = (digest ^ byte) * 1099511628211ull;
     }
     return digest;

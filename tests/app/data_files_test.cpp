@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/data_files_record.h"
+#include "app/language_menu.h"
 #include "app/sequential_file.h"
 #include "app/services.h"
 #include "app/startup.h"
@@ -86,12 +89,14 @@ std::string StartUnderASizeLimit(ScriptedPlatform& platform) {
     return start.answer;
 }
 
-// Nothing but the data files (and the home folder the start makes) is in
-// the working folder: no half-written new file is left.
+// Nothing but the data files, their record (and the home folder the start
+// makes) is in the working folder: no half-written new file is left.
 void ExpectNoCutFile(const ScriptedPlatform& platform) {
     for (const auto& entry : std::filesystem::directory_iterator(platform.workingFolder())) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "home" || std::ranges::count(kShippedDataFiles, name) == 1) << name;
+        EXPECT_TRUE(name == "home" || name == kDataFilesRecord ||
+                    std::ranges::count(kShippedDataFiles, name) == 1)
+            << name;
     }
 }
 
@@ -267,8 +272,9 @@ TEST(DataFilesUpdate, AFrenchUserOfAnEarlierBuildReadsTheNewNoticeInFrench) {
 
 // A dictionary the user edited from an earlier build's French one is the
 // one the program speaks, kept byte for byte; the user is told once, in
-// French (the text is this build's, which the edited file predates), which
-// file was kept and where the program's own copies lie.
+// French (the texts are this build's, which the edited file predates), which
+// file was kept, what that means and how to take the program's own copy. The
+// next start says nothing.
 TEST(DataFilesUpdate, ADictionaryTheUserEditedIsKeptAndTheUserToldOnce) {
     ScriptedPlatform platform;
     for (const char* source : {"DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
@@ -284,10 +290,139 @@ TEST(DataFilesUpdate, ADictionaryTheUserEditedIsKeptAndTheUserToldOnce) {
     EXPECT_EQ(app.mdiForm1.cmdRun.caption(), "Lancer");
     EXPECT_EQ(Shown(platform),
               "Ces fichiers du dossier de travail ont été modifiés et restent tels quels : "
-              "DBC2008.txt\nLa copie du programme se trouve à côté de l'exécutable, dans : " +
-                  std::string(MERIVANE_DATA_DIR) + "\n");
+              "DBC2008.txt\nLes textes ajoutés après la version d'un dictionnaire modifié "
+              "s'affichent en italien.\nLa copie du programme se trouve à côté de l'exécutable, "
+              "dans : " +
+                  std::string(MERIVANE_DATA_DIR) +
+                  "\nPour le dictionnaire en usage, DBC2008.txt, choisir de nouveau la langue dans "
+                  "le menu Langue.\n");
     // The language sources the user left as they were are this build's.
     EXPECT_TRUE(platform.readFile("DBFranceseC2008.txt") == Shipped("DBFranceseC2008.txt"));
+
+    const std::size_t shown = platform.msgBoxes().size();
+    StartFrom(platform, MERIVANE_DATA_DIR);
+    EXPECT_EQ(platform.msgBoxes().size(), shown);
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
+}
+
+// A program folder of the build after this one: each dictionary with a text
+// more, the world outline with a ring more. No earlier build shipped these
+// versions, nor this one.
+std::string NextBuild(ScriptedPlatform& platform) {
+    std::filesystem::create_directory(platform.pathOf("next"));
+    const std::pair<const char*, std::string> files[] = {
+        {"Merivane.dat", Shipped("Merivane.dat")},
+        {"DBFranceseC2008.txt",
+         Edited(Shipped("DBFranceseC2008.txt"), "Lingua|Langue", "Lingua|Langue\r\nNuovo|Nouveau")},
+        {"DBIngleseC2008.txt",
+         Edited(Shipped("DBIngleseC2008.txt"), "Lingua|Language", "Lingua|Language\r\nNuovo|New")},
+        {"mondo.csv", Shipped("mondo.csv") + "Atlantide1;0.0000;0.0000\r\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        platform.writeFile(std::string("next/") + name, bytes);
+    }
+    return platform.pathOf("next").string();
+}
+
+std::string NextBuilds(ScriptedPlatform& platform, const std::string& name) {
+    return platform.readFile("next/" + name);
+}
+
+// The program knows the files it wrote by its record: a working folder this
+// build filled, French chosen in "Lingua", then the French source edited by
+// the user. The next build brings every file the user left as it was, the
+// active dictionary too (this build's French, which the user did not choose
+// again), and keeps the edited source, told once; "Lingua" then copies the
+// edited source, and the starts after keep it in use.
+TEST(DataFilesUpdate, TheNextBuildKnowsTheFilesThisOneWroteByItsRecord) {
+    ScriptedPlatform platform;
+    {
+        Application app(platform);
+        Start(platform, app, MERIVANE_DATA_DIR);
+        app.mdiForm1.mnuFrancais.userClick();
+    }
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == Shipped("DBFranceseC2008.txt"));
+    const std::string edited =
+        Edited(Shipped("DBFranceseC2008.txt"), "Esegui|Exécuter", "Esegui|Lancer");
+    platform.writeFile("DBFranceseC2008.txt", edited);
+    const std::string next = NextBuild(platform);
+    platform.forgetCalls();
+    const std::size_t shownBefore = platform.msgBoxes().size();
+
+    {
+        Application app(platform);
+        Start(platform, app, next);
+        for (const char* name : {"DBIngleseC2008.txt", "mondo.csv"}) {
+            EXPECT_TRUE(platform.readFile(name) == NextBuilds(platform, name)) << name;
+        }
+        EXPECT_TRUE(platform.readFile("DBC2008.txt") ==
+                    NextBuilds(platform, "DBFranceseC2008.txt"));
+        EXPECT_TRUE(platform.readFile("DBFranceseC2008.txt") == edited);
+        EXPECT_EQ(app.dizionario.Traduci("Nuovo"), "Nouveau");
+        ASSERT_EQ(platform.msgBoxes().size(), shownBefore + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text,
+                  "Ces fichiers du dossier de travail ont été modifiés et restent tels quels : "
+                  "DBFranceseC2008.txt\nLes textes ajoutés après la version d'un dictionnaire "
+                  "modifié s'affichent en italien.\nLa copie du programme se trouve à côté de "
+                  "l'exécutable, dans : " +
+                      next +
+                      "\nPour la prendre, déplacer le fichier hors du dossier de travail : au "
+                      "démarrage suivant, le programme y copie la sienne.");
+    }
+    // The next start: nothing to bring, nothing to tell.
+    {
+        Application app(platform);
+        Start(platform, app, next);
+        EXPECT_EQ(platform.msgBoxes().size(), shownBefore + 1);
+        app.mdiForm1.mnuFrancais.userClick();
+    }
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
+    EXPECT_EQ(platform.callsOf("replaceFile"),
+              (std::vector<std::string>{"replaceFile:DBC2008.txt", "replaceFile:DBIngleseC2008.txt",
+                                        "replaceFile:mondo.csv", "replaceFile:Merivane.files",
+                                        "replaceFile:DBC2008.txt", "replaceFile:Merivane.files"}));
+
+    // The user's choice stays in use, start after start.
+    for (int start = 0; start < 2; ++start) {
+        Application app(platform);
+        Start(platform, app, next);
+        EXPECT_EQ(app.mdiForm1.cmdRun.caption(), "Lancer");
+    }
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
+    EXPECT_EQ(platform.msgBoxes().size(), shownBefore + 2);  // "Lingua"'s restart
+}
+
+// The bytes this process has read from files so far (Linux).
+std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string field; io >> field;) {
+        std::uint64_t count = 0;
+        io >> count;
+        if (field == "rchar:") {
+            return count;
+        }
+    }
+    return 0;
+}
+
+// A user's world outline of 57 MB, which no copy of the program's is as
+// large as, is judged by its size: kept and told once without being read.
+// Its next version is told again.
+TEST(DataFilesUpdate, AFileOfTheUsersIsJudgedByItsSizeWithoutBeingRead) {
+    ScriptedPlatform platform;
+    UpdateDataFiles(platform, MERIVANE_DATA_DIR);
+    std::filesystem::resize_file(platform.pathOf("mondo.csv"), 57 * 1024 * 1024);
+
+    const std::uint64_t before = BytesReadSoFar();
+    const DataFilesUpdate first = UpdateDataFiles(platform, MERIVANE_DATA_DIR);
+    EXPECT_LT(BytesReadSoFar() - before, 1024u * 1024u);
+    EXPECT_EQ(first.kept, std::vector<std::string>{"mondo.csv"});
+    EXPECT_TRUE(UpdateDataFiles(platform, MERIVANE_DATA_DIR).kept.empty());
+
+    std::filesystem::resize_file(platform.pathOf("mondo.csv"), 58 * 1024 * 1024);
+    EXPECT_EQ(UpdateDataFiles(platform, MERIVANE_DATA_DIR).kept,
+              std::vector<std::string>{"mondo.csv"});
+    EXPECT_EQ(std::filesystem::file_size(platform.pathOf("mondo.csv")), 58u * 1024 * 1024);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/data_files_record.h"
 #include "app/dizionario.h"
 #include "dictionary_fixture.h"
 #include "support/scripted_platform.h"
@@ -113,39 +114,71 @@ TEST(LanguageMenu, MissingSourceChangesNothingAndLeavesTheMenuAvailable) {
     }
 }
 
-// The source copied is this build's, beside the executable: the working
-// folder's may be an earlier build's that could not be replaced, or the
-// user's own. A build that lacks it changes nothing, as a missing source.
-TEST(LanguageMenu, TheSourceCopiedIsThisBuilds) {
+// The source copied is the working folder's: this build's, which the start
+// brought, unless the user changed it. Where the working folder lacks it,
+// this build's beside the executable; where neither holds it, nothing
+// changes. The copy is noted in the record of the files the program wrote,
+// so the next start knows it for the program's.
+TEST(LanguageMenu, TheSourceCopiedIsTheWorkingFolders) {
+    const std::string users = DictionaryBytes({"Esegui|the user's", "Lingua|Lingua"});
+    const std::string shipped = DictionaryBytes({"Esegui|this build's", "Lingua|Lingua"});
+    const std::string active = DictionaryBytes({"Esegui|Ausführen"});
     struct Case {
         const char* what;
         void (*handler)(Platform&, MenuItem&, const std::string&, const Translator&);
         const char* source;
-        bool shipped;  // whether the program's folder holds the source
+        const std::string* inTheWorkingFolder;  // nullptr: none
+        const std::string* beside;              // beside the executable; nullptr: none
+        const std::string* copied;              // nullptr: nothing copied
     } cases[] = {
-        {"Francese", mnuFrancais_Click, "DBFranceseC2008.txt", true},
-        {"Inglese", mnuInglese_Click, "DBIngleseC2008.txt", true},
-        {"Inglese, not shipped", mnuInglese_Click, "DBIngleseC2008.txt", false},
+        {"Francese, the user's", mnuFrancais_Click, "DBFranceseC2008.txt", &users, &shipped,
+         &users},
+        {"Inglese, the user's", mnuInglese_Click, "DBIngleseC2008.txt", &users, &shipped, &users},
+        {"Inglese, none in the working folder", mnuInglese_Click, "DBIngleseC2008.txt", nullptr,
+         &shipped, &shipped},
+        {"Inglese, none anywhere", mnuInglese_Click, "DBIngleseC2008.txt", nullptr, nullptr,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedPlatform platform;
-        WriteSources(platform);
-        const std::string active = DictionaryBytes({"Esegui|Ausführen"});
         platform.writeFile("DBC2008.txt", active);
         std::filesystem::create_directory(platform.pathOf("bin"));
-        const std::string shipped = DictionaryBytes({"Esegui|this build's", "Lingua|Lingua"});
-        if (c.shipped) {
-            platform.writeFile(std::string("bin/") + c.source, shipped);
+        if (c.inTheWorkingFolder != nullptr) {
+            platform.writeFile(c.source, *c.inTheWorkingFolder);
+        }
+        if (c.beside != nullptr) {
+            platform.writeFile(std::string("bin/") + c.source, *c.beside);
         }
         LanguageForm main;
 
         c.handler(platform, main.mnuLang, platform.pathOf("bin").string(), Translator());
 
-        EXPECT_EQ(platform.readFile("DBC2008.txt"), c.shipped ? shipped : active);
-        EXPECT_EQ(platform.msgBoxes().size(), c.shipped ? 1u : 0u);
-        EXPECT_EQ(main.mnuLang.enabled(), !c.shipped);
+        EXPECT_EQ(platform.readFile("DBC2008.txt"), c.copied ? *c.copied : active);
+        EXPECT_EQ(platform.msgBoxes().size(), c.copied ? 1u : 0u);
+        EXPECT_EQ(main.mnuLang.enabled(), c.copied == nullptr);
+        const DataFilesRecord record = DataFilesRecord::Read();
+        const DataFilesRecord::Written* noted = record.written("DBC2008.txt");
+        if (c.copied != nullptr) {
+            ASSERT_NE(noted, nullptr);
+            EXPECT_EQ(noted->version, VersionOf(*c.copied));
+            EXPECT_EQ(noted->source, c.source);
+        } else {
+            EXPECT_EQ(noted, nullptr);
+        }
     }
+}
+
+// "Italiano" removes the active dictionary, and the record forgets it.
+TEST(LanguageMenu, ItalianForgetsTheActiveDictionaryInTheRecord) {
+    ScriptedPlatform platform;
+    WriteSources(platform);
+    LanguageForm main;
+    Francese(platform, main.mnuLang);
+    ASSERT_NE(DataFilesRecord::Read().written("DBC2008.txt"), nullptr);
+    mnuItalian_Click(platform, main.mnuLang);
+    EXPECT_FALSE(platform.fileExists("DBC2008.txt"));
+    EXPECT_EQ(DataFilesRecord::Read().written("DBC2008.txt"), nullptr);
 }
 
 TEST(LanguageMenu, ItalianWithoutAnActiveDictionaryStillAsksForTheRestart) {

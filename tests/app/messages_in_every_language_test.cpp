@@ -95,19 +95,44 @@ const std::vector<Text>& Texts() {
          "Impossibile copiare i file di dati nella cartella di lavoro: mondo.csv",
          "Cannot copy the data files into the working folder: mondo.csv",
          "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv"},
-        {"a start that kept a file the user changed",
+        {"a start that kept the world outline the user changed",
          [](Start& s) {
              return s.told([&] {
                  ReportKeptDataFiles(s.platform, {"mondo.csv"}, "/opt/merivane", s.app.dizionario);
              });
          },
          "Questi file della cartella di lavoro sono stati modificati e restano come sono: "
-         "mondo.csv\nLa copia del programma è accanto all'eseguibile, in: /opt/merivane",
+         "mondo.csv\nLa copia del programma è accanto all'eseguibile, in: /opt/merivane\n"
+         "Per prenderla, spostare altrove il file della cartella di lavoro: all'avvio seguente il "
+         "programma vi copia la sua.",
          "These files of the working folder were changed and are kept as they are: mondo.csv\n"
-         "The program's own copy lies beside the executable, in: /opt/merivane",
+         "The program's own copy lies beside the executable, in: /opt/merivane\n"
+         "To take it, move the file out of the working folder: at the next start the program "
+         "copies its own there.",
          "Ces fichiers du dossier de travail ont été modifiés et restent tels quels : "
          "mondo.csv\nLa copie du programme se trouve à côté de l'exécutable, dans : "
-         "/opt/merivane"},
+         "/opt/merivane\nPour la prendre, déplacer le fichier hors du dossier de travail : au "
+         "démarrage suivant, le programme y copie la sienne."},
+        {"a start that kept the active dictionary the user changed",
+         [](Start& s) {
+             return s.told([&] {
+                 ReportKeptDataFiles(s.platform, {"DBC2008.txt"}, "/opt/merivane",
+                                     s.app.dizionario);
+             });
+         },
+         "Questi file della cartella di lavoro sono stati modificati e restano come sono: "
+         "DBC2008.txt\nI testi aggiunti dopo la versione di un dizionario modificato appaiono in "
+         "italiano.\nLa copia del programma è accanto all'eseguibile, in: /opt/merivane\n"
+         "Per il dizionario in uso, DBC2008.txt, scegliere di nuovo la lingua nel menu Lingua.",
+         "These files of the working folder were changed and are kept as they are: DBC2008.txt\n"
+         "Texts added after the version of a changed dictionary show in Italian.\n"
+         "The program's own copy lies beside the executable, in: /opt/merivane\n"
+         "For the dictionary in use, DBC2008.txt, choose the language again in the Language menu.",
+         "Ces fichiers du dossier de travail ont été modifiés et restent tels quels : "
+         "DBC2008.txt\nLes textes ajoutés après la version d'un dictionnaire modifié s'affichent "
+         "en italien.\nLa copie du programme se trouve à côté de l'exécutable, dans : "
+         "/opt/merivane\nPour le dictionnaire en usage, DBC2008.txt, choisir de nouveau la langue "
+         "dans le menu Langue."},
         {"\"Esegui\" on a southern dial: the plot window's button by its caption",
          [](Start& s) {
              const std::string typed = s.f.txtLAT.text();

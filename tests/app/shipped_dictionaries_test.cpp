@@ -138,6 +138,12 @@ const std::vector<std::string> kTranslatedTexts = {
     "Impossibile copiare i file di dati nella cartella di lavoro:",
     "Questi file della cartella di lavoro sono stati modificati e restano come sono:",
     "La copia del programma è accanto all'eseguibile, in:",
+    // The kept data files' box: what keeping means and how to take the
+    // program's copy.
+    "I testi aggiunti dopo la versione di un dizionario modificato appaiono in italiano.",
+    "Per prenderla, spostare altrove il file della cartella di lavoro: all'avvio seguente il "
+    "programma vi copia la sua.",
+    "Per il dizionario in uso, DBC2008.txt, scegliere di nuovo la lingua nel menu Lingua.",
     "il Sole è sotto l'orizzonte, nessuna ombra da misurare",
     // The About box's description.
     MERIVANE_DESCRIPTION,

@@ -1,17 +1,17 @@
-// Every version of each shipped data file that the repository's history
-// holds, and the file as it stands in data/, is one the program knows it
-// shipped. A change to a file of data/ that does not add its digest
-// (tools/list_shipped_digests.py) fails here: at the next update the
-// program would take that build's file for one the user changed, and keep it.
+// The frozen list of the data files' versions that the builds before the
+// working folder's record shipped: it holds the versions of builds far
+// apart, nothing in the build writes it again (from a history that a shallow
+// clone cuts short), and every file of data/ is one the program copies.
+
+#include "app/shipped_digests.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <optional>
-#include <set>
-#include <sstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/data_files.h"
 #include "app/sequential_file.h"
@@ -21,70 +21,84 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the command writes to its standard output; nothing when it fails.
-std::optional<std::string> OutputOf(const std::string& command) {
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
+// The data files of two commits, as `git show <commit>:data/<file>` gave
+// them when this test was written: their size (bytes) and FNV-1a 64 digest.
+TEST(ShippedDigests, TheFrozenListHoldsTheFilesOfEarlierBuilds) {
+    struct Case {
+        const char* commit;
+        const char* file;
+        FileVersion version;
+    } cases[] = {
+        // 3266463d: the first French and English dictionaries.
+        {"3266463d", "DBFranceseC2008.txt", {8241, 0x616c58b704b34fe4ull}},
+        {"3266463d", "DBIngleseC2008.txt", {6999, 0x64e90bd9d73508b7ull}},
+        // 0a1e6c9a: the last build before the record.
+        {"0a1e6c9a", "DBFranceseC2008.txt", {18362, 0x1baff1d1298b7f95ull}},
+        {"0a1e6c9a", "DBIngleseC2008.txt", {16937, 0xa2d61d89c265e5deull}},
+        {"0a1e6c9a", "mondo.csv", {2849776, 0x21ed8e4d2e8db065ull}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(EarlierBuildsShippedASize(c.file, c.version.size)) << c.commit << " " << c.file;
+        EXPECT_TRUE(EarlierBuildsShipped(c.file, c.version))
+            << c.commit << ":data/" << c.file
+            << " is missing from the frozen list (src/app/shipped_digests.cpp): a working folder "
+               "that build filled would be taken for the user's. Put its version back; the list "
+               "is never written again nor shortened.";
     }
-    std::string output;
-    char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, got);
-    }
-    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+    // A version no build shipped, of a size one did ship.
+    EXPECT_FALSE(EarlierBuildsShipped("mondo.csv", {2849776, 0x21ed8e4d2e8db066ull}));
+    EXPECT_FALSE(EarlierBuildsShippedASize("mondo.csv", 2849777));
 }
 
-std::string Git(const fs::path& root, const std::string& arguments) {
-    const std::optional<std::string> output =
-        OutputOf("git -C '" + root.string() + "' " + arguments + " 2>/dev/null");
-    EXPECT_TRUE(output) << "git " << arguments;
-    return output.value_or("");
+// The directories of a build tree (CMake's cache marks them), git's own and
+// the world outline script's packages are no part of the source.
+bool PartOfTheSource(const fs::path& folder) {
+    return folder.filename() != ".git" && folder.filename() != "node_modules" &&
+           !fs::exists(folder / "CMakeCache.txt");
 }
 
-// The blobs that the commits of HEAD's history gave data/<file>: each change,
-// a merge's against each of its parents.
-std::set<std::string> BlobsInTheHistory(const fs::path& root, const std::string& file) {
-    std::istringstream raw(Git(root,
-                               "log --full-history -m --root --raw --no-abbrev --format= "
-                               "HEAD -- data/" +
-                                   file));
-    std::set<std::string> blobs;
-    for (std::string line; std::getline(raw, line);) {
-        // ":100644 100644 <old blob> <new blob> M<tab>data/<file>"
-        std::istringstream fields(line.substr(0, line.find('\t')));
-        std::string oldMode, newMode, oldBlob, newBlob, status;
-        if (fields >> oldMode >> newMode >> oldBlob >> newBlob >> status && status[0] != 'D') {
-            blobs.insert(newBlob);
+// Every file that drives the build: the CMake files, the Makefile and the CI
+// script.
+std::vector<fs::path> BuildFiles(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (auto entry = fs::recursive_directory_iterator(root);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_directory() && !PartOfTheSource(entry->path())) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string name = entry->path().filename().string();
+        if (entry->is_regular_file() &&
+            (name == "CMakeLists.txt" || entry->path().extension() == ".cmake" ||
+             name == "Makefile" || entry->path().parent_path().filename() == ".ci")) {
+            files.push_back(entry->path());
         }
     }
-    return blobs;
+    return files;
 }
 
-TEST(ShippedDigests, EveryVersionInTheHistoryAndInDataIsListed) {
-    const fs::path data = fs::canonical(MERIVANE_DATA_DIR);
-    const fs::path root = data.parent_path();
-    const std::optional<std::string> top =
-        OutputOf("git -C '" + root.string() + "' rev-parse --show-toplevel 2>/dev/null");
-    std::error_code error;
-    if (!top || !fs::equivalent(top->substr(0, top->find('\n')), root, error)) {
-        GTEST_SKIP() << root << " is not the top of a git repository: no history to read";
+TEST(ShippedDigests, NothingInTheBuildWritesTheFrozenListAgain) {
+    const fs::path root = fs::canonical(MERIVANE_DATA_DIR).parent_path();
+    const std::vector<fs::path> files = BuildFiles(root);
+    ASSERT_TRUE(std::ranges::any_of(
+        files, [&](const fs::path& file) { return file == root / "CMakeLists.txt"; }));
+    const std::regex writer(R"(shipped_digests|\bgit\b)", std::regex::icase);
+    for (const fs::path& file : files) {
+        const std::string text = ReadFileBytes(file.string()).value_or("");
+        EXPECT_FALSE(std::regex_search(text, writer))
+            << file << " names the frozen list or runs git: the list of the versions earlier "
+            << "builds shipped is part of the source, and a list written from the history of a "
+            << "clone of a few commits would leave out the files of the builds before.";
     }
-    std::size_t fromTheHistory = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+}
+
+TEST(ShippedDataFiles, EveryFileOfDataIsCopiedIntoTheWorkingFolder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(MERIVANE_DATA_DIR)) {
         const std::string file = entry.path().filename().string();
-        if (file == kDefaultsFile) {
-            continue;  // the user's once copied, never replaced
-        }
-        for (const std::string& blob : BlobsInTheHistory(root, file)) {
-            EXPECT_TRUE(ShippedByABuild(file, Git(root, "cat-file blob " + blob)))
-                << file << " as blob " << blob;
-            ++fromTheHistory;
-        }
-        EXPECT_TRUE(ShippedByABuild(file, ReadFileBytes(entry.path().string()).value_or("")))
-            << file << " as it stands in data/";
+        EXPECT_EQ(std::ranges::count(kShippedDataFiles, file), 1)
+            << "data/" << file << " is not in kShippedDataFiles (src/app/data_files.h): add its "
+            << "name there, or the program never copies it into the working folder.";
     }
-    EXPECT_GT(fromTheHistory, 0u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The data files' fingerprint is FNV-1a 64: the published values of the
-// algorithm, so the list the tool writes from the repository's history and
-// the program agree on every file.
+// algorithm, so the frozen list of the versions earlier builds shipped, worked
+// out from the repository's history, and the program agree on every file.
 
 #include "runtime/content_digest.h"
 
@@ -26,6 +26,20 @@ TEST(ContentDigest, GivesTheFnv1a64OfTheBytes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ContentDigest(c.bytes), c.digest) << c.bytes;
+    }
+}
+
+// A file read a piece at a time gets the digest of the whole, wherever the
+// pieces are cut.
+TEST(ContentDigest, PieceByPieceIsTheDigestOfTheWhole) {
+    const std::string bytes =
+        "Esegui|Ex\xe9"
+        "cuter\r\nLingua|Langue\r\n";
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        const std::string_view whole = bytes;
+        EXPECT_EQ(ContentDigest(whole.substr(cut), ContentDigest(whole.substr(0, cut))),
+                  ContentDigest(bytes))
+            << cut;
     }
 }
 
