@@ -10,6 +10,7 @@
 // order of the text boxes, check boxes, option buttons, labels and menus
 // below is part of the document format.
 
+#include "app/command_refusals.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"
@@ -184,6 +185,8 @@ public:
     // Set while one of the hour-system boxes runs its click handler: the
     // boxes it unticks must not overwrite the hour range it set.
     bool hourSystemRunning = false;
+    // The refusals of the command under way: one told a command.
+    CommandRefusals refusals;
 
 protected:
     void Form_Resize() override { MDIForm_Resize(); }

@@ -12,9 +12,10 @@ PlaceRefused::PlaceRefused()
 
 namespace {
 
-// Tells the user of the refusal and stops the command.
+// Tells the user of the refusal, once in the command under way, and stops the
+// command.
 [[noreturn]] void Refuse(Session& app, const char* refusal) {
-    TellRefusal(app.platform(), TranslatorOf(app), refusal);
+    app.mdiForm1.refusals.tell(app.platform(), TranslatorOf(app), refusal);
     throw PlaceRefused();
 }
 

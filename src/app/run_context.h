@@ -16,7 +16,7 @@
 //
 // A run is not opened on boxes whose latitude names no place (beyond the
 // poles), nor on boxes one of which holds a number no double holds ("1e999"):
-// the user is told which box, and the command
+// the user is told which box, once in the command under way, and the command
 // stops there (PlaceRefused) before anything is drawn, computed or written.
 // A command that takes the Qibla place refuses it the same way, before it
 // draws.

@@ -6,7 +6,8 @@
 // (loading the world outline, saving the defaults, opening the declination
 // board) go on. The Qibla place beyond the poles is refused the same way by
 // "Esegui", the one command that draws or writes it, with a message that
-// names the Qibla box.
+// names the Qibla box. A command is told once, however many of its runs are
+// refused.
 
 #include <gtest/gtest.h>
 
@@ -506,6 +507,47 @@ TEST(ImpossiblePlace, ABoxThatHoldsNoNumberIsNamedAndNothingIsDrawn) {
                 text->setText(good);
             }
         }
+    }
+}
+
+// One command, one message: opening a document whose latitude names no place
+// and whose Roman numerals are ticked runs the numerals and then "Esegui",
+// each refused; the user is told once. Each later command is told again.
+TEST(ImpossiblePlace, TheUserIsToldOncePerCommand) {
+    const std::pair<TextBox MDIForm1::*, const char*> boxes[] = {
+        {&MDIForm1::txtLAT, "95"},
+        {&MDIForm1::txtLAT, "1e999"},
+        {&MDIForm1::txtDec, "-1e999"},
+    };
+    for (const auto& [box, typed] : boxes) {
+        SCOPED_TRACE(typed);
+        ScriptedPlatform platform;
+        Application app{platform};
+        Main(app);
+        MDIForm1& f = app.mdiForm1;
+        f.txtInc.setText("0");
+        f.ckRomani.setValue(CheckBox::kTicked);
+        (f.*box).setText(typed);
+        SalvaQuadrante(app, "lontano.mvd");
+        (f.*box).setText("10");
+        f.ckRomani.setValue(CheckBox::kUnticked);
+        f.cmdRun.click();
+        const DisplayLists drawn = app.frmIX.daZoza1.lists();
+        const std::size_t told = platform.msgBoxes().size();
+
+        platform.queueOpenFile(platform.pathOf("lontano.mvd").string());
+        f.mnuApri.userClick();
+        ASSERT_EQ(f.ckRomani.value(), CheckBox::kTicked);
+        ASSERT_EQ((f.*box).text(), typed);
+        ASSERT_EQ(platform.msgBoxes().size(), told + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text,
+                  box == &MDIForm1::txtLAT ? kRefusal : "Declinazione non valida");
+        EXPECT_TRUE(app.frmIX.daZoza1.lists() == drawn);
+
+        f.cmdRun.userClick();
+        EXPECT_EQ(platform.msgBoxes().size(), told + 2);
+        f.ckArabi.userClick();
+        EXPECT_EQ(platform.msgBoxes().size(), told + 3);
     }
 }
 
