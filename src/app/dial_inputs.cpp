@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/impossible_place.h"
 #include "app/mdi_form1.h"
 #include "runtime/number_reader.h"
 
@@ -14,6 +15,11 @@ BoxNumber::BoxNumber(std::string text) : text_(std::move(text)) {
         value_ = Val(text_);
     } catch (const RunTimeError& failure) {
         failure_ = failure;
+    }
+    // The reader gives finite numbers only; a box never holds another.
+    if (!failure_ && !std::isfinite(value_)) {
+        failure_ = RunTimeError(RunTimeErrorKind::Overflow, "Number not finite");
+        value_ = 0;
     }
 }
 
@@ -34,6 +40,8 @@ namespace {
 struct TextField {
     BoxNumber DialInputs::*field;
     TextBox MDIForm1::*box;
+    // What tells the user that the box holds no number, naming the box.
+    const char* refusal;
 };
 struct StateField {
     BoxState DialInputs::*field;
@@ -41,37 +49,39 @@ struct StateField {
 };
 
 const TextField kTextFields[] = {
-    {&DialInputs::latitude, &MDIForm1::txtLAT},
-    {&DialInputs::longitude, &MDIForm1::txtLonG},
-    {&DialInputs::declination, &MDIForm1::txtDec},
-    {&DialInputs::inclination, &MDIForm1::txtInc},
-    {&DialInputs::orthostyle, &MDIForm1::TxtStilo},
-    {&DialInputs::horizon, &MDIForm1::txtOriz},
-    {&DialInputs::substyle, &MDIForm1::txtSUBSTYLE},
-    {&DialInputs::sunDeclination, &MDIForm1::txtDelta},
-    {&DialInputs::hourAngle, &MDIForm1::txtAO},
-    {&DialInputs::hourFraction, &MDIForm1::TxtFraz},
-    {&DialInputs::firstHour, &MDIForm1::TxtInizio},
-    {&DialInputs::lastHour, &MDIForm1::TxtFine},
-    {&DialInputs::frameX0, &MDIForm1::txtX0},
-    {&DialInputs::frameY0, &MDIForm1::txtY0},
-    {&DialInputs::frameX1, &MDIForm1::txtX1},
-    {&DialInputs::frameY1, &MDIForm1::txtY1},
-    {&DialInputs::dotSpacing, &MDIForm1::txtDensity},
-    {&DialInputs::romanSize, &MDIForm1::txtNumbersize},
-    {&DialInputs::arabicSize, &MDIForm1::txtArabi},
-    {&DialInputs::zodiacSize, &MDIForm1::txtZodiacsize},
-    {&DialInputs::qiblaLatitude, &MDIForm1::txtQlat},
-    {&DialInputs::qiblaLongitude, &MDIForm1::txtQlon},
-    {&DialInputs::equinoctialX2, &MDIForm1::txtEqx},
-    {&DialInputs::equinoctialY2, &MDIForm1::txtEqy},
-    {&DialInputs::substyleX3, &MDIForm1::txtSusx},
-    {&DialInputs::substyleY3, &MDIForm1::txtSusy},
-    {&DialInputs::tableFirstAbscissa, &MDIForm1::txtMinus},
-    {&DialInputs::tableLastAbscissa, &MDIForm1::txtMax},
-    {&DialInputs::firstPlace, &MDIForm1::txtEAST},
-    {&DialInputs::lastPlace, &MDIForm1::txtWest},
-    {&DialInputs::outlineFilter, &MDIForm1::Filtertxt},
+    {&DialInputs::latitude, &MDIForm1::txtLAT, kLatitudeRefused},
+    {&DialInputs::longitude, &MDIForm1::txtLonG, "Longitudine non valida"},
+    {&DialInputs::declination, &MDIForm1::txtDec, "Declinazione non valida"},
+    {&DialInputs::inclination, &MDIForm1::txtInc, "Inclinazione zenitale non valida"},
+    {&DialInputs::orthostyle, &MDIForm1::TxtStilo, "Ortostilo non valido"},
+    {&DialInputs::horizon, &MDIForm1::txtOriz, "Ordinata orizzonte non valida"},
+    {&DialInputs::substyle, &MDIForm1::txtSUBSTYLE, "Sottostilo non valido"},
+    {&DialInputs::sunDeclination, &MDIForm1::txtDelta,
+     "Declinazione della linea diurna opzionale non valida"},
+    {&DialInputs::hourAngle, &MDIForm1::txtAO, "Angolo orario non valido"},
+    {&DialInputs::hourFraction, &MDIForm1::TxtFraz, "Frazione di ora non valida"},
+    {&DialInputs::firstHour, &MDIForm1::TxtInizio, "Ora iniziale non valida"},
+    {&DialInputs::lastHour, &MDIForm1::TxtFine, "Ora finale non valida"},
+    {&DialInputs::frameX0, &MDIForm1::txtX0, "I retta (x0) non valida"},
+    {&DialInputs::frameY0, &MDIForm1::txtY0, "II retta (y0) non valida"},
+    {&DialInputs::frameX1, &MDIForm1::txtX1, "III retta (x1) non valida"},
+    {&DialInputs::frameY1, &MDIForm1::txtY1, "IV retta (y1) non valida"},
+    {&DialInputs::dotSpacing, &MDIForm1::txtDensity, "Definizione (Def) non valida"},
+    {&DialInputs::romanSize, &MDIForm1::txtNumbersize, "Altezza dei numeri romani non valida"},
+    {&DialInputs::arabicSize, &MDIForm1::txtArabi, "Altezza dei numeri arabi non valida"},
+    {&DialInputs::zodiacSize, &MDIForm1::txtZodiacsize,
+     "Altezza dei segni dello zodiaco non valida"},
+    {&DialInputs::qiblaLatitude, &MDIForm1::txtQlat, kQiblaLatitudeRefused},
+    {&DialInputs::qiblaLongitude, &MDIForm1::txtQlon, "Longitudine della Qibla non valida"},
+    {&DialInputs::equinoctialX2, &MDIForm1::txtEqx, "Ascissa equinoziale non valida"},
+    {&DialInputs::equinoctialY2, &MDIForm1::txtEqy, "Ordinata equinoziale non valida"},
+    {&DialInputs::substyleX3, &MDIForm1::txtSusx, "Ascissa retta sustilare non valida"},
+    {&DialInputs::substyleY3, &MDIForm1::txtSusy, "Ordinata retta sustilare non valida"},
+    {&DialInputs::tableFirstAbscissa, &MDIForm1::txtMinus, "Limite min linea diurna non valido"},
+    {&DialInputs::tableLastAbscissa, &MDIForm1::txtMax, "Limite max linea diurna non valido"},
+    {&DialInputs::firstPlace, &MDIForm1::txtEAST, "Limite est dei luoghi non valido"},
+    {&DialInputs::lastPlace, &MDIForm1::txtWest, "Limite ovest dei luoghi non valido"},
+    {&DialInputs::outlineFilter, &MDIForm1::Filtertxt, "Filtro non valido"},
 };
 
 const StateField kStateFields[] = {
@@ -123,6 +133,15 @@ DialInputs ReadDialInputs(const MDIForm1& f) {
     }
     in.country = f.cmbStati.text();
     return in;
+}
+
+const char* UnreadableBoxRefusal(const DialInputs& in) {
+    for (const TextField& row : kTextFields) {
+        if (!(in.*row.field).readable()) {
+            return row.refusal;
+        }
+    }
+    return nullptr;
 }
 
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,

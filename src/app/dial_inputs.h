@@ -26,6 +26,7 @@ public:
 
     // Throws the RunTimeError the reading raised.
     double value() const;
+    // Whether the text holds a number: one that a double holds, finite.
     bool readable() const { return !failure_; }
     // The value, or `otherwise` where the text holds no number that fits.
     double valueOr(double otherwise) const { return failure_ ? otherwise : value_; }
@@ -141,6 +142,12 @@ struct DialInputs {
 
 // The record of the main window's boxes as they stand now.
 DialInputs ReadDialInputs(const MDIForm1& f);
+
+// The refusal, in Italian, of the first number box of the record (in the
+// window's order: the latitude first) that is not readable, a number no
+// double holds; nullptr when every box holds its number. Each refusal names
+// its box; the dictionary gives it in the chosen language.
+const char* UnreadableBoxRefusal(const DialInputs& in);
 
 // Writes `text` into the text box behind the record's field `box`, and the
 // state into the check box behind `box`; then reads that box back into `in`.

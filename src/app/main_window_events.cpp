@@ -13,7 +13,15 @@ namespace merivane {
 
 void ConnectMainWindow(Session& app) {
     MDIForm1& f = app.mdiForm1;
-    auto handler = [&app](void (*routine)(Session&)) { return [&app, routine] { routine(app); }; };
+    // Each handler is one command, or runs within the command that set it
+    // off (a document's boxes set the numerals going): its refusals are told
+    // once.
+    auto handler = [&app](void (*routine)(Session&)) {
+        return [&app, routine] {
+            const CommandRefusals::Command command(app.mdiForm1.refusals);
+            routine(app);
+        };
+    };
 
     f.cmdRun.onClick = handler(cmdRun_Click);
     f.cmdEqui.onClick = handler(cmdEqui_Click);

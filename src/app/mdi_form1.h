@@ -15,6 +15,7 @@
 #error "a routine of a run reaches the windows only through its RunContext (app/run_context.h)"
 #endif
 
+#include "app/command_refusals.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/command_button.h"
@@ -189,6 +190,8 @@ public:
     // Set while one of the hour-system boxes runs its click handler: the
     // boxes it unticks must not overwrite the hour range it set.
     bool hourSystemRunning = false;
+    // The refusals of the command under way: one told a command.
+    CommandRefusals refusals;
 
 protected:
     void Form_Resize() override { MDIForm_Resize(); }

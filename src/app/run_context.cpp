@@ -8,19 +8,28 @@
 namespace merivane {
 
 PlaceRefused::PlaceRefused()
-    : RunTimeError(RunTimeErrorKind::InvalidArgument, "A latitude that names no place") {}
+    : RunTimeError(RunTimeErrorKind::InvalidArgument, "A box that names no place or number") {}
+
+namespace {
+
+// Tells the user of the refusal, once in the command under way, and stops the
+// command.
+[[noreturn]] void Refuse(Session& app, const char* refusal) {
+    app.mdiForm1.refusals.tell(app.platform(), TranslatorOf(app), refusal);
+    throw PlaceRefused();
+}
+
+}  // namespace
 
 RunContext::RunContext(Session& app) : RunContext(app, WithoutPlace{}) {
-    if (!IsPlaceLatitude(in().latitude)) {
-        TellLatitudeRefused(platform, translator(), kLatitudeRefused);
-        throw PlaceRefused();
+    if (const char* refusal = RunRefusal(in())) {
+        Refuse(app, refusal);
     }
 }
 
 void RunContext::requireQiblaPlace() const {
     if (!IsPlaceLatitude(in().qiblaLatitude)) {
-        TellLatitudeRefused(platform, translator(), kQiblaLatitudeRefused);
-        throw PlaceRefused();
+        Refuse(app_, kQiblaLatitudeRefused);
     }
 }
 

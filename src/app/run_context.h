@@ -15,7 +15,8 @@
 // the boxes as they stand when it starts.
 //
 // A run is not opened on boxes whose latitude names no place (beyond the
-// poles, or beyond the range of a number): the user is told, and the command
+// poles), nor on boxes one of which holds a number no double holds ("1e999"):
+// the user is told which box, once in the command under way, and the command
 // stops there (PlaceRefused) before anything is drawn, computed or written.
 // A command that takes the Qibla place refuses it the same way, before it
 // draws.
@@ -44,24 +45,25 @@ enum class ReportChoice { HourLines, Intercepts, DayLines, Italic, Babylonian, T
 // Deselects a report option button of the main window.
 void DeselectReportChoice(MDIForm1& f, ReportChoice choice);
 
-// What stops a command whose boxes name no place, once the user has been
-// told. A run-time error, so that the event that started the command ends
-// there as after any other.
+// What stops a command whose boxes name no place or hold no number, once the
+// user has been told. A run-time error, so that the event that started the
+// command ends there as after any other.
 class PlaceRefused : public RunTimeError {
 public:
     PlaceRefused();
 };
 
 // The tag of a run that takes no place from the boxes (the world outline's
-// loading): a latitude beyond the poles does not stop it.
+// loading): neither a latitude beyond the poles nor a box holding no number
+// stops it.
 struct WithoutPlace {};
 
 class RunContext {
 public:
     // A run on the boxes as they stand now. Throws PlaceRefused, the user
-    // told, when their latitude names no place.
+    // told, when their latitude names no place or a box holds no number.
     RunContext(Session& app);  // NOLINT(google-explicit-constructor): see the header's note
-    // A run on the boxes as they stand now, whatever their latitude.
+    // A run on the boxes as they stand now, whatever they hold.
     RunContext(Session& app, WithoutPlace);
 
     // Throws PlaceRefused, the user told, when the Qibla box's latitude

@@ -148,7 +148,7 @@ void frmDeclin::cmdSign_Click(int index) {
 void frmDeclin::cmdTrans_Click() {
     // A latitude that names no place is no place to hand on.
     if (!IsPlaceLatitude(BoxNumber(txtLAT.text()))) {
-        TellLatitudeRefused(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
+        TellRefusal(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
         return;
     }
     app_.mdiForm1.txtLAT.setText(txtLAT.text());

@@ -30,7 +30,7 @@ void frmDeclin::Declinazione() {
     }
     const BoxNumber latitude(txtLAT.text());
     if (!IsPlaceLatitude(latitude)) {
-        TellLatitudeRefused(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
+        TellRefusal(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
         return;
     }
     DatiQuadrante& dati = app_.dati;

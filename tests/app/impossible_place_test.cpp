@@ -1,17 +1,24 @@
 // A latitude beyond the poles names no place on the Earth, nor does a number
 // beyond the range of a double: every command of the main window that reads
 // its boxes refuses it with one message and runs, draws and keeps nothing; a
-// pole itself is a place. Commands that take no place (loading the world
-// outline, saving the defaults, opening the declination board) go on. The
-// Qibla place is refused the same way by "Esegui", the one command that
-// draws or writes it, with a message that names the Qibla box.
+// pole itself is a place. So is any box that holds a number no double holds
+// refused, with a message that names the box. Commands that take no place
+// (loading the world outline, saving the defaults, opening the declination
+// board) go on. The Qibla place beyond the poles is refused the same way by
+// "Esegui", the one command that draws or writes it, with a message that
+// names the Qibla box. A command is told once, however many of its runs are
+// refused.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/salvataggio.h"
+#include "app/sequential_file.h"
 #include "app/startup.h"
 #include "application.h"
 #include "recording_services.h"
@@ -230,9 +237,9 @@ TEST(ImpossiblePlace, TheQiblaPlaceIsRefusedOnlyWhereItIsTaken) {
             EXPECT_EQ(program.log.calls, std::vector<std::string>{dial.generator});
         }
     }
-    // The universal wall without its Qibla curve never reads the box, nor do
-    // the commands that draw or report no Qibla.
-    for (const char* qibla : {"95", "-1e999"}) {
+    // The universal wall without its Qibla curve never takes the place, nor
+    // do the commands that draw or report no Qibla.
+    for (const char* qibla : {"95", "-95"}) {
         SCOPED_TRACE(std::string("Qibla at ") + qibla);
         Program program("45");
         SetDial(program, {"", "45", "0", true, false, ""}, qibla);
@@ -301,6 +308,246 @@ TEST(ImpossiblePlace, NothingIsDrawnForIt) {
         // The southern notice alone follows, for a southern place.
         const bool southern = c.box == &MDIForm1::txtLAT && c.meant[0] == '-';
         EXPECT_EQ(platform.msgBoxes().size(), southern ? 2u : 1u);
+    }
+}
+
+// Each number box of the main window with its refusal of a number no double
+// holds, in Italian, English and French: the refusal names the box.
+struct NumberBox {
+    TextBox MDIForm1::*box;
+    const char* italian;
+    const char* english;
+    const char* french;
+};
+
+const NumberBox kNumberBoxes[] = {
+    {&MDIForm1::txtLAT, kRefusal, "Invalid latitude (from -90 to 90 degrees)",
+     "Latitude non valide (de -90 à 90 degrés)"},
+    {&MDIForm1::txtLonG, "Longitudine non valida", "Invalid longitude", "Longitude non valide"},
+    {&MDIForm1::txtDec, "Declinazione non valida", "Invalid declination", "Déclinaison non valide"},
+    {&MDIForm1::txtInc, "Inclinazione zenitale non valida", "Invalid zenithal inclination",
+     "Inclinaison zénithale non valide"},
+    {&MDIForm1::TxtStilo, "Ortostilo non valido", "Invalid gnomon", "Orthostyle non valide"},
+    {&MDIForm1::txtOriz, "Ordinata orizzonte non valida", "Invalid horizon ordinate",
+     "Ordonnée de l'horizon non valide"},
+    {&MDIForm1::txtSUBSTYLE, "Sottostilo non valido", "Invalid substyle", "Sous-style non valide"},
+    {&MDIForm1::txtDelta, "Declinazione della linea diurna opzionale non valida",
+     "Invalid declination of the optional day line",
+     "Déclinaison de l'arc diurne optionnel non valide"},
+    {&MDIForm1::txtAO, "Angolo orario non valido", "Invalid hour angle",
+     "Angle horaire non valide"},
+    {&MDIForm1::TxtFraz, "Frazione di ora non valida", "Invalid hour fraction",
+     "Fraction d'heure non valide"},
+    {&MDIForm1::TxtInizio, "Ora iniziale non valida", "Invalid start hour",
+     "Heure de début non valide"},
+    {&MDIForm1::TxtFine, "Ora finale non valida", "Invalid end hour", "Heure de fin non valide"},
+    {&MDIForm1::txtX0, "I retta (x0) non valida", "Invalid line I (x0)",
+     "Droite I (x0) non valide"},
+    {&MDIForm1::txtY0, "II retta (y0) non valida", "Invalid line II (y0)",
+     "Droite II (y0) non valide"},
+    {&MDIForm1::txtX1, "III retta (x1) non valida", "Invalid line III (x1)",
+     "Droite III (x1) non valide"},
+    {&MDIForm1::txtY1, "IV retta (y1) non valida", "Invalid line IV (y1)",
+     "Droite IV (y1) non valide"},
+    {&MDIForm1::txtDensity, "Definizione (Def) non valida", "Invalid definition (Def)",
+     "Définition (Déf) non valide"},
+    {&MDIForm1::txtNumbersize, "Altezza dei numeri romani non valida",
+     "Invalid height of the Roman numerals", "Hauteur des chiffres romains non valide"},
+    {&MDIForm1::txtArabi, "Altezza dei numeri arabi non valida",
+     "Invalid height of the Arabic numerals", "Hauteur des chiffres arabes non valide"},
+    {&MDIForm1::txtZodiacsize, "Altezza dei segni dello zodiaco non valida",
+     "Invalid height of the zodiac signs", "Hauteur des signes du zodiaque non valide"},
+    {&MDIForm1::txtQlat, kQiblaRefusal, "Invalid Qibla latitude (from -90 to 90 degrees)",
+     "Latitude de la Qibla non valide (de -90 à 90 degrés)"},
+    {&MDIForm1::txtQlon, "Longitudine della Qibla non valida", "Invalid Qibla longitude",
+     "Longitude de la Qibla non valide"},
+    {&MDIForm1::txtEqx, "Ascissa equinoziale non valida", "Invalid equinoctial abscissa",
+     "Abscisse équinoxiale non valide"},
+    {&MDIForm1::txtEqy, "Ordinata equinoziale non valida", "Invalid equinoctial ordinate",
+     "Ordonnée équinoxiale non valide"},
+    {&MDIForm1::txtSusx, "Ascissa retta sustilare non valida", "Invalid substyle abscissa",
+     "Abscisse sous-stylaire non valide"},
+    {&MDIForm1::txtSusy, "Ordinata retta sustilare non valida", "Invalid substyle ordinate",
+     "Ordonnée sous-stylaire non valide"},
+    {&MDIForm1::txtMinus, "Limite min linea diurna non valido", "Invalid day line min limit",
+     "Limite min arc diurne non valide"},
+    {&MDIForm1::txtMax, "Limite max linea diurna non valido", "Invalid day line max limit",
+     "Limite max arc diurne non valide"},
+    {&MDIForm1::txtEAST, "Limite est dei luoghi non valido", "Invalid east limit of the places",
+     "Limite est des lieux non valide"},
+    {&MDIForm1::txtWest, "Limite ovest dei luoghi non valido", "Invalid west limit of the places",
+     "Limite ouest des lieux non valide"},
+    {&MDIForm1::Filtertxt, "Filtro non valido", "Invalid filter", "Filtre non valide"},
+};
+
+// The boxes that nothing reads.
+const std::set<std::string> kInertBoxes = {"textDelta", "txtH"};
+
+const NumberBox* NumberBoxNamed(const MDIForm1& f, const std::string& name) {
+    for (const NumberBox& box : kNumberBoxes) {
+        if ((f.*box.box).name() == name) {
+            return &box;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ImpossiblePlace, EveryCommandRefusesABoxThatHoldsNoNumber) {
+    for (const NumberBox& box : kNumberBoxes) {
+        for (const Command& command : Commands()) {
+            Program program("45");
+            TextBox& text = program.mdiForm1.*box.box;
+            SCOPED_TRACE(std::string(command.name) + ", " + text.name() + " at 1e999");
+            text.setText("1e999");
+            program.log.calls.clear();
+            command.press(program.app);
+
+            ASSERT_EQ(program.platform.msgBoxes().size(), 1u);
+            EXPECT_EQ(program.platform.msgBoxes()[0].text, box.italian);
+            EXPECT_TRUE(program.log.calls.empty()) << program.log.calls.front();
+            EXPECT_EQ(program.app.dati.SegnoEmisfero, 0);
+            EXPECT_EQ(program.app.dati.DeclinazioneGradi, 0);
+            EXPECT_EQ(text.text(), "1e999");
+            if (command.choice != nullptr) {
+                EXPECT_FALSE((program.mdiForm1.*command.choice).value());
+            }
+        }
+    }
+}
+
+// A box whose text leads with no number reads 0, as every box does: only a
+// number no double holds is refused.
+TEST(ImpossiblePlace, ABoxWithNoLeadingNumberReadsZero) {
+    for (const NumberBox& box : kNumberBoxes) {
+        Program program("45");
+        TextBox& text = program.mdiForm1.*box.box;
+        for (const char* typed : {"", "abc", "nan", "inf", "-Infinity", "1e-999"}) {
+            SCOPED_TRACE(text.name() + " at \"" + typed + "\"");
+            text.setText(typed);
+            program.log.calls.clear();
+            program.mdiForm1.cmdRun.click();
+            EXPECT_TRUE(program.platform.msgBoxes().empty()) << program.platform.msgBoxes()[0].text;
+            EXPECT_EQ(program.log.calls, std::vector<std::string>{"GraficaDiretta"});
+        }
+    }
+}
+
+// A program started in a language: the shipped dictionary of French or
+// English as the working folder's, none for Italian.
+struct Language {
+    const char* name;
+    const char* dictionary;
+    const char* NumberBox::*refusal;
+};
+
+const Language kLanguages[] = {
+    {"Italian", nullptr, &NumberBox::italian},
+    {"English", "DBIngleseC2008.txt", &NumberBox::english},
+    {"French", "DBFranceseC2008.txt", &NumberBox::french},
+};
+
+// After a dial at declination 10 is drawn, a box holding a number no double
+// holds, typed or opened with a document, is refused by "Esegui" in the
+// chosen language with the box's name, and nothing is drawn: neither the
+// earlier dial again nor its data block.
+TEST(ImpossiblePlace, ABoxThatHoldsNoNumberIsNamedAndNothingIsDrawn) {
+    enum class Way { Typed, Document };
+    struct Value {
+        const char* text;
+        Way way;
+    };
+    const Value values[] = {
+        {"1e999", Way::Typed}, {"-1e999", Way::Typed}, {"2e308", Way::Document}};
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ScriptedPlatform platform;
+        if (language.dictionary != nullptr) {
+            platform.writeFile(
+                "DBC2008.txt",
+                ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + language.dictionary).value());
+        }
+        Application app{platform};
+        Main(app);
+        MDIForm1& f = app.mdiForm1;
+        daZoza& plot = app.frmIX.daZoza1;
+        f.txtDec.setText("10");
+        f.cmdRun.userClick();
+        ASSERT_FALSE(plot.lists().ListaTesti.empty());
+        ASSERT_TRUE(platform.msgBoxes().empty());
+
+        for (Control* control : f.controls()) {
+            auto* text = dynamic_cast<TextBox*>(control);
+            if (text == nullptr || kInertBoxes.count(text->name()) > 0) {
+                continue;
+            }
+            const NumberBox* box = NumberBoxNamed(f, text->name());
+            ASSERT_NE(box, nullptr) << text->name() << " is a number box the table misses";
+            const std::string good = text->text();
+            for (const Value& value : values) {
+                SCOPED_TRACE(text->name() + " at " + value.text);
+                plot.Clear();
+                const DisplayLists cleared = plot.lists();
+                const std::size_t told = platform.msgBoxes().size();
+                text->setText(value.text);
+                if (value.way == Way::Typed) {
+                    f.cmdRun.userClick();
+                } else {
+                    SalvaQuadrante(app, "oltre.mvd");
+                    text->setText(good);
+                    platform.queueOpenFile(platform.pathOf("oltre.mvd").string());
+                    f.mnuApri.userClick();
+                    EXPECT_EQ(app.frmIX.caption(), "");
+                }
+                EXPECT_EQ(text->text(), value.text);
+                EXPECT_TRUE(plot.lists() == cleared);
+                EXPECT_EQ(platform.msgBoxes().size(), told + 1);
+                if (platform.msgBoxes().size() > told) {
+                    EXPECT_EQ(platform.msgBoxes().back().text, box->*language.refusal);
+                }
+                text->setText(good);
+            }
+        }
+    }
+}
+
+// One command, one message: opening a document whose latitude names no place
+// and whose Roman numerals are ticked runs the numerals and then "Esegui",
+// each refused; the user is told once. Each later command is told again.
+TEST(ImpossiblePlace, TheUserIsToldOncePerCommand) {
+    const std::pair<TextBox MDIForm1::*, const char*> boxes[] = {
+        {&MDIForm1::txtLAT, "95"},
+        {&MDIForm1::txtLAT, "1e999"},
+        {&MDIForm1::txtDec, "-1e999"},
+    };
+    for (const auto& [box, typed] : boxes) {
+        SCOPED_TRACE(typed);
+        ScriptedPlatform platform;
+        Application app{platform};
+        Main(app);
+        MDIForm1& f = app.mdiForm1;
+        f.txtInc.setText("0");
+        f.ckRomani.setValue(CheckBox::kTicked);
+        (f.*box).setText(typed);
+        SalvaQuadrante(app, "lontano.mvd");
+        (f.*box).setText("10");
+        f.ckRomani.setValue(CheckBox::kUnticked);
+        f.cmdRun.click();
+        const DisplayLists drawn = app.frmIX.daZoza1.lists();
+        const std::size_t told = platform.msgBoxes().size();
+
+        platform.queueOpenFile(platform.pathOf("lontano.mvd").string());
+        f.mnuApri.userClick();
+        ASSERT_EQ(f.ckRomani.value(), CheckBox::kTicked);
+        ASSERT_EQ((f.*box).text(), typed);
+        ASSERT_EQ(platform.msgBoxes().size(), told + 1);
+        EXPECT_EQ(platform.msgBoxes().back().text,
+                  box == &MDIForm1::txtLAT ? kRefusal : "Declinazione non valida");
+        EXPECT_TRUE(app.frmIX.daZoza1.lists() == drawn);
+
+        f.cmdRun.userClick();
+        EXPECT_EQ(platform.msgBoxes().size(), told + 2);
+        f.ckArabi.userClick();
+        EXPECT_EQ(platform.msgBoxes().size(), told + 3);
     }
 }
 

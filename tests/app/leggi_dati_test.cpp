@@ -80,18 +80,22 @@ TEST_F(LeggiDatiTest, ZoneTimeAndZoneMeridian) {
     EXPECT_EQ(d.LongitudineDigitata, -15);
 }
 
-TEST_F(LeggiDatiTest, ANumberBeyondRangeLeavesItsFieldAndTheSnapshotGoesOn) {
+// A box that holds a number beyond range opens no run: no field of the
+// snapshot is taken, neither that box's nor the next ones'.
+TEST_F(LeggiDatiTest, ANumberBeyondRangeTakesNoSnapshot) {
     LeggiDati(app);
     f.txtX0.setText("1e999");
     f.txtY0.setText("0.3");
-    LeggiDati(app);
-    EXPECT_DOUBLE_EQ(d.RettaX0, -0.5);  // unchanged by the failed step
-    EXPECT_DOUBLE_EQ(d.RettaY0, 0.3);   // the next step ran
+    EXPECT_THROW(LeggiDati(app), PlaceRefused);
+    EXPECT_DOUBLE_EQ(d.RettaX0, -0.5);
+    EXPECT_DOUBLE_EQ(d.RettaY0, 0.4);
 
+    f.txtX0.setText("0.1");
     f.txtInc.setText("1e999");
     const double before = d.InclinazioneRad;
-    LeggiDati(app);
+    EXPECT_THROW(LeggiDati(app), PlaceRefused);
     EXPECT_EQ(d.InclinazioneRad, before);
+    EXPECT_DOUBLE_EQ(d.RettaX0, -0.5);
 }
 
 TEST_F(LeggiDatiTest, LeavesTheFieldsItDoesNotOwn) {

@@ -210,8 +210,8 @@ TEST_F(RomanFigureTest, NoHeightOrNoFigureDrawsNothing) {
         double unitFactor;
         double n;
     } cases[] = {
-        {"", 1, 5},      {"abc", 1, 5},  {"0", 1, 12},   {"0,03", 1, 1},  {".03", 0, 7},
-        {"1e999", 1, 5}, {".03", 1, -1}, {".03", 1, 13}, {".03", 1, 5.5}, {".03", 1, nan},
+        {"", 1, 5},     {"abc", 1, 5},  {"0", 1, 12},    {"0,03", 1, 1},  {".03", 0, 7},
+        {".03", 1, -1}, {".03", 1, 13}, {".03", 1, 5.5}, {".03", 1, nan},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " n " + std::to_string(c.n));

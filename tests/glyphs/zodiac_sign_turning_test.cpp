@@ -165,27 +165,6 @@ TEST_F(ZodiacTest, ASignLeavesTheChosenLinesAndReadsNotItsFourthArgument) {
 }
 
 TEST_F(ZodiacTest, SignsOfTrueArcsGoOnAfterAnErrorAndTheOthersEnd) {
-    // A height beyond double range cannot be read: it stays 0 in the signs
-    // that go on, which draw every call on the anchor; the others end before
-    // their first call and hand the error back.
-    f.txtZodiacsize.setText("1e999");
-    for (const NamedSign& sign : TwelveSigns()) {
-        SCOPED_TRACE(sign.name);
-        const std::size_t before = calls().size();
-        const bool goesOn = sign.draw == SegnoBilancia || sign.draw == SegnoGemelli ||
-                            sign.draw == SegnoToro || sign.draw == SegnoAcquario ||
-                            sign.draw == SegnoSagittario || sign.draw == SegnoScorpione;
-        if (goesOn) {
-            const std::vector<SignCall> drawn = draw(sign.draw, {1, 2});
-            EXPECT_FALSE(drawn.empty());
-            for (const SignCall& c : drawn) {
-                ExpectNear(c.dial1(), {1, 2}, 0);
-            }
-        } else {
-            EXPECT_THROW(sign.draw(app, 1, 2, 90, 0), RunTimeError);
-            EXPECT_EQ(calls().size(), before);
-        }
-    }
     // A height so large that the farthest centres overflow: Gemini leaves
     // out its four arcs and draws its eight lines; Capricorn draws its twelve
     // chains and its bar's top edge, then stops at the bar's lower edge,

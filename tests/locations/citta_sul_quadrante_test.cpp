@@ -226,7 +226,6 @@ TEST_F(CittaSulQuadranteTest, AnyTextInTheBoxesEndsWithFinitePoints) {
         {{&f.txtInc, "90"}, {&f.txtDec, "120"}},
         {{&f.txtInc, "120"}},
         {{&f.txtLAT, "abc"}, {&f.txtDec, ""}, {&f.txtInc, "-"}, {&f.TxtStilo, "x"}},
-        {{&f.txtLonG, "1e999"}, {&f.TxtStilo, "1e999"}},
         {{&f.txtLonG, "-1e308"}, {&f.TxtStilo, "1e308"}, {&f.txtDec, "1e308"}},
         {{&f.txtX0, "-1e308"}, {&f.txtX1, "1e308"}, {&f.txtY0, "1e308"}, {&f.txtY1, "-1e308"}},
     };

@@ -241,10 +241,10 @@ TEST_F(DayLinesAnaliticaTest, WithoutTheBoxOnlyTheTypedDeclinationIsDrawn) {
     EXPECT_TRUE(dotsIn(13).empty());
 }
 
-// A txtDelta that cannot be read leaves the declination the last snapshot
-// read: the typed day line stays on it, not on the day where the general
+// A txtDelta that holds no number is refused: no typed day line, neither on
+// the last snapshot's declination nor on the day where the general
 // generator's hour lines ended their sweep of the year.
-TEST_F(DayLinesAnaliticaTest, AnUnreadableDeclinationKeepsTheLastSnapshots) {
+TEST_F(DayLinesAnaliticaTest, AnUnreadableDeclinationDrawsNothing) {
     f.txtDelta.setText("10");
     tick(f.chkOreAstronomiche);
     esegui();
@@ -252,9 +252,7 @@ TEST_F(DayLinesAnaliticaTest, AnUnreadableDeclinationKeepsTheLastSnapshots) {
     f.txtDelta.setText("1e999");
     plot.cmdPulisci_Click();
     grafica();
-    const std::vector<PlanePoint> dots = dotsIn(9);
-    EXPECT_GT(dots.size(), 100u);
-    expectDeclination(dots, 10);
+    EXPECT_TRUE(dotsIn(9).empty());
 }
 
 TEST_F(DayLinesAnaliticaTest, AZeroOrEmptyDeclinationDrawsNoOptionalLine) {

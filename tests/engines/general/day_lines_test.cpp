@@ -135,8 +135,6 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
         // Declination 0, or an empty box: no optional line.
         {"0", 1, false, 0},
         {"", 1, false, 0},
-        // Unreadable: no line at the previous line's declination.
-        {"1e999", 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delta);
@@ -159,6 +157,11 @@ TEST_F(LineeDiurneDirettaTest, TheOptionalLineFollowsTxtDeltaAndTheHemisphere) {
             }
         }
     }
+    // Unreadable: no run, so no line at the previous line's declination.
+    f.txtDelta.setText("1e999");
+    const std::size_t from = nextLine();
+    EXPECT_THROW(LineeDiurneDiretta(app), PlaceRefused);
+    EXPECT_TRUE(linesOn(kOptional, from).empty());
     EXPECT_TRUE(storedOnlyRealSegments());
 }
 

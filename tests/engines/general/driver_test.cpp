@@ -554,13 +554,12 @@ TEST(GraficaDirettaBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
         const char* text;
     };
     const Case cases[] = {
-        {"txtLAT", "90"},     {"txtLAT", "0"},       {"txtLAT", "-90"},  {"txtDec", "180"},
-        {"txtInc", "90"},     {"txtInc", "-90"},     {"TxtStilo", "0"},  {"TxtStilo", "-0.195"},
-        {"txtLAT", ""},       {"txtDec", ""},        {"txtInc", ""},     {"txtLonG", ""},
-        {"TxtStilo", ""},     {"TxtFraz", ""},       {"txtX0", ""},      {"txtX1", ""},
-        {"txtY0", ""},        {"txtY1", ""},         {"txtQlat", ""},    {"txtQlon", ""},
-        {"txtQlon", "1e999"}, {"TxtStilo", "1e999"}, {"txtX0", "1e999"}, {"TxtStilo", "1e308"},
-        {"txtLonG", "1e308"},
+        {"txtLAT", "90"},      {"txtLAT", "0"},      {"txtLAT", "-90"}, {"txtDec", "180"},
+        {"txtInc", "90"},      {"txtInc", "-90"},    {"TxtStilo", "0"}, {"TxtStilo", "-0.195"},
+        {"txtLAT", ""},        {"txtDec", ""},       {"txtInc", ""},    {"txtLonG", ""},
+        {"TxtStilo", ""},      {"TxtFraz", ""},      {"txtX0", ""},     {"txtX1", ""},
+        {"txtY0", ""},         {"txtY1", ""},        {"txtQlat", ""},   {"txtQlon", ""},
+        {"TxtStilo", "1e308"}, {"txtLonG", "1e308"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box << " = \"" << c.text << "\"");

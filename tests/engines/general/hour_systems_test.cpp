@@ -255,13 +255,15 @@ TEST_F(HourSystemsTest, NoTypedRangeOrFractionCanHangTheLoop) {
     const std::size_t fromCoarse = nextLine();
     OreTemporarieDiretta(app);
     EXPECT_TRUE(linesOn("Temp", fromCoarse).empty());
-    // Unreadable boxes draw nothing.
+    // Boxes that hold no number open no run: nothing is drawn.
     admitEverything();
     for (const char* text : {"1e999", "-1e999"}) {
+        const std::size_t from = nextLine();
         hours(text, "24", "1");
-        EXPECT_TRUE(draw(kItalic).empty()) << text;
+        EXPECT_THROW(draw(kItalic), PlaceRefused) << text;
         hours("0", "12", text);
-        EXPECT_TRUE(draw(kBabylonian).empty()) << text;
+        EXPECT_THROW(draw(kBabylonian), PlaceRefused) << text;
+        EXPECT_EQ(nextLine(), from);
     }
     EXPECT_TRUE(storedOnlyRealSegments());
 }

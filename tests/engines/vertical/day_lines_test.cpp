@@ -180,13 +180,13 @@ TEST_F(DayLinesPianaTest, DaysWhoseCircleMissesTheWallAreNotDrawn) {
     }
 }
 
-// A declination that cannot be read draws no line, neither at the previous
-// line's declination nor at any other.
+// A declination that cannot be read opens no run and draws no line, neither
+// at the previous line's declination nor at any other.
 TEST_F(DayLinesPianaTest, AnOptionalDeclinationThatCannotBeReadDrawsNothing) {
-    f.txtDelta.setText("1e999");
     SolstizioDicembre(app);
+    f.txtDelta.setText("1e999");
     const std::size_t from = nextLine();
-    DiurnaOpzionale(app);
+    EXPECT_THROW(DiurnaOpzionale(app), PlaceRefused);
     EXPECT_TRUE(segmentsOn("Diurna opzionale", from).empty());
 }
 

@@ -338,10 +338,10 @@ TEST_F(PianaEseguiTest, AClickOfTheNumeralsLeavesTheNextDrawingAsItWas) {
     EXPECT_EQ(drawing(), first);
 }
 
-// A snapshot that cannot read txtLonG keeps the zone correction of the last
-// drawing: the hour lines in zone time stand where they stood, not where a
-// click of the numerals in between would put them.
-TEST_F(PianaEseguiTest, ALongitudeThatCannotBeReadKeepsTheLastZoneCorrection) {
+// A txtLonG that holds no number is refused: no hour line in zone time, not
+// where the last drawing's zone correction put them, nor where a click of
+// the numerals in between would put them.
+TEST_F(PianaEseguiTest, ALongitudeThatCannotBeReadDrawsNoHourLine) {
     tick(f.ck_Etna);
     tick(f.chkOreAstronomiche);
     type({{&f.txtLAT, "45"}, {&f.txtDec, "-20"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "-10"}});
@@ -354,7 +354,7 @@ TEST_F(PianaEseguiTest, ALongitudeThatCannotBeReadKeepsTheLastZoneCorrection) {
     tick(f.ckArabi, false);
     plot.Clear();
     esegui();
-    EXPECT_EQ(Strokes(lists(), "Astro"), hours);
+    EXPECT_EQ(Strokes(lists(), "Astro"), "");
 }
 
 // The dispatch: rows run only for a box of value 1, in a fixed order; the
@@ -649,7 +649,6 @@ TEST(PianaEseguiBadInput, EveryRunEndsAndDrawsOnlyFromRealSamples) {
         {{{"TxtStilo", "1e308"}}},
         {{{"txtX0", "0.6"}, {"txtX1", "-0.5"}}},
         {{{"txtY0", "-0.8"}, {"txtY1", "0.4"}}},
-        {{{"txtDelta", "1e999"}}},
     };
     for (const Case& c : cases) {
         ::testing::Message trace;

@@ -117,7 +117,7 @@ TEST_F(WallHourFiguresTest, TheFieldsItWritesAndAnUnreadableDayLine) {
     EXPECT_EQ(dati.Longitudine, -7.25);
     figures.clear();
     f.txtDelta.setText("1e999");
-    NumeriOrariPiana(app, HourFigure::Roman);
+    EXPECT_THROW(NumeriOrariPiana(app, HourFigure::Roman), PlaceRefused);
     EXPECT_TRUE(figures.empty());
 }
 
