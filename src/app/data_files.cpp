@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "app/data_files_record.h"
 #include "app/shipped_digests.h"
@@ -32,6 +31,12 @@ std::vector<std::string_view> CopyOf(std::string_view name) {
     return {name};
 }
 
+// The size of a regular file; none for anything else.
+std::optional<std::uint64_t> SizeOf(const std::string& path) {
+    const std::optional<FileStamp> stamp = StampOf(path);
+    return stamp ? std::optional<std::uint64_t>(stamp->size) : std::nullopt;
+}
+
 // A file read once, a piece at a time: whether it holds the same bytes as
 // another file, read beside it, and its version when wanted. A world outline
 // of some MB is thus never held whole.
@@ -48,9 +53,8 @@ FileReading ReadBeside(const std::string& path, const std::string& other, Digest
     if (held.outcome() != ReadOutcome::Read) {
         return {};
     }
-    std::error_code error;
     std::optional<RegularFileInput> beside;
-    if (fs::is_regular_file(other, error) && fs::file_size(other, error) == held.size() && !error) {
+    if (SizeOf(other) == held.size()) {
         beside.emplace(other);
     }
     FileReading reading{
@@ -75,15 +79,6 @@ FileReading ReadBeside(const std::string& path, const std::string& other, Digest
 
 bool SameBytes(const std::string& path, const std::string& other) {
     return ReadBeside(path, other, Digest::NotWanted).sameAsOther;
-}
-
-std::optional<std::uint64_t> SizeOf(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    const std::uintmax_t size = fs::file_size(path, error);
-    return error ? std::nullopt : std::optional<std::uint64_t>(size);
 }
 
 // One start's bringing of the working folder up to this build.

@@ -59,6 +59,14 @@ void TakeExactWall(DatiQuadrante& d) {
     }
 }
 
+void TakeDrawnWall(const RunContext& run) {
+    DatiQuadrante& d = run.dati;
+    if (run.sky().hemispheres.transformed()) {
+        TakeExactWall(d);
+    }
+    d.LatitudineRad = std::fabs(d.LatitudineGradi) * Pi / 180;
+}
+
 namespace {
 
 void endTransformedState(const RunContext& run) {

@@ -36,9 +36,15 @@ void KeepFirstDial(const RunContext& run, DrawnLatitude drawn);
 // The exact equivalent wall that "Trasforma" computed in place of the
 // latitude and declination (LatitudineGradi, DeclinazioneGradi and
 // DeclinazioneRad) read from boxes that show it rounded to five decimals:
-// each where it still holds the value written. For a routine that reads the
-// boxes of a transformed dial itself.
+// each where it still holds the value written.
 void TakeExactWall(DatiQuadrante& d);
+
+// The wall a mark stands on, for a routine that reads the latitude and
+// declination boxes itself (LatitudineGradi, DeclinazioneGradi and
+// DeclinazioneRad as read): on a transformed dial the exact wall drawn
+// (TakeExactWall), and in LatitudineRad the latitude of the northern twin,
+// which is the dial drawn for a place south of the equator.
+void TakeDrawnWall(const RunContext& run);
 
 // The horizon ordinate (typed unit) that txtOriz, read as `boxValue`,
 // stands for: on a transformed dial the exact ordinate of the plane's

@@ -23,12 +23,7 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     d.LatitudineGradi = in.latitude.valueOr(0);
     d.DeclinazioneGradi = in.declination.valueOr(0);
     d.DeclinazioneRad = d.DeclinazioneGradi * Pi / 180;
-    // The boxes show a transformed plane's wall to five decimals; the places
-    // stand on the wall drawn, the exact one.
-    if (run.sky().hemispheres.transformed()) {
-        TakeExactWall(d);
-    }
-    d.LatitudineRad = std::fabs(d.LatitudineGradi) * Pi / 180;
+    TakeDrawnWall(run);
     if (zenithDistance == 0) {
         d.DeclinazioneRad = 0;
     }

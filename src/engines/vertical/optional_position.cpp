@@ -50,12 +50,7 @@ void PosizioneOpzionale(const RunContext& run) {
     const double zenithDistance = Checked(90 - d.InclinazioneGradi);
     d.DeclinazioneGradi = in.declination.value();
     d.DeclinazioneRad = radians(d.DeclinazioneGradi);
-    // The boxes show a transformed plane's wall to five decimals; the mark
-    // stands on the wall drawn, the exact one.
-    if (sky.hemispheres.transformed()) {
-        TakeExactWall(d);
-    }
-    d.LatitudineRad = radians(std::fabs(d.LatitudineGradi));
+    TakeDrawnWall(run);
     d.Ortostilo = in.orthostyle.value();
     if (zenithDistance == 0) {
         d.DeclinazioneRad = 0;
