@@ -311,7 +311,6 @@ protected:
 };
 
 TEST_F(LevelPlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnThePlane) {
-    using Route = LevelPlaneNumeralsTest::Route;
     struct Case {
         Route route;
         double latitude, delta;  // degrees
@@ -329,6 +328,10 @@ TEST_F(LevelPlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnThePlane) {
         {Route::Typed, -40, 20, "0", false, 9},
         {Route::Typed, -40, 0, "0", false, 11},
         {Route::Typed, -40, -20, "0", false, 13},
+        // On the equator every sun sets at 6; at the poles it circles the sky.
+        {Route::Typed, 0, 20, "0", false, 11},
+        {Route::Typed, 90, 20, "0", false, 13},
+        {Route::Typed, -90, -20, "0", false, 13},
         // 7.5 degrees east, 12:00 of the zone 15 east: every hour 7.5
         // degrees of hour angle earlier.
         {Route::Typed, 40, -20, "-7.5", true, 10},
