@@ -47,8 +47,8 @@ void cmdRun_Click(Session& app) {
     // boxes as it stands, so only a wall north of the equator (which, for a
     // southern place's level plane, is already its twin's).
     const DialHemispheres& hemispheres = run.hemispheres();
-    const bool universal = hemispheres.wall.value_or(hemispheres.place) > 0 &&
-                           run.in().universal.ticked() && verticalPlane(run.in());
+    const bool universal =
+        hemispheres.boxes() > 0 && run.in().universal.ticked() && verticalPlane(run.in());
     // The general generator writes the Qibla place and course on every dial;
     // the universal one reads the place only to draw the Qibla curve.
     if (!universal || run.in().qibla.ticked()) {
