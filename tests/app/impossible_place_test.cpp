@@ -569,7 +569,7 @@ std::string ChangedLines(const std::string& before, const std::string& after) {
 // A refused "P" is unticked as a drawn one is: it is a push button, and a
 // document saved after the click is the one saved before it. Every way "P"
 // is refused, by either of its routines: a latitude beyond the poles and
-// each box that holds no number. The user is told once.
+// each box that holds no number. The user is told once a command.
 TEST(ImpossiblePlace, ARefusedPIsUntickedAndTheDocumentSavedAfterItIsUnchanged) {
     std::vector<std::pair<TextBox MDIForm1::*, const char*>> refused = {
         {&MDIForm1::txtLAT, "95"}, {&MDIForm1::txtLAT, "-90.0001"}};
@@ -601,11 +601,24 @@ TEST(ImpossiblePlace, ARefusedPIsUntickedAndTheDocumentSavedAfterItIsUnchanged) 
             const std::string after = saved("dopo.mvd");
             EXPECT_TRUE(after == before) << ChangedLines(before, after);
 
+            // A document saved with "P" ticked (as such a click left it)
+            // opens with one message for the whole opening, "P" unticked.
+            std::string ticked = before;
+            const std::string untickedP = "> 0</punto>";
+            ticked.replace(ticked.find(untickedP), untickedP.size(), "> 1</punto>");
+            platform.writeFile("spuntato.mvd", ticked);
+            platform.queueOpenFile(platform.pathOf("spuntato.mvd").string());
+            f.mnuApri.userClick();
+            EXPECT_EQ(platform.msgBoxes().size(), 2u);
+            EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+            const std::string reopened = saved("riaperto.mvd");
+            EXPECT_TRUE(reopened == before) << ChangedLines(before, reopened);
+
             // Once the box is mended, the next click draws.
             (f.*box).setText(good);
             const std::size_t drawn = app.frmIX.daZoza1.lists().ListaOrdine.size();
             f.punto.userClick();
-            EXPECT_EQ(platform.msgBoxes().size(), 1u);
+            EXPECT_EQ(platform.msgBoxes().size(), 2u);
             EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
             EXPECT_GT(app.frmIX.daZoza1.lists().ListaOrdine.size(), drawn);
         }
