@@ -28,6 +28,17 @@ void ShowPlotWindow(Session& app) {
     app.frmIX.show();
 }
 
+// The run of "P". A refused one leaves punto unticked, as a drawn one does:
+// the box is a push button, and a document saved after it keeps it so.
+RunContext PuntoRun(Session& app) {
+    try {
+        return RunContext(app);
+    } catch (const PlaceRefused&) {
+        app.mdiForm1.punto.setValue(CheckBox::kUnticked);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
@@ -130,7 +141,7 @@ void punto_Click(Session& app) {
         return;
     }
     ReentryGuard running(f.puntoRunning);
-    const RunContext run(app);
+    const RunContext run = PuntoRun(app);
     ShowPlotWindow(app);
     if (run.in().alternative.ticked()) {
         Run(run, run.services.CittaSulQuadrante);
