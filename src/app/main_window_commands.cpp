@@ -31,7 +31,7 @@ void ShowPlotWindow(Session& app) {
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
-    run.dati.LatitudineDigitata = run.in().latitude.value();
+    run.dati.LatitudineDigitata = run.in().latitude.reading();
     KeepDrawingHemisphere(run.dati, run.sky());
     if (!run.hemispheres().drawnAsTwin()) {
         return false;

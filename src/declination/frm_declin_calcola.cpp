@@ -34,10 +34,10 @@ void frmDeclin::Declinazione() {
         return;
     }
     DatiQuadrante& dati = app_.dati;
-    dati.LatitudineGradi = latitude.value();
+    dati.LatitudineGradi = TypedLatitude(latitude.value());
 
     DeclinationInputs inputs;
-    inputs.latitude = dati.LatitudineGradi;
+    inputs.latitude = latitude.value();
     inputs.longitude = Val(txtLON.text());
     inputs.instant = *instant;
     inputs.angle = Val(txtAngle.text());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/dati_quadrante.h"
+#include "app/level_plane_flag.h"
 #include "app/run_context.h"
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
@@ -95,7 +96,8 @@ void WriteWallCuts(const RunContext& run, ReportOutput& out, const FundamentalRu
         return;
     }
     // A horizontal plane turned into this wall has its horizon at infinity.
-    const bool horizonCut = !(d.QuadranteTrasformato == 1 && d.TrasformatoOrizzontale == 1);
+    const bool horizonCut =
+        !(d.QuadranteTrasformato == 1 && LevelPlaneFlagReader::transformedLevelPlane(d));
     // A day line that cannot be formed (declination 0, a parabola) prints
     // neither of its lines.
     Attempt([&] {

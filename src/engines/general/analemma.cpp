@@ -5,6 +5,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
+#include "app/level_plane_flag.h"
 #include "app/run_context.h"
 #include "app/unit_factor.h"
 #include "engines/general/frame.h"
@@ -46,7 +47,7 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
     // A transformed dial stands at the equivalent plane's longitude, unless
     // it was horizontal.
-    if (dati.TrasformatoOrizzontale != 1 && dati.QuadranteTrasformato == 1) {
+    if (!LevelPlaneFlagReader::transformedLevelPlane(dati) && dati.QuadranteTrasformato == 1) {
         dati.Longitudine = dati.LongitudineEquivalente;
     }
     dati.LongitudineFuso = 15 + dati.Longitudine;

@@ -6,6 +6,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
+#include "app/level_plane_flag.h"
 #include "app/run_context.h"
 #include "app/services.h"
 #include "engines/general/analemma.h"
@@ -36,7 +37,7 @@ std::optional<double> takeLongitude(const RunContext& run, const DialInputs& in)
         if (!Attempt([&] { d.Longitudine = in.longitude.value(); })) {
             return std::nullopt;
         }
-    } else if (d.TrasformatoOrizzontale != 1) {
+    } else if (!LevelPlaneFlagReader::transformedLevelPlane(d)) {
         d.Longitudine = d.LongitudineEquivalente;
     }
     d.LongitudineFuso = d.Longitudine + 15;

@@ -43,7 +43,7 @@ void PosizioneOpzionale(const RunContext& run) {
     const double trueDeclination = in.sunDeclination.value();                // degrees
     const double hourAngle = Checked(in.hourAngle.value() - sky.longitude);  // degrees, local
     const double declination = sky.drawnDeclination(trueDeclination);        // degrees, drawn
-    d.LatitudineGradi = in.latitude.value();
+    d.LatitudineGradi = in.latitude.reading();
     d.InclinazioneGradi = in.inclination.value();
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.

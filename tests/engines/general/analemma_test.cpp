@@ -10,6 +10,7 @@
 #include "engines/general/projection.h"
 #include "line_family_fixture.h"
 #include "runtime/palette.h"
+#include "support/sky_key_for_tests.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane {
@@ -127,7 +128,7 @@ TEST_F(AnalemmaTest, ATransformedDialUsesTheEquivalentPlanesLongitude) {
         dati.Longitudine = 10;
         dati.LongitudineEquivalente = 25;
         dati.QuadranteTrasformato = c.transformed;
-        dati.TrasformatoOrizzontale = c.horizontal;
+        Unsealed(dati.TrasformatoOrizzontale) = c.horizontal;
         LemniscataDiretta(app);
         EXPECT_EQ(dati.Longitudine, c.longitudeUsed);
         EXPECT_EQ(dati.LongitudineFuso, c.longitudeUsed + 15);

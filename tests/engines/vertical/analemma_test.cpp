@@ -11,6 +11,7 @@
 #include "engines/general/analemma.h"
 #include "engines/vertical/vertical_run.h"
 #include "runtime/palette.h"
+#include "support/sky_key_for_tests.h"
 #include "vertical_fixture.h"
 #include "wall_sun.h"
 
@@ -217,13 +218,13 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
         SCOPED_TRACE(::testing::Message() << c.transformed << c.horizontal);
         plot.Clear();
         place(c.mirrored ? 180 : 0, "3");
-        dati.InclinazioneCopia = HalfPi;
+        Unsealed(dati.InclinazioneCopia) = HalfPi;
         dati.InclinazioneIniziale = c.mirrored ? HalfPi : 0;
         dati.QuadranteTrasformato = 0;
         if (c.transformed == 1) {
             holdAsTransformed();
         }
-        dati.TrasformatoOrizzontale = c.horizontal;
+        Unsealed(dati.TrasformatoOrizzontale) = c.horizontal;
         dati.Longitudine = -15;
         dati.LongitudineEquivalente = 22;
         LemniscataPiana(app);
