@@ -11,7 +11,7 @@
 
 #include "app/sky_key.h"
 #include "runtime/run_time_error.h"
-#include "ui/check_box.h"
+#include "ui/check_state.h"
 
 namespace merivane {
 
@@ -68,13 +68,13 @@ public:
     BoxState() = default;
     explicit BoxState(int state) : state_(state) {}
 
-    bool ticked() const { return state_ == CheckBox::kTicked; }
-    bool unticked() const { return state_ == CheckBox::kUnticked; }
-    bool greyed() const { return state_ == CheckBox::kGreyed; }
+    bool ticked() const { return state_ == CheckState::kTicked; }
+    bool unticked() const { return state_ == CheckState::kUnticked; }
+    bool greyed() const { return state_ == CheckState::kGreyed; }
     int state() const { return state_; }
 
 private:
-    int state_ = CheckBox::kUnticked;
+    int state_ = CheckState::kUnticked;
 };
 
 // Lengths are in the unit the "mm" box chooses (metres, or millimetres when

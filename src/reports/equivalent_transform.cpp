@@ -129,7 +129,7 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     const double start = run.in().zoneTime.ticked() ? lambda : -15;
     WriteBox(run, &DialInputs::longitude, [&] { return Str(start - deltaLambdaDegrees); });
     d.LongitudineEquivalente = lambda - deltaLambdaDegrees;
-    run.setState(&DialInputs::zoneTime, CheckBox::kTicked);
+    run.setState(&DialInputs::zoneTime, CheckState::kTicked);
     // The boxes show the wall to five decimals; the snapshots take it exact.
     // The hemisphere goes with the exact wall: a wall south of the equator
     // by less than the box's five decimals show is still drawn as a

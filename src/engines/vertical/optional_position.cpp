@@ -71,7 +71,7 @@ void PosizioneOpzionale(const RunContext& run) {
     if (run.services.Stella) {
         run.services.Stella(run, X, Y, R, 15);
     }
-    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
+    run.setState(&DialInputs::optionalPosition, CheckState::kUnticked);
 }
 
 }  // namespace merivane
