@@ -4,9 +4,9 @@
 // Three rules keep it so; this reads every file under src/ against them.
 //
 // - Who may include app/session.h and app/mdi_form1.h, directly or through
-//   other headers: only the files of kMayReachTheSession, each named
-//   exactly. The main window's controls are members of MDIForm1, which only
-//   these headers define.
+//   other headers: only the files of kMayReachTheSession that may take the
+//   session, each named exactly. The main window's controls are members of
+//   MDIForm1, which only these headers define.
 // - No header of app/ that the run's routines include (the session's own
 //   aside, which they may not include at all) hands out a control or a
 //   window, the plot window aside: no function returns one, no public member
@@ -15,8 +15,11 @@
 //   is one), names the main window or uses one of its controls, in any file,
 //   except where the list allows it.
 //
-// The build keeps the first rule too: the run's folders are compiled without
-// the session, but for the files of the list (src/CMakeLists.txt).
+// The build keeps the first rule too, and more: the run's folders are
+// compiled without the session, but for the files of the list
+// (src/CMakeLists.txt), and there the session's headers, ui/control.h and
+// ui/form.h stop the compiler (tests/CMakeLists.txt shows it), so a file off
+// the list sees no control and no window at all.
 
 #include <gtest/gtest.h>
 
