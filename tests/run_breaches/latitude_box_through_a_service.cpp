@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/run_context.h"
+#include "plot/da_zoza.h"
 #include "runtime/number_reader.h"
 #include "ui/text_box.h"
 

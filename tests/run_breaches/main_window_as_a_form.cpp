@@ -1,11 +1,10 @@
-// The compiler answers: invalid use of incomplete type .*class merivane::Form
+// The compiler answers: a routine of a run sees no control nor window
 // An engine takes the main window as a window and looks its latitude box
 // up by name.
 #include "app/run_context.h"
+#include "ui/form.h"
 
 namespace merivane {
-
-class Form;
 
 double TypedLatitude(const RunContext&, const Form& mainWindow) {
     return mainWindow.find("txtLAT") != nullptr ? 1 : 0;
