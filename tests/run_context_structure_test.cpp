@@ -4,9 +4,9 @@
 // Three rules keep it so; this reads every file under src/ against them.
 //
 // - Who may include app/session.h and app/mdi_form1.h, directly or through
-//   other headers: only the files of kMayReachTheSession, each named
-//   exactly. The main window's controls are members of MDIForm1, which only
-//   these headers define.
+//   other headers: only the files of kMayReachTheSession that may take the
+//   session, each named exactly. The main window's controls are members of
+//   MDIForm1, which only these headers define.
 // - No header of app/ that the run's routines include (the session's own
 //   aside, which they may not include at all) hands out a control or a
 //   window, the plot window aside: no function returns one, no public member
@@ -15,8 +15,11 @@
 //   is one), names the main window or uses one of its controls, in any file,
 //   except where the list allows it.
 //
-// The build keeps the first rule too: the run's folders are compiled without
-// the session, but for the files of the list (src/CMakeLists.txt).
+// The build keeps the first rule too, and more: the run's folders are
+// compiled without the session, but for the files of the list
+// (src/CMakeLists.txt), and there the session's headers, ui/control.h and
+// ui/form.h stop the compiler (tests/CMakeLists.txt shows it), so a file off
+// the list sees no control and no window at all.
 
 #include <gtest/gtest.h>
 
@@ -35,39 +38,54 @@
 namespace merivane::testing {
 namespace {
 
-// Who may reach the session and the main window, and why. A name ending in
-// "/" stands for every file of its folder; any other names one file.
+// Who may see a window, the session and the main window, and why. A name
+// ending in "/" stands for every file of its folder; any other names one
+// file.
+enum class Reaches {
+    Windows,     // sees controls and windows, not the session
+    Session,     // takes the session too
+    MainWindow,  // names the main window and uses its controls too
+};
 struct Reach {
     std::vector<std::string> files;
-    bool mainWindow;  // may name the main window and use its controls too
+    Reaches reaches;
     const char* why;
 };
 
 const Reach kMayReachTheSession[] = {
     {{"app/"},
-     true,
+     Reaches::MainWindow,
      "the session's own folder: the session and its main window, the commands and events that "
      "open runs, the run context that reads the boxes into its record and writes them back"},
-    {{"application.h"}, true, "the Application is the session with what lives above app/"},
-    {{"application.cpp"}, true, "wires every subsystem into the session"},
-    {{"main.cpp"}, true, "makes the Application"},
+    {{"application.h"},
+     Reaches::MainWindow,
+     "the Application is the session with what lives above app/"},
+    {{"application.cpp"}, Reaches::MainWindow, "wires every subsystem into the session"},
+    {{"main.cpp"}, Reaches::MainWindow, "makes the Application"},
     {{"qt/"},
-     true,
+     Reaches::MainWindow,
      "the view shows the session's windows, the main window among them, and computes nothing"},
     {{"reports/connect.h", "reports/connect.cpp", "reports/connect_hour_lines.cpp",
       "reports/connect_intercept_tables.h", "reports/connect_intercept_tables.cpp"},
-     false,
+     Reaches::Session,
      "the reports' connectors bind each report's window, which the session owns, and the "
      "window's print menu to the report's service slot"},
+    {{"reports/report_pair.cpp"},
+     Reaches::Windows,
+     "the reports' one door to their window: a report writes into an output, which this file "
+     "makes of the window its connector bound"},
     {{"declination/connect.h", "declination/connect.cpp"},
-     false,
+     Reaches::Session,
      "binds the board to the main window's menu entry"},
     {{"declination/frm_declin.h", "declination/frm_declin.cpp",
       "declination/frm_declin_calcola.cpp", "declination/frm_declin_layout.cpp"},
-     true,
+     Reaches::MainWindow,
      "the board is a window of its own over the main window, not a run: it takes the place from "
      "the main window's boxes when it loads, and hands back the place, the sun's declination and "
      "its hour angle"},
+    {{"declination/frm_info_dec.h", "declination/frm_info_dec.cpp"},
+     Reaches::Windows,
+     "the board's instructions, a window of its own that the board opens"},
 };
 
 const std::vector<std::string> kSessionHeaders = {"app/session.h", "app/mdi_form1.h"};
@@ -129,6 +147,12 @@ const Reach* ReachOf(const std::string& file) {
     return nullptr;
 }
 
+// Whether `file` may take the session, and so include its headers.
+bool MayTakeTheSession(const std::string& file) {
+    const Reach* reach = ReachOf(file);
+    return reach != nullptr && reach->reaches != Reaches::Windows;
+}
+
 // The files of the tree each file includes.
 using IncludeGraph = std::map<std::string, std::vector<std::string>>;
 
@@ -185,7 +209,7 @@ std::vector<std::string> FilesReachingTheSession(const SourceTree& tree) {
     const IncludeGraph graph = IncludeGraphOf(tree);
     std::vector<std::string> found;
     for (const auto& [file, included] : graph) {
-        if (ReachOf(file) == nullptr) {
+        if (!MayTakeTheSession(file)) {
             if (std::string chain = ChainToTheSession(graph, file); !chain.empty()) {
                 found.push_back(std::move(chain));
             }
@@ -289,11 +313,13 @@ std::vector<std::string> LinesReachingTheSession(const SourceTree& tree) {
     for (const auto& [file, text] : tree) {
         const Reach* reach = ReachOf(file);
         for (const RunFolder& folder : kRunFolders) {
-            if (!Matches(file, folder.folder) || (reach != nullptr && reach->mainWindow)) {
+            if (!Matches(file, folder.folder) ||
+                (reach != nullptr && reach->reaches == Reaches::MainWindow)) {
                 continue;
             }
             const auto reachesTheSession = [&](const std::string& line) {
-                return NamesTheMainWindow(line) || (reach == nullptr && TakesTheSession(line)) ||
+                return NamesTheMainWindow(line) ||
+                       (!MayTakeTheSession(file) && TakesTheSession(line)) ||
                        (!folder.ownWindows && UsesAControl(line, controls));
             };
             for (std::string& line : Findings(file, text, reachesTheSession)) {

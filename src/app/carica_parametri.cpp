@@ -99,7 +99,7 @@ std::vector<DefaultKey> SavedOrder(std::vector<DefaultKey> keys) {
     return keys;
 }
 
-int CheckState(std::string_view text, Loading loading) {
+int StoredCheckState(std::string_view text, Loading loading) {
     if (loading == Loading::Integer) {
         return CIntText(text);
     }
@@ -136,7 +136,7 @@ void CaricaParametri(Session& app) {
             });
         } else {
             const CheckKey& check = std::get<CheckKey>(k.control);
-            Attempt([&] { check.box->setValue(CheckState(value, check.loading)); });
+            Attempt([&] { check.box->setValue(StoredCheckState(value, check.loading)); });
         }
     }
     // Start-up loads the defaults twice: a file that cannot be read is told

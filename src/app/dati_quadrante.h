@@ -8,6 +8,11 @@
 // so on a copy (RunContext::on) or in its own run struct. Every field starts
 // at 0.
 //
+// The latitudes as typed give no sign, and the record of where a drawing
+// holds the real sky (the hemisphere of the last drawing, the level plane's
+// mirror, the exact wall) is sealed: only the real sky's home and the
+// routines that write that record read them (app/sky_key.h).
+//
 // Units: fields ending in Gradi and all longitudes are degrees, fields ending
 // in Rad are radians; lengths are in the typed unit (metres, or millimetres
 // with "mm" ticked) unless a comment says otherwise. Latitude is north
@@ -16,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/sky_key.h"
 #include "geometry/shadow_point.h"
 #include "plot/text_place.h"
 
@@ -23,7 +29,7 @@ namespace merivane {
 
 struct DatiQuadrante {
     // --- Inputs, written by every input snapshot ---
-    double LatitudineGradi = 0;  // degrees, north +, as typed in txtLAT
+    TypedLatitude LatitudineGradi;  // degrees, north +, as typed in txtLAT
     // rad: the latitude of the plane the drawing stands on, written once a
     // command, by its snapshot: the northern twin's |latitude| (LeggiDati),
     // the latitude as it stands for the universal vertical generator, the
@@ -68,11 +74,11 @@ struct DatiQuadrante {
     double InclinazioneInizialeGradi = 0;  // degrees; 90 marks a horizontal plane
 
     // --- Hemisphere and signs (+1 stored where the number is 0) ---
-    double LatitudineDigitata = 0;  // degrees, sign kept, taken by "Esegui"
+    TypedLatitude LatitudineDigitata;  // degrees, sign kept, taken by "Esegui"
     // -1 or +1, 0 until the first "Esegui": the hemisphere the last drawing
     // was drawn in, -1 as a northern twin. Kept and read back by the real
     // sky's own home (app/real_sky_of_dial.h) alone.
-    int SegnoEmisfero = 0;
+    Sealed<int> SegnoEmisfero;
     // Degrees, west +: txtDec as the vertical generator's snapshot (or the
     // hour numerals) last read it, not folded.
     double DeclinazioneDigitata = 0;
@@ -99,7 +105,7 @@ struct DatiQuadrante {
     // rad: the inclination of the plane the transformation turned into the
     // equivalent wall (pi/2 mirrors the wall of a horizontal plane). Lasts
     // while the dial stays transformed, saved in documents.
-    double InclinazioneCopia = 0;
+    Sealed<double> InclinazioneCopia;
     double CorrezioneFuso = 0;          // rad, 15 + sign(lat) x longitude; vertical snapshot
     double PassoOrario = 0;             // degrees
     double LongitudineEquivalente = 0;  // degrees
@@ -107,7 +113,7 @@ struct DatiQuadrante {
     // --- Unit, flags and working copies ---
     double FattoreUnita = 0;                // 1, or 0.001 when lengths are typed in mm
     int QuadranteTrasformato = 0;           // 1 while the dial is the equivalent vertical one
-    int TrasformatoOrizzontale = 0;         // 1 when the transformed plane was horizontal
+    Sealed<int> TrasformatoOrizzontale;     // 1 when the transformed plane was horizontal
     double DivisoreOrigineY = 0;            // sheet height divisor for the origin
     double PlotShiftX = 0, PlotShiftY = 0;  // metres, copies of the origin
     double AltezzaFoglio = 0, LarghezzaFoglio = 0;  // metres, sheet size at start-up
@@ -119,7 +125,8 @@ struct DatiQuadrante {
     // boxes (degrees, as the snapshot reads them back). A snapshot that reads
     // anything else is looking at a new dial, which ends the transformed state.
     struct WrittenDial {
-        double latitude = 0, declination = 0, inclination = 0, longitude = 0;
+        TypedLatitude latitude;
+        double declination = 0, inclination = 0, longitude = 0;
     };
     WrittenDial TrasformazioneScritta;
 
@@ -128,7 +135,8 @@ struct DatiQuadrante {
     // equivalent-dial report describes that dial whatever later snapshots
     // read, and the Qibla texts give the direction from its place.
     struct TypedDial {
-        double latitude = 0, declination = 0, inclination = 0, longitude = 0;
+        TypedLatitude latitude;
+        double declination = 0, inclination = 0, longitude = 0;
     };
     TypedDial TrasformazioneLetta;
 
@@ -146,7 +154,7 @@ struct DatiQuadrante {
         // within 5e-6 degrees of the equator, on either side of it.
         int hemisphere = 1;
     };
-    std::optional<ExactWall> TrasformazioneEsatta;
+    Sealed<std::optional<ExactWall>> TrasformazioneEsatta;
 
     // The dial plane's sines and cosines as the last sun projection took
     // them (ProiezioneSole): a run projects a great many suns onto one plane.

@@ -31,25 +31,30 @@ double BoxNumber::value() const {
 }
 
 double DialInputs::northernLatitude() const {
-    return std::fabs(latitude.value());
+    return latitude.magnitude();
 }
 
 namespace {
 
 // Which box of the main window stands behind each field of the record.
-struct TextField {
-    BoxNumber DialInputs::*field;
+template <class Box>
+struct TextFieldOf {
+    Box DialInputs::*field;
     TextBox MDIForm1::*box;
     // What tells the user that the box holds no number, naming the box.
     const char* refusal;
 };
+using TextField = TextFieldOf<BoxNumber>;
 struct StateField {
     BoxState DialInputs::*field;
     CheckBox MDIForm1::*box;
 };
 
+// The latitude, the first box of the window.
+const TextFieldOf<LatitudeBox> kLatitudeField = {&DialInputs::latitude, &MDIForm1::txtLAT,
+                                                 kLatitudeRefused};
+
 const TextField kTextFields[] = {
-    {&DialInputs::latitude, &MDIForm1::txtLAT, kLatitudeRefused},
     {&DialInputs::longitude, &MDIForm1::txtLonG, kLongitudeRefused},
     {&DialInputs::declination, &MDIForm1::txtDec, "Declinazione non valida"},
     {&DialInputs::inclination, &MDIForm1::txtInc, "Inclinazione zenitale non valida"},
@@ -121,10 +126,19 @@ const auto& RowOf(const Table& table, Field field) {
     throw std::logic_error("a record field without a box");
 }
 
+// Writes `text` into the box behind `row` and reads it back into `in`.
+template <class Box>
+void WriteText(MDIForm1& f, DialInputs& in, const TextFieldOf<Box>& row, const std::string& text) {
+    TextBox& control = f.*row.box;
+    control.setText(text);
+    in.*row.field = Box(control.text());
+}
+
 }  // namespace
 
 DialInputs ReadDialInputs(const MDIForm1& f) {
     DialInputs in;
+    in.latitude = LatitudeBox((f.*kLatitudeField.box).text());
     for (const TextField& row : kTextFields) {
         in.*row.field = BoxNumber((f.*row.box).text());
     }
@@ -136,6 +150,9 @@ DialInputs ReadDialInputs(const MDIForm1& f) {
 }
 
 const char* UnreadableBoxRefusal(const DialInputs& in) {
+    if (!in.latitude.readable()) {
+        return kLatitudeField.refusal;
+    }
     for (const TextField& row : kTextFields) {
         if (!(in.*row.field).readable()) {
             return row.refusal;
@@ -146,9 +163,12 @@ const char* UnreadableBoxRefusal(const DialInputs& in) {
 
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,
                     const std::string& text) {
-    TextBox& control = f.*RowOf(kTextFields, box).box;
-    control.setText(text);
-    in.*box = BoxNumber(control.text());
+    WriteText(f, in, RowOf(kTextFields, box), text);
+}
+
+void WriteDialInput(MDIForm1& f, DialInputs& in, LatitudeBox DialInputs::*,
+                    const std::string& text) {
+    WriteText(f, in, kLatitudeField, text);
 }
 
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxState DialInputs::*box, int state) {

@@ -7,9 +7,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/sky_key.h"
 #include "runtime/run_time_error.h"
-#include "ui/check_box.h"
+#include "ui/check_state.h"
 
 namespace merivane {
 
@@ -38,6 +40,26 @@ private:
     std::optional<RunTimeError> failure_;
 };
 
+// The latitude box's number, read as every box is. It gives the latitude
+// typed, whose sign only the real sky's home reads (app/sky_key.h), and what
+// carries no sign; each read but readable() and text() throws the reading's
+// failure, as BoxNumber::value does.
+class LatitudeBox {
+public:
+    LatitudeBox() = default;
+    explicit LatitudeBox(std::string text) : box_(std::move(text)) {}
+
+    bool readable() const { return box_.readable(); }
+    const std::string& text() const { return box_.text(); }
+    TypedLatitude reading() const { return TypedLatitude(box_.value()); }
+    // |latitude|, degrees.
+    double magnitude() const { return reading().magnitude(); }
+    bool onEquator() const { return reading().onEquator(); }
+
+private:
+    BoxNumber box_;
+};
+
 // A check box's state. A greyed box is neither ticked nor unticked: a family
 // that runs when its box is ticked skips it, and one that runs unless its box
 // is unticked runs.
@@ -46,13 +68,13 @@ public:
     BoxState() = default;
     explicit BoxState(int state) : state_(state) {}
 
-    bool ticked() const { return state_ == CheckBox::kTicked; }
-    bool unticked() const { return state_ == CheckBox::kUnticked; }
-    bool greyed() const { return state_ == CheckBox::kGreyed; }
+    bool ticked() const { return state_ == CheckState::kTicked; }
+    bool unticked() const { return state_ == CheckState::kUnticked; }
+    bool greyed() const { return state_ == CheckState::kGreyed; }
     int state() const { return state_; }
 
 private:
-    int state_ = CheckBox::kUnticked;
+    int state_ = CheckState::kUnticked;
 };
 
 // Lengths are in the unit the "mm" box chooses (metres, or millimetres when
@@ -60,7 +82,7 @@ private:
 // in degrees.
 struct DialInputs {
     // The place and the plane.
-    BoxNumber latitude;     // txtLAT: as typed, north positive
+    LatitudeBox latitude;   // txtLAT: as typed, north positive
     BoxNumber longitude;    // txtLonG: west positive, east negative
     BoxNumber declination;  // txtDec: the plane's, west positive, east negative
     BoxNumber inclination;  // txtInc: zenithal, 0 a vertical wall, 90 facing the sky
@@ -152,6 +174,8 @@ const char* UnreadableBoxRefusal(const DialInputs& in);
 // Writes `text` into the text box behind the record's field `box`, and the
 // state into the check box behind `box`; then reads that box back into `in`.
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,
+                    const std::string& text);
+void WriteDialInput(MDIForm1& f, DialInputs& in, LatitudeBox DialInputs::*box,
                     const std::string& text);
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxState DialInputs::*box, int state);
 

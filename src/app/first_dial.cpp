@@ -11,6 +11,12 @@
 
 namespace merivane {
 
+// The snapshot's key: it takes the exact wall and ends the transformed state.
+class FirstDialKeeper {
+public:
+    static SkyKey key() { return {}; }
+};
+
 namespace {
 
 using Dial = DatiQuadrante::WrittenDial;
@@ -28,7 +34,7 @@ Dial snapshotDial(const DatiQuadrante& d) {
 // The dial the boxes hold, read as a snapshot reads them: a box that cannot
 // be read keeps its value of `unread`.
 Dial readBoxes(const DialInputs& in, Dial unread) {
-    Attempt([&] { unread.latitude = in.latitude.value(); });
+    Attempt([&] { unread.latitude = in.latitude.reading(); });
     Attempt([&] { unread.declination = in.declination.value(); });
     Attempt([&] { unread.inclination = in.inclination.value(); });
     Attempt([&] { unread.longitude = in.longitude.value(); });
@@ -44,13 +50,14 @@ double ExactWhereWritten(double boxValue, double exact, double written) {
 }  // namespace
 
 void TakeExactWall(DatiQuadrante& d) {
-    if (!d.TrasformazioneEsatta) {
+    const SkyKey key = FirstDialKeeper::key();
+    const std::optional<DatiQuadrante::ExactWall>& exact = d.TrasformazioneEsatta.get(key);
+    if (!exact) {
         return;
     }
-    const DatiQuadrante::ExactWall& wall = *d.TrasformazioneEsatta;
-    const double latitude =
-        ExactWhereWritten(d.LatitudineGradi, wall.latitude, RoundHalfEven(wall.latitude, 5));
-    d.LatitudineGradi = latitude;
+    const DatiQuadrante::ExactWall& wall = *exact;
+    double& latitude = d.LatitudineGradi.degrees(key);
+    latitude = ExactWhereWritten(latitude, wall.latitude, RoundHalfEven(wall.latitude, 5));
     const double declination = ExactWhereWritten(d.DeclinazioneGradi, wall.declination,
                                                  RoundHalfEven(wall.declination, 5));
     if (declination != d.DeclinazioneGradi) {
@@ -64,14 +71,14 @@ void TakeDrawnWall(const RunContext& run) {
     if (run.sky().hemispheres.transformed()) {
         TakeExactWall(d);
     }
-    d.LatitudineRad = std::fabs(d.LatitudineGradi) * Pi / 180;
+    d.LatitudineRad = d.LatitudineGradi.magnitude() * Pi / 180;
 }
 
 namespace {
 
 void endTransformedState(const RunContext& run) {
     run.dati.QuadranteTrasformato = 0;
-    run.dati.TrasformatoOrizzontale = 0;
+    run.dati.TrasformatoOrizzontale = Sealed<int>(0, FirstDialKeeper::key());
     run.offerRealSkyCurves(true);
 }
 
@@ -90,9 +97,10 @@ void KeepFirstDial(const RunContext& run, DrawnLatitude drawn) {
         TakeExactWall(d);
     }
     Attempt([&] {
-        d.LatitudineRad = drawn == DrawnLatitude::NorthernTwin
-                              ? std::fabs(d.LatitudineGradi) * Pi / 180
-                              : Checked(d.LatitudineGradi * Pi / 180);
+        d.LatitudineRad =
+            drawn == DrawnLatitude::NorthernTwin
+                ? d.LatitudineGradi.magnitude() * Pi / 180
+                : Checked(d.LatitudineGradi.degrees(FirstDialKeeper::key()) * Pi / 180);
     });
     if (d.QuadranteTrasformato != 0) {
         return;
@@ -126,11 +134,12 @@ void RememberTransformedDial(const RunContext& run) {
 }
 
 double TransformedHorizon(const DatiQuadrante& dati, double boxValue) {
-    if (dati.QuadranteTrasformato == 0 || !dati.TrasformazioneEsatta ||
-        !dati.TrasformazioneEsatta->horizon) {
+    const std::optional<DatiQuadrante::ExactWall>& wall =
+        dati.TrasformazioneEsatta.get(FirstDialKeeper::key());
+    if (dati.QuadranteTrasformato == 0 || !wall || !wall->horizon) {
         return boxValue;
     }
-    const double exact = *dati.TrasformazioneEsatta->horizon;
+    const double exact = *wall->horizon;
     return ExactWhereWritten(boxValue, exact, Truncate(exact, 5));
 }
 

@@ -6,8 +6,12 @@
 
 namespace merivane {
 
+bool IsPlaceLatitude(const LatitudeBox& latitude) {
+    return latitude.readable() && latitude.magnitude() <= 90;
+}
+
 bool IsPlaceLatitude(const BoxNumber& latitude) {
-    return latitude.readable() && std::fabs(latitude.value()) <= 90;
+    return IsPlaceLatitude(LatitudeBox(latitude.text()));
 }
 
 const char* RunRefusal(const DialInputs& in) {

@@ -17,6 +17,7 @@ class Platform;
 // Whether the latitude box names a place: its leading number (degrees, north
 // positive) lies from -90 to 90, the poles included. A text with no leading
 // number reads 0, the equator, as every box does.
+bool IsPlaceLatitude(const LatitudeBox& latitude);
 bool IsPlaceLatitude(const BoxNumber& latitude);
 
 // The refusals of the latitudes, in Italian; the dictionary gives them in

@@ -14,7 +14,7 @@ void LeggiDati(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialInputs& in = run.in();
 
-    Attempt([&] { d.LatitudineGradi = in.latitude.value(); });
+    Attempt([&] { d.LatitudineGradi = in.latitude.reading(); });
     Attempt([&] { d.DeclinazioneGradi = in.declination.value(); });
     Attempt([&] { d.Longitudine = in.longitude.value(); });
     Attempt([&] { d.LongitudineDigitata = d.Longitudine; });

@@ -42,7 +42,7 @@ RunContext PuntoRun(Session& app) {
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
-    run.dati.LatitudineDigitata = run.in().latitude.value();
+    run.dati.LatitudineDigitata = run.in().latitude.reading();
     KeepDrawingHemisphere(run.dati, run.sky());
     if (!run.hemispheres().drawnAsTwin()) {
         return false;

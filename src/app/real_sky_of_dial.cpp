@@ -1,6 +1,7 @@
 #include "app/real_sky_of_dial.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
@@ -8,6 +9,12 @@
 #include "runtime/constants.h"
 
 namespace merivane {
+
+// The one maker of the key outside the routines that write what it reads.
+class RealSkyHome {
+public:
+    static SkyKey key() { return {}; }
+};
 
 namespace {
 
@@ -19,12 +26,13 @@ namespace {
 RealSky TransformedSky(const DatiQuadrante& dati, int wallWhereNotKept) {
     RealSky sky;
     DialHemispheres& hemispheres = sky.hemispheres;
-    hemispheres.place = HemisphereOfLatitude(dati.TrasformazioneLetta.latitude);
-    hemispheres.wall =
-        dati.TrasformazioneEsatta ? dati.TrasformazioneEsatta->hemisphere : wallWhereNotKept;
+    const SkyKey key = RealSkyHome::key();
+    hemispheres.place = HemisphereOfLatitude(dati.TrasformazioneLetta.latitude.degrees(key));
+    const std::optional<DatiQuadrante::ExactWall>& wall = dati.TrasformazioneEsatta.get(key);
+    hemispheres.wall = wall ? wall->hemisphere : wallWhereNotKept;
     // The transformation keeps the inclination of the plane it turned: pi/2
     // on a level plane's wall.
-    sky.levelPlaneWall = dati.InclinazioneCopia == HalfPi;
+    sky.levelPlaneWall = dati.InclinazioneCopia.get(key) == HalfPi;
     hemispheres.drawing = sky.levelPlaneWall ? hemispheres.place : *hemispheres.wall;
     sky.latitude = hemispheres.place * dati.LatitudineIniziale;
     sky.longitude = dati.LongitudineIniziale;
@@ -39,7 +47,7 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati) {
     if (!in.latitude.readable()) {
         return RealSky{};
     }
-    const double typed = in.latitude.value();  // degrees
+    const double typed = in.latitude.reading().degrees(RealSkyHome::key());  // degrees
     const int boxes = HemisphereOfLatitude(typed);
     if (dati.QuadranteTrasformato != 0 && BoxesHoldTransformedDial(dati, in)) {
         return TransformedSky(dati, boxes);
@@ -52,7 +60,7 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati) {
 }
 
 RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
-    const int drawing = dati.SegnoEmisfero == -1 ? -1 : 1;
+    const int drawing = dati.SegnoEmisfero.get(RealSkyHome::key()) == -1 ? -1 : 1;
     if (dati.QuadranteTrasformato == 1) {
         RealSky sky = TransformedSky(dati, drawing);
         sky.hemispheres.drawing = drawing;
@@ -72,8 +80,12 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
     return sky;
 }
 
+double TransformedPlaceLatitude(const DatiQuadrante& dati) {
+    return dati.TrasformazioneLetta.latitude.degrees(RealSkyHome::key());
+}
+
 void KeepDrawingHemisphere(DatiQuadrante& dati, const RealSky& sky) {
-    dati.SegnoEmisfero = sky.hemispheres.drawing;
+    dati.SegnoEmisfero = Sealed<int>(sky.hemispheres.drawing, RealSkyHome::key());
 }
 
 }  // namespace merivane

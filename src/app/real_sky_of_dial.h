@@ -36,6 +36,11 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati);
 // which such a routine stands.
 RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
 
+// The latitude (degrees, north positive) of the place "Trasforma" took, as
+// its snapshot read it: the real place of a transformed dial, for a
+// direction on the Earth taken from that place.
+double TransformedPlaceLatitude(const DatiQuadrante& dati);
+
 // The drawing step of a command that draws: keeps the run's twin as the
 // hemisphere of the last drawing (SegnoEmisfero), for RealSkyOfLastDrawing.
 void KeepDrawingHemisphere(DatiQuadrante& dati, const RealSky& sky);

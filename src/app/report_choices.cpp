@@ -29,7 +29,7 @@ RunContext ReportRun(Session& app, ReportChoice choice) {
 // northern twin.
 void tableOffTheEquator(Session& app, ReportChoice choice, const Services::RunRoutine& table) {
     const RunContext run = ReportRun(app, choice);
-    if (run.in().latitude.value() != 0 || run.hemispheres().transformed()) {
+    if (!run.in().latitude.onEquator() || run.hemispheres().transformed()) {
         Run(run, table);
     } else {
         run.deselect(choice);
@@ -42,7 +42,7 @@ HourLineTable HourLineTableOf(const DialInputs& in) {
     if (in.inclination.value() != 0) {
         return HourLineTable::Inclined;
     }
-    return in.latitude.value() == 0 ? HourLineTable::LatitudeZero : HourLineTable::Vertical;
+    return in.latitude.onEquator() ? HourLineTable::LatitudeZero : HourLineTable::Vertical;
 }
 
 // The hour-line and intercept tables of a southern latitude describe the

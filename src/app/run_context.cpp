@@ -67,6 +67,10 @@ void RunContext::setText(BoxNumber DialInputs::*box, const std::string& text) co
     WriteDialInput(app_.mdiForm1, *record_, box, text);
 }
 
+void RunContext::setText(LatitudeBox DialInputs::*box, const std::string& text) const {
+    WriteDialInput(app_.mdiForm1, *record_, box, text);
+}
+
 void RunContext::setState(BoxState DialInputs::*box, int state) const {
     WriteDialInput(app_.mdiForm1, *record_, box, state);
 }

@@ -101,6 +101,7 @@ public:
 
     // Writes a text box of the record's and reads it back into the record.
     void setText(BoxNumber DialInputs::*box, const std::string& text) const;
+    void setText(LatitudeBox DialInputs::*box, const std::string& text) const;
     // Sets a check box of the record's and reads it back into the record.
     void setState(BoxState DialInputs::*box, int state) const;
     // Deselects a report option button.

@@ -14,6 +14,12 @@
 
 namespace merivane {
 
+// A document's key: it keeps and restores the transformed state whole.
+class TransformedDocumentKeeper {
+public:
+    static SkyKey key() { return {}; }
+};
+
 namespace {
 
 // Present, with the value 1, in the document of a transformed dial.
@@ -37,18 +43,26 @@ constexpr KeptValue kKept[] = {
      [](DatiQuadrante& d) -> double& { return d.InclinazioneInizialeGradi; }},
     {"LongitudineIniziale", [](DatiQuadrante& d) -> double& { return d.LongitudineIniziale; }},
     {"DifferenzaLongitudine", [](DatiQuadrante& d) -> double& { return d.DifferenzaLongitudine; }},
-    {"InclinazioneCopia", [](DatiQuadrante& d) -> double& { return d.InclinazioneCopia; }},
+    {"InclinazioneCopia",
+     [](DatiQuadrante& d) -> double& {
+         return d.InclinazioneCopia.get(TransformedDocumentKeeper::key());
+     }},
     {"LongitudineEquivalente",
      [](DatiQuadrante& d) -> double& { return d.LongitudineEquivalente; }},
     {"ScrittaLatitudine",
-     [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.latitude; }},
+     [](DatiQuadrante& d) -> double& {
+         return d.TrasformazioneScritta.latitude.degrees(TransformedDocumentKeeper::key());
+     }},
     {"ScrittaDeclinazione",
      [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.declination; }},
     {"ScrittaInclinazione",
      [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.inclination; }},
     {"ScrittaLongitudine",
      [](DatiQuadrante& d) -> double& { return d.TrasformazioneScritta.longitude; }},
-    {"LettaLatitudine", [](DatiQuadrante& d) -> double& { return d.TrasformazioneLetta.latitude; }},
+    {"LettaLatitudine",
+     [](DatiQuadrante& d) -> double& {
+         return d.TrasformazioneLetta.latitude.degrees(TransformedDocumentKeeper::key());
+     }},
     {"LettaDeclinazione",
      [](DatiQuadrante& d) -> double& { return d.TrasformazioneLetta.declination; }},
     {"LettaInclinazione",
@@ -66,10 +80,12 @@ constexpr const char* kExactHorizon = "EsattaOrizzonte";
 constexpr const char* kExactHemisphere = "EsattaEmisfero";
 
 void appendExactWall(std::string& testo, const DatiQuadrante& dati) {
-    if (!dati.TrasformazioneEsatta) {
+    const std::optional<DatiQuadrante::ExactWall>& exact =
+        dati.TrasformazioneEsatta.get(TransformedDocumentKeeper::key());
+    if (!exact) {
         return;
     }
-    const DatiQuadrante::ExactWall& wall = *dati.TrasformazioneEsatta;
+    const DatiQuadrante::ExactWall& wall = *exact;
     AggiungiProprieta(testo, kExactLatitude, ExactStr(wall.latitude));
     AggiungiProprieta(testo, kExactDeclination, ExactStr(wall.declination));
     if (wall.horizon) {
@@ -115,7 +131,8 @@ void AppendTransformedState(std::string& testo, const DatiQuadrante& dati) {
     }
     DatiQuadrante kept = dati;
     AggiungiProprieta(testo, kTransformed, Str(1));
-    AggiungiProprieta(testo, kHorizontal, Str(dati.TrasformatoOrizzontale));
+    const SkyKey key = TransformedDocumentKeeper::key();
+    AggiungiProprieta(testo, kHorizontal, Str(dati.TrasformatoOrizzontale.get(key)));
     for (const KeptValue& value : kKept) {
         AggiungiProprieta(testo, value.name, ExactStr(value.of(kept)));
     }
@@ -139,15 +156,16 @@ std::optional<KeptTransformation> ReadTransformedState(const DocumentElements& d
 }
 
 void ApplyTransformedState(const KeptTransformation& kept, DatiQuadrante& dati) {
+    const SkyKey key = TransformedDocumentKeeper::key();
     for (std::size_t i = 0; i < std::size(kKept) && i < kept.values.size(); ++i) {
         if (kept.values[i]) {
             kKept[i].of(dati) = *kept.values[i];
         }
     }
     if (kept.horizontal) {
-        dati.TrasformatoOrizzontale = *kept.horizontal;
+        dati.TrasformatoOrizzontale.get(key) = *kept.horizontal;
     }
-    dati.TrasformazioneEsatta = kept.exactWall;
+    dati.TrasformazioneEsatta.get(key) = kept.exactWall;
     dati.QuadranteTrasformato = 1;
     dati.Longitudine = dati.LongitudineEquivalente;
 }

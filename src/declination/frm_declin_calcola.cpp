@@ -33,10 +33,11 @@ void frmDeclin::Declinazione() {
         return;
     }
     DatiQuadrante& dati = app_.dati;
-    dati.LatitudineGradi = Val(txtLAT.text());
+    const double latitude = Val(txtLAT.text());  // degrees, north positive
+    dati.LatitudineGradi = TypedLatitude(latitude);
 
     DeclinationInputs inputs;
-    inputs.latitude = dati.LatitudineGradi;
+    inputs.latitude = latitude;
     inputs.longitude = Val(txtLON.text());
     inputs.instant = *instant;
     inputs.angle = Val(txtAngle.text());

@@ -63,7 +63,7 @@ void CittaSulQuadrante(const RunContext& run) {
             MarkPlace(run.plot, place, *p);
         }
     }
-    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
+    run.setState(&DialInputs::optionalPosition, CheckState::kUnticked);
 }
 
 }  // namespace merivane

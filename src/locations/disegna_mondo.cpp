@@ -83,7 +83,7 @@ void DisegnaMondo(const RunContext& run, WorldOutline& outline) {
     outlineRun.country = run.in().country;
 
     DrawOutlines(run.plot, outline, outlineRun);
-    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
+    run.setState(&DialInputs::optionalPosition, CheckState::kUnticked);
 }
 
 }  // namespace merivane

@@ -20,7 +20,7 @@ PlaceDial ReadPlaceDial(const RunContext& run) {
     const double zenithDistance = 90 - in.inclination.valueOr(0);
     // A dial drawn as its northern twin has the places on the twin, their
     // suns taken into it by the run's real sky.
-    d.LatitudineGradi = in.latitude.valueOr(0);
+    d.LatitudineGradi = in.latitude.readable() ? in.latitude.reading() : TypedLatitude();
     d.DeclinazioneGradi = in.declination.valueOr(0);
     d.DeclinazioneRad = d.DeclinazioneGradi * Pi / 180;
     TakeDrawnWall(run);

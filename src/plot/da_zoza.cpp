@@ -1,6 +1,7 @@
 // The plot control's creation, its output targets and its simple properties.
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
@@ -15,12 +16,57 @@ namespace merivane {
 daZoza::daZoza(Form& host, Platform& platform, std::unique_ptr<Picture> picture, std::string name)
     : host_(host),
       platform_(platform),
-      UserControl(host, std::move(name)),
+      parts_(std::make_unique<Parts>(host, std::move(name))),
+      UserControl(parts_->UserControl),
+      picPlot(parts_->picPlot),
+      p_mess(parts_->p_mess),
+      picHead(parts_->picHead),
+      lblScala(parts_->lblScala),
+      cmbScala(parts_->cmbScala),
+      Label1(parts_->Label1),
+      lblXYval(parts_->lblXYval),
+      lblDim(parts_->lblDim),
+      lblDimVal(parts_->lblDimVal),
+      cmdDim(parts_->cmdDim),
+      cmdAssi(parts_->cmdAssi),
+      CmdGriglia(parts_->CmdGriglia),
+      cmdPulisci(parts_->cmdPulisci),
+      cmdStampa(parts_->cmdStampa),
+      cmdSave(parts_->cmdSave),
+      cmdDxf(parts_->cmdDxf),
+      cmdInvX(parts_->cmdInvX),
+      cmdInvY(parts_->cmdInvY),
+      VScroll1(parts_->VScroll1),
+      HScroll1(parts_->HScroll1),
+      picDimensioni(parts_->picDimensioni),
+      lblDimensioni(parts_->lblDimensioni),
+      lblAltezza(parts_->lblAltezza),
+      txtQH(parts_->txtQH),
+      lblLarghezza(parts_->lblLarghezza),
+      txtQL(parts_->txtQL),
+      cmdQAnnulla(parts_->cmdQAnnulla),
+      cmdQAggiorna(parts_->cmdQAggiorna),
+      PicAssi(parts_->PicAssi),
+      lblAssi(parts_->lblAssi),
+      lblX(parts_->lblX),
+      txtX(parts_->txtX),
+      LblY(parts_->LblY),
+      txtY(parts_->txtY),
+      cmdAssiChiudi(parts_->cmdAssiChiudi),
+      cmdAssiAgg(parts_->cmdAssiAgg),
+      picPrint(parts_->picPrint),
+      lblPrint(parts_->lblPrint),
+      optAll(parts_->optAll),
+      optSelected(parts_->optSelected),
+      cmdPCancel(parts_->cmdPCancel),
+      cmdPOk(parts_->cmdPOk),
       picture_(picture ? std::move(picture) : std::make_unique<BlankPicture>()) {
     layOutParts();
     connectHandlers();
     UserControl_Initialize();
 }
+
+daZoza::~daZoza() = default;
 
 void daZoza::UserControl_Initialize() {
     s_ = State{};

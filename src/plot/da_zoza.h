@@ -21,19 +21,19 @@
 #include "plot/store_flag.h"
 #include "plot/text_place.h"
 #include "runtime/run_time_error.h"
-#include "ui/combo_box.h"
-#include "ui/command_button.h"
-#include "ui/container.h"
-#include "ui/label.h"
-#include "ui/option_button.h"
 #include "ui/platform.h"
-#include "ui/scroll_bar.h"
-#include "ui/text_box.h"
 #include "ui/translator.h"
 
 namespace merivane {
 
+class ComboBox;
+class CommandButton;
 class Form;
+class Label;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class TextBox;
 
 // The caption of the button that mirrors the drawing left to right (cmdInvX),
 // in the interface's own language. The notices that send the user to it
@@ -63,6 +63,7 @@ public:
     // until a view gives it one.
     daZoza(Form& host, Platform& platform, std::unique_ptr<Picture> picture = nullptr,
            std::string name = "daZoza1");
+    ~daZoza();
     daZoza(const daZoza&) = delete;
     daZoza& operator=(const daZoza&) = delete;
 
@@ -298,62 +299,67 @@ public:
     // host takes no user input (while page cells print).
     void userMouseDown(double X, double Y);
 
-    // --- Parts, declared bottom to top: the plot picture lies under the
-    // header bar, the scroll bars and the panels. ---
+    // --- Parts (plot/da_zoza_parts.h), each a control of the host, declared
+    // bottom to top: the plot picture lies under the header bar, the scroll
+    // bars and the panels. ---
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 
+public:
     // The control itself, as its host places it.
-    PictureBox UserControl;
+    PictureBox& UserControl;
 
-    PictureBox picPlot{host_, "picPlot"};
-    Label p_mess{host_, "p_mess"};
+    PictureBox& picPlot;
+    Label& p_mess;
 
-    PictureBox picHead{host_, "picHead"};
-    Label lblScala{host_, "lblScala"};
-    ComboBox cmbScala{host_, "cmbScala"};
-    Label Label1{host_, "Label1"};
-    Label lblXYval{host_, "lblXYval"};
-    Label lblDim{host_, "lblDim"};
-    Label lblDimVal{host_, "lblDimVal"};
-    CommandButton cmdDim{host_, "cmdDim"};
-    CommandButton cmdAssi{host_, "cmdAssi"};
-    CommandButton CmdGriglia{host_, "CmdGriglia"};
-    CommandButton cmdPulisci{host_, "cmdPulisci"};
-    CommandButton cmdStampa{host_, "cmdStampa"};
-    CommandButton cmdSave{host_, "cmdSave"};
-    CommandButton cmdDxf{host_, "cmdDxf"};
-    CommandButton cmdInvX{host_, "cmdInvX"};
-    CommandButton cmdInvY{host_, "cmdInvY"};
+    PictureBox& picHead;
+    Label& lblScala;
+    ComboBox& cmbScala;
+    Label& Label1;
+    Label& lblXYval;
+    Label& lblDim;
+    Label& lblDimVal;
+    CommandButton& cmdDim;
+    CommandButton& cmdAssi;
+    CommandButton& CmdGriglia;
+    CommandButton& cmdPulisci;
+    CommandButton& cmdStampa;
+    CommandButton& cmdSave;
+    CommandButton& cmdDxf;
+    CommandButton& cmdInvX;
+    CommandButton& cmdInvY;
 
-    ScrollBar VScroll1{host_, "VScroll1", Orientation::Vertical};
-    ScrollBar HScroll1{host_, "HScroll1", Orientation::Horizontal};
+    ScrollBar& VScroll1;
+    ScrollBar& HScroll1;
 
     // Sheet-size panel.
-    PictureBox picDimensioni{host_, "picDimensioni"};
-    Label lblDimensioni{host_, "lblDimensioni"};
-    Label lblAltezza{host_, "lblAltezza"};
-    TextBox txtQH{host_, "txtQH"};
-    Label lblLarghezza{host_, "lblLarghezza"};
-    TextBox txtQL{host_, "txtQL"};
-    CommandButton cmdQAnnulla{host_, "cmdQAnnulla"};
-    CommandButton cmdQAggiorna{host_, "cmdQAggiorna"};
+    PictureBox& picDimensioni;
+    Label& lblDimensioni;
+    Label& lblAltezza;
+    TextBox& txtQH;
+    Label& lblLarghezza;
+    TextBox& txtQL;
+    CommandButton& cmdQAnnulla;
+    CommandButton& cmdQAggiorna;
 
     // Axes panel: the origin.
-    PictureBox PicAssi{host_, "PicAssi"};
-    Label lblAssi{host_, "lblAssi"};
-    Label lblX{host_, "lblX"};
-    TextBox txtX{host_, "txtX"};
-    Label LblY{host_, "LblY"};
-    TextBox txtY{host_, "txtY"};
-    CommandButton cmdAssiChiudi{host_, "cmdAssiChiudi"};
-    CommandButton cmdAssiAgg{host_, "cmdAssiAgg"};
+    PictureBox& PicAssi;
+    Label& lblAssi;
+    Label& lblX;
+    TextBox& txtX;
+    Label& LblY;
+    TextBox& txtY;
+    CommandButton& cmdAssiChiudi;
+    CommandButton& cmdAssiAgg;
 
     // Print options panel.
-    PictureBox picPrint{host_, "picPrint"};
-    Label lblPrint{host_, "lblPrint"};
-    OptionButton optAll{host_, "optAll"};
-    OptionButton optSelected{host_, "optSelected"};
-    CommandButton cmdPCancel{host_, "cmdPCancel"};
-    CommandButton cmdPOk{host_, "cmdPOk"};
+    PictureBox& picPrint;
+    Label& lblPrint;
+    OptionButton& optAll;
+    OptionButton& optSelected;
+    CommandButton& cmdPCancel;
+    CommandButton& cmdPOk;
 
 private:
     // What the primitives use of an output target besides its surface.

@@ -1,6 +1,7 @@
 // Saving the plot picture as a bitmap file: the "Save" button.
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "runtime/statement_guard.h"
 #include "ui/file_replacement.h"
 #include "ui/platform.h"

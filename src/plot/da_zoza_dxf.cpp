@@ -3,6 +3,7 @@
 
 #include "plot/busy_pointer.h"
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "plot/dxf_writer.h"
 #include "runtime/statement_guard.h"
 #include "ui/drive_path.h"

@@ -4,6 +4,7 @@
 // window translates them with its other texts.
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 
 namespace merivane {
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "plot/sheet_scale.h"
 #include "runtime/number_text.h"
 #include "ui/event_entry.h"

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "runtime/checked_math.h"
 #include "ui/platform.h"
 

@@ -8,6 +8,7 @@
 // the same way, silently: the cancel was the user's choice.
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "plot/sheet_scale.h"
 #include "runtime/print_buffer.h"
 #include "ui/form.h"

@@ -3,6 +3,7 @@
 
 #include "plot/busy_pointer.h"
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"

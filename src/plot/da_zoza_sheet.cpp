@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "plot/sheet_scale.h"
 #include "runtime/checked_math.h"
 #include "runtime/number_reader.h"

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "ui/form.h"
 
 namespace merivane {

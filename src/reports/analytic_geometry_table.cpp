@@ -58,7 +58,7 @@ struct AnalyticRun {
 // wall declination it is the arcsine of u = sin D cos i / cos SH; from 90 on
 // that arcsine gives another line, and the hour is arctan(tan D / sin phi).
 double SubstyleHourOf(const DatiQuadrante& d, const FundamentalAngles& angles, double Z) {
-    if (d.LatitudineGradi == 0) {
+    if (d.LatitudineGradi.onEquator()) {
         // The side the wall declines to: a quarter turn that way.
         const int side = d.DeclinazioneGradi == 0 ? 1 : Sgn(d.DeclinazioneRad);
         return side * HalfPi + Z;

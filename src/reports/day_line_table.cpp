@@ -93,7 +93,7 @@ OrdinateCells CellsAt(const DatiQuadrante& d, const DayLineRun& run, const Table
     }
     if (line.equinoctial()) {
         // At the equator the equinoctial line is vertical: no ordinate.
-        if (d.LatitudineGradi != 0) {
+        if (!d.LatitudineGradi.onEquator()) {
             Attempt([&] {
                 const double y = EquinoctialOrdinate(*run.wall.frame, x);
                 cells = {y, y};

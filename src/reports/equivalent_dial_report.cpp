@@ -106,7 +106,7 @@ void WriteHorizontalLayout(const RunContext& run, ReportOutput& out, const Texts
     line([&] { return Items{t.T("ordinata orizzonte = inf ")}; });
     line([&] {
         return Items{t.T("elevazione dello stilo = "), Semicolon,
-                     F5(equivalentRun.typed.latitude) + "°  "};
+                     equivalentRun.typed.latitude.shown(F5) + "°  "};
     });
     if (d.LatitudineIniziale != 0) {
         line([&] {

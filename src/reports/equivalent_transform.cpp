@@ -18,12 +18,19 @@
 
 namespace merivane {
 
+// The transformation's key: it writes the equivalent wall, its hemisphere
+// and the level plane's mirror.
+class Transformation {
+public:
+    static SkyKey key() { return {}; }
+};
+
 namespace {
 
 // One write into a box: its text is computed first, so a failure leaves the
 // box as it was.
-template <class ComputeText>
-void WriteBox(const RunContext& run, BoxNumber DialInputs::*box, ComputeText&& text) {
+template <class Box, class ComputeText>
+void WriteBox(const RunContext& run, Box DialInputs::*box, ComputeText&& text) {
     Attempt([&] { run.setText(box, text()); });
 }
 
@@ -56,12 +63,13 @@ void TakeDeclinationWithinHalfATurn(DatiQuadrante& d) {
 void TrasformaVerticaleEquivalente(const RunContext& run) {
     DatiQuadrante& d = run.dati;
 
+    const SkyKey key = Transformation::key();
     LeggiDati(run);
-    d.TrasformazioneEsatta.reset();
+    d.TrasformazioneEsatta.get(key).reset();
     TakeDeclinationWithinHalfATurn(d);
     d.TrasformazioneLetta = {d.LatitudineGradi, d.DeclinazioneGradi, d.InclinazioneGradi,
                              d.LongitudineDigitata};
-    Attempt([&] { d.LatitudineDigitata = run.in().latitude.value(); });
+    Attempt([&] { d.LatitudineDigitata = run.in().latitude.reading(); });
     // The hemisphere of the place typed: a southern plane is turned as its
     // northern twin's, and its wall written back with the place's sign.
     const int s = run.sky().hemispheres.place;
@@ -75,13 +83,13 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     if (i == 0) {
         return;
     }
-    d.InclinazioneCopia = i;
+    d.InclinazioneCopia = Sealed<double>(i, key);
     run.platform.beep();
 
     if (d.InclinazioneGradi == 90) {
-        d.TrasformatoOrizzontale = 1;
+        d.TrasformatoOrizzontale = Sealed<int>(1, key);
         WriteHorizontalPlaneWall(run, phi, lambda);
-        d.TrasformazioneEsatta =
+        d.TrasformazioneEsatta.get(key) =
             DatiQuadrante::ExactWall{WholeDegreesWhereResidue((HalfPi - phi) * 180 / Pi), 180, {}};
         return;
     }
@@ -113,7 +121,7 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     run.setText(&DialInputs::inclination, "0");
     // The inclined plane's horizon ordinate, cut to five decimals.
     RunValue horizon;
-    Compute(horizon, [&] { return Checked(a * std::tan(d.InclinazioneCopia)); });
+    Compute(horizon, [&] { return Checked(a * std::tan(d.InclinazioneCopia.get(key))); });
     WriteBox(run, &DialInputs::horizon, [&] { return Str(Truncate(Need(horizon), 5)); });
     // With the zone time ticked the engines correct by (longitude + 15)
     // degrees: this longitude makes the correction -delta lambda from local
@@ -121,14 +129,14 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     const double start = run.in().zoneTime.ticked() ? lambda : -15;
     WriteBox(run, &DialInputs::longitude, [&] { return Str(start - deltaLambdaDegrees); });
     d.LongitudineEquivalente = lambda - deltaLambdaDegrees;
-    run.setState(&DialInputs::zoneTime, CheckBox::kTicked);
+    run.setState(&DialInputs::zoneTime, CheckState::kTicked);
     // The boxes show the wall to five decimals; the snapshots take it exact.
     // The hemisphere goes with the exact wall: a wall south of the equator
     // by less than the box's five decimals show is still drawn as a
     // southern one, its declination read as a southern wall's.
     Attempt([&] {
-        d.TrasformazioneEsatta = DatiQuadrante::ExactWall{Need(latitude), Need(declination),
-                                                          Need(horizon), *wall.hemispheres.wall};
+        d.TrasformazioneEsatta.get(key) = DatiQuadrante::ExactWall{
+            Need(latitude), Need(declination), Need(horizon), *wall.hemispheres.wall};
     });
 }
 

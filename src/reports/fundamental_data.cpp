@@ -189,7 +189,8 @@ FundamentalRun WriteDialFundamentals(const RunContext& run, ReportOutput& out) {
     line([&] { return Items{T("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE")}; });
     PrintMirrorNotice(run, out);
     line([&] {
-        return Items{T("Latitudine "), Semicolon, Number(in.latitude.value()), Semicolon, " °"};
+        return Items{T("Latitudine "), Semicolon, in.latitude.reading().shown(Number), Semicolon,
+                     " °"};
     });
     line([&] { return Items{T("Longitudine ") + Str(in.longitude.value()), Semicolon, " °"}; });
     line([&] { return Items{T("Declinazione ") + Str(in.declination.value()), Semicolon, " °"}; });

@@ -407,7 +407,7 @@ void PrintInputSummary(const RunContext& run, ReportOutput& out, const FrameValu
     auto T = [&run](const char* italian) { return run.T(italian); };
     PrintParts(out, {
                         [&] {
-                            return Items{T("latitudine "), Number(d.LatitudineGradi)};
+                            return Items{T("latitudine "), d.LatitudineGradi.shown(Number)};
                         },
                         [&] {
                             return Items{T(", declinazione "), Number(d.DeclinazioneGradi)};

@@ -57,7 +57,8 @@ int StyleSideOf(const DatiQuadrante& d, const InclinedRun& run) {
     if (!run.g.epsilon) {
         return 0;
     }
-    if (run.styleInPlane && d.LatitudineGradi == 0 && !IsResidue(std::sin(d.InclinazioneRad), 1)) {
+    if (run.styleInPlane && d.LatitudineGradi.onEquator() &&
+        !IsResidue(std::sin(d.InclinazioneRad), 1)) {
         return -Sgn(std::sin(d.InclinazioneRad));
     }
     return Sgn(*run.g.epsilon);

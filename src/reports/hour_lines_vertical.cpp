@@ -83,7 +83,7 @@ int StyleSideOf(const DatiQuadrante& d, const WallRun& run) {
         return 0;
     }
     const double cosD = std::cos(d.DeclinazioneRad);
-    if (run.styleInPlane && std::fabs(d.LatitudineGradi) == 90 && !IsResidue(cosD, 1)) {
+    if (run.styleInPlane && d.LatitudineGradi.magnitude() == 90 && !IsResidue(cosD, 1)) {
         return Sgn(cosD);
     }
     return Sgn(*run.g.epsilon);

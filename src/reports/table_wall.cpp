@@ -16,7 +16,7 @@ TableWall TableWallOf(const DatiQuadrante& d) {
         Attempt([&] { table.frame.emplace(*table.model); });
     }
     table.equatorParallel =
-        table.model && ParallelToEquator(d.LatitudineGradi, d.DeclinazioneGradi);
+        table.model && ParallelToEquator(d.LatitudineGradi.magnitude(), d.DeclinazioneGradi);
     return table;
 }
 

@@ -5,15 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "ui/check_state.h"
 #include "ui/control.h"
 
 namespace merivane {
 
 class CheckBox : public Control {
 public:
-    static constexpr int kUnticked = 0;
-    static constexpr int kTicked = 1;
-    static constexpr int kGreyed = 2;
+    static constexpr int kUnticked = CheckState::kUnticked;
+    static constexpr int kTicked = CheckState::kTicked;
+    static constexpr int kGreyed = CheckState::kGreyed;
 
     CheckBox(Form& owner, std::string name);
 

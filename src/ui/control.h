@@ -5,6 +5,13 @@
 // Controls are members of their form and register with it on construction, so
 // the form's control order is the order in which its controls are declared.
 
+// The routines of a run are compiled without the session (src/CMakeLists.txt):
+// they see no control and no window, and read the boxes through their run.
+#ifdef MERIVANE_WITHOUT_SESSION
+#error \
+    "a routine of a run sees no control nor window: it reads the boxes through its RunContext (app/run_context.h)"
+#endif
+
 #include <functional>
 #include <optional>
 #include <string>

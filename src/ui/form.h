@@ -10,6 +10,13 @@
 // tells the observers last, so a view may run a modal window's loop inside
 // that notification and show(true) then returns when the window closes.
 
+// The routines of a run are compiled without the session (src/CMakeLists.txt):
+// they see no control and no window, and read the boxes through their run.
+#ifdef MERIVANE_WITHOUT_SESSION
+#error \
+    "a routine of a run sees no control nor window: it reads the boxes through its RunContext (app/run_context.h)"
+#endif
+
 #include <functional>
 #include <string>
 #include <string_view>

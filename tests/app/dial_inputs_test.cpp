@@ -14,6 +14,7 @@
 #include "app/mdi_form1.h"
 #include "runtime/run_time_error.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -65,7 +66,6 @@ protected:
 
 TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
     const std::vector<std::pair<TextBox*, BoxNumber DialInputs::*>> numbers = {
-        {&f.txtLAT, &DialInputs::latitude},
         {&f.txtLonG, &DialInputs::longitude},
         {&f.txtDec, &DialInputs::declination},
         {&f.txtInc, &DialInputs::inclination},
@@ -100,6 +100,7 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         numbers[k].first->setText(std::to_string(k + 1) + ".25");
     }
+    f.txtLAT.setText("-0.75");
     const std::vector<std::pair<CheckBox*, BoxState DialInputs::*>> states = {
         {&f.chkOreAstronomiche, &DialInputs::hourLines},
         {&f.Ck_DayLightCurves, &DialInputs::dayLines},
@@ -140,6 +141,7 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         EXPECT_EQ((in.*numbers[k].second).value(), k + 1.25) << numbers[k].first->name();
     }
+    EXPECT_EQ(SignedDegrees(in.latitude.reading()), -0.75);
 
     // A write goes into the field's own box and reads back into that field
     // alone, as the box then holds it.
@@ -152,8 +154,18 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
             EXPECT_EQ((written.*field).text(), (reread.*field).text()) << box->name();
         }
         EXPECT_EQ((written.*numbers[k].second).value(), 9) << numbers[k].first->name();
+        EXPECT_EQ(written.latitude.text(), "-0.75");
         numbers[k].first->setText(std::to_string(k + 1) + ".25");
     }
+    DialInputs written = ReadDialInputs(f);
+    WriteDialInput(f, written, &DialInputs::latitude, " 9,5");
+    EXPECT_EQ(f.txtLAT.text(), " 9,5");
+    EXPECT_EQ(SignedDegrees(written.latitude.reading()), 9);
+    const DialInputs reread = ReadDialInputs(f);
+    for (const auto& [box, field] : numbers) {
+        EXPECT_EQ((written.*field).text(), (reread.*field).text()) << box->name();
+    }
+    f.txtLAT.setText("-0.75");
     for (const auto& [box, field] : states) {
         DialInputs written = ReadDialInputs(f);
         WriteDialInput(f, written, field, CheckBox::kGreyed);
@@ -165,7 +177,7 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
 TEST_F(DialInputsTest, TheDrawnLatitudeIsTheTypedOneWithoutItsSign) {
     f.txtLAT.setText("-34.5");
     const DialInputs in = ReadDialInputs(f);
-    EXPECT_EQ(in.latitude.value(), -34.5);
+    EXPECT_EQ(SignedDegrees(in.latitude.reading()), -34.5);
     EXPECT_EQ(in.northernLatitude(), 34.5);
     f.txtLAT.setText("1e999");
     EXPECT_THROW(ReadDialInputs(f).northernLatitude(), RunTimeError);
@@ -177,7 +189,7 @@ TEST_F(DialInputsTest, TheDrawnLatitudeIsTheTypedOneWithoutItsSign) {
 TEST_F(DialInputsTest, AnUnreadableBoxKeepsOnlyTheHeadOfItsTextInItsFailure) {
     const std::string digits(4 << 20, '4');
     const std::pair<TextBox*, BoxNumber DialInputs::*> boxes[] = {
-        {&f.txtLAT, &DialInputs::latitude},
+        {&f.txtLonG, &DialInputs::longitude},
         {&f.TxtStilo, &DialInputs::orthostyle},
         {&f.txtDec, &DialInputs::declination},
     };
@@ -195,6 +207,9 @@ TEST_F(DialInputsTest, AnUnreadableBoxKeepsOnlyTheHeadOfItsTextInItsFailure) {
         }
         box->setText("1");
     }
+    // The latitude's reading fails as every box's does.
+    f.txtLAT.setText(digits);
+    EXPECT_THROW(ReadDialInputs(f).latitude.reading(), RunTimeError);
 }
 
 }  // namespace

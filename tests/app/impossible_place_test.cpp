@@ -25,6 +25,7 @@
 #include "recording_services.h"
 #include "support/crlf_lines.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -111,9 +112,9 @@ TEST(ImpossiblePlace, EveryCommandRefusesALatitudeBeyondThePoles) {
             EXPECT_TRUE(program.log.calls.empty()) << program.log.calls.front();
             // Nothing of the run lasts: no hemisphere, no snapshot, no origin.
             const DatiQuadrante& d = program.app.dati;
-            EXPECT_EQ(d.SegnoEmisfero, 0);
-            EXPECT_EQ(d.LatitudineDigitata, 0);
-            EXPECT_EQ(d.LatitudineGradi, 0);
+            EXPECT_EQ(Unsealed(d.SegnoEmisfero), 0);
+            EXPECT_EQ(SignedDegrees(d.LatitudineDigitata), 0);
+            EXPECT_EQ(SignedDegrees(d.LatitudineGradi), 0);
             EXPECT_EQ(d.DivisoreOrigineY, 0);
             EXPECT_EQ(plot.ShiftX(), shiftX);
             EXPECT_EQ(plot.ShiftY(), shiftY);
@@ -220,8 +221,8 @@ TEST(ImpossiblePlace, EseguiRefusesAQiblaPlaceThatIsNoPlace) {
             EXPECT_EQ(told.buttons, MsgButtons::Ok);
             EXPECT_TRUE(program.log.calls.empty()) << program.log.calls.front();
             // Refused before the hemisphere step: no southern notice, nothing kept.
-            EXPECT_EQ(program.app.dati.SegnoEmisfero, 0);
-            EXPECT_EQ(program.app.dati.LatitudineDigitata, 0);
+            EXPECT_EQ(Unsealed(program.app.dati.SegnoEmisfero), 0);
+            EXPECT_EQ(SignedDegrees(program.app.dati.LatitudineDigitata), 0);
             EXPECT_EQ(program.mdiForm1.txtQlat.text(), qibla);
         }
     }
@@ -407,7 +408,7 @@ TEST(ImpossiblePlace, EveryCommandRefusesABoxThatHoldsNoNumber) {
             ASSERT_EQ(program.platform.msgBoxes().size(), 1u);
             EXPECT_EQ(program.platform.msgBoxes()[0].text, box.italian);
             EXPECT_TRUE(program.log.calls.empty()) << program.log.calls.front();
-            EXPECT_EQ(program.app.dati.SegnoEmisfero, 0);
+            EXPECT_EQ(Unsealed(program.app.dati.SegnoEmisfero), 0);
             EXPECT_EQ(program.app.dati.DeclinazioneGradi, 0);
             EXPECT_EQ(text.text(), "1e999");
             if (command.choice != nullptr) {

@@ -5,6 +5,7 @@
 #include "app/first_dial.h"
 #include "application.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(LeggiDatiTest, ReadsTheStartingDial) {
     LeggiDati(app);
-    EXPECT_DOUBLE_EQ(d.LatitudineGradi, 45.74805);
+    EXPECT_DOUBLE_EQ(SignedDegrees(d.LatitudineGradi), 45.74805);
     EXPECT_DOUBLE_EQ(d.LatitudineRad, 45.74805 * 3.141592654 / 180);
     EXPECT_DOUBLE_EQ(d.DeclinazioneGradi, -20);
     EXPECT_DOUBLE_EQ(d.DeclinazioneRad, -20 * 3.141592654 / 180);
@@ -50,7 +51,7 @@ TEST_F(LeggiDatiTest, ReadsTheStartingDial) {
 TEST_F(LeggiDatiTest, SouthernLatitudeKeepsItsSignInDegreesOnly) {
     f.txtLAT.setText("-45");
     LeggiDati(app);
-    EXPECT_EQ(d.LatitudineGradi, -45);
+    EXPECT_EQ(SignedDegrees(d.LatitudineGradi), -45);
     EXPECT_NEAR(d.LatitudineRad, 0.7853981635, 1e-10);
     EXPECT_GT(d.LatitudineRad, 0);
     EXPECT_EQ(d.LatitudineIniziale, d.LatitudineRad);
@@ -63,7 +64,7 @@ TEST_F(LeggiDatiTest, ReadsTheLeadingNumberOfEachBox) {
     for (const auto& [text, expected] : cases) {
         f.txtLAT.setText(text);
         LeggiDati(app);
-        EXPECT_EQ(d.LatitudineGradi, expected) << text;
+        EXPECT_EQ(SignedDegrees(d.LatitudineGradi), expected) << text;
     }
 }
 
@@ -100,12 +101,12 @@ TEST_F(LeggiDatiTest, ANumberBeyondRangeTakesNoSnapshot) {
 
 TEST_F(LeggiDatiTest, LeavesTheFieldsItDoesNotOwn) {
     d.FattoreUnita = 0.001;
-    d.SegnoEmisfero = 0;
+    Unsealed(d.SegnoEmisfero) = 0;
     d.ElevazioneStilo = 1.25;
     d.QuadranteTrasformato = 0;
     LeggiDati(app);
     EXPECT_EQ(d.FattoreUnita, 0.001);
-    EXPECT_EQ(d.SegnoEmisfero, 0);  // set only by "Esegui"
+    EXPECT_EQ(Unsealed(d.SegnoEmisfero), 0);  // set only by "Esegui"
     EXPECT_EQ(d.ElevazioneStilo, 1.25);
 }
 
@@ -136,7 +137,7 @@ void transform(Application& app) {
     f.txtLonG.setText(" 3.5");
     RememberTransformedDial(app);
     app.dati.QuadranteTrasformato = 1;
-    app.dati.TrasformatoOrizzontale = 1;
+    Unsealed(app.dati.TrasformatoOrizzontale) = 1;
     app.dati.DifferenzaLongitudine = 0.2;
     for (CheckBox* box : {&f.CkQibla, &f.ckAlt, &f.ckAsr, &f.ckAz}) {
         box->setEnabled(false);
@@ -164,7 +165,7 @@ TEST_F(LeggiDatiTest, ANewDialEndsTheTransformedState) {
         dynamic_cast<TextBox*>(app2.mdiForm1.find(name))->setText("40");
         LeggiDati(app2);
         EXPECT_EQ(app2.dati.QuadranteTrasformato, 0);
-        EXPECT_EQ(app2.dati.TrasformatoOrizzontale, 0);
+        EXPECT_EQ(Unsealed(app2.dati.TrasformatoOrizzontale), 0);
         EXPECT_EQ(app2.dati.DifferenzaLongitudine, 0);
         EXPECT_DOUBLE_EQ(app2.dati.InclinazioneInizialeGradi, app2.dati.InclinazioneGradi);
         for (CheckBox* box : {&app2.mdiForm1.CkQibla, &app2.mdiForm1.ckAlt, &app2.mdiForm1.ckAsr,

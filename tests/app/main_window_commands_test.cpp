@@ -13,6 +13,7 @@
 #include "recording_services.h"
 #include "runtime/run_time_error.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -59,8 +60,8 @@ TEST_F(CommandTest, HemisphereStepOfEsegui) {
             f.cmdRun.userClick();
             EXPECT_EQ(platform.callsOf("msgBox").size(), c.notice ? 1u : 0u);
             EXPECT_EQ(f.txtLAT.text(), c.latitude);
-            EXPECT_EQ(d.LatitudineDigitata, c.typed);
-            EXPECT_EQ(d.SegnoEmisfero, c.hemisphere);
+            EXPECT_EQ(SignedDegrees(d.LatitudineDigitata), c.typed);
+            EXPECT_EQ(Unsealed(d.SegnoEmisfero), c.hemisphere);
         }
     }
     const testing::MsgBoxCall& notice = platform.msgBoxes().front();
@@ -119,8 +120,8 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     EXPECT_EQ(log.calls, Calls{"GraficaAnalitica"});
     EXPECT_EQ(d.DivisoreOrigineY, 3.33333);
     EXPECT_EQ(platform.callsOf("msgBox").size(), 1u);
-    EXPECT_EQ(d.SegnoEmisfero, -1);
-    EXPECT_EQ(d.LatitudineDigitata, -30);
+    EXPECT_EQ(Unsealed(d.SegnoEmisfero), -1);
+    EXPECT_EQ(SignedDegrees(d.LatitudineDigitata), -30);
 
     // An inclined plane: the origin moves and nothing is drawn.
     log.record(app);
@@ -130,7 +131,7 @@ TEST_F(CommandTest, GraficaAnaliticaMovesTheOriginBeforeTheHemisphereStep) {
     f.cmdEqui.click();
     EXPECT_TRUE(log.calls.empty());
     EXPECT_DOUBLE_EQ(plot.ShiftX(), plot.QuadranteL() / 2);
-    EXPECT_EQ(d.SegnoEmisfero, -1);  // the box still holds the southern latitude
+    EXPECT_EQ(Unsealed(d.SegnoEmisfero), -1);  // the box still holds the southern latitude
 }
 
 // A stand-in for the transformation: its snapshot first, then the
@@ -352,11 +353,15 @@ TEST_F(CommandTest, AnErrorInsidePLeavesItTickedAndTheNextClickRunsAgain) {
 }
 
 TEST_F(CommandTest, AnErrorInAServiceStopsOnlyThatCommand) {
-    app.services.GraficaDiretta = [](const RunContext&) { throw RunTimeError(RunTimeErrorKind::Overflow); };
-    app.services.CaricaMondo = [](const RunContext&) { throw RunTimeError(RunTimeErrorKind::FileError); };
+    app.services.GraficaDiretta = [](const RunContext&) {
+        throw RunTimeError(RunTimeErrorKind::Overflow);
+    };
+    app.services.CaricaMondo = [](const RunContext&) {
+        throw RunTimeError(RunTimeErrorKind::FileError);
+    };
     f.txtLAT.setText("-20");
     EXPECT_NO_THROW(f.cmdRun.userClick());
-    EXPECT_EQ(d.SegnoEmisfero, -1);  // what ran before the error stays done
+    EXPECT_EQ(Unsealed(d.SegnoEmisfero), -1);  // what ran before the error stays done
     // "Load.." offers the list and "Plot" whether or not the file could be
     // read.
     EXPECT_NO_THROW(f.cmdStati.userClick());
@@ -381,7 +386,7 @@ TEST_F(CommandTest, UnconnectedServicesDoNothing) {
             EXPECT_NO_THROW(menu->click()) << c->name();
         }
     }
-    EXPECT_EQ(bare.dati.SegnoEmisfero, -1);
+    EXPECT_EQ(Unsealed(bare.dati.SegnoEmisfero), -1);
     EXPECT_EQ(bare.dati.QuadranteTrasformato, 1);
     EXPECT_TRUE(bare.mdiForm1.cmdPlot.enabled());
     EXPECT_TRUE(log.calls.empty());

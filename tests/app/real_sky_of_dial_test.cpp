@@ -19,6 +19,7 @@
 #include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
+#include "support/sky_key_for_tests.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
@@ -72,7 +73,7 @@ protected:
     ShadowPlane drawnPlane(const Case& c, double& inclination) const {
         if (c.transform) {
             inclination = 0;
-            const DatiQuadrante::ExactWall& wall = *dati.TrasformazioneEsatta;
+            const DatiQuadrante::ExactWall& wall = *Unsealed(dati.TrasformazioneEsatta);
             return VerticalWall(std::fabs(wall.latitude) * kDegree, wall.declination * kDegree, 1);
         }
         inclination = Val(c.inclination) * kDegree;

@@ -8,6 +8,7 @@
 #include "app/dati_quadrante.h"
 #include "application.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -25,8 +26,8 @@ TEST_F(RunContextTest, TheRecordIsTakenOnceAndFollowsTheRunsOwnWrites) {
     const RunContext copy = run;
     // A box the user changes meanwhile is the next run's.
     f.txtLAT.setText("50");
-    EXPECT_EQ(run.in().latitude.value(), 45);
-    EXPECT_EQ(RunContext(app).in().latitude.value(), 50);
+    EXPECT_EQ(SignedDegrees(run.in().latitude.reading()), 45);
+    EXPECT_EQ(SignedDegrees(RunContext(app).in().latitude.reading()), 50);
     // What the run writes, every holder of the run reads, as the box holds it.
     copy.setText(&DialInputs::horizon, "infinito");
     EXPECT_EQ(f.txtOriz.text(), "infinito");

@@ -15,6 +15,7 @@
 #include "engines/general/general_fixture.h"
 #include "support/crlf_lines.h"
 #include "support/first_difference.h"
+#include "support/sky_key_for_tests.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane::testing {
@@ -142,7 +143,7 @@ TEST_F(SouthernDials, ASecondEseguiDrawsTheSameDial) {
         run(app);
         const DisplayLists first = lists();
         EXPECT_EQ(f.txtLAT.text(), d.latitude);
-        EXPECT_EQ(dati.SegnoEmisfero, -1);
+        EXPECT_EQ(Unsealed(dati.SegnoEmisfero), -1);
         plot.cmdPulisci_Click();
         platform.forgetCalls();
         run(app);

@@ -14,6 +14,7 @@
 #include "app/salvataggio.h"
 #include "engines/general/general_fixture.h"
 #include "support/first_difference.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(TransformedDocumentTest, AWallKeptWithItsResiduesOpensExact) {
     other.mdiForm1.mnuApri.click();
     ASSERT_EQ(other.dati.QuadranteTrasformato, 1);
     LeggiDati(other);
-    EXPECT_EQ(other.dati.LatitudineGradi, 0);
+    EXPECT_EQ(SignedDegrees(other.dati.LatitudineGradi), 0);
     EXPECT_EQ(other.dati.DeclinazioneGradi, 90);
 }
 
@@ -259,7 +260,7 @@ TEST_F(TransformedDocumentTest, AnEquatorWallKeptSouthernOpensInTheFormItsBoxesH
 
         Application other(platform);
         openAndRun(other, platform.pathOf("kept.mvd").string());
-        EXPECT_EQ(other.dati.SegnoEmisfero, c.southern ? -1 : 1);
+        EXPECT_EQ(Unsealed(other.dati.SegnoEmisfero), c.southern ? -1 : 1);
         if (!c.southern) {
             EXPECT_EQ(FirstDifference(other.frmIX.daZoza1.lists(), drawn), "");
         }

@@ -129,13 +129,13 @@ TEST(BoardRefusals, ABoxThatHoldsNoNumberIsNamedAndNothingMoves) {
                     const std::string report = board.txtResult.text();
                     ASSERT_FALSE(report.empty());
                     const auto mainWindow = program.mainWindow();
-                    program.app.dati.LatitudineGradi = 12;
+                    program.app.dati.LatitudineGradi = TypedLatitude(12);
 
                     (board.*box.box).setText(value);
                     (board.*command.button).userClick();
                     EXPECT_EQ(program.told(), std::vector{box.refusal.in(language)});
                     EXPECT_EQ(board.txtResult.text(), report);
-                    EXPECT_EQ(program.app.dati.LatitudineGradi, 12) << "nothing is computed";
+                    EXPECT_EQ(program.app.dati.LatitudineGradi, TypedLatitude(12)) << "nothing is computed";
                     EXPECT_EQ(program.mainWindow(), mainWindow);
                     EXPECT_EQ((board.*box.box).text(), value);
                 }

@@ -11,6 +11,7 @@
 #include "board_fixture.h"
 #include "runtime/number_reader.h"
 #include "support/crlf_lines.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -46,7 +47,7 @@ protected:
     // "Esegui" tells `message` alone and computes nothing: the report and
     // the main window's texts stay the example's, the dial state its own.
     void expectRefused(const std::string& message) {
-        app.dati.LatitudineGradi = 12;
+        app.dati.LatitudineGradi = TypedLatitude(12);
         const std::size_t messages = platform.msgBoxes().size();
         run();
         ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
@@ -55,7 +56,7 @@ protected:
         EXPECT_EQ((std::vector<std::string>{board.txtResult.text(), main.txtDelta.text(),
                                             main.txtAO.text()}),
                   example);
-        EXPECT_EQ(app.dati.LatitudineGradi, 12) << "nothing is computed";
+        EXPECT_EQ(SignedDegrees(app.dati.LatitudineGradi), 12) << "nothing is computed";
     }
 
     std::vector<std::string> example;
@@ -97,7 +98,7 @@ TEST_F(Declinazione, NorthernReportByteForByteAndTheMainWindowsTexts) {
     const std::string hourAngle = main.txtAO.text();
     EXPECT_TRUE(hourAngle.starts_with("-23.848289")) << hourAngle;
     EXPECT_EQ(hourAngle.size(), 17u) << hourAngle;
-    EXPECT_EQ(app.dati.LatitudineGradi, 45.5);
+    EXPECT_EQ(SignedDegrees(app.dati.LatitudineGradi), 45.5);
     // The board's sun is its own: the dial state keeps the snapshot's, in degrees.
     EXPECT_EQ(app.dati.DeclinazioneSole, 12.5);
     EXPECT_EQ(board.risultati.GiornoGiuliano, 2456483.91667);
@@ -437,11 +438,11 @@ TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
             continue;
         }
         const std::size_t messages = platform.msgBoxes().size();
-        app.dati.LatitudineGradi = 12;
+        app.dati.LatitudineGradi = TypedLatitude(12);
         run();
         EXPECT_EQ(platform.msgBoxes().size(), messages);
         // The computation writes the board's latitude into the dial state.
-        EXPECT_EQ(app.dati.LatitudineGradi, 45.5);
+        EXPECT_EQ(SignedDegrees(app.dati.LatitudineGradi), 45.5);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engines/vertical/wall_sun.h"
 #include "glyph_fixture.h"
 #include "glyphs/zodiac_sun_point.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(SignBoundaryTest, TheGeneralGeneratorsDots) {
     const std::size_t rowDots[] = {1090, 1288, 640, 78, 429};
     dati.Longitudine = -15;
     dati.QuadranteTrasformato = 0;
-    dati.SegnoEmisfero = 1;
+    Unsealed(dati.SegnoEmisfero) = 1;
     SegniLemniscataPunti(app);
     EXPECT_EQ(dati.LongitudineFuso, 0);
 
@@ -353,7 +354,7 @@ TEST_F(SignBoundaryTest, DotsAndChordsOnlyWhereTheirSunLightsTheWall) {
         wall(c.latitude, c.wallDeclination, 0.1);
         dati.Longitudine = -15;
         dati.QuadranteTrasformato = 0;
-        dati.SegnoEmisfero = 1;
+        Unsealed(dati.SegnoEmisfero) = 1;
         SegniLemniscataPunti(app);
         SegniLemniscataDecMeno20(app, kOnTheZoneMeridian);
         std::vector<PlanePoint> marks = dots(14);

@@ -13,6 +13,7 @@
 #include "glyph_fixture.h"
 #include "glyphs/zodiac_signs.h"
 #include "runtime/number_reader.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -69,7 +70,7 @@ protected:
         VerticalDialTest::SetUp();
         f.txtLonG.setText("-15");
         wall(45, 0, 0.1);
-        dati.SegnoEmisfero = 1;
+        Unsealed(dati.SegnoEmisfero) = 1;
     }
 
     // The general generator's placer on the snapshot its generator takes
@@ -148,7 +149,7 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnTheRunsSnapshot) {
         handed.clear();
         ZodiacoDiretta(app, recorder());
         c.box->setText(typed);
-        EXPECT_EQ(dati.LatitudineGradi, snapshot.LatitudineGradi);
+        EXPECT_EQ(SignedDegrees(dati.LatitudineGradi), SignedDegrees(snapshot.LatitudineGradi));
         EXPECT_EQ(dati.LatitudineRad, snapshot.LatitudineRad);
         EXPECT_EQ(dati.DeclinazioneRad, snapshot.DeclinazioneRad);
         EXPECT_EQ(dati.Ortostilo, snapshot.Ortostilo);
@@ -286,7 +287,7 @@ TEST_F(ZodiacPlacementTest, TheVerticalGeneratorLeavesOutSignsWhoseSunIsBehindTh
 // declinations (Capricorn +25, Cancer -27) at unchanged hour angles.
 TEST_F(ZodiacPlacementTest, ASouthernDialMirrorsTheDeclinationsOnly) {
     f.txtLAT.setText("-45");
-    dati.SegnoEmisfero = -1;
+    Unsealed(dati.SegnoEmisfero) = -1;
     placeDirect();
     ASSERT_EQ(handed.size(), 12u);
     EXPECT_EQ(dati.LatitudineRad, 45 * Pi / 180);
@@ -346,7 +347,7 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     type({{&f.txtLAT, "45"}, {&f.txtDec, "0"}, {&f.txtInc, "90"}, {&f.txtLonG, "-15"}});
     f.cmdTrasforma.click();
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
-    ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
+    ASSERT_EQ(Unsealed(dati.InclinazioneCopia), HalfPi);
     LeggiDatiPiana(app);
     dati.FattoreUnita = 1;
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
@@ -367,7 +368,7 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     f.txtDec.setText("0");
     LeggiDatiPiana(app);
     ASSERT_EQ(dati.QuadranteTrasformato, 0);
-    ASSERT_EQ(dati.InclinazioneCopia, HalfPi);
+    ASSERT_EQ(Unsealed(dati.InclinazioneCopia), HalfPi);
     handed.clear();
     ZodiacoPiana(app, kOnTheZoneMeridian, recorder());
     ASSERT_EQ(handed.size(), 12u);

@@ -11,6 +11,7 @@
 #include "engines/vertical/vertical_fixture.h"
 #include "glyph_fixture.h"
 #include "glyphs/zodiac_placement.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -359,7 +360,7 @@ TEST_F(ZodiacRunTest, BadInputGivesNoStaleOrNonFinitePoint) {
             }
             run();
             EXPECT_TRUE(everyStoredNumberFinite());
-            const int hemisphere = dati.SegnoEmisfero == -1 && !vertical ? -1 : 1;
+            const int hemisphere = Unsealed(dati.SegnoEmisfero) == -1 && !vertical ? -1 : 1;
             if (vertical) {
                 // The chords: yellow, both ends on one boundary's declination.
                 for (const RecordLinea& r : afterTheAnalemma()) {

@@ -12,6 +12,7 @@
 
 #include "locations/built_in_places.h"
 #include "runtime/constants.h"
+#include "support/sky_key_for_tests.h"
 #include "world_fixture.h"
 
 namespace merivane::testing {
@@ -212,7 +213,7 @@ TEST_F(CittaSulQuadranteTest, LeavesTheDialStateItReadWithTheUnitFactorOfTheMmBo
     type({{&f.TxtStilo, "195"}, {&f.txtLAT, "-33.5"}, {&f.txtInc, "90"}});
     markPlaces("0", "0");
     EXPECT_EQ(dati.FattoreUnita, 0.001);
-    EXPECT_EQ(dati.LatitudineGradi, -33.5);
+    EXPECT_EQ(SignedDegrees(dati.LatitudineGradi), -33.5);
     EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
     EXPECT_EQ(dati.DeclinazioneGradi, -20);
     EXPECT_EQ(dati.DeclinazioneRad, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/constants.h"
+#include "support/sky_key_for_tests.h"
 #include "world_fixture.h"
 
 namespace merivane::testing {
@@ -199,7 +200,7 @@ TEST_F(DisegnaMondoTest, LeavesTheDialStateItReadAndUnticksPunto) {
     tick(f.punto);
     platform.forgetCalls();
     plotOutlines();
-    EXPECT_EQ(dati.LatitudineGradi, -33.5);
+    EXPECT_EQ(SignedDegrees(dati.LatitudineGradi), -33.5);
     EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
     EXPECT_EQ(dati.DeclinazioneGradi, 15);
     EXPECT_EQ(dati.DeclinazioneRad, 0);

@@ -11,6 +11,7 @@
 
 #include "app/unit_factor.h"
 #include "runtime/constants.h"
+#include "support/sky_key_for_tests.h"
 #include "world_fixture.h"
 
 namespace merivane::testing {
@@ -125,7 +126,7 @@ TEST_F(PlaceProjectionTest, TheDialStateKeepsWhatTheWorldDrawingsRead) {
     for (const auto& c : cases) {
         tick(f.ChCentimetro, c.millimetres);
         dialOf(c.latitude, c.declination, c.inclination, c.orthostyle);
-        EXPECT_EQ(dati.LatitudineGradi, -33.5);
+        EXPECT_EQ(SignedDegrees(dati.LatitudineGradi), -33.5);
         EXPECT_EQ(dati.LatitudineRad, 33.5 * Pi / 180);  // the twin's, drawn
         EXPECT_EQ(dati.DeclinazioneGradi, std::stod(c.declination));
         EXPECT_EQ(dati.DeclinazioneRad, c.declinationRad);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/da_zoza.h"
+#include "plot/da_zoza_parts.h"
 #include "support/recording_picture.h"
 #include "support/scripted_platform.h"
 #include "ui/form.h"

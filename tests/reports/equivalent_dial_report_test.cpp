@@ -10,6 +10,7 @@
 #include "app/leggi_dati.h"
 #include "dial_data_fixture.h"
 #include "runtime/constants.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(EquivalentDialTest, TheReportLeavesTheDialStateAsItFoundIt) {
     EXPECT_EQ(dati.DeclinazioneRad, before.DeclinazioneRad);
     EXPECT_EQ(dati.InclinazioneRad, 0);
     EXPECT_EQ(dati.DifferenzaLongitudine, before.DifferenzaLongitudine);
-    EXPECT_EQ(dati.InclinazioneCopia, before.InclinazioneCopia);
+    EXPECT_EQ(Unsealed(dati.InclinazioneCopia), Unsealed(before.InclinazioneCopia));
 }
 
 // A plane facing south and leaning forward beyond the equator: its wall

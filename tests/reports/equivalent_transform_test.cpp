@@ -11,6 +11,7 @@
 #include "geometry/shadow_point.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -114,7 +115,7 @@ TEST_P(TransformTable, WritesTheEquivalentWallIntoTheBoxes) {
     const bool horizontal = std::string(c.inclination) == "90";
     // The zone time is ticked, except after a horizontal plane.
     EXPECT_EQ(f.ck_Etna.value() == CheckBox::kTicked, horizontal ? c.zoneTime : true);
-    EXPECT_EQ(dati.TrasformatoOrizzontale, horizontal ? 1 : 0);
+    EXPECT_EQ(Unsealed(dati.TrasformatoOrizzontale), horizontal ? 1 : 0);
     EXPECT_EQ(dati.QuadranteTrasformato, 1);
     EXPECT_EQ(dati.FattoreUnita, 1);
 }
@@ -138,7 +139,7 @@ TEST_F(DialDataTest, TheButtonDisablesWhatTheEquivalentWallCannotDrawAndItself) 
     }
     // The inclination is 0 now: a second transformation needs a new one.
     EXPECT_FALSE(f.cmdTrasforma.visible());
-    EXPECT_EQ(dati.TrasformazioneLetta.latitude, 45);
+    EXPECT_EQ(SignedDegrees(dati.TrasformazioneLetta.latitude), 45);
     EXPECT_EQ(dati.TrasformazioneLetta.declination, 30);
     EXPECT_EQ(dati.TrasformazioneLetta.inclination, 20);
 }

@@ -9,6 +9,7 @@
 
 #include "dial_data_fixture.h"
 #include "runtime/constants.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(FundamentalDataTest, DecliningInclinedPlane) {
     // them from the dial state.
     EXPECT_EQ(dati.AngoloOrarioSustilare, before.AngoloOrarioSustilare);
     EXPECT_EQ(dati.CentroX, before.CentroX);
-    EXPECT_EQ(dati.InclinazioneCopia, before.InclinazioneCopia);
+    EXPECT_EQ(Unsealed(dati.InclinazioneCopia), Unsealed(before.InclinazioneCopia));
 }
 
 TEST_F(FundamentalDataTest, HourFractionsAndZoneTime) {

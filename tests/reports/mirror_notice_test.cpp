@@ -16,6 +16,7 @@
 
 #include "app/sequential_file.h"
 #include "runtime/number_reader.h"
+#include "support/sky_key_for_tests.h"
 #include "transformed_dial_fixture.h"
 
 namespace merivane::testing {
@@ -295,7 +296,7 @@ TEST_P(MirrorNotice, TheDrawingOfASouthernLevelPlanesWallNamesTheButton) {
             EXPECT_NE(platform.msgBoxes().back().text.find(language.button), std::string::npos)
                 << platform.msgBoxes().back().text;
         }
-        EXPECT_EQ(app.dati.SegnoEmisfero, c.twin ? -1 : 1);
+        EXPECT_EQ(Unsealed(app.dati.SegnoEmisfero), c.twin ? -1 : 1);
     }
 }
 
@@ -309,13 +310,13 @@ TEST_P(MirrorNotice, EseguiRefusesALevelPlanesWallWithoutANotice) {
         SCOPED_TRACE(Name(plane));
         enter({Entry::Transformed, plane});
         f.CkUNI.setValue(CheckBox::kUnticked);
-        const int hemisphere = app.dati.SegnoEmisfero;
+        const int hemisphere = Unsealed(app.dati.SegnoEmisfero);
         const std::size_t messages = platform.msgBoxes().size();
         f.cmdRun.click();
         ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
         EXPECT_EQ(platform.msgBoxes().back().text.find(language.button), std::string::npos)
             << platform.msgBoxes().back().text;
-        EXPECT_EQ(app.dati.SegnoEmisfero, hemisphere);
+        EXPECT_EQ(Unsealed(app.dati.SegnoEmisfero), hemisphere);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "hour_line_rows.h"
 #include "report_physics.h"
 #include "runtime/number_reader.h"
+#include "support/sky_key_for_tests.h"
 #include "transformed_dial_fixture.h"
 
 namespace merivane::testing {
@@ -245,9 +246,9 @@ TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
 
         LeggiDati(app);
         // Beside the program's ten-digit pi; the boxes show five decimals.
-        EXPECT_NEAR(dati.LatitudineGradi, latitude / kDegree, 1e-7);
+        EXPECT_NEAR(SignedDegrees(dati.LatitudineGradi), latitude / kDegree, 1e-7);
         EXPECT_NEAR(TransformedHorizon(dati, Val(f.txtOriz.text())), horizon, 1e-9);
-        EXPECT_NE(dati.LatitudineGradi, Val(f.txtLAT.text()));
+        EXPECT_NE(SignedDegrees(dati.LatitudineGradi), Val(f.txtLAT.text()));
         // The universal vertical generator's own snapshot, which keeps the
         // latitude's sign, takes it as well.
         LeggiDatiPiana(app);
@@ -267,7 +268,7 @@ TEST_F(TransformedDialReports, SnapshotsTakeTheExactWallWhileTheBoxesHoldIt) {
         // Another latitude typed is a new dial: its own value.
         type({{&f.txtLAT, "12.5"}});
         LeggiDati(app);
-        EXPECT_EQ(dati.LatitudineGradi, 12.5);
+        EXPECT_EQ(SignedDegrees(dati.LatitudineGradi), 12.5);
         EXPECT_EQ(app.dati.QuadranteTrasformato, 0);
     }
 }

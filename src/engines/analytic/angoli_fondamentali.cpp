@@ -28,7 +28,7 @@ AnalyticWall WallOfRun(const DatiQuadrante& dati) {
 }
 
 ShadowPlane ShadowWallOfRun(const DatiQuadrante& dati) {
-    return VerticalWall(std::fabs(dati.LatitudineGradi * Pi / 180), dati.DeclinazioneRad,
+    return VerticalWall(dati.LatitudineGradi.magnitude() * Pi / 180, dati.DeclinazioneRad,
                         dati.Ortostilo);
 }
 

@@ -85,7 +85,7 @@ void drawDayLines(const RunContext& run, std::span<const DayLine> lines) {
     const DatiQuadrante& d = run.dati;
     const AnalyticWall wall = WallOfRun(d);
     const std::vector<SampledLine> prepared = prepare(wall, lines);
-    if (d.LatitudineGradi == 0) {
+    if (d.LatitudineGradi.onEquator()) {
         sampleAtEquator(run, prepared);
         return;
     }

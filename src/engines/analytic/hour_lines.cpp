@@ -89,7 +89,7 @@ void OreAstronomicheAnalitica(const RunContext& run) {
         });
     });
 
-    if (d.LatitudineGradi == 0 && std::fabs(d.DeclinazioneGradi) == 90) {
+    if (d.LatitudineGradi.onEquator() && std::fabs(d.DeclinazioneGradi) == 90) {
         drawPolarSegments(run, frame, wall.style, d.FrazioneOra);
     }
 }

@@ -26,7 +26,7 @@ namespace {
 void formAnglesAgain(DatiQuadrante& d) {
     Attempt([&] {
         const FundamentalAngles angles = FundamentalAnglesOf(d.LatitudineRad, d.DeclinazioneRad);
-        if (d.LatitudineGradi == 0) {
+        if (d.LatitudineGradi.onEquator()) {
             StoreFundamentalAngles(d, angles);
         } else {
             d.AngoloSustilare = angles.substyleAngle;
@@ -40,7 +40,7 @@ void formAnglesAgain(DatiQuadrante& d) {
 // radius a / tan 23.445 degrees.
 Roots solsticesAtHorizon(const DatiQuadrante& d, double h) {
     const double a = d.Ortostilo;
-    if (ParallelToEquator(d.LatitudineGradi, d.DeclinazioneGradi)) {
+    if (ParallelToEquator(d.LatitudineGradi.magnitude(), d.DeclinazioneGradi)) {
         Roots circle;
         Attempt([&] {
             const double x = Div(a, std::tan(kSolsticeDeclination * Pi / 180));

@@ -57,7 +57,7 @@ void EquinozialeAnalitica(const RunContext& run) {
             Attempt([&] { DotOnWall(run, {x, EquinoctialOrdinate(*frame, x)}, 10); });
         });
     }
-    if (frame->sinSD() != 0 && d.LatitudineGradi == 0) {
+    if (frame->sinSD() != 0 && d.LatitudineGradi.onEquator()) {
         Attempt([&] {
             const double x = Div(frame->c0(), frame->sinSD());
             run.plot.xLine(x, 0, x, 1, QBColor(10));

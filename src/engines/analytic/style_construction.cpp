@@ -31,7 +31,7 @@ void OrizzonteAnalitica(const RunContext& run) {
     const DatiQuadrante& d = run.dati;
     daZoza& plot = run.plot;
     // A wall parallel to the equator: the style stands perpendicular to it.
-    if (d.LatitudineGradi == 0 && d.DeclinazioneGradi == 0) {
+    if (d.LatitudineGradi.onEquator() && d.DeclinazioneGradi == 0) {
         return;
     }
     // A style parallel to the wall has no centre.

@@ -84,7 +84,7 @@ void RetteAzimutaliDiretta(const RunContext& run) {
             return LitProiezioneSole(plane, *side, delta, t);
         });
     }
-    run.setState(&DialInputs::azimuths, CheckBox::kUnticked);
+    run.setState(&DialInputs::azimuths, CheckState::kUnticked);
 }
 
 }  // namespace merivane

@@ -52,7 +52,7 @@ void WriteDialData(const RunContext& run, const GeneralRun& g) {
 
     plot.Dati("");
     row("DATI QUADRANTE ", [] { return std::string(); });
-    row("latitudine  = ", cut(d.LatitudineDigitata, " °"));
+    row("latitudine  = ", d.LatitudineDigitata.shown([&](double x) { return cut(x, " °"); }));
     row("declinazione  = ", cut(d.DeclinazioneGradi, " °"));
     row("inclinazione = ", cut(d.InclinazioneGradi, " °"));
     row("longitudine = ",

@@ -5,6 +5,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
+#include "app/real_sky_of_dial.h"
 #include "app/run_context.h"
 #include "engines/general/general_run.h"
 #include "engines/general/text_forms.h"
@@ -34,7 +35,7 @@ std::array<QiblaReading, 2> QiblaReadings(double course, bool northOfEquator) {
 
 EarthPlace PlaceOfTheDial(const DatiQuadrante& d, EarthPlace typed) {
     if (d.QuadranteTrasformato == 1) {
-        return {d.TrasformazioneLetta.latitude, d.TrasformazioneLetta.longitude};
+        return {TransformedPlaceLatitude(d), d.TrasformazioneLetta.longitude};
     }
     return typed;
 }

@@ -26,7 +26,8 @@ void WriteWallDialData(const RunContext& run, const VerticalRun& work) {
 
     BeginTextBlock(run);
     WriteDataRow(run, "DATI QUADRANTE ", [] { return std::string(); });
-    WriteDataRow(run, "latitudine  = ", cut(d.LatitudineGradi, " °"));
+    WriteDataRow(run,
+                 "latitudine  = ", d.LatitudineGradi.shown([&](double x) { return cut(x, " °"); }));
     WriteDataRow(run, "declinazione  = ",
                  cut(work.foldedDeclination.value_or(d.DeclinazioneDigitata), " °"));
     WriteDataRow(run, "inclinazione = ", [] { return std::string("0 °"); });
@@ -53,12 +54,10 @@ void WriteWallDialData(const RunContext& run, const VerticalRun& work) {
     WriteDataRow(run,
                  "ordinata orizzonte = ", cut(a * TanOrInfinity(d.InclinazioneIniziale), unit));
     if (work.noonSummer) {
-        WriteDataRow(run,
-                     "Altezza del sole alle 12 d'estate = ", cut(*work.noonSummer, " °"));
+        WriteDataRow(run, "Altezza del sole alle 12 d'estate = ", cut(*work.noonSummer, " °"));
     }
     if (work.noonWinter) {
-        WriteDataRow(run,
-                     "Altezza del sole alle 12 d'inverno = ", cut(*work.noonWinter, " °"));
+        WriteDataRow(run, "Altezza del sole alle 12 d'inverno = ", cut(*work.noonWinter, " °"));
     }
     EndTextBlock(run);
 }

@@ -15,7 +15,7 @@ void LeggiDatiPiana(const RunContext& run) {
     DatiQuadrante& d = run.dati;
     const DialInputs& in = run.in();
 
-    Attempt([&] { d.LatitudineGradi = in.latitude.value(); });
+    Attempt([&] { d.LatitudineGradi = in.latitude.reading(); });
     Attempt([&] { d.DeclinazioneGradi = in.declination.value(); });
     Attempt([&] { d.DeclinazioneRad = Checked(d.DeclinazioneGradi * Pi / 180); });
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });

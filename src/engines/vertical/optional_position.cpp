@@ -43,7 +43,7 @@ void PosizioneOpzionale(const RunContext& run) {
     const double trueDeclination = in.sunDeclination.value();                // degrees
     const double hourAngle = Checked(in.hourAngle.value() - sky.longitude);  // degrees, local
     const double declination = sky.drawnDeclination(trueDeclination);        // degrees, drawn
-    d.LatitudineGradi = in.latitude.value();
+    d.LatitudineGradi = in.latitude.reading();
     d.InclinazioneGradi = in.inclination.value();
     // The zenith distance of the plane's normal, degrees: 0 on a horizontal
     // plane, whose declination means nothing.
@@ -71,7 +71,7 @@ void PosizioneOpzionale(const RunContext& run) {
     if (run.services.Stella) {
         run.services.Stella(run, X, Y, R, 15);
     }
-    run.setState(&DialInputs::optionalPosition, CheckBox::kUnticked);
+    run.setState(&DialInputs::optionalPosition, CheckState::kUnticked);
 }
 
 }  // namespace merivane

@@ -7,6 +7,7 @@
 
 #include "analytic_fixture.h"
 #include "engines/general/analemma.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(LemniscataAnaliticaTest, ASouthernLatitudeGivesTheSouthernSunsDots) {
     wall(45, 20, "0.1");
     f.txtLAT.setText("-45");
     grafica();  // the button makes the latitude positive
-    EXPECT_EQ(dati.SegnoEmisfero, -1);
+    EXPECT_EQ(Unsealed(dati.SegnoEmisfero), -1);
     expectSamePoints(pointsIn(12), shadowsOnTheSheet(0, -1));
 }
 
@@ -134,7 +135,7 @@ TEST_F(LemniscataAnaliticaTest, ATransformedDialStandsAtTheRealPlacesZoneNoon) {
 // 45, orthostyle 0.2, longitude -10.
 TEST_F(LemniscataAnaliticaTest, TheTransformedHorizontalPlaneHasItsOwnDates) {
     transform("45", "0", "90", "0.2", "-10");
-    ASSERT_EQ(dati.TrasformatoOrizzontale, 1);
+    ASSERT_EQ(Unsealed(dati.TrasformatoOrizzontale), 1);
     grafica();
     const testing::DialPlane plane{45 * kDegree, 0, HalfPi, 0.2};
     const std::vector<PlanePoint> dots = pointsIn(12);

@@ -10,6 +10,7 @@
 #include "engines/analytic/hour_line.h"
 #include "geometry/sun_geometry.h"
 #include "geometry/wall_geometry.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -235,7 +236,7 @@ TEST_F(HourSystemLinesTest, TheTransformedHorizontalPlaneHasItsOwnHours) {
         plot.cmdPulisci_Click();
         tick(*s.box);  // and the other system's box unticked
         transform("45", "0", "90", "0.2", "-10");
-        ASSERT_EQ(dati.TrasformatoOrizzontale, 1);
+        ASSERT_EQ(Unsealed(dati.TrasformatoOrizzontale), 1);
         grafica();
         for (double h = 0; h <= 8; ++h) {
             EXPECT_GT(dotsOnHour(plane, s.system, s.first + h), 1000u) << "hour " << s.first + h;
@@ -321,7 +322,7 @@ TEST_F(HourSystemLinesTest, TheTouchingConicHoldsTheDayCirclesOfTheFirstLatitude
     tick(f.ck_Italiche);
     wall(45, 20, "0.2");
     dati.QuadranteTrasformato = 1;
-    dati.TrasformazioneScritta = {45, 20, 0, 0};
+    dati.TrasformazioneScritta = {TypedLatitude(45), 20, 0, 0};
     dati.LatitudineIniziale = 40 * kDegree;
     grafica();
     // The hours take the first latitude; the plane drawn stays the wall's.

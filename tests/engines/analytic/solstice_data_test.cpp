@@ -8,6 +8,7 @@
 
 #include "analytic_fixture.h"
 #include "runtime/number_text.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -42,7 +43,7 @@ protected:
     void transformedFrom(double latitude, double declination, double degrees) {
         wall(latitude, declination);
         dati.QuadranteTrasformato = 1;
-        dati.TrasformazioneScritta = {latitude, declination, 0, 0};
+        dati.TrasformazioneScritta = {TypedLatitude(latitude), declination, 0, 0};
         dati.LatitudineIniziale = latitude * kDegree;
         dati.DeclinazioneIniziale = declination * kDegree;
         dati.InclinazioneIniziale = degrees * kDegree;

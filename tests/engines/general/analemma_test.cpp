@@ -10,6 +10,7 @@
 #include "engines/general/projection.h"
 #include "line_family_fixture.h"
 #include "runtime/palette.h"
+#include "support/sky_key_for_tests.h"
 #include "support/sun_from_shadow.h"
 
 namespace merivane {

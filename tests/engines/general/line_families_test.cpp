@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "line_family_fixture.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(LineFamiliesTest, ASouthernDialGetsTheSouthernAnalemmaAndOptionalLine) {
     EXPECT_FALSE(linesOn("Analemma Sud").empty());
     EXPECT_TRUE(linesOn("Analemma").empty());
     EXPECT_FALSE(linesOn("Delta opt").empty());
-    EXPECT_EQ(dati.SegnoEmisfero, -1);
+    EXPECT_EQ(Unsealed(dati.SegnoEmisfero), -1);
 }
 
 TEST_F(LineFamiliesTest, BadInputsFinishAndDrawNoNonFiniteSegment) {

@@ -13,6 +13,7 @@
 #include "general_fixture.h"
 #include "runtime/constants.h"
 #include "runtime/number_text.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 
@@ -22,7 +23,7 @@ protected:
         GeneralDialTest::SetUp();
         tick(f.ChCentimetro, false);
         dati.FattoreUnita = 1;
-        dati.SegnoEmisfero = 1;
+        Unsealed(dati.SegnoEmisfero) = 1;
         dati.DifferenzaLongitudine = 0;
         southWall(45);
     }
@@ -45,7 +46,7 @@ protected:
     // longitude away: the run takes its real sky from that plane.
     void transformedFrom(double firstLatitude, double shift) {
         holdAsTransformed();
-        dati.TrasformazioneLetta.latitude = firstLatitude;
+        dati.TrasformazioneLetta.latitude = TypedLatitude(firstLatitude);
         dati.LatitudineIniziale = std::fabs(firstLatitude) * Pi / 180;
         dati.DifferenzaLongitudine = shift;
     }

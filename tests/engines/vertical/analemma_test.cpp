@@ -11,6 +11,7 @@
 #include "engines/general/analemma.h"
 #include "engines/vertical/vertical_run.h"
 #include "runtime/palette.h"
+#include "support/sky_key_for_tests.h"
 #include "vertical_fixture.h"
 #include "wall_sun.h"
 
@@ -212,7 +213,7 @@ TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
         SCOPED_TRACE(c.transformed);
         plot.Clear();
         place(c.transformed ? 180 : 0, "3");
-        dati.InclinazioneCopia = HalfPi;
+        Unsealed(dati.InclinazioneCopia) = HalfPi;
         dati.InclinazioneIniziale = c.transformed ? HalfPi : 0;
         dati.LongitudineIniziale = 7;
         dati.DifferenzaLongitudine = 0;

@@ -8,6 +8,7 @@
 
 #include "runtime/palette.h"
 #include "support/figure_recorder.h"
+#include "support/sky_key_for_tests.h"
 #include "vertical_fixture.h"
 
 namespace merivane {
@@ -249,7 +250,7 @@ TEST_F(WallHourFiguresTest, OnTheEquivalentWallOfAHorizontalPlaneTheRealSunsHour
             tick(f.ckRomani, false);
             tick(f.ckArabi, ownNumbers);
             f.cmdTrasforma.click();
-            ASSERT_EQ(dati.TrasformatoOrizzontale, 1);
+            ASSERT_EQ(Unsealed(dati.TrasformatoOrizzontale), 1);
             if (ownNumbers) {
                 figures.clear();
                 esegui();

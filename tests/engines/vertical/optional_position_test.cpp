@@ -10,6 +10,7 @@
 
 #include "app/run_context.h"
 #include "support/recording_picture.h"
+#include "support/sky_key_for_tests.h"
 #include "vertical_fixture.h"
 
 namespace merivane {
@@ -139,7 +140,7 @@ TEST_F(PosizioneOpzionaleTest, TheMarkIsTheShadowOfTheTypedSun) {
         EXPECT_NEAR(-marks[0].R2, expected.Y, 1e-7);
         EXPECT_NEAR(marks[0].R3, 0.381966 * a / 20, 1e-8);
         EXPECT_EQ(stars.back().r, a / 20);
-        EXPECT_EQ(dati.LatitudineGradi, c.latitude);
+        EXPECT_EQ(SignedDegrees(dati.LatitudineGradi), c.latitude);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engines/vertical/horizon.h"
 #include "engines/vertical/leggi_dati_piana.h"
 #include "runtime/number_text.h"
+#include "support/sky_key_for_tests.h"
 #include "vertical_fixture.h"
 
 namespace merivane {
@@ -31,7 +32,7 @@ TEST_F(VerticalSnapshotTest, ReadsThePlaceTheWallAndTheSteps) {
         SCOPED_TRACE(::testing::Message() << c.latitude << " " << c.longitude);
         type({{&f.txtLAT, c.latitude}, {&f.txtLonG, c.longitude}});
         LeggiDatiPiana(app);
-        EXPECT_EQ(dati.LatitudineRad, dati.LatitudineGradi * Pi / 180);
+        EXPECT_EQ(dati.LatitudineRad, SignedDegrees(dati.LatitudineGradi) * Pi / 180);
         EXPECT_DOUBLE_EQ(dati.CorrezioneFuso, c.zoneDegrees * Pi / 180);
         EXPECT_EQ(dati.DeclinazioneDigitata, -20);
         EXPECT_EQ(dati.DeclinazioneDecimale, -20);

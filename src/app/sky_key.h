@@ -1,0 +1,82 @@
+#pragma once
+// What only the real sky's home reads (app/real_sky_of_dial.h): the sign of
+// the latitude as typed, and the dial state's record of where a drawing
+// holds the real sky (the hemisphere of the last drawing, the level plane's
+// mirror, the exact wall's hemisphere). Every other routine asks the run's
+// sky (RunContext::sky, geometry/real_sky.h).
+//
+// The compiler keeps the rule. A latitude as typed (TypedLatitude) gives
+// only what carries no sign: its magnitude, whether it is the equator,
+// whether it equals another, and its text. A sealed field of the dial state
+// (Sealed) gives nothing. The signed degrees and the sealed values are read
+// and written with a SkyKey, which only the classes named below can make;
+// each is defined in the file its comment names.
+
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+namespace merivane {
+
+class SkyKey {
+    SkyKey() {}
+    // app/real_sky_of_dial.cpp: the conversion, and the twin it keeps for
+    // the last drawing.
+    friend class RealSkyHome;
+    // app/first_dial.cpp: the snapshot takes the exact wall "Trasforma"
+    // wrote, and a new dial ends the transformed state.
+    friend class FirstDialKeeper;
+    // reports/equivalent_transform.cpp: "Trasforma" writes the wall, its
+    // hemisphere and the level plane's mirror.
+    friend class Transformation;
+    // app/transformed_document.cpp: a document keeps and restores them.
+    friend class TransformedDocumentKeeper;
+    // The tests, which set a dial state by hand (tests/support).
+    friend class SkyKeyForTests;
+};
+
+// A latitude as the user typed it: degrees, north positive.
+class TypedLatitude {
+public:
+    TypedLatitude() = default;
+    explicit TypedLatitude(double degrees) : degrees_(degrees) {}
+
+    // |latitude|, degrees.
+    double magnitude() const { return std::fabs(degrees_); }
+    bool onEquator() const { return degrees_ == 0; }
+    bool operator==(const TypedLatitude&) const = default;
+    // The latitude written out by `show`, a function of the degrees that
+    // gives a text (or an item of a printed line), never a number.
+    template <class Show>
+    auto shown(Show&& show) const {
+        using Text = std::decay_t<decltype(show(degrees_))>;
+        static_assert(!std::is_arithmetic_v<Text>,
+                      "a latitude typed is shown as text: its sign is the real sky's");
+        return std::forward<Show>(show)(degrees_);
+    }
+
+    // The signed degrees.
+    double degrees(SkyKey) const { return degrees_; }
+    double& degrees(SkyKey) { return degrees_; }
+
+private:
+    double degrees_ = 0;
+};
+
+// A field of the dial state that tells where a drawing holds the real sky:
+// stored, copied and compared with another, read and written with the key.
+template <class T>
+class Sealed {
+public:
+    Sealed() = default;
+    Sealed(T value, SkyKey) : value_(std::move(value)) {}
+
+    const T& get(SkyKey) const { return value_; }
+    T& get(SkyKey) { return value_; }
+    bool operator==(const Sealed&) const = default;
+
+private:
+    T value_{};
+};
+
+}  // namespace merivane
