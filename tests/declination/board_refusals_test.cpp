@@ -135,7 +135,8 @@ TEST(BoardRefusals, ABoxThatHoldsNoNumberIsNamedAndNothingMoves) {
                     (board.*command.button).userClick();
                     EXPECT_EQ(program.told(), std::vector{box.refusal.in(language)});
                     EXPECT_EQ(board.txtResult.text(), report);
-                    EXPECT_EQ(program.app.dati.LatitudineGradi, TypedLatitude(12)) << "nothing is computed";
+                    EXPECT_EQ(program.app.dati.LatitudineGradi, TypedLatitude(12))
+                        << "nothing is computed";
                     EXPECT_EQ(program.mainWindow(), mainWindow);
                     EXPECT_EQ((board.*box.box).text(), value);
                 }
