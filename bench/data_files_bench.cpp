@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/data_files.h"
@@ -42,6 +43,10 @@ public:
     bool fileExists(const std::string& path) override { return fs::is_regular_file(path); }
     bool replaceFile(const std::string& path, std::string_view bytes) override {
         return ReplaceFileWhole(path, bytes);
+    }
+    // One process writes the folder's record.
+    std::unique_ptr<HeldLock> lockFile(const std::string&) override {
+        return std::make_unique<HeldLock>();
     }
 
 private:
