@@ -1,10 +1,10 @@
 // What bringing the working folder's data files up to this build adds to a
 // start. The pair a start is held to: a start in a folder whose world
 // outline the user changed into one of 57 MB, which is judged by its size and
-// never read, against a start in a folder of this build, whose files are
-// each read once beside the program's; the counter `ratio` stays under 1.3.
+// never read, against a start in a folder of this build, which decides from
+// the files' stamps and the record; the counter `ratio` stays under 1.3.
 // And the start in a folder of this build against its floor, the world
-// outline read whole once.
+// outline read whole once, which it stays under: it reads no data file.
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +19,6 @@
 #include "app/data_files_record.h"
 #include "application.h"
 #include "data_files_fixture.h"
-#include "support/child_process.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {
