@@ -27,10 +27,11 @@ constexpr std::uintmax_t kLargestRecord = 64 * 1024;
 //   wrote <file> <size> <digest, 16 hexadecimal digits> <time changed> <source>
 //   followed <file> <size> <time changed> <origin>
 //   told <file> <size> <time changed>
-// A file may have several "wrote" lines, the version last written last (a
-// time changed of 0: not yet written). Builds before the lines "followed"
-// and before several versions of a file read the last "wrote" line of each
-// file and pass over the rest.
+// A file may have several "wrote" lines, the one last entered or written
+// last (a time changed of 0: not noted, as for a version about to be
+// written). Builds before the record was written ahead read the last "wrote"
+// line of each file, which is the version it holds or is about to, and pass
+// over the "followed" lines.
 constexpr std::string_view kHeading = "Merivane: the data files it wrote in this folder";
 constexpr std::string_view kWrote = "wrote";
 constexpr std::string_view kFollowed = "followed";
@@ -221,15 +222,6 @@ void DataFilesRecord::wrote(std::string_view file, const FileVersion& version,
         followed_.erase(std::string(file));
     }
     told_.erase(std::string(file));
-}
-
-void DataFilesRecord::wrote(std::string_view file, const FileVersion& version,
-                            std::string_view source) {
-    std::vector<FileVersion> before;
-    for (const Written& written : versions(file)) {
-        before.push_back(written.version);
-    }
-    wrote(file, version, source, before, std::nullopt);
 }
 
 void DataFilesRecord::withdraw(std::string_view file, const FileVersion& version) {

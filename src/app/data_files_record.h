@@ -102,9 +102,8 @@ public:
     // before, leave the record, but one that the file's present stamp
     // shows it holds (another instance wrote it meanwhile).
     void wrote(std::string_view file, const FileVersion& version, std::string_view source,
-               const std::vector<FileVersion>& before, std::optional<Followed> followed);
-    // The same where every other version the record holds of file leaves it.
-    void wrote(std::string_view file, const FileVersion& version, std::string_view source);
+               const std::vector<FileVersion>& before = {},
+               std::optional<Followed> followed = std::nullopt);
     // The version entered was not written after all.
     void withdraw(std::string_view file, const FileVersion& version);
     // The file is gone from the working folder.

@@ -6,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,24 +134,6 @@ TEST(DataFilesWrittenAhead, AStartCutAfterAnyWriteLeavesEveryFileTheProgramsOwn)
             EXPECT_LE(platform.msgBoxes().size(), shown + 1);
             ExpectTheNextBuildTakesEveryFile(platform);
         }
-    }
-}
-
-// Things of the record's name that no write replaces.
-enum class Obstacle { Folder, Pipe, LinkToADevice };
-
-void PutInTheRecordsPlace(const ScriptedPlatform& platform, Obstacle obstacle) {
-    const fs::path record = platform.pathOf(std::string(kDataFilesRecord));
-    switch (obstacle) {
-        case Obstacle::Folder:
-            fs::create_directory(record);
-            break;
-        case Obstacle::Pipe:
-            ASSERT_EQ(::mkfifo(record.c_str(), 0644), 0);
-            break;
-        case Obstacle::LinkToADevice:
-            fs::create_symlink("/dev/null", record);
-            break;
     }
 }
 

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/data_files.h"
+#include "app/data_files_record.h"
 #include "app/sequential_file.h"
 #include "app/services.h"
 #include "app/startup.h"
@@ -100,6 +103,32 @@ inline std::string NextBuild(ScriptedPlatform& platform) {
 
 inline std::string NextBuilds(ScriptedPlatform& platform, const std::string& name) {
     return platform.readFile("next/" + name);
+}
+
+// What may stand in the record's place: things that no write replaces, and
+// a record no user but root may read.
+enum class Obstacle { Folder, Pipe, LinkToADevice, Unreadable };
+
+// Puts the obstacle in the place of the working folder's record; an
+// unreadable one holds `held`.
+inline void PutInTheRecordsPlace(const ScriptedPlatform& platform, Obstacle obstacle,
+                                 const std::string& held = "") {
+    const std::filesystem::path record = platform.pathOf(std::string(kDataFilesRecord));
+    switch (obstacle) {
+        case Obstacle::Folder:
+            std::filesystem::create_directory(record);
+            break;
+        case Obstacle::Pipe:
+            ASSERT_EQ(::mkfifo(record.c_str(), 0666), 0);
+            break;
+        case Obstacle::LinkToADevice:
+            std::filesystem::create_symlink("/dev/null", record);
+            break;
+        case Obstacle::Unreadable:
+            platform.writeFile(std::string(kDataFilesRecord), held);
+            std::filesystem::permissions(record, std::filesystem::perms::none);
+            break;
+    }
 }
 
 }  // namespace merivane::testing

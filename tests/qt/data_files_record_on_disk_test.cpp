@@ -7,7 +7,6 @@
 
 #include <grp.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -62,8 +61,6 @@ std::string FirstStart(QtPlatform& platform) {
     return Joined(UpdateDataFiles(platform, MERIVANE_DATA_DIR).failed);
 }
 
-enum class Obstacle { Folder, Pipe, LinkToADevice, Unreadable };
-
 // A first start, by a user other than root, in a real folder where the
 // record's name is taken by what no write replaces or no user may read: no
 // data file but the defaults is copied, the record is named with them, and
@@ -77,22 +74,7 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheRecordsPlaceStopsTheCopies) {
         SCOPED_TRACE(static_cast<int>(obstacle));
         ScriptedPlatform folder;
         fs::permissions(folder.workingFolder(), fs::perms::all);
-        const std::string record(kDataFilesRecord);
-        switch (obstacle) {
-            case Obstacle::Folder:
-                fs::create_directory(record);
-                break;
-            case Obstacle::Pipe:
-                ASSERT_EQ(::mkfifo(record.c_str(), 0666), 0);
-                break;
-            case Obstacle::LinkToADevice:
-                fs::create_symlink("/dev/null", record);
-                break;
-            case Obstacle::Unreadable:
-                folder.writeFile(record, earlierRecord);
-                fs::permissions(record, fs::perms::none);
-                break;
-        }
+        PutInTheRecordsPlace(folder, obstacle, earlierRecord);
         QuietQtPlatform platform;
         const ChildOutcome start = RunInChild(
             [&platform] { return AsAUser() ? FirstStart(platform) : "not another user"; },
@@ -103,6 +85,7 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheRecordsPlaceStopsTheCopies) {
         for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
             EXPECT_FALSE(fs::exists(name)) << name;
         }
+        const std::string record(kDataFilesRecord);
         if (obstacle == Obstacle::Unreadable) {
             fs::permissions(record, fs::perms::owner_read);
             EXPECT_EQ(folder.readFile(record), earlierRecord);
