@@ -84,9 +84,11 @@ public:
     // Writes the record whole through the platform; false when it could not.
     bool write(Platform& platform) const;
 
-    // Every version of file the record holds, the one last written last.
+    // Every version of file the record holds, the one last entered or
+    // written last.
     const std::vector<Written>& versions(std::string_view file) const;
-    // The version of file last written; none when the record holds none.
+    // The version of file last entered or written; none when the record
+    // holds none.
     const Written* written(std::string_view file) const;
     // The version of file noted at this stamp of it; none when the file
     // changed since.
