@@ -50,7 +50,7 @@ struct StateField {
 
 const TextField kTextFields[] = {
     {&DialInputs::latitude, &MDIForm1::txtLAT, kLatitudeRefused},
-    {&DialInputs::longitude, &MDIForm1::txtLonG, "Longitudine non valida"},
+    {&DialInputs::longitude, &MDIForm1::txtLonG, kLongitudeRefused},
     {&DialInputs::declination, &MDIForm1::txtDec, "Declinazione non valida"},
     {&DialInputs::inclination, &MDIForm1::txtInc, "Inclinazione zenitale non valida"},
     {&DialInputs::orthostyle, &MDIForm1::TxtStilo, "Ortostilo non valido"},

@@ -21,10 +21,13 @@ bool IsPlaceLatitude(const BoxNumber& latitude);
 
 // The refusals of the latitudes, in Italian; the dictionary gives them in
 // the chosen language. Each names the box that holds the latitude. The other
-// boxes' refusals stand beside their boxes (UnreadableBoxRefusal).
+// boxes' refusals stand beside their boxes (UnreadableBoxRefusal, and the
+// declination board's).
 inline constexpr char kLatitudeRefused[] = "Latitudine non valida (da -90 a 90 gradi)";
 inline constexpr char kQiblaLatitudeRefused[] =
     "Latitudine della Qibla non valida (da -90 a 90 gradi)";
+// The longitude's, which the declination board's longitude shares.
+inline constexpr char kLongitudeRefused[] = "Longitudine non valida";
 
 // What refuses a run on the boxes of `in`, in Italian: the first box that
 // holds no number, else a latitude that names no place; nullptr when the

@@ -28,6 +28,17 @@ void ShowPlotWindow(Session& app) {
     app.frmIX.show();
 }
 
+// The run of "P". A refused one leaves punto unticked, as a drawn one does:
+// the box is a push button, and a document saved after it keeps it so.
+RunContext PuntoRun(Session& app) {
+    try {
+        return RunContext(app);
+    } catch (const PlaceRefused&) {
+        app.mdiForm1.punto.setValue(CheckBox::kUnticked);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool HemisphereStep(const RunContext& run) {
@@ -47,8 +58,8 @@ void cmdRun_Click(Session& app) {
     // boxes as it stands, so only a wall north of the equator (which, for a
     // southern place's level plane, is already its twin's).
     const DialHemispheres& hemispheres = run.hemispheres();
-    const bool universal = hemispheres.wall.value_or(hemispheres.place) > 0 &&
-                           run.in().universal.ticked() && verticalPlane(run.in());
+    const bool universal =
+        hemispheres.boxes() > 0 && run.in().universal.ticked() && verticalPlane(run.in());
     // The general generator writes the Qibla place and course on every dial;
     // the universal one reads the place only to draw the Qibla curve.
     if (!universal || run.in().qibla.ticked()) {
@@ -130,7 +141,7 @@ void punto_Click(Session& app) {
         return;
     }
     ReentryGuard running(f.puntoRunning);
-    const RunContext run(app);
+    const RunContext run = PuntoRun(app);
     ShowPlotWindow(app);
     if (run.in().alternative.ticked()) {
         Run(run, run.services.CittaSulQuadrante);

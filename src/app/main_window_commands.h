@@ -46,7 +46,8 @@ void cmdStati_Click(Session& app);
 void cmdPlot_Click(Session& app);
 // "P", on every change of punto: the cities with "F" ticked, else the
 // optional sun or moon position. The routine unticks punto when it has
-// drawn; that change does not run the routine a second time.
+// drawn, and so does a refused run; that change does not run the routine a
+// second time.
 void punto_Click(Session& app);
 // "su Merivane": the About box, modal.
 void M_about_Click(Session& app);

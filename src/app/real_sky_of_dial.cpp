@@ -62,6 +62,13 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
     sky.hemispheres.place = sky.hemispheres.drawing = drawing;
     sky.latitude = drawing * dati.LatitudineIniziale;
     sky.longitude = dati.LongitudineIniziale;
+    // A level plane drawn as typed: what is added to its drawing stands on
+    // its wall, which holds each real sun at the opposite declination, and
+    // the real sun lights the level plane wherever it is up.
+    if (dati.InclinazioneRad == HalfPi) {
+        sky.levelPlaneWall = true;
+        sky.realInclination = dati.InclinazioneRad;
+    }
     return sky;
 }
 

@@ -31,7 +31,9 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati);
 // that draws on that drawing without a snapshot of its own: its twin as the
 // drawing's run stored it (a dial state never drawn counts as north), the
 // place and the longitude difference of the transformed dial it drew, the
-// real place as that run's snapshot kept it.
+// real place as that run's snapshot kept it. A level plane's drawing, typed
+// or transformed, is seen as its equivalent wall's (levelPlaneWall), on
+// which such a routine stands.
 RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
 
 // The drawing step of a command that draws: keeps the run's twin as the

@@ -1,6 +1,7 @@
 #include "declination/frm_declin.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/impossible_place.h"
 #include "app/session.h"
@@ -94,7 +95,11 @@ void frmDeclin::fillDateAndTime() {
 }
 
 void frmDeclin::showSexagesimal(const Coordinate& c) {
-    const double value = Val(c.decimal.text());
+    const BoxNumber decimal(c.decimal.text());
+    if (!decimal.readable()) {
+        return;
+    }
+    const double value = decimal.value();
     double degrees = 0;
     double minutes = 0;
     double seconds = 0;
@@ -110,8 +115,46 @@ void frmDeclin::showSexagesimal(const Coordinate& c) {
 }
 
 void frmDeclin::showDecimal(const Coordinate& c) {
-    c.decimal.setText(GradiSexToDec(c.sign.caption(), Val(c.degrees.text()), Val(c.minutes.text()),
-                                    Val(c.seconds.text())));
+    c.decimal.setText(decimalOf(c));
+}
+
+std::string frmDeclin::decimalOf(const Coordinate& c) {
+    return GradiSexToDec(c.sign.caption(), Val(c.degrees.text()), Val(c.minutes.text()),
+                         Val(c.seconds.text()));
+}
+
+const char* frmDeclin::refusal() {
+    const auto holdsNumber = [](const TextBox& box) { return BoxNumber(box.text()).readable(); };
+    // In sexagesimal mode the decimal box holds the last conversion of the
+    // parts typed; it is not theirs where that conversion failed.
+    const auto converts = [](const Coordinate& c) {
+        try {
+            decimalOf(c);
+            return true;
+        } catch (const RunTimeError&) {
+            return false;
+        }
+    };
+    const bool sexagesimal = OptModoSess.value();
+    const std::pair<Coordinate, const char*> place[] = {{latitude(), kLatitudeRefused},
+                                                        {longitude(), kLongitudeRefused}};
+    for (const auto& [coordinate, refused] : place) {
+        if (!holdsNumber(coordinate.decimal) || (sexagesimal && !converts(coordinate))) {
+            return refused;
+        }
+    }
+    for (const TextBox* box : {&txtDay, &txtMonth, &txtYear, &txtHH, &txtMM, &txtSS}) {
+        if (!holdsNumber(*box)) {
+            return kInstantRefused;
+        }
+    }
+    if (!holdsNumber(txtAngle)) {
+        return kAngleRefused;
+    }
+    if (!holdsNumber(TxtFuso)) {
+        return kZoneRefused;
+    }
+    return IsPlaceLatitude(BoxNumber(txtLAT.text())) ? nullptr : kLatitudeRefused;
 }
 
 void frmDeclin::setDecimalMode(bool decimal) {
@@ -146,9 +189,10 @@ void frmDeclin::cmdSign_Click(int index) {
 }
 
 void frmDeclin::cmdTrans_Click() {
-    // A latitude that names no place is no place to hand on.
-    if (!IsPlaceLatitude(BoxNumber(txtLAT.text()))) {
-        TellRefusal(app_.platform(), TranslatorOf(app_), kLatitudeRefused);
+    // A box that holds no number, or a latitude that names no place, leaves
+    // the main window as it is.
+    if (const char* refused = refusal()) {
+        TellRefusal(app_.platform(), TranslatorOf(app_), refused);
         return;
     }
     app_.mdiForm1.txtLAT.setText(txtLAT.text());

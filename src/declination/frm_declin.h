@@ -25,6 +25,19 @@ namespace merivane {
 class Session;
 class frmInfoDec;
 
+// The refusals of the board's own boxes, in Italian; the dictionary gives
+// them in the chosen language. The place's boxes take the main window's
+// (kLatitudeRefused, kLongitudeRefused).
+inline constexpr char kInstantRefused[] = "Data o ora non valida";
+inline constexpr char kAngleRefused[] = "Angolo az non valido";
+inline constexpr char kZoneRefused[] = "Fuso orario non valido";
+// Where the main window's longitude holds no number, the hour angle made
+// from it (MainWindowHourAngle) cannot be handed on, nor the sun's
+// declination without it.
+inline constexpr char kMainLongitudeRefused[] =
+    "Longitudine del menu principale non valida: declinazione e angolo orario del Sole non "
+    "trasferiti";
+
 class frmDeclin : public Form {
 public:
     // `instructions` is the window "Info" shows.
@@ -84,10 +97,13 @@ public:
     void cmdExit_Click();
     // "Esegui": the sun and the wall's declination for the typed place,
     // instant and angle, into the result box and the main window's txtDelta
-    // and txtAO (MainWindowHourAngle). A date or time that does not read is
-    // refused with a message and changes nothing. A sun below the horizon
-    // casts no shadow to measure: the report says so in place of the wall's
-    // declination, and the main window's boxes stay as they were.
+    // and txtAO (MainWindowHourAngle). Boxes the board refuses (refusal())
+    // and an instant outside the calendar are told with one message and
+    // change nothing. A sun below the horizon casts no shadow to measure:
+    // the report says so in place of the wall's declination, and the main
+    // window's boxes stay as they were. So do they where the main window's
+    // longitude, from which txtAO is made, holds no number: the report is
+    // shown and the user is told that the sun measured is not handed on.
     void Declinazione();
 
 protected:
@@ -116,13 +132,25 @@ private:
     Coordinate latitude() { return {txtLAT, cmdSign_0, txtLatG, txtLatP, txtLATS}; }
     Coordinate longitude() { return {txtLON, cmdSign_1, txtLonG, txtLonP, txtLonS}; }
 
+    // What refuses a command of the board, in Italian: the first of its
+    // boxes that holds no number a double holds (the place, in the form the
+    // mode takes it in, then the date and time, the angle and the zone),
+    // else a latitude that names no place; nullptr when the boxes may be
+    // read. Each refusal names its box.
+    const char* refusal();
+
     void layOut();
     void connectHandlers();
     void connectCoordinate(const Coordinate& coordinate);
-    // Decimal to sexagesimal: the sign button and the three magnitudes.
+    // Decimal to sexagesimal: the sign button and the three magnitudes. A
+    // decimal box that holds no number leaves them as they are.
     static void showSexagesimal(const Coordinate& coordinate);
-    // Sexagesimal to decimal, with five decimals.
+    // Sexagesimal to decimal, with five decimals. Throws RunTimeError where a
+    // part holds no number or the sum none that a double holds; the decimal
+    // box then stays as it was.
     static void showDecimal(const Coordinate& coordinate);
+    // The decimal text of the sexagesimal boxes; throws as showDecimal does.
+    static std::string decimalOf(const Coordinate& coordinate);
     void setDecimalMode(bool decimal);
     void fillDateAndTime();
 

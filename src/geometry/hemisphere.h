@@ -38,6 +38,9 @@ struct DialHemispheres {
     // northern twin's latitude.
     int drawing = 1;
 
+    // The hemisphere of the plane the boxes hold: the equivalent wall's on
+    // a transformed dial, the place's on any other.
+    int boxes() const { return wall.value_or(place); }
     bool transformed() const { return wall.has_value(); }
     bool drawnAsTwin() const { return drawing < 0; }
     // The equivalent wall lies on the other side of the equator from the real

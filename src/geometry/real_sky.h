@@ -51,6 +51,11 @@ struct RealSky {
     // The drawn hour angle of the real place's hour angle t, within half a
     // turn.
     double drawnHourAngle(double t) const;
+    // The same move for a correction c that a curve subtracts from a time
+    // of the zone (the real place's hour angle of zone time T is T - c): the
+    // drawing holds that sun at T - drawnZoneCorrection(c). Not folded, so
+    // that the dial a run draws on its own plane keeps c to its last bit.
+    double drawnZoneCorrection(double c) const { return c - hourAngleShift; }
     // The sign of the declination at which the drawing holds the real
     // place's summer solstice sun (+23.445 degrees north of the equator,
     // -23.445 south of it): +1 where the drawing's day line of +23.445 is

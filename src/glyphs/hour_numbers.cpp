@@ -17,11 +17,13 @@ namespace {
 enum class Figures { RomanWhileTicked, Arabic };
 
 // The wall the numbers stand on: the plane the last drawing left in the dial
-// state, a level one as its equivalent vertical wall (at the colatitude,
-// facing the pole), on which the hours of a level dial fall alike.
-DatiQuadrante WallOfLastDrawing(const DatiQuadrante& d) {
+// state. Where the sky of that drawing is a level plane's wall while the
+// dial state still holds the level plane itself (drawn as typed, or turned
+// by "Trasforma" and not drawn since), that wall: at the colatitude, facing
+// the pole, where the sky holds each real sun at its shadow on the plane.
+DatiQuadrante WallOfLastDrawing(const DatiQuadrante& d, const RealSky& sky) {
     DatiQuadrante wall = d;
-    if (d.InclinazioneRad == HalfPi) {
+    if (sky.levelPlaneWall && d.InclinazioneRad != 0) {
         wall.LatitudineRad = HalfPi - d.LatitudineRad;
         wall.DeclinazioneRad = Pi;
         wall.InclinazioneRad = 0;
@@ -69,7 +71,7 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
     const RealSky sky = RealSkyOfLastDrawing(dati);
     // The zone meridian lies 15 degrees east; the longitude is west positive.
     const double zoneDegrees = e == 1 ? 15 + *longitude : 0;
-    DatiQuadrante wall = WallOfLastDrawing(dati);
+    DatiQuadrante wall = WallOfLastDrawing(dati, sky);
     ForEachHourFigure(wall, sky, *delta, zoneDegrees, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });

@@ -7,6 +7,7 @@
 #include "app/dial_inputs.h"
 #include "app/run_context.h"
 #include "engines/general/frame.h"
+#include "engines/general/zone_correction.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/zodiac_placement.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -127,7 +128,7 @@ void SegniLemniscataDecPiu20(const RunContext& run, double correction) {
 void SegniLemniscataPunti(const RunContext& run) {
     // Without the zone correction every dot would stand at another place's
     // hour angle.
-    if (const std::optional<double> correction = TakeZoneCorrection(run.dati)) {
+    if (const std::optional<double> correction = TakeZoneCorrection(run)) {
         for (const SignBoundary& boundary : kSignBoundaries) {
             DrawBoundaryDots(run, boundary, *correction);
         }

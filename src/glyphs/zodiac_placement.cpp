@@ -4,6 +4,7 @@
 
 #include "app/dati_quadrante.h"
 #include "app/run_context.h"
+#include "engines/general/zone_correction.h"
 #include "engines/vertical/wall_lines.h"
 #include "glyphs/sign_boundaries.h"
 #include "glyphs/zodiac_sun_point.h"
@@ -77,7 +78,7 @@ void ZodiacoDiretta(const RunContext& run, const SignHandOff& handOff) {
     DatiQuadrante& d = run.dati;
     // Without the zone correction every sign would stand at another place's
     // hour angle.
-    if (const std::optional<double> correction = TakeZoneCorrection(d)) {
+    if (const std::optional<double> correction = TakeZoneCorrection(run)) {
         const RealSky& sky = run.sky();
         const double style = d.Ortostilo * d.FattoreUnita;
         // Where the real sun lights the real plane, whose horizon and face

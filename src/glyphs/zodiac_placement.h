@@ -41,8 +41,8 @@ extern const ZodiacPlacement kZodiacPlacement[12];
 
 // The general generator's zodiac (ckZodiac ticked on a vertical wall), on the
 // dial state as its run's snapshot left it: the plane the rest of the drawing
-// stands on. Takes the zone correction of the dial (its equivalent longitude
-// on a transformed dial: TakeZoneCorrection), and hands each sign at its
+// stands on. Takes the zone correction of the real place as the drawing
+// holds it (TakeZoneCorrection), and hands each sign at its
 // declination (the southern table on a drawing with the "InvertX" notice) and
 // hour angle, Cancer at the zone's mean noon, to its routine, upright (90),
 // with the orthostyle Ortostilo times FattoreUnita. A sign is drawn only

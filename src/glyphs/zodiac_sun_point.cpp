@@ -4,9 +4,7 @@
 #include "engines/vertical/wall_lines.h"
 #include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
-#include "runtime/checked_math.h"
 #include "runtime/constants.h"
-#include "runtime/statement_guard.h"
 
 namespace merivane {
 
@@ -25,16 +23,6 @@ std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double st
 
 double ZoneHourAngle(double minutes, double correction) {
     return minutes / 60 * 15 * Pi / 180 - correction;
-}
-
-std::optional<double> TakeZoneCorrection(DatiQuadrante& dati) {
-    if (dati.QuadranteTrasformato == 1) {
-        dati.Longitudine = dati.LongitudineEquivalente;
-    }
-    dati.LongitudineFuso = dati.Longitudine + 15;
-    std::optional<double> correction;
-    Attempt([&] { correction = Checked(dati.LongitudineFuso * Pi / 180); });
-    return correction;
 }
 
 }  // namespace merivane

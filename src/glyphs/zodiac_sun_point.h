@@ -31,11 +31,4 @@ std::optional<PlanePoint> LitZodiacSunPoint(const DatiQuadrante& dati, double st
 // quarter of a degree.
 double ZoneHourAngle(double minutes, double correction);
 
-// The zone correction of the general generator's zodiac: on a transformed
-// dial Longitudine becomes LongitudineEquivalente; then LongitudineFuso :=
-// Longitudine + 15, and the correction is LongitudineFuso in radians
-// (ck_Etna plays no part). Empty when the correction cannot be computed: no
-// sign or mark may stand at another place's hour angle.
-std::optional<double> TakeZoneCorrection(DatiQuadrante& dati);
-
 }  // namespace merivane

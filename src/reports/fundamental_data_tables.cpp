@@ -78,7 +78,6 @@ void PrintDayLineCuts(const RunContext& run, ReportOutput& out,
 // Only for a vertical wall: the solstice lines, then the day line of
 // txtDelta, cut with the horizon and with x = 0.
 void WriteWallCuts(const RunContext& run, ReportOutput& out, const FundamentalRun& fundamentalRun) {
-    DatiQuadrante& d = run.dati;
     RunValue chosenDelta;  // degrees
     Compute(chosenDelta, [&] { return run.in().sunDeclination.value(); });
 
@@ -94,8 +93,8 @@ void WriteWallCuts(const RunContext& run, ReportOutput& out, const FundamentalRu
     if (!framed) {
         return;
     }
-    // A horizontal plane turned into this wall has its horizon at infinity.
-    const bool horizonCut = !(d.QuadranteTrasformato == 1 && d.TrasformatoOrizzontale == 1);
+    // A level plane's wall has its horizon at infinity.
+    const bool horizonCut = !run.sky().levelPlaneWall;
     // A day line that cannot be formed (declination 0, a parabola) prints
     // neither of its lines.
     Attempt([&] {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "app/startup.h"
 #include "application.h"
 #include "recording_services.h"
+#include "support/crlf_lines.h"
 #include "support/scripted_platform.h"
 
 namespace merivane::testing {
@@ -548,6 +550,78 @@ TEST(ImpossiblePlace, TheUserIsToldOncePerCommand) {
         EXPECT_EQ(platform.msgBoxes().size(), told + 2);
         f.ckArabi.userClick();
         EXPECT_EQ(platform.msgBoxes().size(), told + 3);
+    }
+}
+
+// The lines of a document that differ from those of another, for a message.
+std::string ChangedLines(const std::string& before, const std::string& after) {
+    const std::vector<std::string> was = SplitCrLf(before);
+    const std::vector<std::string> is = SplitCrLf(after);
+    std::string changed;
+    for (std::size_t line = 0; line < std::max(was.size(), is.size()); ++line) {
+        if (line >= was.size() || line >= is.size() || was[line] != is[line]) {
+            changed += (line < is.size() ? is[line] : "(no line)") + "\n";
+        }
+    }
+    return changed;
+}
+
+// A refused "P" is unticked as a drawn one is: it is a push button, and a
+// document saved after the click is the one saved before it. Every way "P"
+// is refused, by either of its routines: a latitude beyond the poles and
+// each box that holds no number. The user is told once a command.
+TEST(ImpossiblePlace, ARefusedPIsUntickedAndTheDocumentSavedAfterItIsUnchanged) {
+    std::vector<std::pair<TextBox MDIForm1::*, const char*>> refused = {
+        {&MDIForm1::txtLAT, "95"}, {&MDIForm1::txtLAT, "-90.0001"}};
+    for (const NumberBox& box : kNumberBoxes) {
+        refused.emplace_back(box.box, "1e999");
+    }
+    for (const int cities : {CheckBox::kUnticked, CheckBox::kTicked}) {
+        for (const auto& [box, typed] : refused) {
+            ScriptedPlatform platform;
+            Application app{platform};
+            Main(app);
+            MDIForm1& f = app.mdiForm1;
+            SCOPED_TRACE((f.*box).name() + " at " + typed + (cities ? ", F ticked" : ""));
+            f.ckFunzione.setValue(cities);
+            const std::string good = (f.*box).text();
+            (f.*box).setText(typed);
+            const auto saved = [&](const std::string& name) {
+                platform.queueSaveFile(platform.pathOf(name).string());
+                f.mnuSalva.userClick();
+                return ReadFileBytes(platform.pathOf(name).string()).value_or("");
+            };
+            const std::string before = saved("prima.mvd");
+            ASSERT_NE(before.find("<punto"), std::string::npos);
+            platform.forgetCalls();
+
+            f.punto.userClick();
+            EXPECT_EQ(platform.msgBoxes().size(), 1u);
+            EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+            const std::string after = saved("dopo.mvd");
+            EXPECT_TRUE(after == before) << ChangedLines(before, after);
+
+            // A document saved with "P" ticked (as such a click left it)
+            // opens with one message for the whole opening, "P" unticked.
+            std::string ticked = before;
+            const std::string untickedP = "> 0</punto>";
+            ticked.replace(ticked.find(untickedP), untickedP.size(), "> 1</punto>");
+            platform.writeFile("spuntato.mvd", ticked);
+            platform.queueOpenFile(platform.pathOf("spuntato.mvd").string());
+            f.mnuApri.userClick();
+            EXPECT_EQ(platform.msgBoxes().size(), 2u);
+            EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+            const std::string reopened = saved("riaperto.mvd");
+            EXPECT_TRUE(reopened == before) << ChangedLines(before, reopened);
+
+            // Once the box is mended, the next click draws.
+            (f.*box).setText(good);
+            const std::size_t drawn = app.frmIX.daZoza1.lists().ListaOrdine.size();
+            f.punto.userClick();
+            EXPECT_EQ(platform.msgBoxes().size(), 2u);
+            EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
+            EXPECT_GT(app.frmIX.daZoza1.lists().ListaOrdine.size(), drawn);
+        }
     }
 }
 

@@ -27,7 +27,7 @@ namespace {
 // captions: the southern-latitude notice and the tables' line under their
 // heading (each with the mark where it names the plot window's button), the
 // dial's data written on the drawing, the Qibla texts, the declination
-// board's report, direction words and refusal, the analytic engine's
+// board's report, direction words and refusals, the analytic engine's
 // solstice and horizon texts, the generators' and the world drawings'
 // status texts, the plot window's question before closing, its DXF prompt,
 // the printer's PDF dialog, every message box and the About box's
@@ -94,6 +94,10 @@ const std::vector<std::string> kTranslatedTexts = {
     "Data o ora non valida",
     "Latitudine non valida (da -90 a 90 gradi)",
     "Latitudine della Qibla non valida (da -90 a 90 gradi)",
+    "Angolo az non valido",
+    "Fuso orario non valido",
+    "Longitudine del menu principale non valida: declinazione e angolo orario del Sole non "
+    "trasferiti",
     "Ascisse delle intersezioni dei solstizi con l'orizzonte ",
     " ordinata ore 12 itabab",
     // The hour-line reports' blocks, notes, style lines and summary.

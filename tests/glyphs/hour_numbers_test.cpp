@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engines/general/general_fixture.h"
 #include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
 #include "glyph_fixture.h"
 #include "runtime/constants.h"
 #include "support/figure_recorder.h"
+#include "support/sun_from_shadow.h"
 
 namespace merivane {
 namespace {
@@ -254,29 +256,129 @@ TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLong
     EXPECT_NEAR(twelve->x, -0.0659459, 1e-7);
 }
 
-// A level plane's drawing leaves the level plane; the numbers drawn after
-// it stand on its equivalent vertical wall, at the colatitude facing the
-// pole, where its hours fall alike.
-TEST_F(HourNumbersTest, AfterALevelPlaneTheNumbersStandOnItsEquivalentWall) {
-    recordFigures();
-    dati.FattoreUnita = 1;
-    // A summer day: the sun lights the wall facing the pole morning and evening.
-    f.txtDelta.setText("20");
-    wall(50, 180, 0.1);
-    const std::vector<Figure> onTheWall = click(f.ckRomani);
-    ASSERT_FALSE(onTheWall.empty());
-
-    dati.LatitudineRad = 40 * Pi / 180;
-    dati.DeclinazioneRad = 0;
-    dati.InclinazioneRad = HalfPi;
-    const std::vector<Figure> afterTheLevelPlane = click(f.ckRomani);
-    ASSERT_EQ(afterTheLevelPlane.size(), onTheWall.size());
-    for (std::size_t k = 0; k < onTheWall.size(); ++k) {
-        EXPECT_EQ(afterTheLevelPlane[k].n, onTheWall[k].n);
-        EXPECT_NEAR(afterTheLevelPlane[k].x, onTheWall[k].x, 1e-9);
-        EXPECT_NEAR(afterTheLevelPlane[k].y, onTheWall[k].y, 1e-9);
+// The numerals after a level plane's drawing, reached as the user reaches
+// them: the plane typed and drawn ("Esegui"; then "Trasforma", or
+// "Trasforma" and the universal generator's "Esegui"), the inclination box
+// at 0 (the boxes act only on a vertical plane) and "Arabi" ticked. The
+// drawing is the level plane's, or its wall's that holds the same shadows:
+// each hour from 6 to 18 whose real sun of txtDelta stands above the plane
+// carries its figure at that sun's shadow of the tip, mirrored on the
+// northern twin of a southern plane, and no other hour carries one.
+class LevelPlaneNumeralsTest : public testing::GeneralDialTest {
+protected:
+    void SetUp() override {
+        GeneralDialTest::SetUp();
+        testing::RecordFigures(app, figures);
     }
-    EXPECT_EQ(dati.InclinazioneRad, HalfPi);
+
+    enum class Route { Typed, Transformed, TransformedAndDrawnAsWall };
+
+    // The figures "Arabi" places after the level plane of `latitude` was
+    // drawn along `route`.
+    std::vector<Figure> numeralsAfter(Route route, const std::string& latitude,
+                                      const std::string& delta, const std::string& longitude,
+                                      bool zoneTime) {
+        tick(f.ckArabi, false);
+        tick(f.CkUNI, false);
+        tick(f.ck_Etna, zoneTime);
+        type({{&f.txtLAT, latitude},
+              {&f.txtDec, "0"},
+              {&f.txtInc, "90"},
+              {&f.TxtStilo, "0.1"},
+              {&f.txtLonG, longitude},
+              {&f.txtDelta, delta}});
+        esegui();
+        if (route != Route::Typed) {
+            f.cmdTrasforma.click();  // writes inclination 0
+            EXPECT_EQ(dati.QuadranteTrasformato, 1);
+        }
+        if (route == Route::TransformedAndDrawnAsWall) {
+            tick(f.CkUNI);
+            esegui();
+        }
+        // A sheet 15 m square about the foot holds every figure.
+        plot.setQuadranteL(15);
+        plot.setQuadranteH(15);
+        plot.setShiftX(7.5);
+        plot.setShiftY(7.5);
+        f.txtInc.setText("0");
+        figures.clear();
+        f.ckArabi.userClick();
+        return figures;
+    }
+
+    std::vector<Figure> figures;
+};
+
+TEST_F(LevelPlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnThePlane) {
+    struct Case {
+        Route route;
+        double latitude, delta;  // degrees
+        const char* longitude;
+        bool zoneTime;
+        int litHours;  // of the 13, those whose sun stands clear above the plane
+    };
+    const Case cases[] = {
+        {Route::Typed, 40, 20, "0", false, 13},
+        {Route::Typed, 40, 0, "0", false, 11},
+        {Route::Typed, 40, -20, "0", false, 9},
+        {Route::Typed, 60, 20, "0", false, 13},
+        {Route::Typed, 60, 0, "0", false, 11},
+        {Route::Typed, 60, -20, "0", false, 7},
+        {Route::Typed, -40, 20, "0", false, 9},
+        {Route::Typed, -40, 0, "0", false, 11},
+        {Route::Typed, -40, -20, "0", false, 13},
+        // On the equator every sun sets at 6; at the poles it circles the sky.
+        {Route::Typed, 0, 20, "0", false, 11},
+        {Route::Typed, 90, 20, "0", false, 13},
+        {Route::Typed, -90, -20, "0", false, 13},
+        // 7.5 degrees east, 12:00 of the zone 15 east: every hour 7.5
+        // degrees of hour angle earlier.
+        {Route::Typed, 40, -20, "-7.5", true, 10},
+        {Route::Transformed, 40, 20, "0", false, 13},
+        {Route::Transformed, -40, -20, "0", false, 13},
+        {Route::TransformedAndDrawnAsWall, 40, 20, "0", false, 13},
+        {Route::TransformedAndDrawnAsWall, -40, -20, "0", false, 13},
+    };
+    constexpr double kDegree = M_PI / 180;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "route " << static_cast<int>(c.route) << ", " << c.latitude
+                     << "/0/90, txtDelta " << c.delta << ", longitude " << c.longitude);
+        const std::vector<Figure> got = numeralsAfter(
+            c.route, std::to_string(c.latitude), std::to_string(c.delta), c.longitude, c.zoneTime);
+        const testing::DialPlane typed{c.latitude * kDegree, 0, M_PI / 2, 0.1};
+        const testing::DialPlane built = testing::BuiltPlane(typed);
+        const double zone = c.zoneTime ? 15 + std::stod(c.longitude) : 0;  // degrees
+        std::size_t next = 0;
+        int lit = 0;
+        for (int hour = -90; hour <= 90; hour += 15) {
+            SCOPED_TRACE(hour);
+            const double t = (hour - zone) * kDegree;
+            const double up = testing::SunDirection(built.phi, c.delta * kDegree, t).u;
+            if (std::fabs(up) < 1e-6) {
+                // On the horizon: its shadow lies at infinity, if anywhere.
+                next += next < got.size() && got[next].n == NumberOf(hour) ? 1 : 0;
+                continue;
+            }
+            if (up < 0) {
+                continue;
+            }
+            ++lit;
+            const PlanePoint shadow =
+                testing::AsDrawn(typed, testing::ShadowOfSun(built, c.delta * kDegree, t).point);
+            if (next == got.size()) {
+                ADD_FAILURE() << "no figure for this lit hour";
+                break;
+            }
+            EXPECT_EQ(got[next].n, NumberOf(hour));
+            EXPECT_NEAR(got[next].x, shadow.X, 1e-7);
+            EXPECT_NEAR(got[next].y, shadow.Y, 1e-7);
+            ++next;
+        }
+        EXPECT_EQ(next, got.size());
+        EXPECT_EQ(lit, c.litHours);
+    }
 }
 
 TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {

@@ -295,14 +295,17 @@ TEST_F(SignBoundaryTest, TheGeneralGeneratorsDots) {
 }
 
 // A latitude typed south mirrors the dots' declinations, not their minutes;
-// a transformed dial takes the equivalent longitude and leaves it behind.
+// a transformed dial stands at the real place's zone noon, which the wall
+// holds moved by the difference of longitude (here 23 degrees: from the
+// place 3 degrees west the zone's noon comes to -5 degrees on the wall).
 TEST_F(SignBoundaryTest, TheDotsOfASouthernOrTransformedDial) {
     struct Case {
-        int hemisphere, transformed;
-        double longitude, equivalent;
-        double correction;  // degrees
+        int hemisphere;
+        bool transformed;
+        double longitude;   // the real place's, degrees
+        double correction;  // on the drawing, degrees
     };
-    const Case cases[] = {{-1, 0, -15, 99, 0}, {1, 1, 3, -20, -5}};
+    const Case cases[] = {{-1, false, -15, 0}, {1, true, 3, -5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hemisphere);
         plot.Clear();
@@ -310,13 +313,13 @@ TEST_F(SignBoundaryTest, TheDotsOfASouthernOrTransformedDial) {
         // twin where the latitude is typed south.
         f.txtLAT.setText(c.hemisphere < 0 ? "-45" : "45");
         dati.QuadranteTrasformato = 0;
-        if (c.transformed == 1) {
+        if (c.transformed) {
             holdAsTransformed();
+            dati.LongitudineIniziale = c.longitude;
+            dati.DifferenzaLongitudine = 23 * kDegree;
         }
-        dati.Longitudine = c.longitude;
-        dati.LongitudineEquivalente = c.equivalent;
         SegniLemniscataPunti(app);
-        EXPECT_EQ(dati.Longitudine, c.transformed ? c.equivalent : c.longitude);
+        EXPECT_EQ(dati.Longitudine, c.longitude);
         const Boundary& first = kBoundaries[0];
         const std::vector<PlanePoint> all = dots(14);
         ASSERT_FALSE(all.empty());

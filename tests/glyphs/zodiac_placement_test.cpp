@@ -12,6 +12,7 @@
 #include "engines/vertical/wall_sun.h"
 #include "glyph_fixture.h"
 #include "glyphs/zodiac_signs.h"
+#include "runtime/number_reader.h"
 
 namespace merivane {
 namespace {
@@ -128,8 +129,8 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesTheTwelveSigns) {
 // The general generator's placer takes no snapshot of its own: it places
 // the signs on the plane its run's snapshot left, the plane the rest of the
 // drawing stands on, and leaves that snapshot as it found it, whatever the
-// boxes have said since. (Its hemisphere is its run's, which the run reads
-// once from the boxes as the snapshot does.)
+// boxes have said since. (Its hemisphere and the real place's longitude are
+// its run's, which the run reads once from the boxes as the snapshot does.)
 TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnTheRunsSnapshot) {
     placeDirect();
     const std::vector<HandedSign> onTheSnapshot = handed;
@@ -139,8 +140,7 @@ TEST_F(ZodiacPlacementTest, TheGeneralGeneratorPlacesOnTheRunsSnapshot) {
         TextBox* box;
         const char* text;
     };
-    const Case cases[] = {
-        {&f.txtLAT, "30"}, {&f.txtDec, "40"}, {&f.TxtStilo, "0.2"}, {&f.txtLonG, "10"}};
+    const Case cases[] = {{&f.txtLAT, "30"}, {&f.txtDec, "40"}, {&f.TxtStilo, "0.2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->name() + " " + c.text);
         const std::string typed = c.box->text();
@@ -376,21 +376,23 @@ TEST_F(ZodiacPlacementTest, OnlyTheTransformedHorizontalPlaneIsMirrored) {
     EXPECT_NEAR(handed[0].anchor.Y, capricorn.Y, 1e-12);
 }
 
-// On a transformed dial the general generator's placer stands at the
-// equivalent wall's longitude and leaves it in Longitudine.
-TEST_F(ZodiacPlacementTest, ATransformedDialTakesTheEquivalentLongitude) {
+// On a transformed dial the general generator's placer stands at 12:00 zone
+// mean time of the real place, which the wall holds where the wall's own
+// longitude (the box "Trasforma" wrote, with the zone time ticked) puts it,
+// and leaves the real place's longitude in Longitudine.
+TEST_F(ZodiacPlacementTest, ATransformedDialStandsAtTheRealPlacesZoneNoon) {
     tick(f.ck_Etna);
     type({{&f.txtLAT, "45"}, {&f.txtDec, "30"}, {&f.txtInc, "40"}, {&f.txtLonG, "-10"}});
     f.cmdTrasforma.click();
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
-    const double equivalent = dati.LongitudineEquivalente;
-    ASSERT_NE(equivalent, -10);
+    const double wallLongitude = Val(f.txtLonG.text());
+    ASSERT_NE(wallLongitude, -10);
     placeDirect();
     ASSERT_EQ(dati.QuadranteTrasformato, 1);
-    EXPECT_EQ(dati.Longitudine, equivalent);
-    EXPECT_EQ(dati.LongitudineFuso, equivalent + 15);
+    EXPECT_EQ(dati.Longitudine, -10);
+    EXPECT_EQ(dati.LongitudineFuso, 5);
     ASSERT_EQ(handed.size(), 12u);
-    const PlanePoint cancer = sunAt(25, -(equivalent + 15) * Pi / 180);
+    const PlanePoint cancer = sunAt(25, -(wallLongitude + 15) * Pi / 180);
     EXPECT_NEAR(handed[kCancer].anchor.X, cancer.X, 1e-12);
     EXPECT_NEAR(handed[kCancer].anchor.Y, cancer.Y, 1e-12);
 }

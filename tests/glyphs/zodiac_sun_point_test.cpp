@@ -124,37 +124,5 @@ TEST(ZoneHourAngle, AMinuteOfTimeIsAQuarterDegreeFromTheZonesNoon) {
     }
 }
 
-// The general generator's zone correction: the equivalent longitude on a
-// transformed dial, the zone 15 degrees east, nothing when it overflows.
-TEST(TakeZoneCorrection, WritesTheZonesLongitudeAndCorrection) {
-    struct Case {
-        int transformed;
-        double longitude, equivalent;
-        double leftLongitude;
-        std::optional<double> correction;  // degrees
-    };
-    const Case cases[] = {
-        {0, -15, 40, -15, 0},
-        {0, 12.5, 40, 12.5, 27.5},
-        {1, 12.5, -7.25, -7.25, 7.75},
-        {0, std::numeric_limits<double>::max(), 0, std::numeric_limits<double>::max(),
-         std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.longitude);
-        DatiQuadrante d;
-        d.QuadranteTrasformato = c.transformed;
-        d.Longitudine = c.longitude;
-        d.LongitudineEquivalente = c.equivalent;
-        const std::optional<double> correction = TakeZoneCorrection(d);
-        EXPECT_EQ(d.Longitudine, c.leftLongitude);
-        EXPECT_EQ(d.LongitudineFuso, c.leftLongitude + 15);
-        ASSERT_EQ(correction.has_value(), c.correction.has_value());
-        if (c.correction) {
-            EXPECT_NEAR(*correction, *c.correction * kDegree, 1e-15);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace merivane

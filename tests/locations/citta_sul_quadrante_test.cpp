@@ -164,10 +164,15 @@ TEST_F(CittaSulQuadranteTest, ATransformedPlaneMarksTheTypedPlanesPlacesWhereThe
     struct Case {
         const char *latitude, *declination, *inclination;
         bool zoneTime;
+        // The wall is drawn as the mirror of the plane's drawing: the
+        // northern twin of a wall south of the equator, for a place north
+        // of it.
+        bool mirrored;
     };
     const Case cases[] = {
-        {"30", "0", "90", false},   {"-30", "0", "90", false},   {"45", "30", "90", true},
-        {"30", "180", "45", false}, {"-40", "20", "130", false}, {"50", "-60", "30", false},
+        {"30", "0", "90", false, false},    {"-30", "0", "90", false, false},
+        {"45", "30", "90", true, false},    {"30", "180", "45", false, true},
+        {"-40", "20", "130", false, false}, {"50", "-60", "30", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination + "/" + c.inclination);
@@ -195,7 +200,8 @@ TEST_F(CittaSulQuadranteTest, ATransformedPlaneMarksTheTypedPlanesPlacesWhereThe
             // thousand orthostyles off is compared to its first digits.
             const double distance = std::hypot(typed[k].centre.X, typed[k].centre.Y);
             const double slack = 1e-7 * (1 + distance * distance);
-            EXPECT_NEAR(std::fabs(transformed[k].centre.X), std::fabs(typed[k].centre.X), slack);
+            EXPECT_NEAR(transformed[k].centre.X,
+                        c.mirrored ? -typed[k].centre.X : typed[k].centre.X, slack);
             EXPECT_NEAR(transformed[k].centre.Y, typed[k].centre.Y, slack);
         }
     }

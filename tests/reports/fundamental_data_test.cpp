@@ -259,6 +259,34 @@ TEST_F(FundamentalDataTest, Form10MenuBeforeATransformationPrintsTheFundamentalD
     EXPECT_THAT(printedLines(), Contains("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE"));
 }
 
+// After "Trasforma" Form1's menu prints the fundamental data of the wall the
+// boxes hold: the solstice lines cut its horizon, but for a level plane's
+// wall, whose horizon lies at infinity.
+TEST_F(FundamentalDataTest, AfterTrasformaOnlyALevelPlanesWallHasNoHorizonCuts) {
+    const std::string kHorizonCuts = "Ascisse delle intersezioni dei solstizi con l'orizzonte";
+    const std::string kVerticalCuts = "Ordinate delle intersezioni dei solstizi con la retta x = 0";
+    struct Case {
+        const char *latitude, *declination, *inclination;
+        bool horizonCuts;
+    };
+    const Case cases[] = {
+        {"45", "0", "90", false},
+        {"-45", "0", "90", false},
+        {"45", "20", "10", true},
+    };
+    int document = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination + "/" + c.inclination);
+        dial(c.latitude, c.declination, c.inclination);
+        trasforma();
+        ASSERT_EQ(dati.QuadranteTrasformato, 1);
+        app.form1.menuFond_Click();
+        const std::vector<std::string> printed = printedLines(document++);
+        EXPECT_EQ(!lineStarting(printed, kHorizonCuts).empty(), c.horizonCuts);
+        EXPECT_FALSE(lineStarting(printed, kVerticalCuts).empty());
+    }
+}
+
 // Without a usable printer nothing is printed and the failure is told once.
 TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
     dial("45", "30", "20");

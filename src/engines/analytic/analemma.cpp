@@ -12,6 +12,7 @@
 #include "engines/analytic/sampling.h"
 #include "engines/analytic/wall_canvas.h"
 #include "engines/general/analemma.h"
+#include "engines/general/zone_correction.h"
 #include "geometry/shadow_point.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"
@@ -131,14 +132,11 @@ void SampleTheYear(const RunContext& run, int colour,
 
 void LemniscataAnalitica(const RunContext& run) {
     DatiQuadrante& d = run.dati;
-    if (d.QuadranteTrasformato == 1) {
-        d.Longitudine = d.LongitudineEquivalente;
-    }
-    d.LongitudineFuso = 15 + d.Longitudine;
-    double correction = 0;  // radians
-    if (!Attempt([&] { correction = Checked(d.LongitudineFuso * Pi / 180); })) {
+    const std::optional<double> zoneCorrection = TakeZoneCorrection(run);
+    if (!zoneCorrection) {
         return;  // every dot would stand at a wrong hour
     }
+    const double correction = *zoneCorrection;  // radians
     const AnalyticWall wall = WallOfRun(d);
     const double a = wall.style;
     std::optional<SubstyleFrame> frame;

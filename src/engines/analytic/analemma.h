@@ -7,9 +7,9 @@ namespace merivane {
 
 class RunContext;
 
-// On a transformed dial first sets Longitudine := LongitudineEquivalente.
-// Writes LongitudineFuso = 15 + Longitudine, whose radians (ck_Etna plays no
-// part) put each sample at zone mean noon. Then, for the sun's mean
+// Takes the zone correction of the real place as the drawing holds it
+// (TakeZoneCorrection, which writes Longitudine and LongitudineFuso; ck_Etna
+// plays no part): each sample at zone mean noon. Then, for the sun's mean
 // longitude N from -80 to 360 degrees in steps of two days (224
 // samples), the sun of AnalemmaSun(N) and one dot:
 // - in general where the hour line of that instant meets the day-line conic

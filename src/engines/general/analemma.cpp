@@ -10,9 +10,8 @@
 #include "engines/general/frame.h"
 #include "engines/general/line_tracing.h"
 #include "engines/general/projection.h"
-#include "runtime/checked_math.h"
+#include "engines/general/zone_correction.h"
 #include "runtime/constants.h"
-#include "runtime/statement_guard.h"
 
 namespace merivane {
 
@@ -29,8 +28,7 @@ constexpr double c1 = 0.006954, c2 = 0.032732, c3 = -0.00032, c4 = 0.000143, c5 
 constexpr double r1 = 0.04306, r2 = -0.00093, r3 = 0.00003;
 
 // Where the twins differ. The southern one serves a dial drawn for the
-// latitude made positive: it mirrors the sun into the southern sky and keeps
-// the longitude correction negated.
+// latitude made positive: it mirrors the sun into the southern sky.
 struct Twin {
     bool southern;
     int colourOnHorizontalPlane;  // colour on a plane at or past the horizontal
@@ -44,21 +42,10 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
     DatiQuadrante& dati = run.dati;
     SetUnitFactor(run);
     const DialFrame frame = ReadFrame(in, dati.FattoreUnita);
-    // A transformed dial stands at the equivalent plane's longitude, unless
-    // it was horizontal.
-    if (dati.TrasformatoOrizzontale != 1 && dati.QuadranteTrasformato == 1) {
-        dati.Longitudine = dati.LongitudineEquivalente;
-    }
-    dati.LongitudineFuso = 15 + dati.Longitudine;
-    // Radians from the zone meridian 15 degrees east to the place, west
-    // positive; the southern twin keeps it negated.
-    double correction = 0;
-    const bool corrected = Attempt([&] {
-        const double c = Checked(dati.LongitudineFuso * Pi / 180);
-        correction = twin.southern ? -c : c;
-    });
-    if (!corrected) {
-        // Every sample would stand at a wrong hour angle.
+    // Radians from the zone meridian 15 degrees east to the real place, west
+    // positive, as the drawing holds its hour angles.
+    const std::optional<double> correction = TakeZoneCorrection(run);
+    if (!correction) {
         return;
     }
     const int colour = dati.InclinazioneRad < HalfPi ? 10 : twin.colourOnHorizontalPlane;
@@ -74,11 +61,9 @@ void traceAnalemma(const RunContext& run, const DialInputs& in, const Twin& twin
     for (double N = -80; N <= 280; N += step) {
         const SunOfTheYear sun = AnalemmaSun(N);
         const double d = twin.southern ? -sun.declination : sun.declination;
-        // The sun's hour angle at 12:00 zone mean time: the driver draws the
-        // northern dial of the latitude made positive, so both twins come to
-        // E - c.
-        const double t =
-            twin.southern ? correction + sun.equationOfTime : sun.equationOfTime - correction;
+        // The sun's hour angle at 12:00 zone mean time, which the twin holds
+        // as the dial does.
+        const double t = sun.equationOfTime - *correction;
         line.TracciaCampione(run, frame, *side, d, t, colour, twin.layer);
     }
     line.endLine();

@@ -20,22 +20,20 @@ struct SunOfTheYear {
 // and the reduction to the equator to the sixth.
 SunOfTheYear AnalemmaSun(double N);
 
-// Both set FattoreUnita from ChCentimetro, take the longitude of the dial
-// (LongitudineEquivalente on a transformed dial that was not horizontal)
-// into Longitudine, set LongitudineFuso = Longitudine + 15 and take the
-// longitude correction from it, then trace the year as one line of 3653
+// Both set FattoreUnita from ChCentimetro, take the zone correction of the
+// real place as the drawing holds it (TakeZoneCorrection, which writes
+// Longitudine and LongitudineFuso), then trace the year as one line of 3653
 // samples (mean longitude -80 to 280 degrees in tenths of a day), each at
 // the sun's declination and at the hour angle of 12:00 zone mean time, a
 // segment joining two days whose noon sun lights the plane (LitSideOfDial).
 //
-// The northern dial: colour 10, layer "Analemma"; the longitude correction
-// is (15 + Longitudine) in radians.
+// The northern dial: colour 10, layer "Analemma".
 void LemniscataDiretta(const RunContext& run);
 
 // The southern twin for a latitude typed negative (the dial is drawn for the
 // positive latitude and mirrored): every declination negated, colour 10 on a
-// plane short of horizontal and 2 otherwise, layer "Analemma Sud";
-// the longitude correction is -(15 + Longitudine) in radians.
+// plane short of horizontal and 2 otherwise, layer "Analemma Sud", at the
+// same hour angles.
 void LemniscataSudDiretta(const RunContext& run);
 
 }  // namespace merivane

@@ -70,12 +70,11 @@ void RetteOrarieDiretta(const RunContext& run, std::optional<double> horizonLine
     const DialFrame frame = ReadFrame(in, d.FattoreUnita);
     DisegnaCornice(run, in);
 
-    const double k = d.LatitudineRad < 0 ? -1 : 1;
     double c = 0;  // radians
     // Without the correction every line would lie at a wrong hour angle, and
     // without a lit side no shadow can be told: no line is drawn then.
     const std::optional<LitSide> side = LitSideOfDial(run);
-    if (side && Attempt([&] { c = Checked(k * d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
+    if (side && Attempt([&] { c = Checked(d.OraVeraFuso * d.LongitudineFuso * Pi / 180); })) {
         tracePass(run, frame, *side, kHours, c);
         if (d.FrazioneOra > 1) {
             tracePass(run, frame, *side, kHalves, c);

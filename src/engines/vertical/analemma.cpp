@@ -9,13 +9,11 @@
 #include "app/run_context.h"
 #include "app/services.h"
 #include "engines/general/analemma.h"
+#include "engines/general/zone_correction.h"
 #include "engines/vertical/wall_lines.h"
 #include "plot/da_zoza.h"
-#include "runtime/checked_math.h"
-#include "runtime/constants.h"
 #include "runtime/palette.h"
 #include "runtime/sign.h"
-#include "runtime/statement_guard.h"
 
 namespace merivane {
 
@@ -25,25 +23,6 @@ constexpr double kFirstN = -80;  // degrees of mean longitude: early January
 constexpr double kLastN = 360;
 constexpr double kMeanDay = 360 / 365.2422;  // degrees of mean longitude
 constexpr int kLastSlot = 440;
-
-// The longitude the curve stands at and the fields derived from it; returns
-// its correction, radians from the zone meridian to the place. Empty when the
-// longitude cannot be read or its correction computed: every sample would
-// stand at another place's hour angle.
-std::optional<double> takeLongitude(const RunContext& run, const DialInputs& in) {
-    DatiQuadrante& d = run.dati;
-    if (d.QuadranteTrasformato == 0) {
-        if (!Attempt([&] { d.Longitudine = in.longitude.value(); })) {
-            return std::nullopt;
-        }
-    } else if (d.TrasformatoOrizzontale != 1) {
-        d.Longitudine = d.LongitudineEquivalente;
-    }
-    d.LongitudineFuso = d.Longitudine + 15;
-    std::optional<double> correction;
-    Attempt([&] { correction = Checked(d.LongitudineFuso * Pi / 180); });
-    return correction;
-}
 
 // The slot of the sample at mean longitude N: N + 80 to the nearest whole
 // number, a half to the even one (the default rounding of nearbyint).
@@ -89,7 +68,7 @@ void drawCurve(const RunContext& run, const DialFrame& frame, const LitSide& sid
 void LemniscataPiana(const RunContext& run) {
     const DialInputs& in = run.in();
     const DialFrame frame = StartWallLine(run);
-    const std::optional<double> correction = takeLongitude(run, in);
+    const std::optional<double> correction = TakeZoneCorrection(run);
     if (!correction) {
         return;  // the sign marks too stand at the longitude's hour angles
     }

@@ -8,12 +8,12 @@ namespace merivane {
 
 class RunContext;
 
-// Sets FattoreUnita from ChCentimetro and reads the frame; writes
-// Longitudine (txtLonG on a dial that is not transformed,
-// LongitudineEquivalente on a transformed one that was not horizontal) and
-// LongitudineFuso = Longitudine + 15; the longitude correction is
-// LongitudineFuso in radians. Each day's real sun stands where the run's
-// real sky holds it (mirrored on the equivalent wall of a horizontal plane).
+// Sets FattoreUnita from ChCentimetro and reads the frame; takes the zone
+// correction of the real place as the drawing holds it (TakeZoneCorrection,
+// which writes Longitudine and LongitudineFuso). Each day's real sun stands
+// where the run's real sky holds it (mirrored on the equivalent wall of a
+// horizontal plane, at the hour angles moved by the difference of longitude
+// on that of an inclined one).
 //
 // Then samples the sun's mean longitude N from -80 to 360 degrees in steps
 // of one mean day (447 samples), each at the declination and equation of time
@@ -31,8 +31,7 @@ class RunContext;
 //
 // With ckFunzione ticked the application's SegniLemniscataDecMeno20 follows,
 // at the same longitude correction, which marks the zodiac signs' boundaries
-// on the curve. A longitude that cannot be read, or whose correction
-// overflows, draws neither.
+// on the curve. A longitude whose correction overflows draws neither.
 void LemniscataPiana(const RunContext& run);
 
 }  // namespace merivane

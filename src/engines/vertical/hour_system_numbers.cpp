@@ -77,10 +77,10 @@ void placeNumbers(const RunContext& run, const DialInputs& in, const HourSystemN
         return;  // no sun lights a plane facing the ground
     }
     const RealSky& sky = run.sky();
-    // The summer solstice of the sky the wall is drawn in: the June sun on a
-    // northern drawing, the December sun on the twin of a southern one.
-    const double summer = sky.hemispheres.drawing * kSolstice * Pi / 180;  // a real sun
-    const SunDay solstice = sky.dayOfDrawn(sky.drawnDeclination(summer));
+    // The real place's summer solstice, where the drawing holds it: the day
+    // on which every hour a line of the system counts has its sun.
+    const double summer = sky.summerOnDrawing() * kSolstice * Pi / 180;  // drawn
+    const SunDay solstice = sky.dayOfDrawn(summer);
     const double shift = member.italic && in.alternative.ticked() ? 0.5 : 0;
     for (const HourNumber& number : member.numbers) {
         const HourSystemSun sun =

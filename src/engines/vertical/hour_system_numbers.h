@@ -1,7 +1,8 @@
 #pragma once
 // NumeriBabilonici, NumeriTemporari and NumeriItalici: the numbers of the
 // hour systems counted from sunrise and sunset, written on a vertical wall
-// where the tip's shadow falls at each hour on the day of the June solstice.
+// where the tip's shadow falls at each hour on the day of the real place's
+// summer solstice.
 
 namespace merivane {
 
@@ -9,9 +10,9 @@ class RunContext;
 
 // Each sets FattoreUnita from ChCentimetro and reads the frame, sets the plot
 // control's ForeColor to its own colour and, for each number of its list in
-// order, puts the real sun of the June solstice (23.445 degrees; on the
-// northern twin of a southern dial the December sun it holds there) at the
-// number's hour of the real place's sky
+// order, puts the sun of the real place's summer solstice (23.445 degrees
+// north of the equator, -23.445 south of it, where the drawing holds it:
+// RealSky::summerOnDrawing) at the number's hour of the real place's sky
 // (SunAtSystemHour; none at all when that sun neither rises nor sets there).
 // A number is written, stored, at the tip's shadow only when that sun lights
 // the plane (above its horizon, in front of it) and the point lies strictly

@@ -109,7 +109,9 @@ void StyleTriangle::shortTriangle() {
     const DatiQuadrante& d = run_.dati;
     const double phi = d.LatitudineRad, D = d.DeclinazioneRad;
     const double aU = d.Ortostilo * U();
-    const int sPhi = SignOrOne(phi), sD = SignOrOne(D);
+    // The wall's side of the equator as the sky takes it: a latitude a
+    // residue south of 0 is the equator's wall.
+    const int sPhi = run_.sky().hemispheres.boxes(), sD = SignOrOne(D);
     const double t = WallSubstyleAngle(phi, D);
     if (!centreAtInfinity()) {
         Attempt([&] {

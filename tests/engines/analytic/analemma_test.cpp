@@ -115,13 +115,17 @@ TEST_F(LemniscataAnaliticaTest, NoDotsWhereTheStyleLiesInTheWall) {
     EXPECT_TRUE(pointsIn(6).empty());
 }
 
-TEST_F(LemniscataAnaliticaTest, ATransformedDialStandsAtTheEquivalentLongitude) {
-    wall(45, 10, "0.1");
-    dati.QuadranteTrasformato = 1;
-    dati.TrasformazioneScritta = {45, 10, 0, 0};
-    dati.LongitudineEquivalente = 12;
+// On the equivalent wall of an inclined plane every dot is the shadow on the
+// plane of the sun at 12:00 zone mean time of the real place, whose hour
+// angles the wall holds moved by the difference of longitude.
+TEST_F(LemniscataAnaliticaTest, ATransformedDialStandsAtTheRealPlacesZoneNoon) {
+    tick(f.ck_Etna);
+    transform("45", "30", "40", "0.1", "-10");
     grafica();
-    expectSamePoints(pointsIn(12), shadowsOnTheSheet(12));
+    const testing::DialPlane plane{45 * kDegree, 30 * kDegree, 40 * kDegree, 0.1};
+    const std::vector<PlanePoint> dots = pointsIn(12);
+    EXPECT_GT(dots.size(), 100u);
+    expectSamePoints(dots, shadowsOnTheSheet(plane, -10));
 }
 
 // On the equivalent wall of a horizontal plane every dot is the shadow on

@@ -69,7 +69,7 @@ class AnalemmaTest : public testing::LineFamilyTest {
 protected:
     void SetUp() override {
         LineFamilyTest::SetUp();
-        dati.Longitudine = -15;  // on the zone meridian
+        f.txtLonG.setText("-15");  // on the zone meridian
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(AnalemmaTest, TheLongitudeFromTheZoneMeridianShiftsTheCurve) {
 
     // 7.5 degrees east of it the sun stands 7.5 degrees further east at
     // 12:00 zone time: on a south wall every point moves left.
-    dati.Longitudine = -7.5;
+    f.txtLonG.setText("-7.5");
     const std::size_t from = nextLine();
     LemniscataDiretta(app);
     EXPECT_EQ(dati.LongitudineFuso, 7.5);
@@ -118,20 +118,23 @@ TEST_F(AnalemmaTest, TheLongitudeFromTheZoneMeridianShiftsTheCurve) {
     }
 }
 
-TEST_F(AnalemmaTest, ATransformedDialUsesTheEquivalentPlanesLongitude) {
-    struct Case {
-        int transformed, horizontal;
-        double longitudeUsed;
-    };
-    for (const Case& c : {Case{0, 0, 10}, Case{1, 0, 25}, Case{1, 1, 10}}) {
-        dati.Longitudine = 10;
-        dati.LongitudineEquivalente = 25;
-        dati.QuadranteTrasformato = c.transformed;
-        dati.TrasformatoOrizzontale = c.horizontal;
-        LemniscataDiretta(app);
-        EXPECT_EQ(dati.Longitudine, c.longitudeUsed);
-        EXPECT_EQ(dati.LongitudineFuso, c.longitudeUsed + 15);
-    }
+// On the equivalent wall of a transformed plane each day's sun stands at
+// 12:00 zone mean time of the real place, whose hour angles the wall holds
+// moved by the difference of longitude: the curve is the one the wall draws
+// at its own longitude, 0.3 radians (17.19 degrees) east of the place.
+TEST_F(AnalemmaTest, ATransformedDialStandsAtTheRealPlacesZoneNoon) {
+    admitEverything();
+    transformedFrom(45, 0.3);
+    dati.LongitudineIniziale = 10;  // the real place's
+    LemniscataDiretta(app);
+    EXPECT_EQ(dati.Longitudine, 10);
+    const std::vector<RecordLinea> transformed = linesOn("Analemma");
+    ASSERT_EQ(transformed.size(), 3652u);
+    const SunOfTheYear first = AnalemmaSun(-80);
+    const PlanePoint start =
+        ProiezioneSole(dati, first.declination, first.equationOfTime - (25 * Pi / 180 - 0.3));
+    EXPECT_NEAR(transformed[0].X2, start.X, 1e-12);
+    EXPECT_NEAR(-transformed[0].Y2, start.Y, 1e-12);
 }
 
 TEST_F(AnalemmaTest, TheCurveIsDrawnWhereItsNoonSunLightsThePlane) {
@@ -167,7 +170,7 @@ TEST_F(AnalemmaTest, TheCurveIsDrawnWhereItsNoonSunLightsThePlane) {
 
 TEST_F(AnalemmaTest, TheSouthernTwinNegatesEveryDeclination) {
     admitEverything();
-    dati.Longitudine = -7.5;
+    f.txtLonG.setText("-7.5");
     LemniscataSudDiretta(app);
     const auto runs = runsOn("Analemma Sud");
     ASSERT_EQ(runs.size(), 1u);

@@ -197,42 +197,38 @@ TEST_F(WallAnalemmaTest, ANewLongitudeMovesTheCurveWithoutTheHourLines) {
 // of a horizontal plane: there the wall at 90 degrees less the latitude
 // faces north, and each point is the shadow of the real sun on the
 // horizontal plane. The InclinazioneCopia that a report of a horizontal
-// plane leaves behind does not mirror an ordinary wall. The longitude of a
-// transformed dial is the equivalent plane's, unless that plane was
-// horizontal.
+// plane leaves behind does not mirror an ordinary wall. Each day's sun
+// stands at 12:00 zone mean time of the real place: the longitude box's on a
+// dial drawn as typed, the plane first entered's on a transformed one.
 TEST_F(WallAnalemmaTest, TheTransformedDialsMirrorAndLongitude) {
     struct Case {
-        int transformed, horizontal;
-        bool mirrored;
-        double longitude;
+        bool transformed;
+        double longitude;  // the real place's, degrees
     };
-    const Case cases[] = {
-        {0, 0, false, 3},
-        {1, 1, true, -15},
-        {1, 0, true, 22},
-    };
+    const Case cases[] = {{false, 3}, {true, 7}};
     const testing::DialPlane horizontalPlane{45 * kDegree, 0, HalfPi, 0.1};
     frame("-1", "1", "1", "-1");  // the January shadow lies 0.25 m north of the foot
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.transformed << c.horizontal);
+        SCOPED_TRACE(c.transformed);
         plot.Clear();
-        place(c.mirrored ? 180 : 0, "3");
+        place(c.transformed ? 180 : 0, "3");
         dati.InclinazioneCopia = HalfPi;
-        dati.InclinazioneIniziale = c.mirrored ? HalfPi : 0;
+        dati.InclinazioneIniziale = c.transformed ? HalfPi : 0;
+        dati.LongitudineIniziale = 7;
+        dati.DifferenzaLongitudine = 0;
         dati.QuadranteTrasformato = 0;
-        if (c.transformed == 1) {
+        if (c.transformed) {
             holdAsTransformed();
         }
-        dati.TrasformatoOrizzontale = c.horizontal;
-        dati.Longitudine = -15;
-        dati.LongitudineEquivalente = 22;
         LemniscataPiana(app);
         EXPECT_EQ(dati.Longitudine, c.longitude);
         const std::vector<Segment> segments = curve();
         ASSERT_FALSE(segments.empty());
         const SunOnDial first =
-            SunAtPoint(c.mirrored ? horizontalPlane : model(), segments.front().older);
-        EXPECT_NEAR(first.declination, AnalemmaSun(-80).declination, 1e-9);
+            SunAtPoint(c.transformed ? horizontalPlane : model(), segments.front().older);
+        const SunOfTheYear sun = AnalemmaSun(-80);
+        EXPECT_NEAR(first.declination, sun.declination, 1e-9);
+        EXPECT_NEAR(first.hourAngle, sun.equationOfTime - (c.longitude + 15) * kDegree, 1e-9);
         EXPECT_GT(first.altitude, 0);
     }
 }
@@ -251,7 +247,8 @@ TEST_F(WallAnalemmaTest, TheFieldsItWritesAndTheUnit) {
     // The equivalent wall of a plane at 0.2 radians, at the same longitude;
     // the whole curve lies below its horizon.
     holdAsTransformed();
-    dati.LongitudineEquivalente = -15;
+    dati.LongitudineIniziale = -15;
+    dati.DifferenzaLongitudine = 0;
     dati.InclinazioneIniziale = 0.2;
     LemniscataPiana(app);
     EXPECT_EQ(dati.FattoreUnita, 0.001);

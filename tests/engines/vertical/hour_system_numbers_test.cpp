@@ -254,6 +254,61 @@ TEST_F(WallHourNumbersTest, DaysWithoutSunsetAndDialsFirstEnteredAsHorizontal) {
     }
 }
 
+// The numbers stand on the real place's summer solstice: on the equivalent
+// wall of a plane south of the equator that wall holds north of it (-30/180/45
+// turned by "Trasforma"), the December sun. Each number stands at that sun's
+// shadow on the plane as built at its hour of the real place's day, and every
+// hour whose sun lights the plane inside the frame has its number.
+TEST_F(WallHourNumbersTest, AcrossTheEquatorTheNumbersStandOnThePlacesSummer) {
+    wideSheet();
+    wideFrame();
+    tick(f.ck_Etna, false);
+    type({{&f.txtLAT, "-30"},
+          {&f.txtDec, "180"},
+          {&f.txtInc, "45"},
+          {&f.TxtStilo, "0.1"},
+          {&f.txtLonG, "7"}});
+    f.cmdTrasforma.click();
+    ASSERT_EQ(dati.QuadranteTrasformato, 1);
+    LeggiDatiPiana(app);
+    const testing::DialPlane built =
+        testing::BuiltPlane({-30 * kDegree, 180 * kDegree, 45 * kDegree, 0.1});
+    const double summer = -23.445 * kDegree;
+    const double H0 = SunsetHourAngle(built.phi, summer);
+    const struct {
+        const Member* member;
+        std::vector<double> hours;
+    } members[] = {
+        {&kBabylonian, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {&kTemporary, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {&kItalic, {12, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+    };
+    for (const auto& [member, hours] : members) {
+        SCOPED_TRACE(member->name);
+        const std::size_t from = nextText();
+        member->routine(app);
+        const std::vector<Written> numbers = written(from);
+        std::size_t next = 0;
+        for (const double hour : hours) {
+            SCOPED_TRACE(hour);
+            const double t = member->hourAngle(hour, H0);  // at the real place
+            const testing::ShadowModel shadow = testing::ShadowOfSun(built, summer, t);
+            const double up = testing::SunDirection(built.phi, summer, t).u;
+            if (!(shadow.facing > 1e-9 && up > 1e-9 && std::fabs(shadow.point.X) < 10 &&
+                  std::fabs(shadow.point.Y) < 10)) {
+                continue;
+            }
+            ASSERT_LT(next, numbers.size());
+            EXPECT_EQ(std::stod(numbers[next].text), hour);
+            EXPECT_NEAR(numbers[next].x, shadow.point.X, 1e-7);
+            EXPECT_NEAR(-numbers[next].y, shadow.point.Y, 1e-7);
+            ++next;
+        }
+        EXPECT_EQ(next, numbers.size());
+        EXPECT_GE(next, 4u);
+    }
+}
+
 TEST_F(WallHourNumbersTest, AFrameWithoutInsideLetsNoNumberThrough) {
     frame("1", "-1", "0.2", "-1");
     for (const Member* member : {&kBabylonian, &kTemporary, &kItalic}) {

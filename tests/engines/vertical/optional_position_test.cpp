@@ -153,10 +153,14 @@ TEST_F(PosizioneOpzionaleTest, AfterTrasformaTheMarkIsStillTheShadowOfTheTypedSu
     struct Case {
         double latitude, declination, inclination;
         bool zoneTime;
+        // The drawing is the northern twin, which "Invert X" mirrors: a
+        // southern place's level plane, a wall south of the equator.
+        bool twin;
     };
     const Case cases[] = {
-        {30, 0, 90, false},  {-30, 0, 90, false},   {60, 30, 90, false},  {30, 180, 45, false},
-        {30, 180, 45, true}, {-40, 20, 130, false}, {45, -60, 30, false},
+        {30, 0, 90, false, false},   {-30, 0, 90, false, true}, {60, 30, 90, false, false},
+        {30, 180, 45, false, true},  {30, 180, 45, true, true}, {-40, 20, 130, false, true},
+        {45, -60, 30, false, false},
     };
     constexpr double kLongitude = 7, kHourAngleAt0 = 30;  // degrees
     for (const Case& c : cases) {
@@ -185,8 +189,7 @@ TEST_F(PosizioneOpzionaleTest, AfterTrasformaTheMarkIsStillTheShadowOfTheTypedSu
                                                  c.inclination * kDegree, 0.1}),
                             sun * kDegree, (kHourAngleAt0 - kLongitude) * kDegree)
                     .point;
-            // The drawing may be the twin: the same point, or its mirror.
-            EXPECT_NEAR(std::fabs(marks[0].R1), std::fabs(expected.X), 1e-7);
+            EXPECT_NEAR(marks[0].R1, c.twin ? -expected.X : expected.X, 1e-7);
             EXPECT_NEAR(-marks[0].R2, expected.Y, 1e-7);
         }
     }

@@ -216,6 +216,80 @@ TEST_F(WallStyleTriangleTest, TheItemsDrawn) {
     }
 }
 
+// A wall within the rounding residue of the equator is the equator's own:
+// typed at latitude -1e-9, 0 or 1e-9 (declination 30, orthostyle 1) it gets
+// one triangle, the same lines, points and circles, its noon line through
+// the centre at x = -tan 30, and one abscissa of the centre in the text.
+TEST_F(WallStyleTriangleTest, AWallAResidueOffTheEquatorHasTheEquatorsTriangle) {
+    // Kept apart from the display lists, which the next drawing clears.
+    struct Line {
+        std::string layer;
+        Rgb colour;
+        double X1, Y1, X2, Y2;
+    };
+    struct Drawn {
+        std::vector<Line> lines;
+        std::vector<PlanePoint> points;
+        std::vector<RecordFigura> circles;
+        std::string centre;  // the text's row of C
+    };
+    const auto drawnAt = [this](const std::string& latitude) {
+        plot.Clear();
+        f.txtSUBSTYLE.setText("0.5");
+        type({{&f.txtLAT, latitude}, {&f.txtDec, "30"}, {&f.txtInc, "0"}, {&f.TxtStilo, "1"}});
+        LeggiDatiPiana(app);
+        draw();
+        Drawn drawn;
+        for (std::size_t k = 1; k < lists().ListaLinee.size(); ++k) {
+            const RecordLinea& r = lists().ListaLinee[k];
+            drawn.lines.push_back({std::string(r.Layer), r.Color, r.X1, r.Y1, r.X2, r.Y2});
+        }
+        for (std::size_t k = 1; k < lists().ListaPunti.size(); ++k) {
+            drawn.points.push_back({lists().ListaPunti[k].X, lists().ListaPunti[k].Y});
+        }
+        for (std::size_t k = 1; k < lists().ListaFigure.size(); ++k) {
+            RecordFigura circle = lists().ListaFigure[k];
+            circle.Layer = {};
+            drawn.circles.push_back(circle);
+        }
+        const std::vector<std::string> block = textBlock();
+        drawn.centre = block.empty() ? "" : block.back();
+        return drawn;
+    };
+    const Drawn onTheEquator = drawnAt("0");
+    EXPECT_NEAR(linesOn("Mezzogiorno").at(0).X1, -std::tan(30 * kDegree), 1e-9);
+    EXPECT_EQ(onTheEquator.centre.rfind("coordinate x, y -0.57736, ", 0), 0u)
+        << onTheEquator.centre;
+    for (const char* latitude : {"-1e-9", "1e-9"}) {
+        SCOPED_TRACE(latitude);
+        const Drawn drawn = drawnAt(latitude);
+        ASSERT_EQ(drawn.lines.size(), onTheEquator.lines.size());
+        for (std::size_t k = 0; k < drawn.lines.size(); ++k) {
+            const Line &a = drawn.lines[k], &b = onTheEquator.lines[k];
+            EXPECT_EQ(a.layer, b.layer);
+            EXPECT_EQ(a.colour, b.colour);
+            EXPECT_NEAR(a.X1, b.X1, 1e-9);
+            EXPECT_NEAR(a.Y1, b.Y1, 1e-9);
+            EXPECT_NEAR(a.X2, b.X2, 1e-9);
+            EXPECT_NEAR(a.Y2, b.Y2, 1e-9);
+        }
+        ASSERT_EQ(drawn.points.size(), onTheEquator.points.size());
+        for (std::size_t k = 0; k < drawn.points.size(); ++k) {
+            EXPECT_NEAR(drawn.points[k].X, onTheEquator.points[k].X, 1e-9);
+            EXPECT_NEAR(drawn.points[k].Y, onTheEquator.points[k].Y, 1e-9);
+        }
+        ASSERT_EQ(drawn.circles.size(), onTheEquator.circles.size());
+        for (std::size_t k = 0; k < drawn.circles.size(); ++k) {
+            EXPECT_NEAR(drawn.circles[k].R1, onTheEquator.circles[k].R1, 1e-9);
+            EXPECT_NEAR(drawn.circles[k].R2, onTheEquator.circles[k].R2, 1e-9);
+            EXPECT_NEAR(drawn.circles[k].R3, onTheEquator.circles[k].R3, 1e-9);
+        }
+        // The ordinate, a residue either side of 0, is cut downwards to
+        // five decimals: only the abscissa is compared.
+        EXPECT_EQ(drawn.centre.rfind("coordinate x, y -0.57736, ", 0), 0u) << drawn.centre;
+    }
+}
+
 // A wall facing due south on the equator: the style stands at right angles
 // to it and no long triangle exists. The data block's style height keeps
 // its value and neither the long triangle nor its rows appear; the rest is drawn.

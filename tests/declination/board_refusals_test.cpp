@@ -1,0 +1,245 @@
+// The declination board's boxes as the main window's: a box that holds no
+// number a double holds is refused by "Esegui" and "Trasferisci" with one
+// message naming it in the chosen language, nothing is computed and the main
+// window stays as it was. Where the main window's longitude, from which the
+// hour angle handed to it is reckoned, holds no number, "Esegui" shows its
+// report, hands nothing on and says so once.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/sequential_file.h"
+#include "app/startup.h"
+#include "application.h"
+#include "support/scripted_platform.h"
+
+namespace merivane::testing {
+namespace {
+
+enum Language { Italian, English, French };
+
+struct Message {
+    const char* italian;
+    const char* english;
+    const char* french;
+
+    std::string in(Language language) const {
+        return language == Italian ? italian : language == English ? english : french;
+    }
+};
+
+const Message kLatitude{"Latitudine non valida (da -90 a 90 gradi)",
+                        "Invalid latitude (from -90 to 90 degrees)",
+                        "Latitude non valide (de -90 à 90 degrés)"};
+const Message kLongitude{"Longitudine non valida", "Invalid longitude", "Longitude non valide"};
+const Message kAngle{"Angolo az non valido", "Invalid angle az", "Angle az non valide"};
+const Message kZone{"Fuso orario non valido", "Invalid time zone", "Fuseau horaire non valide"};
+const Message kMainLongitude{
+    "Longitudine del menu principale non valida: declinazione e angolo orario del Sole non "
+    "trasferiti",
+    "Invalid longitude in the main window: the Sun's declination and hour angle are not "
+    "transferred",
+    "Longitude de la fenêtre principale non valide : déclinaison et angle horaire du Soleil non "
+    "transférés"};
+
+const char* const kNoNumber[] = {"1e999", "-1e999", "2e308"};
+
+// A start in the language (the shipped dictionary as the working folder's,
+// none for Italian), the main window at 45.5 N 7.5 E or at the longitude
+// given, the board opened from "Converti" and set to 40 N 12 W on 10 July
+// 2013 at 10 h UT, the sun above the horizon.
+class Program {
+public:
+    explicit Program(Language language, const char* mainLongitude = "-7.5") {
+        const char* const dictionaries[] = {nullptr, "DBIngleseC2008.txt", "DBFranceseC2008.txt"};
+        if (dictionaries[language] != nullptr) {
+            platform.writeFile("DBC2008.txt", ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" +
+                                                            dictionaries[language])
+                                                  .value());
+        }
+        Main(app);
+        main.txtLAT.setText("45.5");
+        main.txtLonG.setText(mainLongitude);
+        main.mnuAusiliaria.userClick();
+        board.txtLAT.setText("40");
+        board.txtLON.setText("12");
+        for (const auto& [box, text] :
+             {std::pair{&board.txtDay, "10"}, std::pair{&board.txtMonth, "7"},
+              std::pair{&board.txtYear, "2013"}, std::pair{&board.txtHH, "10"},
+              std::pair{&board.txtMM, "0"}, std::pair{&board.txtSS, "0"}}) {
+            box->setText(text);
+        }
+        platform.forgetCalls();
+    }
+
+    // Every text box of the main window by its name.
+    std::map<std::string, std::string> mainWindow() const {
+        std::map<std::string, std::string> texts;
+        for (const Control* control : main.controls()) {
+            if (const auto* box = dynamic_cast<const TextBox*>(control)) {
+                texts[box->name()] = box->text();
+            }
+        }
+        return texts;
+    }
+    std::vector<std::string> told() const {
+        std::vector<std::string> texts;
+        for (const MsgBoxCall& box : platform.msgBoxes()) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
+    ScriptedPlatform platform;
+    Application app{platform};
+    MDIForm1& main = app.mdiForm1;
+    frmDeclin& board = app.frmDeclin;
+};
+
+struct Command {
+    const char* name;
+    CommandButton frmDeclin::*button;
+};
+const Command kCommands[] = {{"Esegui", &frmDeclin::cmdCalcola},
+                             {"Trasferisci", &frmDeclin::cmdTrans}};
+
+TEST(BoardRefusals, ABoxThatHoldsNoNumberIsNamedAndNothingMoves) {
+    struct Box {
+        TextBox frmDeclin::*box;
+        const Message& refusal;
+    };
+    const Box boxes[] = {{&frmDeclin::txtLON, kLongitude},
+                         {&frmDeclin::txtAngle, kAngle},
+                         {&frmDeclin::TxtFuso, kZone}};
+    for (const Language language : {Italian, English, French}) {
+        for (const Box& box : boxes) {
+            for (const char* value : kNoNumber) {
+                for (const Command& command : kCommands) {
+                    Program program(language);
+                    frmDeclin& board = program.board;
+                    SCOPED_TRACE(std::string(command.name) + ", " + (board.*box.box).name() +
+                                 " at " + value + ", " + box.refusal.in(language));
+                    // A first measurement, handed to the main window.
+                    board.cmdCalcola.userClick();
+                    ASSERT_TRUE(program.told().empty());
+                    const std::string report = board.txtResult.text();
+                    ASSERT_FALSE(report.empty());
+                    const auto mainWindow = program.mainWindow();
+                    program.app.dati.LatitudineGradi = 12;
+
+                    (board.*box.box).setText(value);
+                    (board.*command.button).userClick();
+                    EXPECT_EQ(program.told(), std::vector{box.refusal.in(language)});
+                    EXPECT_EQ(board.txtResult.text(), report);
+                    EXPECT_EQ(program.app.dati.LatitudineGradi, 12) << "nothing is computed";
+                    EXPECT_EQ(program.mainWindow(), mainWindow);
+                    EXPECT_EQ((board.*box.box).text(), value);
+                }
+            }
+        }
+    }
+}
+
+// The main window's txtAO is the hour angle at longitude 0, reckoned from
+// the main window's own longitude: where that box holds no number, the
+// board's report stands, the sun measured is not handed on (neither now nor
+// by a later "Trasferisci") and the user is told which box it is.
+TEST(BoardRefusals, AMainWindowLongitudeThatHoldsNoNumberTakesNothingFromTheReport) {
+    for (const Language language : {Italian, English, French}) {
+        Program readable(language, "0");
+        readable.board.cmdCalcola.userClick();
+        const std::string report = readable.board.txtResult.text();
+        ASSERT_FALSE(report.empty());
+        for (const char* value : kNoNumber) {
+            SCOPED_TRACE(kMainLongitude.in(language) + ", main window's longitude at " + value);
+            Program program(language, value);
+            MDIForm1& main = program.main;
+            main.txtDelta.setText("7");
+            main.txtAO.setText("3");
+
+            program.board.cmdCalcola.userClick();
+            EXPECT_EQ(program.board.txtResult.text(), report);
+            EXPECT_EQ(program.told(), std::vector{kMainLongitude.in(language)});
+            EXPECT_EQ(main.txtDelta.text(), "7");
+            EXPECT_EQ(main.txtAO.text(), "3");
+            EXPECT_EQ(main.txtLonG.text(), value);
+
+            program.board.cmdTrans.userClick();
+            EXPECT_EQ(program.told().size(), 1u);
+            EXPECT_EQ(main.txtLonG.text(), "12");
+            EXPECT_EQ(main.txtAO.text(), "3");
+        }
+    }
+}
+
+// The board opens over a main window whose place holds no number: it copies
+// both boxes as they stand and reads the clock, so that the user may mend
+// the place on the board.
+TEST(BoardRefusals, ItOpensWholeOverAPlaceThatHoldsNoNumber) {
+    const std::pair<const char*, const char*> places[] = {{"1e999", "-7.5"}, {"45.5", "-1e999"}};
+    for (const auto& [latitude, longitude] : places) {
+        SCOPED_TRACE(std::string(latitude) + " " + longitude);
+        ScriptedPlatform platform;
+        platform.setNow({2013, 7, 10, 10, 5, 7});
+        platform.setUtcOffsetMinutes(0);
+        Application app{platform};
+        Main(app);
+        app.mdiForm1.txtLAT.setText(latitude);
+        app.mdiForm1.txtLonG.setText(longitude);
+        app.mdiForm1.mnuAusiliaria.userClick();
+        const frmDeclin& board = app.frmDeclin;
+        EXPECT_EQ(board.txtLAT.text(), latitude);
+        EXPECT_EQ(board.txtLON.text(), longitude);
+        EXPECT_EQ((std::vector<std::string>{board.txtDay.text(), board.txtMonth.text(),
+                                            board.txtYear.text(), board.txtHH.text(),
+                                            board.txtMM.text(), board.txtSS.text()}),
+                  (std::vector<std::string>{"10", "7", "2013", "10", "5", "7"}));
+    }
+}
+
+// In sexagesimal mode the place is typed in its parts: a part that holds no
+// number, or parts whose sum none does, leave the decimal box with an earlier
+// value, and the coordinate is refused rather than that value taken.
+TEST(BoardRefusals, SexagesimalPartsThatHoldNoNumberAreRefused) {
+    const std::string digits(400, '9');
+    const std::string nearTheTop = "179" + std::string(306, '0');  // 1.79e308
+    struct Case {
+        std::vector<std::pair<TextBox frmDeclin::*, std::string>> typed;
+        const Message& refusal;
+    };
+    const Case cases[] = {
+        {{{&frmDeclin::txtLatG, "1e999"}}, kLatitude},
+        {{{&frmDeclin::txtLonP, digits}}, kLongitude},
+        {{{&frmDeclin::txtLonS, "2e308"}}, kLongitude},
+        {{{&frmDeclin::txtLonG, nearTheTop}, {&frmDeclin::txtLonP, nearTheTop}}, kLongitude},
+    };
+    for (const Case& c : cases) {
+        for (const Command& command : kCommands) {
+            Program program(Italian);
+            frmDeclin& board = program.board;
+            SCOPED_TRACE(std::string(command.name) + ", " + (board.*c.typed[0].first).name());
+            board.OptModoSess.userClick();
+            board.cmdCalcola.userClick();
+            ASSERT_TRUE(program.told().empty());
+            const std::string report = board.txtResult.text();
+            const auto mainWindow = program.mainWindow();
+            for (const auto& [box, text] : c.typed) {
+                (board.*box).setText(text);
+            }
+            // Leaving a part for the button converts the parts.
+            (board.*c.typed.back().first).setFocus();
+            (board.*command.button).setFocus();
+            (board.*command.button).userClick();
+            EXPECT_EQ(program.told(), std::vector<std::string>{c.refusal.italian});
+            EXPECT_EQ(board.txtResult.text(), report);
+            EXPECT_EQ(program.mainWindow(), mainWindow);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing
