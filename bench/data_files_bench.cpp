@@ -1,15 +1,16 @@
 // What bringing the working folder's data files up to this build adds to a
 // start. The pair a start is held to: a start in a folder whose world
 // outline the user changed into one of 57 MB, which is judged by its size and
-// never read, against a start in a folder of this build, whose files are
-// each read once beside the program's; the counter `ratio` stays under 1.3.
+// never read, against a start in a folder of this build, which decides from
+// the files' stamps and the record; the counter `ratio` stays under 1.3.
 // And the start in a folder of this build against its floor, the world
-// outline read whole once.
+// outline read whole once, which it stays under: it reads no data file.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/data_files.h"
@@ -42,6 +43,10 @@ public:
     bool fileExists(const std::string& path) override { return fs::is_regular_file(path); }
     bool replaceFile(const std::string& path, std::string_view bytes) override {
         return ReplaceFileWhole(path, bytes);
+    }
+    // One process writes the folder's record.
+    std::unique_ptr<HeldLock> lockFile(const std::string&) override {
+        return std::make_unique<HeldLock>();
     }
 
 private:

@@ -2,6 +2,7 @@
 // A machine for the benchmarks: no dialogs, files, clock or printing; what a
 // run of a generator asks of it answers at once.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ public:
     bool copyFile(const std::string&, const std::string&) override { return false; }
     bool deleteFile(const std::string&) override { return false; }
     bool makeFolder(const std::string&) override { return false; }
+    std::unique_ptr<HeldLock> lockFile(const std::string&) override { return nullptr; }
     std::string homeFolder() const override { return "."; }
     bool startProgram(const std::string&, const std::vector<std::string>&) override {
         return false;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "app/data_files_record.h"
 #include "app/shipped_digests.h"
@@ -31,11 +34,38 @@ std::vector<std::string_view> CopyOf(std::string_view name) {
     return {name};
 }
 
+// The source among those name may be a copy of; none for a record that
+// names another.
+std::optional<std::string_view> CopyOfName(std::string_view name, std::string_view source) {
+    for (const std::string_view candidate : CopyOf(name)) {
+        if (candidate == source) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 // The size of a regular file; none for anything else.
 std::optional<std::uint64_t> SizeOf(const std::string& path) {
     const std::optional<FileStamp> stamp = StampOf(path);
     return stamp ? std::optional<std::uint64_t>(stamp->size) : std::nullopt;
 }
+
+// The room that the update reads files through, a piece at a time: taken
+// once, at the first read, for every file of the start. Two pieces, for a
+// file read beside another.
+class ReadingRoom {
+public:
+    std::span<char> piece(int which) {
+        if (!room_) {
+            room_ = std::make_unique_for_overwrite<char[]>(2 * kReadPieceBytes);
+        }
+        return {room_.get() + which * kReadPieceBytes, kReadPieceBytes};
+    }
+
+private:
+    std::unique_ptr<char[]> room_;
+};
 
 // A file read once, a piece at a time: whether it holds the same bytes as
 // another file, read beside it, and its version when wanted. A world outline
@@ -48,14 +78,15 @@ struct FileReading {
 
 enum class Digest { Wanted, NotWanted };
 
-FileReading ReadBeside(const std::string& path, const std::string& other, Digest digest) {
-    RegularFileInput held(path);
+FileReading ReadBeside(const std::string& path, const std::string& other, Digest digest,
+                       ReadingRoom& room) {
+    RegularFileInput held(path, room.piece(0));
     if (held.outcome() != ReadOutcome::Read) {
         return {};
     }
     std::optional<RegularFileInput> beside;
     if (SizeOf(other) == held.size()) {
-        beside.emplace(other);
+        beside.emplace(other, room.piece(1));
     }
     FileReading reading{
         true, beside && beside->outcome() == ReadOutcome::Read, {0, kEmptyContentDigest}};
@@ -77,18 +108,32 @@ FileReading ReadBeside(const std::string& path, const std::string& other, Digest
     return reading;
 }
 
-bool SameBytes(const std::string& path, const std::string& other) {
-    return ReadBeside(path, other, Digest::NotWanted).sameAsOther;
+// That a file holds the bytes of origin, as origin's stamp shows it; none
+// when origin has no stamp.
+std::optional<DataFilesRecord::Followed> Following(const std::string& origin,
+                                                   const std::optional<FileStamp>& stamp) {
+    if (!stamp) {
+        return std::nullopt;
+    }
+    return DataFilesRecord::Followed{origin, *stamp};
 }
 
-// One start's bringing of the working folder up to this build.
+// The versions of a file the record holds.
+std::vector<FileVersion> VersionsIn(const DataFilesRecord& record, std::string_view file) {
+    std::vector<FileVersion> versions;
+    for (const DataFilesRecord::Written& written : record.versions(file)) {
+        versions.push_back(written.version);
+    }
+    return versions;
+}
+
+// One start's bringing of the working folder up to this build. Each file is
+// written only once the record holds the version about to be written;
+// what the start finds and tells is noted in the record at its end.
 class Update {
 public:
     Update(Platform& platform, const std::string& programFolder)
-        : platform_(platform),
-          programFolder_(programFolder),
-          record_(DataFilesRecord::Read()),
-          before_(record_) {}
+        : platform_(platform), programFolder_(programFolder), before_(DataFilesRecord::Read()) {}
 
     void bring(std::string_view name) {
         if (!platform_.fileExists(std::string(name))) {
@@ -98,10 +143,18 @@ public:
         }
     }
 
-    // The result; the record is written when it changed.
+    // The result; what is left to note is noted in the record, and a record
+    // that could not be written is named with the files that failed.
     DataFilesUpdate finish() {
-        if (!(record_ == before_)) {
-            record_.write(platform_);
+        if (!notes_.empty() && !ChangeRecord(platform_, [this](DataFilesRecord& record) {
+                for (const auto& note : notes_) {
+                    note(record);
+                }
+            })) {
+            recordFailed_ = true;
+        }
+        if (recordFailed_) {
+            update_.failed.emplace_back(kDataFilesRecord);
         }
         return std::move(update_);
     }
@@ -109,29 +162,69 @@ public:
 private:
     std::string shipped(std::string_view source) const { return InFolder(programFolder_, source); }
 
+    bool sameBytes(const std::string& path, const std::string& other) {
+        return ReadBeside(path, other, Digest::NotWanted, room_).sameAsOther;
+    }
+
     // Whether version is the program's own of the shipped file source, as
     // the working folder held it before this start: what the program noted
     // writing there, or what an earlier build shipped. (This build's own is
     // known by its bytes.)
     bool aVersionOfTheProgram(std::string_view source, const FileVersion& version) const {
-        const DataFilesRecord::Written* written = before_.written(source);
-        return (written != nullptr && written->version == version) ||
+        const std::vector<DataFilesRecord::Written>& noted = before_.versions(source);
+        return std::ranges::any_of(
+                   noted, [&](const auto& written) { return written.version == version; }) ||
                EarlierBuildsShipped(source, version);
     }
 
     // The file that the working folder's name follows when it is the
     // program's copy of source, holding version: this build's. The active
     // dictionary that "Lingua" copied from a source the user changed follows
-    // that source, as "Lingua" would copy it now; one copied from the
-    // program's source does not take up the user's later changes to it.
+    // that source while it is the user's, as "Lingua" would copy it now; one
+    // copied from a source of the program's does not take up the user's
+    // later changes to it.
     std::string originOf(std::string_view name, std::string_view source,
-                         const FileVersion& version) const {
+                         const FileVersion& version) {
         if (name == kActiveDictionary && source != kActiveDictionary &&
-            !aVersionOfTheProgram(source, version) && SizeOf(std::string(source)) &&
-            !SameBytes(std::string(name), shipped(source))) {
+            !aVersionOfTheProgram(source, version) && theUsers(source) &&
+            !sameBytes(std::string(name), shipped(source))) {
             return std::string(source);
         }
         return shipped(source);
+    }
+
+    // Whether the working folder's file is the user's, as it stood before
+    // this start: of a size, or of bytes, that no copy of the program's has.
+    bool theUsers(std::string_view name) {
+        const std::string file(name);
+        const std::optional<FileStamp> stamp = StampOf(file);
+        if (!stamp || before_.unchangedAt(name, *stamp)) {
+            return false;
+        }
+        if (before_.told(name, *stamp) || !aSizeOfTheProgram(name, stamp->size)) {
+            return true;
+        }
+        const FileReading held = ReadBeside(file, shipped(name), Digest::Wanted, room_);
+        return held.read && !programsSource(name, held, shipped(name));
+    }
+
+    // The usual start: the file holds the version noted at its stamp, and
+    // the file it was found to follow has the stamp it had then. Nothing is
+    // read.
+    bool unchangedSinceNoted(std::string_view name, const FileStamp& stamp) const {
+        const DataFilesRecord::Written* written = before_.unchangedAt(name, stamp);
+        const DataFilesRecord::Followed* followed = before_.followed(name);
+        if (written == nullptr || followed == nullptr) {
+            return false;
+        }
+        // The active dictionary may follow the working folder's source, which
+        // stays the user's as long as its stamp.
+        const std::optional<std::string_view> source = CopyOfName(name, written->source);
+        const bool anOrigin =
+            source && (followed->origin == shipped(*source) ||
+                       (name == kActiveDictionary && *source != kActiveDictionary &&
+                        followed->origin == *source));
+        return anOrigin && StampOf(followed->origin) == followed->stamp;
     }
 
     void copyIfMissing(std::string_view name) {
@@ -139,29 +232,61 @@ private:
         if (!platform_.fileExists(source)) {
             return;
         }
-        writeCopy(name, ReadRegularFile(source), name, update_.copied);
+        if (name == kDefaultsFile) {
+            // The user's once copied: it follows no build, and the record
+            // has nothing to say of it.
+            const FileRead defaults = ReadRegularFile(source, room_.piece(0));
+            if (defaults.outcome == ReadOutcome::Read &&
+                platform_.replaceFile(std::string(name), defaults.bytes)) {
+                update_.copied.emplace_back(name);
+            } else {
+                update_.failed.emplace_back(name);
+            }
+            return;
+        }
+        writeCopy(name, source, name, update_.copied);
     }
 
-    // Writes a shipped file's bytes over the working folder's name, whole or
-    // not at all, and notes it in the record as a copy of source; written
-    // names the file when it was written, the failed ones when not.
-    void writeCopy(std::string_view name, const FileRead& shippedFile, std::string_view source,
+    // Writes the bytes of origin, the program's copy of source, over the
+    // working folder's name, whole or not at all, once the record holds
+    // their version; written names the file when it was written, the
+    // failed ones when not. The version the file held leaves the record.
+    // Nothing is written where this build has no such file.
+    void writeCopy(std::string_view name, const std::string& origin, std::string_view source,
                    std::vector<std::string>& written) {
-        if (shippedFile.outcome == ReadOutcome::Read &&
-            platform_.replaceFile(std::string(name), shippedFile.bytes)) {
-            written.emplace_back(name);
-            record_.wrote(name, VersionOf(shippedFile.bytes), source);
-        } else {
-            update_.failed.emplace_back(name);
+        const std::optional<FileStamp> originStamp = StampOf(origin);
+        const FileRead bytes = ReadRegularFile(origin, room_.piece(0));
+        if (bytes.outcome == ReadOutcome::Missing) {
+            return;
         }
+        if (bytes.outcome != ReadOutcome::Read || recordFailed_) {
+            update_.failed.emplace_back(name);
+            return;
+        }
+        const std::string file(name);
+        switch (WriteRecordedAhead(
+            platform_, name, bytes.bytes, source,
+            [&] { return platform_.replaceFile(file, bytes.bytes); },
+            Following(origin, originStamp))) {
+            case RecordedWrite::Written:
+                written.emplace_back(name);
+                return;
+            case RecordedWrite::NotRecorded:
+                recordFailed_ = true;
+                break;
+            case RecordedWrite::NotWritten:
+                break;
+        }
+        update_.failed.emplace_back(name);
     }
 
     // Whether a copy of the program's may have this size: what it wrote
     // there, what an earlier build shipped, or this build's file. A file of
     // another size is the user's, known without reading it.
     bool aSizeOfTheProgram(std::string_view name, std::uint64_t size) const {
-        const DataFilesRecord::Written* written = record_.written(name);
-        return (written != nullptr && written->version.size == size) ||
+        return std::ranges::any_of(
+                   before_.versions(name),
+                   [&](const auto& written) { return written.version.size == size; }) ||
                std::ranges::any_of(CopyOf(name), [&](std::string_view source) {
                    return EarlierBuildsShippedASize(source, size) ||
                           SizeOf(shipped(source)) == size;
@@ -172,11 +297,12 @@ private:
     // of; none when it is the user's. held.sameAsOther tells whether it holds
     // the bytes of the file read beside it, guessed.
     std::optional<std::string_view> programsSource(std::string_view name, const FileReading& held,
-                                                   const std::string& guessed) const {
-        const DataFilesRecord::Written* written = record_.written(name);
-        if (written != nullptr && written->version == held.version) {
-            if (const auto source = CopyOfName(name, written->source)) {
-                return source;
+                                                   const std::string& guessed) {
+        for (const DataFilesRecord::Written& written : before_.versions(name)) {
+            if (written.version == held.version) {
+                if (const auto source = CopyOfName(name, written.source)) {
+                    return source;
+                }
             }
         }
         for (const std::string_view source : CopyOf(name)) {
@@ -186,23 +312,22 @@ private:
         }
         for (const std::string_view source : CopyOf(name)) {
             if (guessed == shipped(source) ? held.sameAsOther
-                                           : SameBytes(std::string(name), shipped(source))) {
+                                           : sameBytes(std::string(name), shipped(source))) {
                 return source;  // this build's own
             }
         }
         return std::nullopt;
     }
 
-    // The source among those name may be a copy of; none for a record that
-    // names another.
-    static std::optional<std::string_view> CopyOfName(std::string_view name,
-                                                      std::string_view source) {
-        for (const std::string_view candidate : CopyOf(name)) {
-            if (candidate == source) {
-                return candidate;
-            }
-        }
-        return std::nullopt;
+    // Notes at the end that the working folder's file holds version, the
+    // bytes of origin as its stamp shows it.
+    void noteFound(std::string_view name, const FileVersion& version, std::string_view source,
+                   const std::string& origin, std::optional<FileStamp> originStamp) {
+        notes_.push_back([file = std::string(name), version, source = std::string(source),
+                          before = VersionsIn(before_, name),
+                          followed = Following(origin, originStamp)](DataFilesRecord& record) {
+            record.wrote(file, version, source, before, followed);
+        });
     }
 
     // The working folder's file becomes this build's when it is the
@@ -213,23 +338,31 @@ private:
         if (!stamp) {
             return;  // not a file: its reader tells the user when it needs it
         }
+        if (unchangedSinceNoted(name, *stamp) || before_.told(name, *stamp)) {
+            return;
+        }
         if (!aSizeOfTheProgram(name, stamp->size)) {
             keep(name, *stamp);
             return;
         }
-        const DataFilesRecord::Written* written = record_.written(name);
-        // The usual start: a file unchanged since the program noted its
-        // version is only compared with the file it follows.
-        if (written != nullptr && written->unchangedAt(*stamp)) {
-            const std::optional<std::string_view> source = CopyOfName(name, written->source);
-            if (source && SameBytes(target, originOf(name, *source, written->version))) {
-                return;
+        // A file unchanged since the program noted its version is only
+        // compared with the file it follows.
+        if (const DataFilesRecord::Written* written = before_.unchangedAt(name, *stamp)) {
+            if (const std::optional<std::string_view> source = CopyOfName(name, written->source)) {
+                const std::string origin = originOf(name, *source, written->version);
+                const std::optional<FileStamp> originStamp = StampOf(origin);
+                if (sameBytes(target, origin)) {
+                    noteFound(name, written->version, *source, origin, originStamp);
+                    return;
+                }
             }
         }
         // Read once, beside this build's file it most likely is a copy of.
+        const DataFilesRecord::Written* written = before_.written(name);
         const std::string guessed =
             shipped(written != nullptr ? written->source : CopyOf(name).front());
-        const FileReading held = ReadBeside(target, guessed, Digest::Wanted);
+        const std::optional<FileStamp> guessedStamp = StampOf(guessed);
+        const FileReading held = ReadBeside(target, guessed, Digest::Wanted, room_);
         if (!held.read) {
             return;  // its reader tells the user when it needs it
         }
@@ -239,19 +372,13 @@ private:
             return;
         }
         const std::string origin = originOf(name, *source, held.version);
-        if (origin == guessed ? held.sameAsOther : SameBytes(target, origin)) {
-            record_.wrote(name, held.version, *source);  // already this build's
+        const std::optional<FileStamp> originStamp =
+            origin == guessed ? guessedStamp : StampOf(origin);
+        if (origin == guessed ? held.sameAsOther : sameBytes(target, origin)) {
+            noteFound(name, held.version, *source, origin, originStamp);  // already this build's
             return;
         }
-        replace(name, origin, *source);
-    }
-
-    void replace(std::string_view name, const std::string& origin, std::string_view source) {
-        const FileRead ours = ReadRegularFile(origin);
-        if (ours.outcome == ReadOutcome::Missing) {
-            return;  // this build does not ship it: nothing to bring
-        }
-        writeCopy(name, ours, source, update_.replaced);
+        writeCopy(name, origin, *source, update_.replaced);
     }
 
     // The user's file stays; a version the user was not told of is told,
@@ -260,16 +387,23 @@ private:
         const bool ours = std::ranges::any_of(CopyOf(name), [&](std::string_view source) {
             return platform_.fileExists(shipped(source));
         });
-        if (ours && !record_.told(name, stamp)) {
+        if (ours && !before_.told(name, stamp)) {
             update_.kept.emplace_back(name);
-            record_.tell(name, stamp);
+            notes_.push_back([file = std::string(name), stamp](DataFilesRecord& record) {
+                record.tell(file, stamp);
+            });
         }
     }
 
     Platform& platform_;
     const std::string& programFolder_;
-    DataFilesRecord record_;
+    // The record as the start found it, which it judges the files by.
     const DataFilesRecord before_;
+    ReadingRoom room_;
+    // What is noted in the record at the end.
+    std::vector<std::function<void(DataFilesRecord&)>> notes_;
+    // A change of the record failed: no file is written after it.
+    bool recordFailed_ = false;
     DataFilesUpdate update_;
 };
 

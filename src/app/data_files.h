@@ -5,10 +5,11 @@
 // program's copy of an earlier build gets this build's, each whole or not at
 // all: a copy cut short (a full disk, a file-size limit) would be read as the
 // file for good. The program knows its own copies by the record of what it
-// wrote there (app/data_files_record.h) and, in a folder an earlier build
-// filled, by the versions those builds shipped (app/shipped_digests.h). The
-// defaults file is the user's once copied, and so is a file the user
-// changed: they stay as they are.
+// wrote there (app/data_files_record.h), which takes each version before it
+// is written, and, in a folder an earlier build filled, by the versions
+// those builds shipped (app/shipped_digests.h). The defaults file is the
+// user's once copied, and so is a file the user changed: they stay as they
+// are.
 
 #include <array>
 #include <string>
@@ -44,9 +45,11 @@ struct DataFilesUpdate {
     std::vector<std::string> copied;
     // An earlier build's, now this build's.
     std::vector<std::string> replaced;
-    // Shipped files that could not be read or written: the working folder
-    // still lacks them or holds the earlier build's, so the next start tries
-    // again.
+    // Shipped files that could not be read or written, or that the record
+    // could not take (a file is not written then): the working folder still
+    // lacks them or holds the earlier build's, so the next start tries
+    // again. Last, the record itself when it could not be written: what the
+    // start found is then not known to the next build.
     std::vector<std::string> failed;
     // Changed since the program wrote them, or since a build shipped them:
     // the user's, kept as they are. Only the versions the user was not told
@@ -57,11 +60,14 @@ struct DataFilesUpdate {
 // Copies into the working folder each shipped file that it lacks and the
 // program's folder holds, and replaces each that is the program's copy of an
 // earlier build by this build's from the program's folder, through the
-// replace-whole writer, noting each in the record. The program's active
-// dictionary becomes this build's source of its language, unless "Lingua"
-// copied it from a source the user changed: it then follows that source. A
-// file that is the user's is judged by its size alone wherever no copy of
-// the program's has that size: it is not read.
+// replace-whole writer, each once the record holds the version about to be
+// written (the defaults aside). The program's active dictionary becomes
+// this build's source of its language, unless "Lingua" copied it from a
+// source the user changed: it then follows that source. A file that is the
+// user's is judged by its size alone wherever no copy of the program's has
+// that size: it is not read. Nor is a file read that is unchanged since the
+// record noted it beside an unchanged copy it follows: the usual start
+// decides from the files' stamps alone.
 DataFilesUpdate UpdateDataFiles(Platform& platform, const std::string& programFolder);
 
 // Tells the user once, in the language of translate, which shipped files

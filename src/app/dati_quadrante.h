@@ -106,7 +106,7 @@ struct DatiQuadrante {
     // equivalent wall (pi/2 mirrors the wall of a horizontal plane). Lasts
     // while the dial stays transformed, saved in documents.
     Sealed<double> InclinazioneCopia;
-    double CorrezioneFuso = 0;          // rad, 15 + sign(lat) x longitude; vertical snapshot
+    double CorrezioneFuso = 0;          // rad: 15 degrees + txtLonG (west +); vertical snapshot
     double PassoOrario = 0;             // degrees
     double LongitudineEquivalente = 0;  // degrees
 

@@ -20,12 +20,13 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
 }
 
 // The working folder's language source is copied over the active
-// dictionary, whole or not at all, and the copy noted in the record of what
-// the program wrote: the source is this build's, which the start brought,
-// unless the user changed it. Where the working folder lacks it, this build's
-// from shippedFolder is copied. A missing source changes nothing, and a
-// source that cannot be read or a failed write is shown in the running
-// language.
+// dictionary, whole or not at all, once the record of what the program
+// wrote holds the copy: the source is this build's, which the start
+// brought, unless the user changed it. Where the working folder lacks it,
+// this build's from shippedFolder is copied. A missing source changes
+// nothing; a source that cannot be read, a record that cannot take the copy
+// (the dictionary is then not written) or a failed write is shown in the
+// running language.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedFolder,
               std::string_view sourceName, const std::string& message,
               const Translator& translate) {
@@ -39,10 +40,21 @@ void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedF
         ReportCannotRead(platform, source, translate);
         return;
     }
-    if (file.outcome == ReadOutcome::Read &&
-        WriteFileOrReport(platform, std::string(kActiveDictionary), file.bytes, translate)) {
-        RecordWrittenDataFile(platform, kActiveDictionary, file.bytes, sourceName);
-        Confirm(platform, mnuLang, message);
+    if (file.outcome != ReadOutcome::Read) {
+        return;
+    }
+    const std::string active(kActiveDictionary);
+    switch (WriteRecordedAhead(platform, active, file.bytes, sourceName, [&] {
+        return WriteFileOrReport(platform, active, file.bytes, translate);
+    })) {
+        case RecordedWrite::Written:
+            Confirm(platform, mnuLang, message);
+            break;
+        case RecordedWrite::NotRecorded:
+            ReportCannotWrite(platform, std::string(kDataFilesRecord), translate);
+            break;
+        case RecordedWrite::NotWritten:
+            break;  // reported
     }
 }
 
@@ -60,7 +72,7 @@ void mnuItalian_Click(Platform& platform, MenuItem& mnuLang) {
     const std::string active(kActiveDictionary);
     platform.deleteFile(active);
     if (!platform.fileExists(active)) {
-        RecordRemovedDataFile(platform, kActiveDictionary);
+        ChangeRecord(platform, [](DataFilesRecord& record) { record.forget(kActiveDictionary); });
         Confirm(platform, mnuLang, "Riavviare Merivane!!");
     }
 }

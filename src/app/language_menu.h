@@ -1,13 +1,13 @@
 #pragma once
 // The Lingua menu of the main window: chooses the language of the next start
 // by replacing the active dictionary "DBC2008.txt" with the working folder's
-// language source (or removing it for Italian), notes it in the record of the
-// data files the program wrote, asks for a restart, and greys the menu for
-// the rest of the run. The running program's texts do not change. Only a
+// language source (or removing it for Italian), noted ahead in the record of
+// the data files the program wrote, asks for a restart, and greys the menu
+// for the rest of the run. The running program's texts do not change. Only a
 // switch that took effect asks for the restart and greys the menu: when the
-// source is missing nothing is shown, when the active dictionary cannot be
-// replaced it keeps its old content and the failure is shown in the running
-// language; the menu stays available.
+// source is missing nothing is shown; when the record cannot take the copy,
+// or the active dictionary cannot be replaced, it keeps its old content and
+// the failure is shown in the running language; the menu stays available.
 
 #include <string>
 

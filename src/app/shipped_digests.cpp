@@ -8,10 +8,18 @@
 #include "app/shipped_digests.h"
 
 #include <algorithm>
+#include <span>
 
 namespace merivane {
 
 namespace {
+
+struct ShippedVersions {
+    // The file's name in data/ and in the working folder.
+    std::string_view file;
+    // Its versions, in ascending order of size, then of digest.
+    std::span<const FileVersion> versions;
+};
 
 // clang-format off
 constexpr FileVersion kDBFranceseC2008_txt[] = {
@@ -106,10 +114,6 @@ std::span<const FileVersion> VersionsOf(std::string_view file) {
 }
 
 }  // namespace
-
-std::span<const ShippedVersions> EarlierBuildsVersions() {
-    return kEarlierBuilds;
-}
 
 bool EarlierBuildsShippedASize(std::string_view file, std::uint64_t size) {
     return std::ranges::any_of(VersionsOf(file),

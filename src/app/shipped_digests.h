@@ -7,7 +7,6 @@
 // the source, and nothing adds to it, writes it again or shortens it.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace merivane {
@@ -20,19 +19,9 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 
-struct ShippedVersions {
-    // The file's name in data/ and in the working folder.
-    std::string_view file;
-    // Its versions, in ascending order of size, then of digest.
-    std::span<const FileVersion> versions;
-};
-
-// Every data file that an earlier build shipped and may replace, with its
-// versions. The defaults file is the user's once copied, so it is not listed.
-std::span<const ShippedVersions> EarlierBuildsVersions();
-
 // Whether an earlier build shipped the named file in a version of this size,
-// and in this version.
+// and in this version. The defaults file is the user's once copied: no
+// version of it is listed.
 bool EarlierBuildsShippedASize(std::string_view file, std::uint64_t size);
 bool EarlierBuildsShipped(std::string_view file, const FileVersion& version);
 

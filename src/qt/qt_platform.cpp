@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -220,6 +221,34 @@ bool QtPlatform::replaceFile(const std::string& path, std::string_view bytes) {
 
 bool QtPlatform::replaceFileWith(const std::string& path, const FileContent& content) {
     return ReplaceFileWhole(path, content);
+}
+
+namespace {
+
+class HeldLockFile : public HeldLock {
+public:
+    explicit HeldLockFile(const std::string& path) : file_(QString::fromStdString(path)) {}
+    QLockFile& file() { return file_; }
+
+private:
+    QLockFile file_;  // unlocks when destroyed
+};
+
+// How long another instance may hold the lock before the wait gives up, and
+// how old a lock is before it is taken as left behind. A holder keeps it for
+// the few milliseconds a small file takes to read and write.
+constexpr int kLockWaitMs = 5000;
+constexpr int kLockLeftBehindMs = 2000;
+
+}  // namespace
+
+std::unique_ptr<HeldLock> QtPlatform::lockFile(const std::string& path) {
+    auto lock = std::make_unique<HeldLockFile>(path + ".lock");
+    lock->file().setStaleLockTime(kLockLeftBehindMs);
+    if (!lock->file().tryLock(kLockWaitMs)) {
+        return nullptr;
+    }
+    return lock;
 }
 
 std::string QtPlatform::homeFolder() const {

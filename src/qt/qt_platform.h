@@ -61,6 +61,9 @@ public:
     bool makeFolder(const std::string& path) override;
     bool replaceFile(const std::string& path, std::string_view bytes) override;
     bool replaceFileWith(const std::string& path, const FileContent& content) override;
+    // A lock file of path's name and ".lock" beside it, which names the
+    // process holding it; one whose process has ended is taken over.
+    std::unique_ptr<HeldLock> lockFile(const std::string& path) override;
     std::string homeFolder() const override;
 
     bool startProgram(const std::string& program,

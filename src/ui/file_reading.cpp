@@ -13,7 +13,11 @@ namespace merivane {
 namespace fs = std::filesystem;
 
 RegularFileInput::RegularFileInput(const std::string& path, std::uintmax_t largest)
-    : largest_(largest) {
+    : RegularFileInput(path, {}, largest) {}
+
+RegularFileInput::RegularFileInput(const std::string& path, std::span<char> room,
+                                   std::uintmax_t largest)
+    : largest_(largest), room_(room) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
@@ -32,7 +36,10 @@ RegularFileInput::RegularFileInput(const std::string& path, std::uintmax_t large
     if (!in_) {
         return;
     }
-    piece_ = std::make_unique_for_overwrite<char[]>(kReadPieceBytes);
+    if (room_.empty()) {
+        ownRoom_ = std::make_unique_for_overwrite<char[]>(kReadPieceBytes);
+        room_ = {ownRoom_.get(), kReadPieceBytes};
+    }
     outcome_ = ReadOutcome::Read;
 }
 
@@ -44,18 +51,22 @@ std::string_view RegularFileInput::next() {
     }
     // The file may have grown since its size was taken: the reading goes on
     // to its end, and stops once past the bound.
-    in_.read(piece_.get(), static_cast<std::streamsize>(kReadPieceBytes));
+    in_.read(room_.data(), static_cast<std::streamsize>(room_.size()));
     const auto count = static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
     read_ += count;
     if (in_.bad() || read_ > largest_) {
         outcome_ = ReadOutcome::Unreadable;
         return {};
     }
-    return {piece_.get(), count};
+    return {room_.data(), count};
 }
 
 FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest) {
-    RegularFileInput input(path, largest);
+    return ReadRegularFile(path, {}, largest);
+}
+
+FileRead ReadRegularFile(const std::string& path, std::span<char> room, std::uintmax_t largest) {
+    RegularFileInput input(path, room, largest);
     FileRead content{input.outcome(), {}};
     if (content.outcome != ReadOutcome::Read) {
         return content;

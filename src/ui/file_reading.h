@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ inline constexpr std::size_t kReadPieceBytes = 1024 * 1024;
 class RegularFileInput {
 public:
     explicit RegularFileInput(const std::string& path, std::uintmax_t largest = kLargestReadFile);
+    // The same through the caller's room for a piece (at least one byte), so
+    // that files read one after another share it.
+    RegularFileInput(const std::string& path, std::span<char> room,
+                     std::uintmax_t largest = kLargestReadFile);
 
     // Missing or Unreadable when the file cannot be opened; Unreadable too
     // once a read fails or the file has grown past the bound while read;
@@ -66,13 +71,17 @@ private:
     std::uintmax_t size_ = 0;
     std::uintmax_t read_ = 0;
     ReadOutcome outcome_ = ReadOutcome::Missing;
-    std::unique_ptr<char[]> piece_;
+    std::unique_ptr<char[]> ownRoom_;
+    std::span<char> room_;
 };
 
 // Reads the file whole when it is a regular file (a link is followed) of at
 // most `largest` bytes; reads nothing otherwise, and never opens what is not
 // a regular file.
 FileRead ReadRegularFile(const std::string& path, std::uintmax_t largest = kLargestReadFile);
+// The same through the caller's room for a piece.
+FileRead ReadRegularFile(const std::string& path, std::span<char> room,
+                         std::uintmax_t largest = kLargestReadFile);
 
 // Tells the user that the file cannot be read: "Impossibile leggere il file"
 // through translate, a blank and path.

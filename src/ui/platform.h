@@ -4,6 +4,7 @@
 // files, starting another program and the program's own identity. The Qt
 // layer implements it for real; tests use ScriptedPlatform.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,13 @@ public:
     virtual int page() const = 0;
 };
 
+// A lock that instances of the program take in turn, held until this is
+// destroyed.
+class HeldLock {
+public:
+    virtual ~HeldLock() = default;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -138,6 +146,13 @@ public:
     // The same with the bytes that content writes, chunk by chunk, to the new
     // file; false, and the old file as it was, also when content fails.
     virtual bool replaceFileWith(const std::string& path, const FileContent& content) = 0;
+    // Takes the lock of the file at path, shared by every instance of the
+    // program, waiting a few seconds while another instance holds it; it is
+    // held until the result is destroyed. None when it cannot be had: the
+    // folder refuses it, or another holds it past the wait. A lock whose
+    // holder ended without giving it back is taken, so that no start hangs
+    // on a program that was killed.
+    virtual std::unique_ptr<HeldLock> lockFile(const std::string& path) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
 

@@ -13,68 +13,24 @@
 #include "app/data_files_record.h"
 #include "app/language_menu.h"
 #include "app/sequential_file.h"
-#include "app/services.h"
-#include "app/startup.h"
 #include "application.h"
+#include "data_files_fixture.h"
 #include "document_state.h"
-#include "runtime/windows1252.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
 
 namespace merivane {
 namespace {
 
+using testing::EarlierBuilds;
+using testing::Edited;
+using testing::NextBuild;
+using testing::NextBuilds;
 using testing::ScriptedPlatform;
-
-std::string Shipped(const std::string& name) {
-    return ReadFileBytes(std::string(MERIVANE_DATA_DIR) + "/" + name).value_or("");
-}
-
-// A file as the build before the southern notice was renamed shipped it:
-// the French and English dictionaries, byte for byte from the repository's
-// history.
-std::string EarlierBuilds(const std::string& name) {
-    const std::optional<std::string> bytes =
-        ReadFileBytes(std::string(MERIVANE_FIXTURES_DIR) + "/earlier_build/" + name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes.value_or("");
-}
-
-// The bytes with the first `from` changed into `to` (UTF-8 texts, the file
-// in Windows-1252), as a user edits a file.
-std::string Edited(std::string bytes, const std::string& from, const std::string& to) {
-    const std::size_t at = bytes.find(Utf8ToWindows1252(from));
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos
-               ? bytes
-               : bytes.replace(at, Utf8ToWindows1252(from).size(), Utf8ToWindows1252(to));
-}
-
-// The messages shown, a line each.
-std::string Shown(const ScriptedPlatform& platform) {
-    std::string shown;
-    for (const testing::MsgBoxCall& box : platform.msgBoxes()) {
-        shown += box.text + "\n";
-    }
-    return shown;
-}
-
-// A start as the program makes it: the working folder's data files brought
-// up to the build in programFolder, the windows loaded, then a failed copy
-// and the files kept as the user changed them told in the language of the
-// dictionary just loaded.
-void Start(ScriptedPlatform& platform, Application& app, const std::string& programFolder) {
-    const DataFilesUpdate update = UpdateDataFiles(platform, programFolder);
-    Main(app);
-    ReportFailedDataCopies(platform, update.failed, TranslatorOf(app));
-    ReportKeptDataFiles(platform, update.kept, programFolder, app.dizionario);
-}
-
-std::string StartFrom(ScriptedPlatform& platform, const std::string& programFolder) {
-    Application app(platform);
-    Start(platform, app, programFolder);
-    return Shown(platform);
-}
+using testing::Shipped;
+using testing::Shown;
+using testing::Start;
+using testing::StartFrom;
 
 // The messages of a start made in a child process under a file-size limit
 // of 1 KB.
@@ -163,7 +119,8 @@ TEST(DataFiles, ACopyIsWholeOrNotThereAndTheNextStartCopiesWhatFailed) {
     }
 }
 
-// A folder that refuses the new files (a full disk): the same.
+// A folder that refuses the new files (a full disk): the same, the record
+// of the files named too.
 TEST(DataFiles, AFolderThatRefusesTheFilesIsToldOnce) {
     ScriptedPlatform platform;
     std::filesystem::create_directory(platform.pathOf("bin"));
@@ -172,7 +129,7 @@ TEST(DataFiles, AFolderThatRefusesTheFilesIsToldOnce) {
     platform.setWritesFail(true);
     EXPECT_EQ(StartFrom(platform, platform.pathOf("bin").string()),
               "Impossibile copiare i file di dati nella cartella di lavoro: Merivane.dat, "
-              "mondo.csv\n");
+              "mondo.csv, Merivane.files\n");
     EXPECT_FALSE(platform.fileExists("Merivane.dat"));
     EXPECT_FALSE(platform.fileExists("mondo.csv"));
 
@@ -305,29 +262,6 @@ TEST(DataFilesUpdate, ADictionaryTheUserEditedIsKeptAndTheUserToldOnce) {
     EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
 }
 
-// A program folder of the build after this one: each dictionary with a text
-// more, the world outline with a ring more. No earlier build shipped these
-// versions, nor this one.
-std::string NextBuild(ScriptedPlatform& platform) {
-    std::filesystem::create_directory(platform.pathOf("next"));
-    const std::pair<const char*, std::string> files[] = {
-        {"Merivane.dat", Shipped("Merivane.dat")},
-        {"DBFranceseC2008.txt",
-         Edited(Shipped("DBFranceseC2008.txt"), "Lingua|Langue", "Lingua|Langue\r\nNuovo|Nouveau")},
-        {"DBIngleseC2008.txt",
-         Edited(Shipped("DBIngleseC2008.txt"), "Lingua|Language", "Lingua|Language\r\nNuovo|New")},
-        {"mondo.csv", Shipped("mondo.csv") + "Atlantide1;0.0000;0.0000\r\n"},
-    };
-    for (const auto& [name, bytes] : files) {
-        platform.writeFile(std::string("next/") + name, bytes);
-    }
-    return platform.pathOf("next").string();
-}
-
-std::string NextBuilds(ScriptedPlatform& platform, const std::string& name) {
-    return platform.readFile("next/" + name);
-}
-
 // The program knows the files it wrote by its record: a working folder this
 // build filled, French chosen in "Lingua", then the French source edited by
 // the user. The next build brings every file the user left as it was, the
@@ -369,18 +303,21 @@ TEST(DataFilesUpdate, TheNextBuildKnowsTheFilesThisOneWroteByItsRecord) {
                       "\nPour la prendre, déplacer le fichier hors du dossier de travail : au "
                       "démarrage suivant, le programme y copie la sienne.");
     }
-    // The next start: nothing to bring, nothing to tell.
+    // The next start: nothing to bring, nothing to tell, nothing to write.
     {
         Application app(platform);
+        const std::size_t writes = platform.callsOf("replaceFile").size();
         Start(platform, app, next);
+        EXPECT_EQ(platform.callsOf("replaceFile").size(), writes);
         EXPECT_EQ(platform.msgBoxes().size(), shownBefore + 1);
         app.mdiForm1.mnuFrancais.userClick();
     }
     EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
-    EXPECT_EQ(platform.callsOf("replaceFile"),
+    std::vector<std::string> dataFilesWritten = platform.callsOf("replaceFile");
+    std::erase(dataFilesWritten, "replaceFile:Merivane.files");
+    EXPECT_EQ(dataFilesWritten,
               (std::vector<std::string>{"replaceFile:DBC2008.txt", "replaceFile:DBIngleseC2008.txt",
-                                        "replaceFile:mondo.csv", "replaceFile:Merivane.files",
-                                        "replaceFile:DBC2008.txt", "replaceFile:Merivane.files"}));
+                                        "replaceFile:mondo.csv", "replaceFile:DBC2008.txt"}));
 
     // The user's choice stays in use, start after start.
     for (int start = 0; start < 2; ++start) {
@@ -423,6 +360,73 @@ TEST(DataFilesUpdate, AFileOfTheUsersIsJudgedByItsSizeWithoutBeingRead) {
     EXPECT_EQ(UpdateDataFiles(platform, MERIVANE_DATA_DIR).kept,
               std::vector<std::string>{"mondo.csv"});
     EXPECT_EQ(std::filesystem::file_size(platform.pathOf("mondo.csv")), 58u * 1024 * 1024);
+}
+
+// What a start reads of the working folder beside the record (bytes), give
+// or take the reading of the count itself (about a hundred bytes): under
+// 1 KiB, no dictionary (some 20 KB) nor world outline was read.
+constexpr std::uint64_t kNothingRead = 1024;
+std::uint64_t ReadByAStart(ScriptedPlatform& platform, const std::string& programFolder,
+                           DataFilesUpdate& update) {
+    const std::uint64_t before = BytesReadSoFar();
+    update = UpdateDataFiles(platform, programFolder);
+    const std::uint64_t read = BytesReadSoFar() - before;
+    const std::uintmax_t record =
+        std::filesystem::file_size(platform.pathOf(std::string(kDataFilesRecord)));
+    return read > record ? read - record : 0;
+}
+
+// A folder the build before this one filled, with its record: the data
+// files as this build ships them, English chosen, each noted by its size
+// and digest alone. The first start compares each with this build's once
+// and notes what it follows; from then on a start where neither the
+// working folder's files nor the program's copies changed decides from
+// their stamps: it reads none of them and writes nothing. A file touched,
+// or a copy of the program's changed, is read again.
+TEST(DataFilesUpdate, AUsualStartDecidesFromTheStampsAlone) {
+    ScriptedPlatform platform;
+    std::filesystem::create_directory(platform.pathOf("bin"));
+    DataFilesRecord earlier;
+    for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+        platform.writeFile(std::string("bin/") + name, Shipped(name));
+        platform.writeFile(name, Shipped(name));
+        earlier.wrote(name, VersionOf(Shipped(name)), name);
+    }
+    platform.writeFile("DBC2008.txt", Shipped("DBIngleseC2008.txt"));
+    earlier.wrote("DBC2008.txt", VersionOf(Shipped("DBIngleseC2008.txt")), "DBIngleseC2008.txt");
+    ASSERT_TRUE(earlier.write(platform));
+    const std::string bin = platform.pathOf("bin").string();
+    const std::uint64_t world = Shipped("mondo.csv").size();
+
+    DataFilesUpdate update;
+    EXPECT_GE(ReadByAStart(platform, bin, update), 2 * world);
+    EXPECT_TRUE(update.replaced.empty() && update.kept.empty() && update.failed.empty());
+    for (int start = 0; start < 2; ++start) {
+        platform.forgetCalls();
+        EXPECT_LT(ReadByAStart(platform, bin, update), kNothingRead);
+        EXPECT_EQ(platform.callsOf("replaceFile"), std::vector<std::string>{});
+        EXPECT_TRUE(update.replaced.empty() && update.kept.empty() && update.failed.empty());
+    }
+
+    // The working folder's world outline saved again as it was, then the
+    // program's copy of the English source.
+    for (const char* touched : {"mondo.csv", "bin/DBIngleseC2008.txt"}) {
+        SCOPED_TRACE(touched);
+        const std::filesystem::path path = platform.pathOf(touched);
+        std::filesystem::last_write_time(
+            path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+        EXPECT_GT(ReadByAStart(platform, bin, update), kNothingRead);
+        EXPECT_TRUE(update.replaced.empty() && update.kept.empty() && update.failed.empty());
+        EXPECT_LT(ReadByAStart(platform, bin, update), kNothingRead);
+    }
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == Shipped("DBIngleseC2008.txt"));
+
+    // The next build takes every file, the active dictionary its English.
+    const std::string next = NextBuild(platform);
+    update = UpdateDataFiles(platform, next);
+    EXPECT_EQ(update.kept, std::vector<std::string>{});
+    EXPECT_TRUE(platform.readFile("DBC2008.txt") == NextBuilds(platform, "DBIngleseC2008.txt"));
+    EXPECT_TRUE(platform.readFile("mondo.csv") == NextBuilds(platform, "mondo.csv"));
 }
 
 }  // namespace

@@ -190,26 +190,35 @@ TEST(LanguageMenu, ItalianWithoutAnActiveDictionaryStillAsksForTheRestart) {
     EXPECT_FALSE(main.mnuLang.enabled());
 }
 
-// The active dictionary is replaced whole or not at all: on a full disk or
-// with a folder in the way it keeps its content, the failure is shown once
-// and the switch is not reported as done.
+// The active dictionary is replaced whole or not at all: on a full disk (the
+// record of the data files, written first, fails) or with a folder in the
+// way it keeps its content, the failure is shown once, naming the file that
+// could not be written, and the switch is not reported as done.
 TEST(LanguageMenu, ADictionaryThatCannotBeReplacedIsKeptAndTheFailureShown) {
-    for (Unwritable why : {Unwritable::FullDisk, Unwritable::FolderInTheWay}) {
-        SCOPED_TRACE(static_cast<int>(why));
+    struct Case {
+        Unwritable why;
+        const char* shown;
+    } cases[] = {
+        {Unwritable::FullDisk, "Impossibile scrivere il file Merivane.files"},
+        {Unwritable::FolderInTheWay, "Impossibile scrivere il file DBC2008.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
         ScriptedPlatform platform;
         WriteSources(platform);
         const std::string active = DictionaryBytes({"Esegui|Ausführen"});
-        platform.makeUnwritable("DBC2008.txt", why, active);
+        platform.makeUnwritable("DBC2008.txt", c.why, active);
         LanguageForm main;
         Inglese(platform, main.mnuLang);
 
         EXPECT_EQ(platform.msgBoxes(),
-                  (std::vector<MsgBoxCall>{{"Impossibile scrivere il file DBC2008.txt",
-                                            MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
+                  (std::vector<MsgBoxCall>{{c.shown, MsgButtons::Ok, MsgIcon::Exclamation, ""}}));
         EXPECT_TRUE(main.mnuLang.enabled());
-        if (why == Unwritable::FullDisk) {
+        if (c.why == Unwritable::FullDisk) {
             EXPECT_EQ(platform.readFile("DBC2008.txt"), active);
         }
+        // The copy that was not written is not the program's.
+        EXPECT_EQ(DataFilesRecord::Read().written("DBC2008.txt"), nullptr);
     }
 }
 

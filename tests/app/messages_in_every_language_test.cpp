@@ -92,9 +92,10 @@ const std::vector<Text>& Texts() {
     static const std::vector<Text> texts = {
         {"the first start's copy that failed",
          [](Start& s) { return s.platform.msgBoxes().at(0).text; },
-         "Impossibile copiare i file di dati nella cartella di lavoro: mondo.csv",
-         "Cannot copy the data files into the working folder: mondo.csv",
-         "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv"},
+         "Impossibile copiare i file di dati nella cartella di lavoro: mondo.csv, Merivane.files",
+         "Cannot copy the data files into the working folder: mondo.csv, Merivane.files",
+         "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv, "
+         "Merivane.files"},
         {"a start that kept the world outline the user changed",
          [](Start& s) {
              return s.told([&] {
@@ -196,8 +197,8 @@ const std::vector<Text>& Texts() {
          "Impossible d'écrire le fichier nord.bmp"},
         {"\"Lingua\" > \"Inglese\"",
          [](Start& s) { return s.toldWritingOnAFullDisk([&] { s.f.mnuInglese.userClick(); }); },
-         "Impossibile scrivere il file DBC2008.txt", "Cannot write the file DBC2008.txt",
-         "Impossible d'écrire le fichier DBC2008.txt"},
+         "Impossibile scrivere il file Merivane.files", "Cannot write the file Merivane.files",
+         "Impossible d'écrire le fichier Merivane.files"},
         {"\"Load..\" when the world outline is a folder",
          [](Start& s) {
              fs::create_directory(s.platform.pathOf("mondo.csv"));

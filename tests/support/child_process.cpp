@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 namespace merivane::testing {
 
@@ -57,16 +58,16 @@ bool ReadUntilClosed(int fd, std::chrono::steady_clock::time_point deadline, std
 
 }  // namespace
 
-ChildOutcome RunInChild(const std::function<std::string()>& work, std::chrono::milliseconds limit) {
+RunningChild StartChild(const std::function<std::string()>& work) {
     int channel[2];
     if (::pipe(channel) != 0) {
-        return {};
+        return {-1, -1};
     }
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(channel[0]);
         ::close(channel[1]);
-        return {};
+        return {-1, -1};
     }
     if (child == 0) {
         ::close(channel[0]);
@@ -80,17 +81,39 @@ ChildOutcome RunInChild(const std::function<std::string()>& work, std::chrono::m
         ::_exit(status);
     }
     ::close(channel[1]);
+    return {child, channel[0]};
+}
+
+RunningChild::RunningChild(RunningChild&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)), channel_(std::exchange(other.channel_, -1)) {}
+
+RunningChild::~RunningChild() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        wait(std::chrono::milliseconds(0));
+    }
+}
+
+ChildOutcome RunningChild::wait(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) {
+        return {};
+    }
     ChildOutcome outcome;
     const bool closed =
-        ReadUntilClosed(channel[0], std::chrono::steady_clock::now() + limit, outcome.answer);
-    ::close(channel[0]);
+        ReadUntilClosed(channel_, std::chrono::steady_clock::now() + limit, outcome.answer);
+    ::close(channel_);
     if (!closed) {
-        ::kill(child, SIGKILL);
+        ::kill(pid_, SIGKILL);
     }
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
     outcome.answered = closed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return outcome;
+}
+
+ChildOutcome RunInChild(const std::function<std::string()>& work, std::chrono::milliseconds limit) {
+    return StartChild(work).wait(limit);
 }
 
 void LimitFileSize(std::uintmax_t bytes) {

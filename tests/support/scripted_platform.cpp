@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "support/temporary_folder.h"
 #include "ui/file_replacement.h"
@@ -230,18 +232,65 @@ void ScriptedPlatform::makeUnwritable(const std::string& path, Unwritable why,
     }
 }
 
-bool ScriptedPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+bool ScriptedPlatform::writeAllowed(const std::string& path) {
+    if (beforeWriteHook_) {
+        // The hook may write too: it sees the platform as it is, and its own
+        // writes do not run it again.
+        const auto hook = std::exchange(beforeWriteHook_, nullptr);
+        hook(path);
+        beforeWriteHook_ = hook;
+    }
     calls_.push_back("replaceFile:" + path);
-    return !writesFail_ && ReplaceFileWhole(pathOf(path).string(), bytes);
+    if (writesLeft_ && *writesLeft_ <= 0) {
+        return false;
+    }
+    if (writesLeft_) {
+        --*writesLeft_;
+    }
+    return !writesFail_;
+}
+
+bool ScriptedPlatform::replaceFile(const std::string& path, std::string_view bytes) {
+    return writeAllowed(path) && ReplaceFileWhole(pathOf(path).string(), bytes);
 }
 
 bool ScriptedPlatform::replaceFileWith(const std::string& path, const FileContent& content) {
-    calls_.push_back("replaceFile:" + path);
-    if (writesFail_) {
+    if (!writeAllowed(path)) {
         content([](std::string_view) { return false; });
         return false;
     }
     return ReplaceFileWhole(pathOf(path).string(), content);
+}
+
+namespace {
+
+class ScriptedLock : public HeldLock {
+public:
+    ScriptedLock(std::vector<std::string>& held, std::string path)
+        : held_(held), path_(std::move(path)) {
+        held_.push_back(path_);
+    }
+    ~ScriptedLock() override { std::erase(held_, path_); }
+    ScriptedLock(const ScriptedLock&) = delete;
+    ScriptedLock& operator=(const ScriptedLock&) = delete;
+
+private:
+    std::vector<std::string>& held_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<HeldLock> ScriptedPlatform::lockFile(const std::string& path) {
+    calls_.push_back("lockFile:" + path);
+    if (std::ranges::count(locksHeld_, path) > 0) {
+        ADD_FAILURE() << "the lock of " << path << " asked for while it is held";
+        return nullptr;
+    }
+    if (locksRefused_) {
+        return nullptr;
+    }
+    return std::make_unique<ScriptedLock>(locksHeld_, path);
 }
 
 std::string ScriptedPlatform::homeFolder() const {

@@ -72,7 +72,7 @@ public:
     // "openFile:<title>", "saveFile:<title>", "busy:on", "busy:off", "beep",
     // "doEvents", "now", "nowUtc", "fileExists:<path>", "copyFile:<from>|<to>",
     // "deleteFile:<path>", "makeFolder:<path>", "replaceFile:<path>" (either
-    // form of replacing a file),
+    // form of replacing a file), "lockFile:<path>",
     // "startProgram:<program>",
     // "printer:newPage", "printer:endDoc", "printer:abortDoc".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -103,6 +103,18 @@ public:
     // While set, replacing a file fails as on a full disk: nothing is
     // replaced, and a content writer given has its first chunk refused.
     void setWritesFail(bool fail) { writesFail_ = fail; }
+    // Lets the next `writes` replacements of a file be made, then refuses
+    // every later one as on a full disk, as when the disk fills or the
+    // program is ended in the middle of its writes; none: no such limit.
+    void refuseWritesAfter(std::optional<int> writes) { writesLeft_ = writes; }
+    // Runs before each replacement of a file, with its path: what another
+    // instance of the program does meanwhile.
+    void setBeforeWriteHook(std::function<void(const std::string&)> hook) {
+        beforeWriteHook_ = std::move(hook);
+    }
+    // While set, no lock is to be had, as when another instance holds it
+    // past the wait.
+    void setLocksRefused(bool refused) { locksRefused_ = refused; }
     // Makes the file in the working folder one that cannot be replaced; on a
     // full disk it holds old.
     void makeUnwritable(const std::string& path, Unwritable why, const std::string& old = "");
@@ -134,6 +146,10 @@ public:
     // Replaces the file in the working folder, unless writes are set to fail.
     bool replaceFile(const std::string& path, std::string_view bytes) override;
     bool replaceFileWith(const std::string& path, const FileContent& content) override;
+    // A lock of this platform's: one instance of the program at a time runs
+    // here, so a lock asked for while it is held (which a real one would
+    // wait for without end) fails the test.
+    std::unique_ptr<HeldLock> lockFile(const std::string& path) override;
     // A folder "home" inside the working folder.
     std::string homeFolder() const override;
     bool startProgram(const std::string& program,
@@ -163,6 +179,13 @@ private:
     ProgramInfo programInfo_;
     bool startResult_ = true;
     bool writesFail_ = false;
+    std::optional<int> writesLeft_;
+    bool locksRefused_ = false;
+    std::vector<std::string> locksHeld_;
+    std::function<void(const std::string&)> beforeWriteHook_;
+
+    // Whether the replacement of path may go ahead, after the hook ran.
+    bool writeAllowed(const std::string& path);
 };
 
 }  // namespace merivane::testing

@@ -1,0 +1,218 @@
+// The record of the data files is written ahead of them: a start or "Lingua"
+// cut short after any of its writes (the program ended, the disk full), one
+// whose record cannot be written, or one that another instance writes the
+// record beside, leaves every data file that the program wrote known as its
+// own. The next build brings each up to itself and names none as kept.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/data_files.h"
+#include "app/data_files_record.h"
+#include "application.h"
+#include "data_files_fixture.h"
+#include "support/scripted_platform.h"
+
+namespace merivane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSources[] = {"DBFranceseC2008.txt", "DBIngleseC2008.txt"};
+
+void NothingYet(ScriptedPlatform&) {}
+
+// What a build before the record left, French chosen: the earlier build's
+// dictionaries, and its defaults and world outline, which are this build's.
+void FilledByAnEarlierBuild(ScriptedPlatform& platform) {
+    platform.writeFile("Merivane.dat", Shipped("Merivane.dat"));
+    platform.writeFile("mondo.csv", Shipped("mondo.csv"));
+    for (const char* source : kSources) {
+        platform.writeFile(source, EarlierBuilds(source));
+    }
+    platform.writeFile("DBC2008.txt", EarlierBuilds("DBFranceseC2008.txt"));
+}
+
+void StartThisBuild(ScriptedPlatform& platform) {
+    StartFrom(platform, MERIVANE_DATA_DIR);
+}
+
+// The English of "Lingua", chosen in a run of this build.
+void ChooseEnglish(ScriptedPlatform& platform) {
+    Application app(platform);
+    app.shippedDataFolder = MERIVANE_DATA_DIR;
+    Main(app);
+    app.mdiForm1.mnuInglese.userClick();
+}
+
+// A folder this build filled, then French chosen in "Lingua".
+void FilledByThisBuildInFrench(ScriptedPlatform& platform) {
+    Application app(platform);
+    app.shippedDataFolder = MERIVANE_DATA_DIR;
+    Start(platform, app, MERIVANE_DATA_DIR);
+    app.mdiForm1.mnuFrancais.userClick();
+}
+
+struct Scenario {
+    const char* what;
+    void (*prepare)(ScriptedPlatform&);  // the working folder before
+    void (*act)(ScriptedPlatform&);      // what writes the data files
+};
+
+const Scenario kScenarios[] = {
+    {"a first start", NothingYet, StartThisBuild},
+    {"a start in a folder an earlier build filled", FilledByAnEarlierBuild, StartThisBuild},
+    {"\"Lingua\"", FilledByThisBuildInFrench, ChooseEnglish},
+};
+
+// The data files of the working folder (nullopt: missing).
+std::vector<std::optional<std::string>> DataFiles(const ScriptedPlatform& platform) {
+    std::vector<std::optional<std::string>> files;
+    for (const std::string_view name : kShippedDataFiles) {
+        files.push_back(fs::exists(platform.pathOf(std::string(name)))
+                            ? std::optional(platform.readFile(std::string(name)))
+                            : std::nullopt);
+    }
+    return files;
+}
+
+// The writes that act makes when none is refused.
+int WritesOf(const Scenario& scenario) {
+    ScriptedPlatform platform;
+    scenario.prepare(platform);
+    platform.forgetCalls();
+    scenario.act(platform);
+    return static_cast<int>(platform.callsOf("replaceFile").size());
+}
+
+// The start of a later build after whatever the cut start left: each data
+// file there is the program's, so each follows that build (the active
+// dictionary the source it was a copy of), and none is named as kept.
+void ExpectTheNextBuildTakesEveryFile(ScriptedPlatform& platform) {
+    const std::string next = NextBuild(platform);
+    const std::string active = platform.readFile("DBC2008.txt");
+    const bool english = active == Shipped("DBIngleseC2008.txt");
+    const std::size_t shown = platform.msgBoxes().size();
+    Application app(platform);
+    const DataFilesUpdate update = UpdateDataFiles(platform, next);
+    EXPECT_EQ(update.kept, std::vector<std::string>{});
+    EXPECT_EQ(update.failed, std::vector<std::string>{});
+    Main(app);
+    ReportKeptDataFiles(platform, update.kept, next, app.dizionario);
+    EXPECT_EQ(platform.msgBoxes().size(), shown);
+    for (const char* name :
+         {"Merivane.dat", "DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+        EXPECT_TRUE(platform.readFile(name) == NextBuilds(platform, name)) << name;
+    }
+    if (fs::exists(platform.pathOf("DBC2008.txt"))) {
+        const char* source = english ? "DBIngleseC2008.txt" : "DBFranceseC2008.txt";
+        EXPECT_TRUE(platform.readFile("DBC2008.txt") == NextBuilds(platform, source))
+            << "DBC2008.txt does not follow " << source;
+    }
+}
+
+// Every write after the k-th refused, for every k: what was written is known
+// by the record, what was not stays as it was and is named once.
+TEST(DataFilesWrittenAhead, AStartCutAfterAnyWriteLeavesEveryFileTheProgramsOwn) {
+    for (const Scenario& scenario : kScenarios) {
+        const int writes = WritesOf(scenario);
+        ASSERT_GT(writes, 0) << scenario.what;
+        for (int k = 0; k <= writes; ++k) {
+            SCOPED_TRACE(std::string(scenario.what) + ", every write after " + std::to_string(k) +
+                         " of " + std::to_string(writes) + " refused");
+            ScriptedPlatform platform;
+            scenario.prepare(platform);
+            const std::size_t shown = platform.msgBoxes().size();
+            platform.refuseWritesAfter(k);
+            scenario.act(platform);
+            platform.refuseWritesAfter(std::nullopt);
+            // One message at most: the failure, or "Lingua"'s restart.
+            EXPECT_LE(platform.msgBoxes().size(), shown + 1);
+            ExpectTheNextBuildTakesEveryFile(platform);
+        }
+    }
+}
+
+// The record cannot be written: no data file is written either (the
+// defaults aside, which are the user's at once), the user is told once,
+// naming the record, and the next build, the record back, takes them all.
+TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
+    for (const Scenario& scenario : kScenarios) {
+        for (const Obstacle obstacle :
+             {Obstacle::Folder, Obstacle::Pipe, Obstacle::LinkToADevice}) {
+            SCOPED_TRACE(std::string(scenario.what) + ", obstacle " +
+                         std::to_string(static_cast<int>(obstacle)));
+            ScriptedPlatform platform;
+            scenario.prepare(platform);
+            const std::string record = platform.readFile(std::string(kDataFilesRecord));
+            fs::remove(platform.pathOf(std::string(kDataFilesRecord)));
+            PutInTheRecordsPlace(platform, obstacle);
+            std::vector<std::optional<std::string>> before = DataFiles(platform);
+            const std::size_t shown = platform.msgBoxes().size();
+
+            scenario.act(platform);
+
+            std::vector<std::optional<std::string>> after = DataFiles(platform);
+            before.front() = after.front() = std::nullopt;  // the defaults
+            EXPECT_TRUE(after == before) << "a data file was written";
+            EXPECT_EQ(platform.msgBoxes().size(), shown + 1);
+            if (platform.msgBoxes().size() > shown) {
+                EXPECT_NE(platform.msgBoxes().back().text.find(kDataFilesRecord), std::string::npos)
+                    << platform.msgBoxes().back().text;
+            }
+
+            fs::remove(platform.pathOf(std::string(kDataFilesRecord)));
+            if (!record.empty()) {
+                platform.writeFile(std::string(kDataFilesRecord), record);
+            }
+            ExpectTheNextBuildTakesEveryFile(platform);
+        }
+    }
+}
+
+// Two instances: a later build starts while "Lingua" of this build copies
+// the English source. Each reads the record, then both write it; whichever
+// data file the start is about to write when "Lingua" runs, the record
+// keeps both: the start's files and "Lingua"'s copy follow the build after.
+TEST(DataFilesWrittenAhead, TwoInstancesKeepEachOthersEntries) {
+    int dataFileWrites = 0;
+    {
+        ScriptedPlatform platform;
+        StartThisBuild(platform);
+        const std::string next = NextBuild(platform);
+        dataFileWrites = static_cast<int>(UpdateDataFiles(platform, next).replaced.size());
+    }
+    ASSERT_EQ(dataFileWrites, 3);
+    for (int k = 1; k <= dataFileWrites; ++k) {
+        SCOPED_TRACE("\"Lingua\" before the start's data file write " + std::to_string(k));
+        ScriptedPlatform platform;
+        StartThisBuild(platform);
+        const std::string next = NextBuild(platform);
+        const std::string after = LaterBuild(platform, "after", "Dopo", "Après", "After");
+        int written = 0;
+        platform.setBeforeWriteHook([&](const std::string& path) {
+            if (path != kDataFilesRecord && ++written == k) {
+                ChooseEnglish(platform);
+            }
+        });
+        UpdateDataFiles(platform, next);
+        platform.setBeforeWriteHook(nullptr);
+        ASSERT_TRUE(fs::exists(platform.pathOf("DBC2008.txt")));
+
+        const DataFilesUpdate update = UpdateDataFiles(platform, after);
+        EXPECT_EQ(update.kept, std::vector<std::string>{});
+        for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+            EXPECT_TRUE(platform.readFile(name) == platform.readFile("after/" + std::string(name)))
+                << name;
+        }
+        EXPECT_TRUE(platform.readFile("DBC2008.txt") ==
+                    platform.readFile("after/DBIngleseC2008.txt"));
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing

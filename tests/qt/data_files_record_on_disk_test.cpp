@@ -1,0 +1,205 @@
+// The data files' record on a real disk, through the program's own
+// platform: what stands in the record's place stops the copies, a lock left
+// by a killed program holds no start back, a lock held is waited for, and
+// two programs writing the record at once keep each other's entries.
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/data_files.h"
+#include "app/data_files_fixture.h"
+#include "app/data_files_record.h"
+#include "app/language_menu.h"
+#include "qt/qt_platform.h"
+#include "support/child_process.h"
+#include "support/scripted_platform.h"
+#include "ui/form.h"
+#include "ui/menu_item.h"
+
+namespace merivane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// The program's platform, its message boxes answered at once: the files and
+// the lock are the machine's.
+class QuietQtPlatform : public QtPlatform {
+public:
+    MsgResult msgBox(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
+        return MsgResult::Ok;
+    }
+};
+
+// For a child: the user nobody when the test runs as root, so that a file
+// of mode 0000 stops it as it stops every user but root.
+bool AsAUser() {
+    return ::geteuid() != 0 ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : " ") + name;
+    }
+    return joined;
+}
+
+// The names the start could not copy, as a child gives them.
+std::string FirstStart(QtPlatform& platform) {
+    return Joined(UpdateDataFiles(platform, MERIVANE_DATA_DIR).failed);
+}
+
+// A first start, by a user other than root, in a real folder where the
+// record's name is taken by what no write replaces or no user may read: no
+// data file but the defaults is copied, the record is named with them, and
+// what stood there stays.
+TEST(DataFilesRecordOnDisk, WhatStandsInTheRecordsPlaceStopsTheCopies) {
+    const std::string earlierRecord =
+        "Merivane: the data files it wrote in this folder\n"
+        "wrote\tmondo.csv\t2849776\t21ed8e4d2e8db065\t1765755480223456789\tmondo.csv\n";
+    for (const Obstacle obstacle :
+         {Obstacle::Folder, Obstacle::Pipe, Obstacle::LinkToADevice, Obstacle::Unreadable}) {
+        SCOPED_TRACE(static_cast<int>(obstacle));
+        ScriptedPlatform folder;
+        fs::permissions(folder.workingFolder(), fs::perms::all);
+        PutInTheRecordsPlace(folder, obstacle, earlierRecord);
+        QuietQtPlatform platform;
+        const ChildOutcome start = RunInChild(
+            [&platform] { return AsAUser() ? FirstStart(platform) : "not another user"; },
+            seconds(60));
+        ASSERT_TRUE(start.answered);
+        EXPECT_EQ(start.answer, "DBFranceseC2008.txt DBIngleseC2008.txt mondo.csv Merivane.files");
+        EXPECT_TRUE(fs::exists("Merivane.dat"));
+        for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+            EXPECT_FALSE(fs::exists(name)) << name;
+        }
+        const std::string record(kDataFilesRecord);
+        if (obstacle == Obstacle::Unreadable) {
+            fs::permissions(record, fs::perms::owner_read);
+            EXPECT_EQ(folder.readFile(record), earlierRecord);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(record)));
+        }
+    }
+}
+
+// A program killed while it held the record's lock leaves its lock file: the
+// next start takes it over at once and writes the record.
+TEST(DataFilesRecordOnDisk, ALockLeftByAKilledProgramHoldsNoStartBack) {
+    ScriptedPlatform folder;
+    QuietQtPlatform platform;
+    RunInChild(
+        [&platform]() -> std::string {
+            const auto lock = platform.lockFile(std::string(kDataFilesRecord));
+            ::kill(::getpid(), SIGKILL);
+            return lock ? "locked" : "no lock";
+        },
+        seconds(10));
+    ASSERT_TRUE(fs::exists(std::string(kDataFilesRecord) + ".lock"));
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(FirstStart(platform), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, seconds(3));
+    EXPECT_NE(DataFilesRecord::Read().written("mondo.csv"), nullptr);
+    EXPECT_FALSE(fs::exists(std::string(kDataFilesRecord) + ".lock"));
+}
+
+// Another program that holds the lock is waited for.
+TEST(DataFilesRecordOnDisk, ALockHeldIsWaitedFor) {
+    ScriptedPlatform folder;
+    QuietQtPlatform platform;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    RunningChild holder = StartChild([&platform, &ready]() -> std::string {
+        const auto lock = platform.lockFile(std::string(kDataFilesRecord));
+        const char held = lock ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1) {
+            return "not told";
+        }
+        std::this_thread::sleep_for(milliseconds(800));
+        return "";
+    });
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(held, 'y');
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_NE(platform.lockFile(std::string(kDataFilesRecord)), nullptr);
+    EXPECT_GT(std::chrono::steady_clock::now() - before, milliseconds(300));
+    EXPECT_TRUE(holder.wait(seconds(10)).answered);
+}
+
+// The English of "Lingua", chosen in a run of this build.
+std::string ChooseEnglish(QtPlatform& platform) {
+    Form form("frmLang", "Merivane");
+    MenuItem mnuLang(form, "mnuLang");
+    mnuInglese_Click(platform, mnuLang, MERIVANE_DATA_DIR, Translator());
+    return mnuLang.enabled() ? "not switched" : "";
+}
+
+// Two programs at once, round after round, each at its own pace: a later
+// build starts in a folder this build filled while "Lingua" of this build
+// copies the English source. The build after takes every file and names
+// none as kept, so the record knew both programs' files.
+TEST(DataFilesRecordOnDisk, TwoProgramsAtOnceKeepEachOthersEntries) {
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedPlatform folder;
+        QuietQtPlatform platform;
+        ASSERT_EQ(FirstStart(platform), "");
+        const std::string next = NextBuild(folder);
+        const std::string after = LaterBuild(folder, "after", "Dopo", "Après", "After");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        // Both wait for the word, then the second waits a little longer
+        // each round (0 to 23 ms).
+        const auto waitForTheWord = [&go](int delayMs) {
+            char word = 0;
+            if (::read(go[0], &word, 1) == 1) {
+                std::this_thread::sleep_for(milliseconds(delayMs));
+            }
+        };
+        RunningChild start = StartChild([&] {
+            waitForTheWord(0);
+            return Joined(UpdateDataFiles(platform, next).failed);
+        });
+        RunningChild lingua = StartChild([&] {
+            waitForTheWord(round);
+            return ChooseEnglish(platform);
+        });
+        ASSERT_EQ(::write(go[1], "gg", 2), 2);
+        ::close(go[0]);
+        ::close(go[1]);
+        const ChildOutcome started = start.wait(seconds(60));
+        const ChildOutcome chosen = lingua.wait(seconds(60));
+        ASSERT_TRUE(started.answered && chosen.answered);
+        EXPECT_EQ(started.answer, "");
+        EXPECT_EQ(chosen.answer, "");
+
+        const DataFilesUpdate update = UpdateDataFiles(platform, after);
+        EXPECT_EQ(update.kept, std::vector<std::string>{});
+        EXPECT_EQ(update.failed, std::vector<std::string>{});
+        for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+            EXPECT_TRUE(folder.readFile(name) == folder.readFile("after/" + std::string(name)))
+                << name;
+        }
+        EXPECT_TRUE(folder.readFile("DBC2008.txt") == folder.readFile("after/DBIngleseC2008.txt"));
+    }
+}
+
+}  // namespace
+}  // namespace merivane::testing
