@@ -1,9 +1,11 @@
-// The versions of the data files that the builds before the working folder's
-// record shipped, from the first build to the last one without the record
-// (commit 0a1e6c9a): every version of data/ in the repository's history up to
-// then, merged branches included, worked out once and kept here. Frozen: the
-// record knows every later version, so nothing is added, written again or
-// removed. One version a line: its size (bytes) and its digest.
+// The versions of the data files that the builds shipped before the working
+// folder's record was written ahead of the files: every version of data/ in
+// the repository's history up to commit cb343eb, merged branches included,
+// worked out once and kept here. The builds up to 0a1e6c9a kept no record;
+// the later ones wrote it after the files, so a start of theirs cut between
+// the two left files that their record does not name. Frozen: the record
+// knows every later version, so nothing is added, written again or removed.
+// One version a line: its size (bytes) and its digest.
 
 #include "app/shipped_digests.h"
 
@@ -58,6 +60,9 @@ constexpr FileVersion kDBFranceseC2008_txt[] = {
     {18124, 0xaeb46defa2cf6d0bull},
     {18232, 0xcfede349d05bc3f7ull},
     {18362, 0x1baff1d1298b7f95ull},
+    {18949, 0x10f7fac6c58f28a1ull},
+    {20139, 0x70586a79779e1576ull},
+    {20726, 0xa9268751cbe9b118ull},
 };
 
 constexpr FileVersion kDBIngleseC2008_txt[] = {
@@ -91,6 +96,9 @@ constexpr FileVersion kDBIngleseC2008_txt[] = {
     {16713, 0x28f70ff159dd571aull},
     {16816, 0x59bd8772195d5c6aull},
     {16937, 0xa2d61d89c265e5deull},
+    {17488, 0x75fa2cad4b931d6eull},
+    {18574, 0x5258b76321866e2eull},
+    {19125, 0x6fbabee230d92c1eull},
 };
 
 constexpr FileVersion kMondo_csv[] = {

@@ -1,10 +1,12 @@
 #pragma once
-// The versions of the data files that the builds before the working folder's
-// record (app/data_files_record.h) shipped: a working folder such a build
-// filled holds no record, and its files are known as the program's by this
-// list. A file the user changed matches none. Every later version is known by
-// the record of what the program wrote, so the list is frozen: it is part of
-// the source, and nothing adds to it, writes it again or shortens it.
+// The versions of the data files that the builds shipped before the working
+// folder's record (app/data_files_record.h) was written ahead of the files: a
+// working folder such a build filled may hold no record, or one that a start
+// cut short left without its last files, and those files are known as the
+// program's by this list. A file the user changed matches none. Every later
+// version is known by the record of what the program wrote, so the list is
+// frozen: it is part of the source, and nothing adds to it, writes it again
+// or shortens it.
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,8 @@
-// The frozen list of the data files' versions that the builds before the
-// working folder's record shipped: it holds every one of them, nothing in
-// the build writes it again (from a history that a shallow
-// clone cuts short), and every file of data/ is one the program copies.
+// The frozen list of the data files' versions that the builds shipped before
+// the working folder's record was written ahead of the files: it holds every
+// one of them, nothing in the build writes it again (from a history that a
+// shallow clone cuts short), and every file of data/ is one the program
+// copies.
 
 #include "app/shipped_digests.h"
 
@@ -22,8 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every version of the data files in the repository's history from its
-// first commit to 0a1e6c9a, the last build before the record, merged
-// branches included, as `git rev-list --full-history 0a1e6c9a -- data/` and
+// first commit to cb343eb, the last build that wrote its record after the
+// files (up to 0a1e6c9a the builds kept none), merged branches included, as
+// `git rev-list --full-history cb343eb -- data/` and
 // `git show <commit>:data/<file>` gave them when this test was written: its
 // size (bytes) and FNV-1a 64 digest. The list holds each of them, so a
 // version taken out of it fails here. (The defaults file is the user's once
@@ -68,6 +70,9 @@ TEST(ShippedDigests, TheFrozenListHoldsEveryVersionEarlierBuildsShipped) {
         {"DBFranceseC2008.txt", {18124, 0xaeb46defa2cf6d0bull}},
         {"DBFranceseC2008.txt", {18232, 0xcfede349d05bc3f7ull}},
         {"DBFranceseC2008.txt", {18362, 0x1baff1d1298b7f95ull}},
+        {"DBFranceseC2008.txt", {18949, 0x10f7fac6c58f28a1ull}},
+        {"DBFranceseC2008.txt", {20139, 0x70586a79779e1576ull}},
+        {"DBFranceseC2008.txt", {20726, 0xa9268751cbe9b118ull}},
         {"DBIngleseC2008.txt", {6939, 0x25b1007e2702ead4ull}},
         {"DBIngleseC2008.txt", {6999, 0x64e90bd9d73508b7ull}},
         {"DBIngleseC2008.txt", {7177, 0xa89b313f6a62eb66ull}},
@@ -98,6 +103,9 @@ TEST(ShippedDigests, TheFrozenListHoldsEveryVersionEarlierBuildsShipped) {
         {"DBIngleseC2008.txt", {16713, 0x28f70ff159dd571aull}},
         {"DBIngleseC2008.txt", {16816, 0x59bd8772195d5c6aull}},
         {"DBIngleseC2008.txt", {16937, 0xa2d61d89c265e5deull}},
+        {"DBIngleseC2008.txt", {17488, 0x75fa2cad4b931d6eull}},
+        {"DBIngleseC2008.txt", {18574, 0x5258b76321866e2eull}},
+        {"DBIngleseC2008.txt", {19125, 0x6fbabee230d92c1eull}},
         {"mondo.csv", {2849776, 0x21ed8e4d2e8db065ull}},
     };
     for (const Case& c : cases) {
