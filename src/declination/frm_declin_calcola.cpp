@@ -34,7 +34,7 @@ void frmDeclin::Declinazione() {
     }
     DatiQuadrante& dati = app_.dati;
     const double latitude = Val(txtLAT.text());  // degrees, north positive
-    dati.LatitudineGradi = TypedLatitude(latitude);
+    dati.LatitudineGradi = LatitudeBox(txtLAT.text()).reading();
 
     DeclinationInputs inputs;
     inputs.latitude = latitude;

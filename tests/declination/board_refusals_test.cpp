@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "application.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -129,13 +130,13 @@ TEST(BoardRefusals, ABoxThatHoldsNoNumberIsNamedAndNothingMoves) {
                     const std::string report = board.txtResult.text();
                     ASSERT_FALSE(report.empty());
                     const auto mainWindow = program.mainWindow();
-                    program.app.dati.LatitudineGradi = TypedLatitude(12);
+                    program.app.dati.LatitudineGradi = TypedDegrees(12);
 
                     (board.*box.box).setText(value);
                     (board.*command.button).userClick();
                     EXPECT_EQ(program.told(), std::vector{box.refusal.in(language)});
                     EXPECT_EQ(board.txtResult.text(), report);
-                    EXPECT_EQ(program.app.dati.LatitudineGradi, TypedLatitude(12))
+                    EXPECT_EQ(SignedDegrees(program.app.dati.LatitudineGradi), 12)
                         << "nothing is computed";
                     EXPECT_EQ(program.mainWindow(), mainWindow);
                     EXPECT_EQ((board.*box.box).text(), value);
