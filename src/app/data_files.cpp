@@ -129,11 +129,16 @@ std::vector<FileVersion> VersionsIn(const DataFilesRecord& record, std::string_v
 
 // One start's bringing of the working folder up to this build. Each file is
 // written only once the record holds the version about to be written;
-// what the start finds and tells is noted in the record at its end.
+// what the start finds and tells is noted in the record at its end. Every
+// change of the record is made under one lock, taken at the first: a start
+// that changes nothing (the usual one) takes none.
 class Update {
 public:
     Update(Platform& platform, const std::string& programFolder)
-        : platform_(platform), programFolder_(programFolder), before_(DataFilesRecord::Read()) {}
+        : platform_(platform),
+          programFolder_(programFolder),
+          before_(DataFilesRecord::Read()),
+          record_(platform) {}
 
     void bring(std::string_view name) {
         if (!platform_.fileExists(std::string(name))) {
@@ -146,7 +151,7 @@ public:
     // The result; what is left to note is noted in the record, and a record
     // that could not be written is named with the files that failed.
     DataFilesUpdate finish() {
-        if (!notes_.empty() && !ChangeRecord(platform_, [this](DataFilesRecord& record) {
+        if (!notes_.empty() && !record_.change([this](DataFilesRecord& record) {
                 for (const auto& note : notes_) {
                     note(record);
                 }
@@ -265,7 +270,7 @@ private:
         }
         const std::string file(name);
         switch (WriteRecordedAhead(
-            platform_, name, bytes.bytes, source,
+            record_, name, bytes.bytes, source,
             [&] { return platform_.replaceFile(file, bytes.bytes); },
             Following(origin, originStamp))) {
             case RecordedWrite::Written:
@@ -399,6 +404,7 @@ private:
     const std::string& programFolder_;
     // The record as the start found it, which it judges the files by.
     const DataFilesRecord before_;
+    RecordChanges record_;
     ReadingRoom room_;
     // What is noted in the record at the end.
     std::vector<std::function<void(DataFilesRecord&)>> notes_;

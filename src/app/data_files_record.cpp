@@ -251,9 +251,14 @@ void DataFilesRecord::tell(std::string_view file, const FileStamp& version) {
     told_[std::string(file)] = version;
 }
 
-bool ChangeRecord(Platform& platform, const std::function<void(DataFilesRecord&)>& change) {
-    const std::unique_ptr<HeldLock> lock = platform.lockFile(std::string(kDataFilesRecord));
-    if (!lock) {
+RecordChanges::~RecordChanges() = default;
+
+bool RecordChanges::change(const std::function<void(DataFilesRecord&)>& change) {
+    if (!lock_ && !refused_) {
+        lock_ = platform_.lockFile(std::string(kDataFilesRecord));
+        refused_ = !lock_;
+    }
+    if (!lock_) {
         return false;
     }
     // A record that is there but cannot be read is not written over: its
@@ -264,34 +269,34 @@ bool ChangeRecord(Platform& platform, const std::function<void(DataFilesRecord&)
     }
     const DataFilesRecord before = *record;
     change(*record);
-    return *record == before || record->write(platform);
+    return *record == before || record->write(platform_);
 }
 
-RecordedWrite WriteRecordedAhead(Platform& platform, std::string_view file, std::string_view bytes,
-                                 std::string_view source, const std::function<bool()>& write,
+RecordedWrite WriteRecordedAhead(RecordChanges& record, std::string_view file,
+                                 std::string_view bytes, std::string_view source,
+                                 const std::function<bool()>& write,
                                  std::optional<DataFilesRecord::Followed> followed) {
     const FileVersion version = VersionOf(bytes);
     // The versions the file may hold until it is written, which leave the
     // record once it is.
     std::vector<FileVersion> before;
-    const bool entered = ChangeRecord(platform, [&](DataFilesRecord& record) {
-        for (const DataFilesRecord::Written& written : record.versions(file)) {
+    const bool entered = record.change([&](DataFilesRecord& held) {
+        for (const DataFilesRecord::Written& written : held.versions(file)) {
             if (!(written.version == version)) {
                 before.push_back(written.version);
             }
         }
-        record.enter(file, version, source);
+        held.enter(file, version, source);
     });
     if (!entered) {
         return RecordedWrite::NotRecorded;
     }
     if (!write()) {
-        ChangeRecord(platform, [&](DataFilesRecord& record) { record.withdraw(file, version); });
+        record.change([&](DataFilesRecord& held) { held.withdraw(file, version); });
         return RecordedWrite::NotWritten;
     }
-    ChangeRecord(platform, [&](DataFilesRecord& record) {
-        record.wrote(file, version, source, before, followed);
-    });
+    record.change(
+        [&](DataFilesRecord& held) { held.wrote(file, version, source, before, followed); });
     return RecordedWrite::Written;
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 
 namespace merivane {
 
+class HeldLock;
 class Platform;
 
 // The record's name in the working folder.
@@ -123,13 +125,32 @@ private:
     std::map<std::string, FileStamp, std::less<>> told_;
 };
 
-// Changes the working folder's record under the platform's lock of it: the
-// record is read again, so that what another instance wrote meanwhile
-// stays, changed, and written whole when the change changed it. False when
-// it could not be: the lock is not to be had, or the record is there but is
-// no file the program can read (a folder, a pipe, a device, a file it may
-// not read or larger than any record) or write. The change is then lost.
-bool ChangeRecord(Platform& platform, const std::function<void(DataFilesRecord&)>& change);
+// The changes that one start's update, or one "Lingua", makes to the
+// working folder's record, under the platform's lock of it: the lock is
+// taken at the first change and held until this is destroyed, so that a
+// start or "Lingua" takes one lock, and waits for it once at most, whatever
+// it changes. A lock not had is not asked for again.
+class RecordChanges {
+public:
+    explicit RecordChanges(Platform& platform) : platform_(platform) {}
+    // Gives the lock back.
+    ~RecordChanges();
+    RecordChanges(const RecordChanges&) = delete;
+    RecordChanges& operator=(const RecordChanges&) = delete;
+
+    // Changes the record: it is read again, so that what another instance
+    // wrote before the lock was had stays, changed, and written whole when
+    // the change changed it. False when it could not be: the lock is not to
+    // be had, or the record is there but is no file the program can read (a
+    // folder, a pipe, a device, a file it may not read or larger than any
+    // record) or write. The change is then lost.
+    bool change(const std::function<void(DataFilesRecord&)>& change);
+
+private:
+    Platform& platform_;
+    std::unique_ptr<HeldLock> lock_;
+    bool refused_ = false;
+};
 
 // How a data file written ahead in the record went.
 enum class RecordedWrite {
@@ -145,10 +166,11 @@ enum class RecordedWrite {
 // write (a replacement whole or not at all), once the record holds their
 // version beside the one the file holds; then notes that the file holds
 // them, the bytes of what followed names, and the version it held leaves
-// the record. Where that last change of the record fails, the record still
-// knows the version written.
-RecordedWrite WriteRecordedAhead(Platform& platform, std::string_view file, std::string_view bytes,
-                                 std::string_view source, const std::function<bool()>& write,
+// the record, each change made through record. Where that last change
+// fails, the record still knows the version written.
+RecordedWrite WriteRecordedAhead(RecordChanges& record, std::string_view file,
+                                 std::string_view bytes, std::string_view source,
+                                 const std::function<bool()>& write,
                                  std::optional<DataFilesRecord::Followed> followed = std::nullopt);
 
 }  // namespace merivane

@@ -44,9 +44,14 @@ void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedF
         return;
     }
     const std::string active(kActiveDictionary);
-    switch (WriteRecordedAhead(platform, active, file.bytes, sourceName, [&] {
-        return WriteFileOrReport(platform, active, file.bytes, translate);
-    })) {
+    // One lock for the copy's entry and its note, given back before
+    // anything is shown.
+    const RecordedWrite copy = [&] {
+        RecordChanges record(platform);
+        return WriteRecordedAhead(record, active, file.bytes, sourceName,
+                                  [&] { return platform.replaceFile(active, file.bytes); });
+    }();
+    switch (copy) {
         case RecordedWrite::Written:
             Confirm(platform, mnuLang, message);
             break;
@@ -54,7 +59,8 @@ void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedF
             ReportCannotWrite(platform, std::string(kDataFilesRecord), translate);
             break;
         case RecordedWrite::NotWritten:
-            break;  // reported
+            ReportCannotWrite(platform, active, translate);
+            break;
     }
 }
 
@@ -72,7 +78,8 @@ void mnuItalian_Click(Platform& platform, MenuItem& mnuLang) {
     const std::string active(kActiveDictionary);
     platform.deleteFile(active);
     if (!platform.fileExists(active)) {
-        ChangeRecord(platform, [](DataFilesRecord& record) { record.forget(kActiveDictionary); });
+        RecordChanges(platform).change(
+            [](DataFilesRecord& record) { record.forget(kActiveDictionary); });
         Confirm(platform, mnuLang, "Riavviare Merivane!!");
     }
 }

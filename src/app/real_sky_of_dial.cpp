@@ -6,6 +6,7 @@
 #include "app/dati_quadrante.h"
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
+#include "geometry/equivalent_wall.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -70,14 +71,37 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
     sky.hemispheres.place = sky.hemispheres.drawing = drawing;
     sky.latitude = drawing * dati.LatitudineIniziale;
     sky.longitude = dati.LongitudineIniziale;
-    // A level plane drawn as typed: what is added to its drawing stands on
-    // its wall, which holds each real sun at the opposite declination, and
-    // the real sun lights the level plane wherever it is up.
+    if (dati.InclinazioneRad == 0) {
+        return sky;
+    }
+    // A level or inclined plane drawn as typed: what is added to its drawing
+    // stands on its equivalent wall, where the real sun lights the plane by
+    // the plane's own horizon and face. The level plane's wall holds each
+    // real sun at the opposite declination; an inclined plane's holds it at
+    // the hour angle of the wall's place.
+    sky.realInclination = dati.InclinazioneRad;
     if (dati.InclinazioneRad == HalfPi) {
         sky.levelPlaneWall = true;
-        sky.realInclination = dati.InclinazioneRad;
+    } else {
+        sky.hourAngleShift =
+            WallOfPlane(dati.LatitudineRad, dati.DeclinazioneRad, dati.InclinazioneRad)
+                .longitudeDifference;
     }
     return sky;
+}
+
+LastDrawingWall WallOfLastDrawing(const DatiQuadrante& dati) {
+    const double phi = dati.LatitudineRad, D = dati.DeclinazioneRad, i = dati.InclinazioneRad;
+    if (i == 0) {
+        return {phi, D, 0};
+    }
+    if (i == HalfPi) {
+        return {HalfPi - phi, Pi, 0};
+    }
+    const WallInTheSky wall = WallOfPlane(phi, D, i);
+    // "Trasforma" writes the wall's place into the longitude box.
+    const double shift = dati.QuadranteTrasformato == 1 ? 0 : wall.longitudeDifference;
+    return {wall.latitude, wall.facing, shift};
 }
 
 double TransformedPlaceLatitude(const DatiQuadrante& dati) {

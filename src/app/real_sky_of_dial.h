@@ -31,10 +31,32 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati);
 // that draws on that drawing without a snapshot of its own: its twin as the
 // drawing's run stored it (a dial state never drawn counts as north), the
 // place and the longitude difference of the transformed dial it drew, the
-// real place as that run's snapshot kept it. A level plane's drawing, typed
-// or transformed, is seen as its equivalent wall's (levelPlaneWall), on
-// which such a routine stands.
+// real place as that run's snapshot kept it. A level or inclined plane's
+// drawing, typed or transformed, is seen as its equivalent wall's
+// (LastDrawingWall), on which such a routine stands: the level plane's
+// mirror (levelPlaneWall), the inclined plane's difference of longitude,
+// and the real plane's horizon and face.
 RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
+
+// The vertical wall that holds the same shadows as the plane the last
+// drawing left in the dial state, where RealSkyOfLastDrawing holds the real
+// sun: the plane itself where it is a wall; for a level plane, the wall at
+// the colatitude facing the pole; for an inclined one, its equivalent wall
+// (WallOfPlane) in the sky the plane was drawn in, the northern twin's for a
+// southern place. Angles in radians.
+struct LastDrawingWall {
+    // North positive in the drawing's sky: an inclined plane's wall may lie
+    // south of its equator.
+    double latitude = 0;
+    double declination = 0;  // from the south, west positive
+    // Added to the hour angle that the longitude box gives (true time of
+    // the zone or local true time, as the drawing's hour lines take it):
+    // the difference of longitude of an inclined plane drawn as typed, whose
+    // box holds the real place's longitude. 0 where the box holds the
+    // wall's, as "Trasforma" wrote it.
+    double hourAngleShift = 0;
+};
+LastDrawingWall WallOfLastDrawing(const DatiQuadrante& dati);
 
 // The latitude (degrees, north positive) of the place "Trasforma" took, as
 // its snapshot read it: the real place of a transformed dial, for a

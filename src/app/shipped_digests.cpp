@@ -1,6 +1,6 @@
 // The versions of the data files that the builds shipped before the working
 // folder's record was written ahead of the files: every version of data/ in
-// the repository's history up to commit cb343eb, merged branches included,
+// the repository's history up to commit 4a8cd7a, merged branches included,
 // worked out once and kept here. The builds up to 0a1e6c9a kept no record;
 // the later ones wrote it after the files, so a start of theirs cut between
 // the two left files that their record does not name. Frozen: the record
@@ -63,6 +63,7 @@ constexpr FileVersion kDBFranceseC2008_txt[] = {
     {18949, 0x10f7fac6c58f28a1ull},
     {20139, 0x70586a79779e1576ull},
     {20726, 0xa9268751cbe9b118ull},
+    {21018, 0x19b020c3e4eccd75ull},
 };
 
 constexpr FileVersion kDBIngleseC2008_txt[] = {
@@ -99,6 +100,7 @@ constexpr FileVersion kDBIngleseC2008_txt[] = {
     {17488, 0x75fa2cad4b931d6eull},
     {18574, 0x5258b76321866e2eull},
     {19125, 0x6fbabee230d92c1eull},
+    {19399, 0x59420629c57064e8ull},
 };
 
 constexpr FileVersion kMondo_csv[] = {

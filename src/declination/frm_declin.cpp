@@ -1,6 +1,7 @@
 #include "declination/frm_declin.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/impossible_place.h"
@@ -25,6 +26,11 @@ void SetAvailable(TextBox& box, bool available) {
     box.setEnabled(available);
     box.setBackColour(available ? kWhite : kButtonFace);
 }
+
+// The largest magnitude of a number "Trasferisci" hands to the main window,
+// far below the range of a number, so that the main window's own sums of
+// such numbers (an hour angle less the longitude) stay within it.
+constexpr double kLargestHandedOn = 1e300;
 
 // A number as the coordinate boxes show it: "." as the separator, no blank
 // before it, up to 15 significant digits (45 gives 45, -45.5 gives -45.5).
@@ -189,18 +195,26 @@ void frmDeclin::cmdSign_Click(int index) {
 }
 
 void frmDeclin::cmdTrans_Click() {
-    // A box that holds no number, or a latitude that names no place, leaves
-    // the main window as it is.
-    if (const char* refused = refusal()) {
-        TellRefusal(app_.platform(), TranslatorOf(app_), refused);
+    // Boxes the board cannot compute with leave the main window as it is.
+    const std::optional<Measurement> m = measure();
+    if (!m) {
+        return;
+    }
+    // The sun measured keeps its hour angle at the main window's new
+    // longitude.
+    const double longitude = m->inputs.longitude;
+    const std::optional<double> hourAngle =
+        measuredHourAngle ? std::optional(MainWindowHourAngle(*measuredHourAngle, longitude))
+                          : std::nullopt;
+    if (std::fabs(longitude) > kLargestHandedOn ||
+        (hourAngle && std::fabs(*hourAngle) > kLargestHandedOn)) {
+        TellRefusal(app_.platform(), TranslatorOf(app_), kLongitudeRefused);
         return;
     }
     app_.mdiForm1.txtLAT.setText(txtLAT.text());
     app_.mdiForm1.txtLonG.setText(txtLON.text());
-    // The sun measured keeps its hour angle at the main window's new
-    // longitude.
-    if (measuredHourAngle) {
-        app_.mdiForm1.txtAO.setText(MainWindowHourAngle(*measuredHourAngle));
+    if (hourAngle) {
+        app_.mdiForm1.txtAO.setText(Str(*hourAngle));
     }
 }
 

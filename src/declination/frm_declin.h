@@ -12,6 +12,7 @@
 #include <string>
 
 #include "declination/eq_tempo.h"
+#include "declination/wall_declination.h"
 #include "ui/check_box.h"
 #include "ui/command_button.h"
 #include "ui/container.h"
@@ -97,13 +98,14 @@ public:
     void cmdExit_Click();
     // "Esegui": the sun and the wall's declination for the typed place,
     // instant and angle, into the result box and the main window's txtDelta
-    // and txtAO (MainWindowHourAngle). Boxes the board refuses (refusal())
-    // and an instant outside the calendar are told with one message and
-    // change nothing. A sun below the horizon casts no shadow to measure:
-    // the report says so in place of the wall's declination, and the main
-    // window's boxes stay as they were. So do they where the main window's
-    // longitude, from which txtAO is made, holds no number: the report is
-    // shown and the user is told that the sun measured is not handed on.
+    // and txtAO (MainWindowHourAngle). What measure() refuses is told with
+    // one message and changes nothing. A sun below the horizon casts no
+    // shadow to measure: the report says so in place of the wall's
+    // declination, and the main window's boxes stay as they were. So do they
+    // where the main window's longitude, from which txtAO is made, holds no
+    // number, or one at which the hour angle is beyond the range of a
+    // number: the report is shown and the user is told that the sun measured
+    // is not handed on.
     void Declinazione();
 
 protected:
@@ -111,10 +113,24 @@ protected:
 
 private:
     // The main window's txtAO holds the sun's hour angle at the meridian of
-    // longitude 0, from which "P" subtracts txtLonG: the text of the local
-    // hour angle (degrees, afternoon positive) plus txtLonG (degrees, west
-    // positive), so that "P" marks the sun measured.
-    std::string MainWindowHourAngle(double localHourAngle) const;
+    // longitude 0, from which "P" subtracts txtLonG: the local hour angle
+    // (degrees, afternoon positive) plus the main window's longitude
+    // (degrees, west positive), so that "P" marks the sun measured.
+    static double MainWindowHourAngle(double localHourAngle, double mainWindowLongitude);
+
+    // The board's boxes as "Esegui" reads them and what it computes of them.
+    struct Measurement {
+        DeclinationInputs inputs;
+        SunAtInstant sun;
+        DeclinationSolution solution;
+    };
+    // Reads the boxes and computes the sun and the wall. Where a box is
+    // refused (refusal()), the instant is not one of the calendar, or a
+    // box's value leaves a number of the result beyond the range of a
+    // number (NotFiniteInput), the user is told one message naming the box
+    // and nothing is returned: the board cannot compute with its boxes, and
+    // neither command takes them. Writes nothing.
+    std::optional<Measurement> measure();
 
     // The local hour angle (degrees) of the last "Esegui" since the board
     // was loaded; "Trasferisci" writes it again for the longitude it hands
@@ -132,11 +148,10 @@ private:
     Coordinate latitude() { return {txtLAT, cmdSign_0, txtLatG, txtLatP, txtLATS}; }
     Coordinate longitude() { return {txtLON, cmdSign_1, txtLonG, txtLonP, txtLonS}; }
 
-    // What refuses a command of the board, in Italian: the first of its
-    // boxes that holds no number a double holds (the place, in the form the
-    // mode takes it in, then the date and time, the angle and the zone),
-    // else a latitude that names no place; nullptr when the boxes may be
-    // read. Each refusal names its box.
+    // What refuses a command of the board before measure() reads the boxes,
+    // in Italian: the first of its boxes that holds no number a double holds (the place, in the
+    // form the mode takes it in, then the date and time, the angle and the zone), else a latitude
+    // that names no place; nullptr when the boxes may be read. Each refusal names its box.
     const char* refusal();
 
     void layOut();

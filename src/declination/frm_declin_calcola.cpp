@@ -1,9 +1,11 @@
 // "Esegui" of the wall-declination board: reads the board's boxes, computes
 // the sun and the wall's declination, and writes the report and, when the
 // sun stood above the horizon, the two texts the main window takes. A box
-// that holds no number, an instant outside the calendar or a latitude that
-// names no place is refused with a message, and nothing is computed.
+// that holds no number, an instant outside the calendar, a latitude that
+// names no place or a value with which the result is not finite is refused
+// with a message, and nothing is computed.
 
+#include <cmath>
 #include <optional>
 
 #include "app/impossible_place.h"
@@ -12,7 +14,6 @@
 #include "declination/board_date_time.h"
 #include "declination/frm_declin.h"
 #include "declination/sun_report.h"
-#include "declination/wall_declination.h"
 #include "runtime/constants.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
@@ -20,49 +21,81 @@
 
 namespace merivane {
 
-void frmDeclin::Declinazione() {
-    Platform& platform = app_.platform();
+namespace {
+
+// The refusal, in Italian, of the box that gives the input.
+const char* RefusalOf(DeclinationInput input) {
+    switch (input) {
+        case DeclinationInput::Instant:
+            return kInstantRefused;
+        case DeclinationInput::Longitude:
+            return kLongitudeRefused;
+        case DeclinationInput::Zone:
+            return kZoneRefused;
+    }
+    return kInstantRefused;
+}
+
+}  // namespace
+
+std::optional<frmDeclin::Measurement> frmDeclin::measure() {
+    const auto refuse = [this](const char* refused) {
+        TellRefusal(app_.platform(), TranslatorOf(app_), refused);
+        return std::nullopt;
+    };
     if (const char* refused = refusal()) {
-        TellRefusal(platform, TranslatorOf(app_), refused);
-        return;
+        return refuse(refused);
     }
     const std::optional<UtInstant> instant = ReadUtInstant(
         {txtDay.text(), txtMonth.text(), txtYear.text(), txtHH.text(), txtMM.text(), txtSS.text()});
     if (!instant) {
-        TellRefusal(platform, TranslatorOf(app_), kInstantRefused);
-        return;
+        return refuse(kInstantRefused);
     }
-    DatiQuadrante& dati = app_.dati;
-    const double latitude = Val(txtLAT.text());  // degrees, north positive
-    dati.LatitudineGradi = LatitudeBox(txtLAT.text()).reading();
-
-    DeclinationInputs inputs;
-    inputs.latitude = latitude;
+    Measurement m;
+    DeclinationInputs& inputs = m.inputs;
+    inputs.latitude = Val(txtLAT.text());  // degrees, north positive
     inputs.longitude = Val(txtLON.text());
     inputs.instant = *instant;
     inputs.angle = Val(txtAngle.text());
     inputs.zone = Val(TxtFuso.text());
     inputs.summerTime = ckDst.value() == CheckBox::kTicked;
+    m.sun.equationOfTime = EqTempo(*instant, m.sun.risultati, m.sun.declination);
+    if (const std::optional<DeclinationInput> notFinite = NotFiniteInput(inputs, m.sun)) {
+        return refuse(RefusalOf(*notFinite));
+    }
+    m.solution = SolveWallDeclination(inputs, m.sun);
+    return m;
+}
 
-    SunAtInstant sun;
-    sun.equationOfTime = EqTempo(*instant, risultati, sun.declination);
-    sun.risultati = risultati;
-    const DeclinationSolution solution = SolveWallDeclination(inputs, sun);
+void frmDeclin::Declinazione() {
+    const std::optional<Measurement> m = measure();
+    if (!m) {
+        return;
+    }
+    const auto& [inputs, sun, solution] = *m;
+    app_.dati.LatitudineGradi = LatitudeBox(txtLAT.text()).reading();
+    risultati = sun.risultati;
 
     // A sun below the horizon measured nothing: the main window keeps the
     // sun of the last measurement, and "Trasferisci" too. So it does where
-    // its longitude, which txtAO is reckoned from, holds no number.
+    // its longitude, which txtAO is reckoned from, holds no number, or one
+    // at which the hour angle is beyond the range of a number.
     const bool measured = SunCastsAShadow(solution);
-    const bool handedOn = measured && BoxNumber(app_.mdiForm1.txtLonG.text()).readable();
-    // Every text is made before any is written: a value that cannot be
-    // written (beyond the range of a number) leaves all three as they were.
+    const BoxNumber mainLongitude(app_.mdiForm1.txtLonG.text());
+    const std::optional<double> hourAngle =
+        measured && mainLongitude.readable()
+            ? std::optional(MainWindowHourAngle(solution.hourAngle, mainLongitude.value()))
+            : std::nullopt;
+    const bool handedOn = hourAngle && std::isfinite(*hourAngle);
+    // Every text is made before any is written.
+    Platform& platform = app_.platform();
     const std::string delta = StrRounded(sun.declination * 180 / Pi, 3);
-    const std::string hourAngle = handedOn ? MainWindowHourAngle(solution.hourAngle) : "";
+    const std::string hourAngleText = handedOn ? Str(*hourAngle) : "";
     const std::string report =
         SunReport(inputs, sun, solution, TranslatorOf(app_), platform.decimalSeparator(), FineRiga);
     if (handedOn) {
         app_.mdiForm1.txtDelta.setText(delta);
-        app_.mdiForm1.txtAO.setText(hourAngle);
+        app_.mdiForm1.txtAO.setText(hourAngleText);
         measuredHourAngle = solution.hourAngle;
     }
     txtResult.setText(report);
@@ -73,8 +106,8 @@ void frmDeclin::Declinazione() {
     }
 }
 
-std::string frmDeclin::MainWindowHourAngle(double localHourAngle) const {
-    return Str(localHourAngle + Val(app_.mdiForm1.txtLonG.text()));
+double frmDeclin::MainWindowHourAngle(double localHourAngle, double mainWindowLongitude) {
+    return localHourAngle + mainWindowLongitude;
 }
 
 }  // namespace merivane

@@ -103,7 +103,7 @@ std::string SunReport(const DeclinationInputs& inputs, const SunAtInstant& sun,
         .split(SplitSexagesimal(std::fabs(inputs.latitude)), "   ", latitudeSign)
         .end();
     w.label("Longitudine: ").text(lonSign).split(longitude, "   ").end(2);
-    w.label("Longitudine del meridiano del fuso:  ").number(inputs.zone * 15).end();
+    w.label("Longitudine del meridiano del fuso:  ").number(ZoneMeridian(inputs.zone)).end();
     w.label("Locale longitudine in h m s:  ")
         .text(lonSign)
         .split({lonHours, lonMinutes, lonSeconds}, " : ")

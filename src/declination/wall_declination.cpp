@@ -1,6 +1,8 @@
 #include "declination/wall_declination.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "geometry/numerics.h"
 #include "geometry/sun_geometry.h"
@@ -51,7 +53,36 @@ double HalfDayArc(double latitude, double declination) {
     return ArcCos(c);
 }
 
+bool AllFinite(std::initializer_list<double> values) {
+    return std::ranges::all_of(values, [](double x) { return std::isfinite(x); });
+}
+
 }  // namespace
+
+double LongitudeTime(double longitude) {
+    return -(4 * longitude) / 60;
+}
+
+double ZoneMeridian(double zone) {
+    return zone * 15;
+}
+
+std::optional<DeclinationInput> NotFiniteInput(const DeclinationInputs& inputs,
+                                               const SunAtInstant& sun) {
+    const RisultatiEqTempo& r = sun.risultati;
+    if (!AllFinite({sun.equationOfTime, sun.declination, r.GiornoGiuliano, r.MinutiEqTempo,
+                    r.ResiduoEqTempo, r.AscensioneRettaOra, r.AscensioneRettaMinuti,
+                    r.AscensioneRettaSecondi})) {
+        return DeclinationInput::Instant;
+    }
+    if (!std::isfinite(LongitudeTime(inputs.longitude))) {
+        return DeclinationInput::Longitude;
+    }
+    if (!std::isfinite(ZoneMeridian(inputs.zone))) {
+        return DeclinationInput::Zone;
+    }
+    return std::nullopt;
+}
 
 double UniversalHours(const UtInstant& instant) {
     return instant.ore + instant.minuti / 60 + instant.secondi / 3600;
@@ -81,7 +112,7 @@ DeclinationSolution SolveWallDeclination(const DeclinationInputs& inputs, const 
     const double delta = sun.declination;
     const double e = sun.equationOfTime;
 
-    s.longitudeTime = -(4 * inputs.longitude) / 60;
+    s.longitudeTime = LongitudeTime(inputs.longitude);
     s.solarTime = (UniversalHours(inputs.instant) + s.longitudeTime) + e / 60;
     if (s.solarTime > 24) {
         s.solarTime = s.solarTime - 24;

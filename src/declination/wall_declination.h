@@ -6,6 +6,8 @@
 // a time zone. The sun's equation of time and declination come from EqTempo
 // at the same instant.
 
+#include <optional>
+
 #include "declination/eq_tempo.h"
 
 namespace merivane {
@@ -47,7 +49,33 @@ struct DeclinationSolution {
     double sunset = 0;
 };
 
+// The inputs, in the order in which they enter the computation, that can
+// leave a number of it beyond the range of a number.
+enum class DeclinationInput { Instant, Longitude, Zone };
+
+// The first input whose value leaves the number it first forms beyond the
+// range of a number: the instant the sun (a year too far for the sun's
+// series), the longitude its time, the zone its meridian. Nothing when none
+// does: then every number of the solution and of the report is finite. The
+// longitude's time and the equation of time are then each within 3e306
+// hours, so the solar time is within 6e306 hours, the hour angle within
+// 1e308 degrees and the clock times within 2e307 hours; the measured angle
+// enters only through a remainder of a turn; the date and time are the
+// calendar's and the clock's, the latitude a place's.
+std::optional<DeclinationInput> NotFiniteInput(const DeclinationInputs& inputs,
+                                               const SunAtInstant& sun);
+
+// Inputs that NotFiniteInput names may fail here (RunTimeError), as a number
+// beyond the range of a number does in the program's arithmetic.
 DeclinationSolution SolveWallDeclination(const DeclinationInputs& inputs, const SunAtInstant& sun);
+
+// Local mean time minus universal time at a longitude (degrees, west
+// positive), hours: 4 minutes of time a degree.
+double LongitudeTime(double longitude);
+
+// The meridian of a time zone (hours, west positive), degrees, west
+// positive: 15 a zone hour.
+double ZoneMeridian(double zone);
 
 // Whether the sun stood above the horizon at the instant: only then does it
 // cast the shadow along which the angle was measured, and only then is the

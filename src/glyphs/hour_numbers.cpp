@@ -16,21 +16,6 @@ namespace {
 
 enum class Figures { RomanWhileTicked, Arabic };
 
-// The wall the numbers stand on: the plane the last drawing left in the dial
-// state. Where the sky of that drawing is a level plane's wall while the
-// dial state still holds the level plane itself (drawn as typed, or turned
-// by "Trasforma" and not drawn since), that wall: at the colatitude, facing
-// the pole, where the sky holds each real sun at its shadow on the plane.
-DatiQuadrante WallOfLastDrawing(const DatiQuadrante& d, const RealSky& sky) {
-    DatiQuadrante wall = d;
-    if (sky.levelPlaneWall && d.InclinazioneRad != 0) {
-        wall.LatitudineRad = HalfPi - d.LatitudineRad;
-        wall.DeclinazioneRad = Pi;
-        wall.InclinazioneRad = 0;
-    }
-    return wall;
-}
-
 // A box's number, or nothing when it cannot be read.
 std::optional<double> Read(const BoxNumber& box) {
     std::optional<double> value;
@@ -67,15 +52,17 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
     }
 
     // txtDelta is the sun's true declination: the figures stand where the
-    // last drawing holds that sun.
+    // last drawing holds that sun, on the wall that holds its shadows.
     const RealSky sky = RealSkyOfLastDrawing(dati);
+    const LastDrawingWall drawn = WallOfLastDrawing(dati);
+    DatiQuadrante wall = dati;
+    wall.LatitudineRad = drawn.latitude;
+    wall.DeclinazioneRad = drawn.declination;
     // The zone meridian lies 15 degrees east; the longitude is west positive.
-    const double zoneDegrees = e == 1 ? 15 + *longitude : 0;
-    DatiQuadrante wall = WallOfLastDrawing(dati, sky);
+    const double zoneDegrees = (e == 1 ? 15 + *longitude : 0) - drawn.hourAngleShift * 180 / Pi;
     ForEachHourFigure(wall, sky, *delta, zoneDegrees, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });
     });
-    dati.DeclinazioneSole = wall.DeclinazioneSole;
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ class RunContext;
 //
 // Acts only when txtInc holds 0. The wall is the one the last drawing left in
 // the dial state (latitude, wall declination, orthostyle, unit factor), a
-// level plane's taken as its equivalent vertical wall, which holds each real
-// sun at the opposite declination: the figures stand where the real sun's
-// shadow falls on the level plane's drawing, typed or transformed; txtDec,
+// level or inclined plane's taken as its equivalent vertical wall
+// (WallOfLastDrawing), which holds the same shadows: the figures stand where
+// the real sun's shadow falls on the plane's drawing, typed or transformed,
+// the plane facing the sky or the ground; txtDec,
 // txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
 // window's boxes (DialInputs). Writes DeclinazioneDigitata and Longitudine.
 // No run-time error leaves it: an hour whose figure fails goes on to the

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -16,8 +17,10 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "qt/file_dialog_support.h"
 #include "qt/file_dialog_view.h"
@@ -235,20 +238,60 @@ private:
 };
 
 // How long another instance may hold the lock before the wait gives up, and
-// how old a lock is before it is taken as left behind. A holder keeps it for
-// the few milliseconds a small file takes to read and write.
-constexpr int kLockWaitMs = 5000;
+// how old a lock is before it is taken as left behind (QLockFile takes over
+// none whose holder still runs and holds it). A holder keeps it while a
+// start's update or "Lingua" writes the record and the data files: some
+// milliseconds.
+constexpr std::chrono::milliseconds kLockWait{5000};
 constexpr int kLockLeftBehindMs = 2000;
+// The wait looks again after a short sleep, doubled up to the longest: a
+// hold of a few milliseconds delays the waiter by about as much, where
+// QLockFile's own wait first sleeps 100 ms.
+constexpr std::chrono::milliseconds kFirstLookAgain{1};
+constexpr std::chrono::milliseconds kLongestLookAgain{25};
+
+// Whether what stands at the lock file's name may be a lock of the
+// program's: nothing, or a regular file it may read. QLockFile reads the
+// lock it finds to learn who holds it, and a pipe would hold that read for
+// good, a device such as /dev/zero never end it. A folder, a link (no
+// instance makes one, so none takes it away) or a file it may not read can
+// neither be read nor taken over: it is not waited for.
+bool MayBeALock(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return true;
+    }
+    if (error || !fs::is_regular_file(status)) {
+        return false;
+    }
+    // A lock given back since is gone, not unreadable.
+    return QFileInfo(QString::fromStdString(path)).isReadable() ||
+           fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
 
 }  // namespace
 
 std::unique_ptr<HeldLock> QtPlatform::lockFile(const std::string& path) {
-    auto lock = std::make_unique<HeldLockFile>(path + ".lock");
+    const std::string lockPath = path + ".lock";
+    auto lock = std::make_unique<HeldLockFile>(lockPath);
     lock->file().setStaleLockTime(kLockLeftBehindMs);
-    if (!lock->file().tryLock(kLockWaitMs)) {
-        return nullptr;
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    // Looked at before each try: what stands there may change while the wait
+    // lasts.
+    for (auto lookAgain = kFirstLookAgain; MayBeALock(lockPath);
+         lookAgain = std::min(2 * lookAgain, kLongestLookAgain)) {
+        if (lock->file().tryLock(0)) {
+            return lock;
+        }
+        if (lock->file().error() != QLockFile::LockFailedError ||
+            std::chrono::steady_clock::now() + lookAgain > giveUp) {
+            break;
+        }
+        std::this_thread::sleep_for(lookAgain);
     }
-    return lock;
+    return nullptr;
 }
 
 std::string QtPlatform::homeFolder() const {

@@ -39,9 +39,7 @@ public:
 
     Printer& printer() override { return printer_; }
     // The interface's translation of the printer's own texts.
-    void setTranslation(Translator translate) {
-        printer_.translate = std::move(translate);
-    }
+    void setTranslation(Translator translate) { printer_.translate = std::move(translate); }
 
     // A state, not a count: busy twice and normal once gives the normal pointer.
     void setBusyPointer(bool busy) override;
@@ -63,6 +61,8 @@ public:
     bool replaceFileWith(const std::string& path, const FileContent& content) override;
     // A lock file of path's name and ".lock" beside it, which names the
     // process holding it; one whose process has ended is taken over.
+    // Anything else of that name (a folder, a pipe, a device, a link, a file
+    // the program may not read) is not read: no lock, at once.
     std::unique_ptr<HeldLock> lockFile(const std::string& path) override;
     std::string homeFolder() const override;
 

@@ -10,13 +10,14 @@
 #include "engines/analytic/analytic_wall.h"
 #include "engines/analytic/day_line_conic.h"
 #include "engines/general/text_forms.h"
+#include "geometry/equivalent_wall.h"
 #include "geometry/hemisphere.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/sun_geometry.h"
-#include "reports/equivalent_wall.h"
 #include "reports/report_output.h"
 #include "reports/report_pair.h"
+#include "reports/run_value.h"
 #include "reports/substyle_angles.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
@@ -188,27 +189,23 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
         Attempt([&] { tH = std::atan(Div(-1, std::tan(D) * std::sin(phi))); });
     }
     // The longitude difference as computed here, not at the whole degree
-    // the transformation takes where it lies a residue off one; the
-    // transformation's where it cannot be computed. The drawings keep the
-    // transformation's.
-    double longitudeDifference = d.DifferenzaLongitudine;  // radians
+    // the transformation takes where it lies a residue off one. The
+    // drawings keep the transformation's.
+    double longitudeDifference = wall.longitudeDifference;  // radians
     if (wall.facesNorth) {
         longitudeDifference = Pi;
     } else {
-        if (wall.longitudeDifference) {
-            longitudeDifference = *wall.longitudeDifference;
-        }
         mu = std::atan(SinOrZero(i) * std::tan(D));
     }
 
     line([&] { return Items{t.T("QUADRANTE VERTICALE EQUIVALENTE ")}; });
     line([&] {
         return Items{t.T("latitudine f1 = "), Semicolon,
-                     F5(hemisphere * Deg(Need(wall.latitude))) + "°  "};
+                     F5(hemisphere * Deg(wall.latitude)) + "°  "};
     });
     line([&] {
         // Rounded to five decimals as the digits show it, then its shortest text.
-        const double declination = Val(F5(Deg(Need(wall.declination))));
+        const double declination = Val(F5(Deg(wall.declination)));
         return Items{t.T("declinazione d1 = "), Semicolon, t.N(declination) + "°  "};
     });
     line([&] { return Items{t.T("inclinazione = 0") + "°  "}; });
@@ -243,7 +240,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     // drawn as its northern twin upside down, half a turn from it.
     RunValue w;
     Compute(w, [&] {
-        const double deltaLambda = Need(wall.longitudeDifference);
+        const double deltaLambda = wall.longitudeDifference;
         return wall.hemispheres.wallAcrossTheEquator() ? FoldAngle(deltaLambda - Pi) : deltaLambda;
     });
     line([&] { return Items{t.T("ora orizzontale:    ") + t.T5(12 + tH * 12 / Pi) + " h"}; });
@@ -260,8 +257,7 @@ void WriteGeneralLayout(const RunContext& run, ReportOutput& out, const Texts& t
     out.ForeColor(9);
     if (i != 0) {
         Attempt([&] {
-            WriteSolsticeCuts(run, out, t, equivalentRun, Need(wall.latitude),
-                              Need(wall.declination));
+            WriteSolsticeCuts(run, out, t, equivalentRun, wall.latitude, wall.declination);
         });
     }
 

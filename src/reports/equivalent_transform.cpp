@@ -6,9 +6,9 @@
 #include "app/leggi_dati.h"
 #include "app/run_context.h"
 #include "app/unit_factor.h"
+#include "geometry/equivalent_wall.h"
 #include "geometry/numerics.h"
 #include "geometry/plane_geometry.h"
-#include "reports/equivalent_wall.h"
 #include "reports/run_value.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
@@ -98,12 +98,9 @@ void TrasformaVerticaleEquivalente(const RunContext& run) {
     // The wall's angles in degrees, each at the whole degree it stands for
     // where it lies a residue away from one, before anything reads them.
     RunValue latitude, declination;
-    Compute(latitude, [&] { return WholeDegreesWhereResidue(s * Need(wall.latitude) * 180 / Pi); });
-    Compute(declination,
-            [&] { return WholeDegreesWhereResidue(Need(wall.declination) * 180 / Pi); });
-    // An arccosine pushed past 1 by rounding: the difference counts as 0,
-    // which the snapshot has just put in the dial state.
-    double deltaLambda = wall.longitudeDifference.value_or(0);  // radians
+    Compute(latitude, [&] { return WholeDegreesWhereResidue(s * wall.latitude * 180 / Pi); });
+    Compute(declination, [&] { return WholeDegreesWhereResidue(wall.declination * 180 / Pi); });
+    double deltaLambda = wall.longitudeDifference;  // radians
     const double deltaLambdaDegrees = WholeDegreesWhereResidue(deltaLambda * 180 / Pi);
     if (deltaLambdaDegrees != deltaLambda * 180 / Pi) {
         deltaLambda = deltaLambdaDegrees * Pi / 180;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/equivalent_wall.h"
 #include "geometry/numerics.h"
-#include "reports/equivalent_wall.h"
 #include "runtime/angle_helpers.h"
 #include "runtime/checked_math.h"
 #include "runtime/constants.h"

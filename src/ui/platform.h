@@ -149,9 +149,10 @@ public:
     // Takes the lock of the file at path, shared by every instance of the
     // program, waiting a few seconds while another instance holds it; it is
     // held until the result is destroyed. None when it cannot be had: the
-    // folder refuses it, or another holds it past the wait. A lock whose
-    // holder ended without giving it back is taken, so that no start hangs
-    // on a program that was killed.
+    // folder refuses it, what stands in its place is no lock of the
+    // program's (which is not waited for), or another holds it past the
+    // wait. A lock whose holder ended without giving it back is taken, so
+    // that no start hangs on a program that was killed.
     virtual std::unique_ptr<HeldLock> lockFile(const std::string& path) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;

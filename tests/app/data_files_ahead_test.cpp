@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,25 +138,67 @@ TEST(DataFilesWrittenAhead, AStartCutAfterAnyWriteLeavesEveryFileTheProgramsOwn)
     }
 }
 
+// A start or "Lingua" that changes the record takes its lock once for all
+// its changes, so that it waits for it once at most; a start that finds
+// every file as the record noted it changes nothing and takes none.
+TEST(DataFilesWrittenAhead, EachStartAndLinguaTakesTheLockOnce) {
+    struct Case {
+        Scenario scenario;
+        std::size_t locks;
+    } cases[] = {
+        {kScenarios[0], 1},
+        {kScenarios[1], 1},
+        {kScenarios[2], 1},
+        {{"a start in a folder this build filled", StartThisBuild, StartThisBuild}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario.what);
+        ScriptedPlatform platform;
+        c.scenario.prepare(platform);
+        platform.forgetCalls();
+        c.scenario.act(platform);
+        EXPECT_EQ(platform.callsOf("lockFile").size(), c.locks);
+    }
+}
+
+// What keeps the record from being written: a thing in its place that no
+// write replaces, or its lock not to be had.
+struct Barrier {
+    const char* what;
+    std::optional<Obstacle> inItsPlace;  // none: the lock not had
+};
+
+const Barrier kBarriers[] = {
+    {"a folder", Obstacle::Folder},
+    {"a pipe", Obstacle::Pipe},
+    {"a link to a device", Obstacle::LinkToADevice},
+    {"the lock not had", std::nullopt},
+};
+
 // The record cannot be written: no data file is written either (the
-// defaults aside, which are the user's at once), the user is told once,
-// naming the record, and the next build, the record back, takes them all.
+// defaults aside, which are the user's at once), the lock is asked for once,
+// the user is told once, naming the record, and the next build, the record
+// back, takes them all.
 TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
     for (const Scenario& scenario : kScenarios) {
-        for (const Obstacle obstacle :
-             {Obstacle::Folder, Obstacle::Pipe, Obstacle::LinkToADevice}) {
-            SCOPED_TRACE(std::string(scenario.what) + ", obstacle " +
-                         std::to_string(static_cast<int>(obstacle)));
+        for (const Barrier& barrier : kBarriers) {
+            SCOPED_TRACE(std::string(scenario.what) + ", " + barrier.what);
             ScriptedPlatform platform;
             scenario.prepare(platform);
             const std::string record = platform.readFile(std::string(kDataFilesRecord));
-            fs::remove(platform.pathOf(std::string(kDataFilesRecord)));
-            PutInTheRecordsPlace(platform, obstacle);
+            if (barrier.inItsPlace) {
+                fs::remove(platform.pathOf(std::string(kDataFilesRecord)));
+                PutInThePlaceOf(platform, std::string(kDataFilesRecord), *barrier.inItsPlace);
+            }
+            platform.setLocksRefused(!barrier.inItsPlace);
             std::vector<std::optional<std::string>> before = DataFiles(platform);
             const std::size_t shown = platform.msgBoxes().size();
+            platform.forgetCalls();
 
             scenario.act(platform);
 
+            platform.setLocksRefused(false);
+            EXPECT_EQ(platform.callsOf("lockFile").size(), 1u);
             std::vector<std::optional<std::string>> after = DataFiles(platform);
             before.front() = after.front() = std::nullopt;  // the defaults
             EXPECT_TRUE(after == before) << "a data file was written";
@@ -174,43 +217,38 @@ TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
     }
 }
 
-// Two instances: a later build starts while "Lingua" of this build copies
-// the English source. Each reads the record, then both write it; whichever
-// data file the start is about to write when "Lingua" runs, the record
-// keeps both: the start's files and "Lingua"'s copy follow the build after.
+// Two instances in a folder the next build filled: a later build starts
+// while "Lingua" of this build copies the English source, the next build's,
+// each while the other holds the record's lock. The start read the record
+// before "Lingua" wrote it, and "Lingua" read the source before the start
+// replaced it; yet the record keeps both: the build after the later one
+// takes the start's files and "Lingua"'s copy, which only the record knows.
 TEST(DataFilesWrittenAhead, TwoInstancesKeepEachOthersEntries) {
-    int dataFileWrites = 0;
-    {
+    for (const bool linguaFirst : {true, false}) {
+        SCOPED_TRACE(linguaFirst ? "\"Lingua\" while the start waits for the lock"
+                                 : "the start while \"Lingua\" waits for the lock");
         ScriptedPlatform platform;
-        StartThisBuild(platform);
-        const std::string next = NextBuild(platform);
-        dataFileWrites = static_cast<int>(UpdateDataFiles(platform, next).replaced.size());
-    }
-    ASSERT_EQ(dataFileWrites, 3);
-    for (int k = 1; k <= dataFileWrites; ++k) {
-        SCOPED_TRACE("\"Lingua\" before the start's data file write " + std::to_string(k));
-        ScriptedPlatform platform;
-        StartThisBuild(platform);
-        const std::string next = NextBuild(platform);
-        const std::string after = LaterBuild(platform, "after", "Dopo", "Après", "After");
-        int written = 0;
-        platform.setBeforeWriteHook([&](const std::string& path) {
-            if (path != kDataFilesRecord && ++written == k) {
-                ChooseEnglish(platform);
-            }
-        });
-        UpdateDataFiles(platform, next);
-        platform.setBeforeWriteHook(nullptr);
-        ASSERT_TRUE(fs::exists(platform.pathOf("DBC2008.txt")));
+        StartFrom(platform, NextBuild(platform));
+        const std::string later = LaterBuild(platform, "later", "Dopo", "Après", "After");
+        const std::string last = LaterBuild(platform, "last", "Ultimo", "Dernier", "Last");
+        const auto start = [&] { UpdateDataFiles(platform, later); };
+        const auto lingua = [&] { ChooseEnglish(platform); };
+        platform.runBeforeNextLock(linguaFirst ? std::function<void()>(lingua) : start);
+        if (linguaFirst) {
+            start();
+        } else {
+            lingua();
+        }
+        ASSERT_TRUE(platform.readFile("DBC2008.txt") == NextBuilds(platform, "DBIngleseC2008.txt"));
 
-        const DataFilesUpdate update = UpdateDataFiles(platform, after);
+        const DataFilesUpdate update = UpdateDataFiles(platform, last);
         EXPECT_EQ(update.kept, std::vector<std::string>{});
         for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
-            EXPECT_TRUE(platform.readFile(name) == platform.readFile("after/" + std::string(name)))
+            EXPECT_TRUE(platform.readFile(name) == platform.readFile("last/" + std::string(name)))
                 << name;
         }
         EXPECT_TRUE(platform.readFile("DBC2008.txt") ==
-                    platform.readFile("after/DBIngleseC2008.txt"));
+                    platform.readFile("last/DBIngleseC2008.txt"));
     }
 }
 

@@ -105,28 +105,32 @@ inline std::string NextBuilds(ScriptedPlatform& platform, const std::string& nam
     return platform.readFile("next/" + name);
 }
 
-// What may stand in the record's place: things that no write replaces, and
-// a record no user but root may read.
-enum class Obstacle { Folder, Pipe, LinkToADevice, Unreadable };
+// What may stand in the place of the record or of its lock: things that no
+// write replaces and no one may read as a file, and a file no user but root
+// may read.
+enum class Obstacle { Folder, Pipe, LinkToADevice, LinkToNothing, Unreadable };
 
-// Puts the obstacle in the place of the working folder's record; an
-// unreadable one holds `held`.
-inline void PutInTheRecordsPlace(const ScriptedPlatform& platform, Obstacle obstacle,
-                                 const std::string& held = "") {
-    const std::filesystem::path record = platform.pathOf(std::string(kDataFilesRecord));
+// Puts the obstacle in the place of the working folder's file name; an
+// unreadable one holds `held`. The device is one whose reading never ends.
+inline void PutInThePlaceOf(const ScriptedPlatform& platform, const std::string& name,
+                            Obstacle obstacle, const std::string& held = "") {
+    const std::filesystem::path path = platform.pathOf(name);
     switch (obstacle) {
         case Obstacle::Folder:
-            std::filesystem::create_directory(record);
+            std::filesystem::create_directory(path);
             break;
         case Obstacle::Pipe:
-            ASSERT_EQ(::mkfifo(record.c_str(), 0666), 0);
+            ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
             break;
         case Obstacle::LinkToADevice:
-            std::filesystem::create_symlink("/dev/null", record);
+            std::filesystem::create_symlink("/dev/zero", path);
+            break;
+        case Obstacle::LinkToNothing:
+            std::filesystem::create_symlink(name + ".nowhere", path);
             break;
         case Obstacle::Unreadable:
-            platform.writeFile(std::string(kDataFilesRecord), held);
-            std::filesystem::permissions(record, std::filesystem::perms::none);
+            platform.writeFile(name, held);
+            std::filesystem::permissions(path, std::filesystem::perms::none);
             break;
     }
 }

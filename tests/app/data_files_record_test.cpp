@@ -161,10 +161,10 @@ TEST(DataFilesRecord, EarlierBuildsAndThisOneReadEachOthersRecords) {
               "wrote\tmondo.csv\t5\t" + DigestField(VersionOf("1;2;3").digest) + "\t0\tmondo.csv");
 }
 
-// Two writers, each with the record as it read it: the second's write runs
-// between the first's entry of its version and its note that the file holds
-// it. Whichever file each writes, the record keeps both: every version a
-// file holds is known, and the one each replaced has left it.
+// Two writers under one lock, as a start writes its files: the second's
+// write runs between the first's entry of its version and its note that the
+// file holds it. Whichever file each writes, the record keeps both: every
+// version a file holds is known, and the one each replaced has left it.
 TEST(DataFilesRecord, TwoWritersKeepEachOthersEntries) {
     struct Case {
         const char* what;
@@ -180,10 +180,10 @@ TEST(DataFilesRecord, TwoWritersKeepEachOthersEntries) {
         held.wrote("mondo.csv", VersionOf("1;2;3"), "mondo.csv");
         ASSERT_TRUE(held.write(platform));
 
-        const auto write = [&platform](const std::string& file, const std::string& bytes,
-                                       const std::string& source,
-                                       const std::function<void()>& meanwhile) {
-            return WriteRecordedAhead(platform, file, bytes, source, [&] {
+        RecordChanges changes(platform);
+        const auto write = [&](const std::string& file, const std::string& bytes,
+                               const std::string& source, const std::function<void()>& meanwhile) {
+            return WriteRecordedAhead(changes, file, bytes, source, [&] {
                 meanwhile();
                 return platform.replaceFile(file, bytes);
             });
@@ -217,23 +217,27 @@ TEST(DataFilesRecord, TwoWritersKeepEachOthersEntries) {
 }
 
 // A record that is there but cannot be read is not written over (its entries
-// would be lost), nor is one changed without the lock: the change fails.
+// would be lost), nor is one changed without the lock: the change fails,
+// and a lock refused is not asked for again.
 TEST(DataFilesRecord, ARecordThatCannotBeReadIsNotWrittenOver) {
+    const auto enterTheWorld = [](DataFilesRecord& record) {
+        record.enter("mondo.csv", VersionOf("1;2;3"), "mondo.csv");
+    };
     {
         ScriptedPlatform platform;
         const std::string large(100 * 1024, 'x');
         platform.writeFile(std::string(kDataFilesRecord), large);
-        EXPECT_FALSE(ChangeRecord(platform, [](DataFilesRecord& record) {
-            record.enter("mondo.csv", VersionOf("1;2;3"), "mondo.csv");
-        }));
+        EXPECT_FALSE(RecordChanges(platform).change(enterTheWorld));
         EXPECT_TRUE(platform.readFile(std::string(kDataFilesRecord)) == large);
     }
     {
         ScriptedPlatform platform;
         platform.setLocksRefused(true);
-        EXPECT_FALSE(ChangeRecord(platform, [](DataFilesRecord& record) {
-            record.enter("mondo.csv", VersionOf("1;2;3"), "mondo.csv");
-        }));
+        RecordChanges changes(platform);
+        EXPECT_FALSE(changes.change(enterTheWorld));
+        platform.setLocksRefused(false);
+        EXPECT_FALSE(changes.change(enterTheWorld));
+        EXPECT_EQ(platform.callsOf("lockFile").size(), 1u);
         EXPECT_FALSE(std::filesystem::exists(platform.pathOf(std::string(kDataFilesRecord))));
     }
 }

@@ -23,9 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every version of the data files in the repository's history from its
-// first commit to cb343eb, the last build that wrote its record after the
+// first commit to 4a8cd7a, the last build that wrote its record after the
 // files (up to 0a1e6c9a the builds kept none), merged branches included, as
-// `git rev-list --full-history cb343eb -- data/` and
+// `git rev-list --full-history 4a8cd7a -- data/` and
 // `git show <commit>:data/<file>` gave them when this test was written: its
 // size (bytes) and FNV-1a 64 digest. The list holds each of them, so a
 // version taken out of it fails here. (The defaults file is the user's once
@@ -73,6 +73,7 @@ TEST(ShippedDigests, TheFrozenListHoldsEveryVersionEarlierBuildsShipped) {
         {"DBFranceseC2008.txt", {18949, 0x10f7fac6c58f28a1ull}},
         {"DBFranceseC2008.txt", {20139, 0x70586a79779e1576ull}},
         {"DBFranceseC2008.txt", {20726, 0xa9268751cbe9b118ull}},
+        {"DBFranceseC2008.txt", {21018, 0x19b020c3e4eccd75ull}},
         {"DBIngleseC2008.txt", {6939, 0x25b1007e2702ead4ull}},
         {"DBIngleseC2008.txt", {6999, 0x64e90bd9d73508b7ull}},
         {"DBIngleseC2008.txt", {7177, 0xa89b313f6a62eb66ull}},
@@ -106,6 +107,7 @@ TEST(ShippedDigests, TheFrozenListHoldsEveryVersionEarlierBuildsShipped) {
         {"DBIngleseC2008.txt", {17488, 0x75fa2cad4b931d6eull}},
         {"DBIngleseC2008.txt", {18574, 0x5258b76321866e2eull}},
         {"DBIngleseC2008.txt", {19125, 0x6fbabee230d92c1eull}},
+        {"DBIngleseC2008.txt", {19399, 0x59420629c57064e8ull}},
         {"mondo.csv", {2849776, 0x21ed8e4d2e8db065ull}},
     };
     for (const Case& c : cases) {

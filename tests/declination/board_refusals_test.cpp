@@ -1,9 +1,12 @@
 // The declination board's boxes as the main window's: a box that holds no
-// number a double holds is refused by "Esegui" and "Trasferisci" with one
-// message naming it in the chosen language, nothing is computed and the main
-// window stays as it was. Where the main window's longitude, from which the
-// hour angle handed to it is reckoned, holds no number, "Esegui" shows its
-// report, hands nothing on and says so once.
+// number a double holds, or one with which the board's result is not finite,
+// is refused by "Esegui" and "Trasferisci" with one message naming it in the
+// chosen language, nothing is computed and the main window stays as it was;
+// "Trasferisci" hands on no number beyond 1e300 in magnitude. Where the
+// main window's longitude, from which the hour angle handed to it is
+// reckoned, holds no number, or one at which that hour angle is beyond the
+// range of a number, "Esegui" shows its report, hands nothing on and says so
+// once.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include "app/sequential_file.h"
 #include "app/startup.h"
 #include "application.h"
+#include "runtime/number_reader.h"
 #include "support/scripted_platform.h"
 #include "support/sky_key_for_tests.h"
 
@@ -39,6 +43,8 @@ const Message kLatitude{"Latitudine non valida (da -90 a 90 gradi)",
 const Message kLongitude{"Longitudine non valida", "Invalid longitude", "Longitude non valide"};
 const Message kAngle{"Angolo az non valido", "Invalid angle az", "Angle az non valide"};
 const Message kZone{"Fuso orario non valido", "Invalid time zone", "Fuseau horaire non valide"};
+const Message kDateOrTime{"Data o ora non valida", "Invalid date or time",
+                          "Date ou heure non valide"};
 const Message kMainLongitude{
     "Longitudine del menu principale non valida: declinazione e angolo orario del Sole non "
     "trasferiti",
@@ -108,41 +114,120 @@ struct Command {
 const Command kCommands[] = {{"Esegui", &frmDeclin::cmdCalcola},
                              {"Trasferisci", &frmDeclin::cmdTrans}};
 
-TEST(BoardRefusals, ABoxThatHoldsNoNumberIsNamedAndNothingMoves) {
-    struct Box {
-        TextBox frmDeclin::*box;
-        const Message& refusal;
-    };
-    const Box boxes[] = {{&frmDeclin::txtLON, kLongitude},
-                         {&frmDeclin::txtAngle, kAngle},
-                         {&frmDeclin::TxtFuso, kZone}};
-    for (const Language language : {Italian, English, French}) {
-        for (const Box& box : boxes) {
-            for (const char* value : kNoNumber) {
-                for (const Command& command : kCommands) {
-                    Program program(language);
-                    frmDeclin& board = program.board;
-                    SCOPED_TRACE(std::string(command.name) + ", " + (board.*box.box).name() +
-                                 " at " + value + ", " + box.refusal.in(language));
-                    // A first measurement, handed to the main window.
-                    board.cmdCalcola.userClick();
-                    ASSERT_TRUE(program.told().empty());
-                    const std::string report = board.txtResult.text();
-                    ASSERT_FALSE(report.empty());
-                    const auto mainWindow = program.mainWindow();
-                    program.app.dati.LatitudineGradi = TypedDegrees(12);
+// A value typed into one of the board's boxes and the message that names
+// the box.
+struct Typed {
+    TextBox frmDeclin::*box;
+    const char* value;
+    const Message& refusal;
+};
 
-                    (board.*box.box).setText(value);
-                    (board.*command.button).userClick();
-                    EXPECT_EQ(program.told(), std::vector{box.refusal.in(language)});
-                    EXPECT_EQ(board.txtResult.text(), report);
-                    EXPECT_EQ(SignedDegrees(program.app.dati.LatitudineGradi), 12)
-                        << "nothing is computed";
-                    EXPECT_EQ(program.mainWindow(), mainWindow);
-                    EXPECT_EQ((board.*box.box).text(), value);
+// After a first measurement handed to the main window, the value typed into
+// its box and the command given: one message naming the box, in the
+// language; the report, the dial state, the last results and the main
+// window as they were; the box as typed.
+void ExpectRefused(Language language, const Typed& typed, const Command& command) {
+    Program program(language);
+    frmDeclin& board = program.board;
+    SCOPED_TRACE(std::string(command.name) + ", " + (board.*typed.box).name() + " at " +
+                 typed.value + ", " + typed.refusal.in(language));
+    board.cmdCalcola.userClick();
+    ASSERT_TRUE(program.told().empty());
+    const std::string report = board.txtResult.text();
+    ASSERT_FALSE(report.empty());
+    const double julianDay = board.risultati.GiornoGiuliano;
+    const auto mainWindow = program.mainWindow();
+    program.app.dati.LatitudineGradi = TypedDegrees(12);
+
+    (board.*typed.box).setText(typed.value);
+    (board.*command.button).userClick();
+    EXPECT_EQ(program.told(), std::vector{typed.refusal.in(language)});
+    EXPECT_EQ(board.txtResult.text(), report);
+    EXPECT_EQ(SignedDegrees(program.app.dati.LatitudineGradi), 12) << "nothing is computed";
+    EXPECT_EQ(board.risultati.GiornoGiuliano, julianDay);
+    EXPECT_EQ(program.mainWindow(), mainWindow);
+    EXPECT_EQ((board.*typed.box).text(), typed.value);
+}
+
+TEST(BoardRefusals, ABoxThatHoldsNoNumberIsNamedAndNothingMoves) {
+    for (const Language language : {Italian, English, French}) {
+        for (const char* value : kNoNumber) {
+            const Typed boxes[] = {{&frmDeclin::txtLON, value, kLongitude},
+                                   {&frmDeclin::txtAngle, value, kAngle},
+                                   {&frmDeclin::TxtFuso, value, kZone}};
+            for (const Typed& typed : boxes) {
+                for (const Command& command : kCommands) {
+                    ExpectRefused(language, typed, command);
                 }
             }
         }
+    }
+}
+
+// Numbers a double holds with which the board's result is not finite: a
+// longitude whose time (4 minutes a degree) or a zone whose meridian (15
+// degrees an hour) is beyond the range of a number, a year whose sun's
+// series overflow. Each command names the box that gives them.
+TEST(BoardRefusals, ABoxWithWhichNoFiniteResultIsComputedIsNamedAndNothingMoves) {
+    const Typed cases[] = {
+        {&frmDeclin::txtLON, "5e307", kLongitude},   {&frmDeclin::txtLON, "1e308", kLongitude},
+        {&frmDeclin::txtLON, "-1e308", kLongitude},  {&frmDeclin::TxtFuso, "5e307", kZone},
+        {&frmDeclin::TxtFuso, "1e308", kZone},       {&frmDeclin::TxtFuso, "-1e308", kZone},
+        {&frmDeclin::txtYear, "1e100", kDateOrTime}, {&frmDeclin::txtYear, "-1e100", kDateOrTime},
+    };
+    for (const Language language : {Italian, English, French}) {
+        for (const Typed& typed : cases) {
+            for (const Command& command : kCommands) {
+                ExpectRefused(language, typed, command);
+            }
+        }
+    }
+}
+
+// Large numbers with which the result is finite are computed as any other;
+// "Trasferisci" hands on no number beyond 1e300 in magnitude, neither the
+// longitude nor the hour angle of the sun measured at it.
+TEST(BoardRefusals, LargeComputableNumbersAreComputedAndTheMainWindowTakesNoneBeyond1e300) {
+    const std::pair<TextBox frmDeclin::*, const char*> computed[] = {
+        {&frmDeclin::txtLON, "4e307"},   {&frmDeclin::txtLON, "-1e301"},
+        {&frmDeclin::TxtFuso, "1e307"},  {&frmDeclin::TxtFuso, "-1e300"},
+        {&frmDeclin::txtYear, "1e80"},   {&frmDeclin::txtAngle, "1e308"},
+        {&frmDeclin::txtAngle, "-1e308"}};
+    for (const auto& [box, value] : computed) {
+        Program program(Italian, "0");
+        frmDeclin& board = program.board;
+        SCOPED_TRACE((board.*box).name() + " at " + value);
+        (board.*box).setText(value);
+        board.cmdCalcola.userClick();
+        EXPECT_TRUE(program.told().empty());
+        const std::string report = board.txtResult.text();
+        EXPECT_TRUE(report.starts_with("Azimut del Sole:  ")) << report;
+        EXPECT_EQ(report.find("nan"), std::string::npos) << report;
+        EXPECT_EQ(report.find("inf"), std::string::npos) << report;
+    }
+
+    for (const Language language : {Italian, English, French}) {
+        for (const char* value : {"1e301", "-2e300"}) {
+            ExpectRefused(language, {&frmDeclin::txtLON, value, kLongitude}, kCommands[1]);
+        }
+        // Measured at -1e300 the sun's local hour angle is 1e300: at a new
+        // longitude of 1e300 its hour angle at longitude 0 would be 2e300.
+        Program program(language, "0");
+        frmDeclin& board = program.board;
+        board.txtLON.setText("-1e300");
+        board.cmdCalcola.userClick();
+        ASSERT_TRUE(program.told().empty());
+        const auto mainWindow = program.mainWindow();
+        board.txtLON.setText("1e300");
+        board.cmdTrans.userClick();
+        EXPECT_EQ(program.told(), std::vector{kLongitude.in(language)});
+        EXPECT_EQ(program.mainWindow(), mainWindow);
+        // 1e300 itself is handed on.
+        board.txtLON.setText("-1e300");
+        board.cmdTrans.userClick();
+        EXPECT_EQ(program.told().size(), 1u);
+        EXPECT_EQ(program.main.txtLonG.text(), "-1e300");
+        EXPECT_EQ(Val(program.main.txtAO.text()), 0);
     }
 }
 
@@ -175,6 +260,26 @@ TEST(BoardRefusals, AMainWindowLongitudeThatHoldsNoNumberTakesNothingFromTheRepo
             EXPECT_EQ(main.txtLonG.text(), "12");
             EXPECT_EQ(main.txtAO.text(), "3");
         }
+    }
+}
+
+// Measured at 4e307 the sun's local hour angle is about -4e307; at the main
+// window's longitude of -1.5e308 its hour angle at longitude 0 is beyond the
+// range of a number: the report stands and the user is told, as where that
+// longitude holds no number.
+TEST(BoardRefusals, AnHourAngleAtTheMainWindowsLongitudeBeyondTheRangeIsNotHandedOn) {
+    for (const Language language : {Italian, English, French}) {
+        SCOPED_TRACE(kMainLongitude.in(language));
+        Program program(language, "-1.5e308");
+        MDIForm1& main = program.main;
+        main.txtDelta.setText("7");
+        main.txtAO.setText("3");
+        program.board.txtLON.setText("4e307");
+        program.board.cmdCalcola.userClick();
+        EXPECT_FALSE(program.board.txtResult.text().empty());
+        EXPECT_EQ(program.told(), std::vector{kMainLongitude.in(language)});
+        EXPECT_EQ(main.txtDelta.text(), "7");
+        EXPECT_EQ(main.txtAO.text(), "3");
     }
 }
 

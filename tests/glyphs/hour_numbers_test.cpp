@@ -256,15 +256,16 @@ TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLong
     EXPECT_NEAR(twelve->x, -0.0659459, 1e-7);
 }
 
-// The numerals after a level plane's drawing, reached as the user reaches
-// them: the plane typed and drawn ("Esegui"; then "Trasforma", or
-// "Trasforma" and the universal generator's "Esegui"), the inclination box
-// at 0 (the boxes act only on a vertical plane) and "Arabi" ticked. The
-// drawing is the level plane's, or its wall's that holds the same shadows:
-// each hour from 6 to 18 whose real sun of txtDelta stands above the plane
-// carries its figure at that sun's shadow of the tip, mirrored on the
-// northern twin of a southern plane, and no other hour carries one.
-class LevelPlaneNumeralsTest : public testing::GeneralDialTest {
+// The numerals after a level or inclined plane's drawing, reached as the
+// user reaches them: the plane typed and drawn ("Esegui"; then "Trasforma",
+// or "Trasforma" and "Esegui" again, with the universal generator for a
+// level plane's wall), the inclination box at 0 (the boxes act only on a
+// vertical plane) and "Arabi" ticked. The drawing is the plane's, or its
+// wall's that holds the same shadows: each hour from 6 to 18 whose real sun
+// of txtDelta stands above the horizon and in front of the plane carries its
+// figure at that sun's shadow of the tip, mirrored on the northern twin of a
+// southern plane, and no other hour carries one.
+class PlaneNumeralsTest : public testing::GeneralDialTest {
 protected:
     void SetUp() override {
         GeneralDialTest::SetUp();
@@ -273,44 +274,109 @@ protected:
 
     enum class Route { Typed, Transformed, TransformedAndDrawnAsWall };
 
-    // The figures "Arabi" places after the level plane of `latitude` was
-    // drawn along `route`.
-    std::vector<Figure> numeralsAfter(Route route, const std::string& latitude,
-                                      const std::string& delta, const std::string& longitude,
-                                      bool zoneTime) {
+    struct Plane {
+        double latitude, declination, inclination;  // degrees
+        double orthostyle = 0.1;                    // metres
+    };
+
+    // The figures "Arabi" places after `plane` was drawn along `route`.
+    std::vector<Figure> numeralsAfter(Route route, const Plane& plane, double delta,
+                                      const std::string& longitude, bool zoneTime) {
         tick(f.ckArabi, false);
         tick(f.CkUNI, false);
         tick(f.ck_Etna, zoneTime);
-        type({{&f.txtLAT, latitude},
-              {&f.txtDec, "0"},
-              {&f.txtInc, "90"},
-              {&f.TxtStilo, "0.1"},
+        type({{&f.txtLAT, Text(plane.latitude)},
+              {&f.txtDec, Text(plane.declination)},
+              {&f.txtInc, Text(plane.inclination)},
+              {&f.TxtStilo, Text(plane.orthostyle)},
               {&f.txtLonG, longitude},
-              {&f.txtDelta, delta}});
+              {&f.txtDelta, Text(delta)}});
         esegui();
         if (route != Route::Typed) {
             f.cmdTrasforma.click();  // writes inclination 0
             EXPECT_EQ(dati.QuadranteTrasformato, 1);
         }
         if (route == Route::TransformedAndDrawnAsWall) {
-            tick(f.CkUNI);
+            tick(f.CkUNI, plane.inclination == 90);
             esegui();
         }
-        // A sheet 15 m square about the foot holds every figure.
-        plot.setQuadranteL(15);
-        plot.setQuadranteH(15);
-        plot.setShiftX(7.5);
-        plot.setShiftY(7.5);
+        // A sheet 15 m square about the foot.
+        plot.setQuadranteL(2 * kSheetHalf);
+        plot.setQuadranteH(2 * kSheetHalf);
+        plot.setShiftX(kSheetHalf);
+        plot.setShiftY(kSheetHalf);
         f.txtInc.setText("0");
         figures.clear();
         f.ckArabi.userClick();
         return figures;
     }
 
+    // Checks the figures against the independent model: each full hour
+    // whose sun lights the plane, and whose shadow falls on the sheet, in
+    // order, and no other. Returns the number of lit hours.
+    int expectFiguresOnShadows(const std::vector<Figure>& got, const Plane& plane, double delta,
+                               double zoneDegrees) {
+        constexpr double kDegree = M_PI / 180;
+        const testing::DialPlane typed{plane.latitude * kDegree, plane.declination * kDegree,
+                                       plane.inclination * kDegree, plane.orthostyle};
+        const testing::DialPlane built = testing::BuiltPlane(typed);
+        std::size_t next = 0;
+        int lit = 0;
+        for (int hour = -90; hour <= 90; hour += 15) {
+            SCOPED_TRACE(hour);
+            const double t = (hour - zoneDegrees) * kDegree;
+            const testing::Vec3 sun = testing::SunDirection(built.phi, delta * kDegree, t);
+            const testing::ShadowModel shadow = testing::ShadowAlong(built, sun);
+            const bool hasFigure = next < got.size() && got[next].n == NumberOf(hour);
+            const PlanePoint p = testing::AsDrawn(typed, shadow.point);
+            const bool onSheet = std::fabs(p.X) <= kSheetHalf && std::fabs(p.Y) <= kSheetHalf;
+            if (std::fabs(shadow.facing) < 1e-6) {
+                // In the plane: its shadow lies at infinity, if anywhere.
+                next += hasFigure ? 1 : 0;
+                continue;
+            }
+            if (std::fabs(sun.u) < 1e-6) {
+                // On the horizon, lit or not as the rounding falls: a figure
+                // stands on its shadow.
+                if (hasFigure && shadow.facing > 0) {
+                    EXPECT_NEAR(got[next].x, p.X, 1e-7);
+                    EXPECT_NEAR(got[next].y, p.Y, 1e-7);
+                }
+                next += hasFigure ? 1 : 0;
+                continue;
+            }
+            if (sun.u < 0 || shadow.facing < 0) {
+                continue;
+            }
+            ++lit;
+            if (!onSheet) {
+                next += hasFigure ? 1 : 0;  // off the sheet, or on its edge
+                continue;
+            }
+            if (next == got.size()) {
+                ADD_FAILURE() << "no figure for this lit hour";
+                break;
+            }
+            EXPECT_EQ(got[next].n, NumberOf(hour));
+            EXPECT_NEAR(got[next].x, p.X, 1e-7);
+            EXPECT_NEAR(got[next].y, p.Y, 1e-7);
+            ++next;
+        }
+        EXPECT_EQ(next, got.size());
+        return lit;
+    }
+
+    static std::string Text(double degrees) {
+        std::ostringstream text;
+        text << degrees;
+        return text.str();
+    }
+
+    static constexpr double kSheetHalf = 7.5;  // metres
     std::vector<Figure> figures;
 };
 
-TEST_F(LevelPlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnThePlane) {
+TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheLevelPlane) {
     struct Case {
         Route route;
         double latitude, delta;  // degrees
@@ -340,45 +406,82 @@ TEST_F(LevelPlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnThePlane) {
         {Route::TransformedAndDrawnAsWall, 40, 20, "0", false, 13},
         {Route::TransformedAndDrawnAsWall, -40, -20, "0", false, 13},
     };
-    constexpr double kDegree = M_PI / 180;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "route " << static_cast<int>(c.route) << ", " << c.latitude
                      << "/0/90, txtDelta " << c.delta << ", longitude " << c.longitude);
-        const std::vector<Figure> got = numeralsAfter(
-            c.route, std::to_string(c.latitude), std::to_string(c.delta), c.longitude, c.zoneTime);
-        const testing::DialPlane typed{c.latitude * kDegree, 0, M_PI / 2, 0.1};
-        const testing::DialPlane built = testing::BuiltPlane(typed);
+        const Plane plane{c.latitude, 0, 90};
+        const std::vector<Figure> got =
+            numeralsAfter(c.route, plane, c.delta, c.longitude, c.zoneTime);
         const double zone = c.zoneTime ? 15 + std::stod(c.longitude) : 0;  // degrees
-        std::size_t next = 0;
-        int lit = 0;
-        for (int hour = -90; hour <= 90; hour += 15) {
-            SCOPED_TRACE(hour);
-            const double t = (hour - zone) * kDegree;
-            const double up = testing::SunDirection(built.phi, c.delta * kDegree, t).u;
-            if (std::fabs(up) < 1e-6) {
-                // On the horizon: its shadow lies at infinity, if anywhere.
-                next += next < got.size() && got[next].n == NumberOf(hour) ? 1 : 0;
-                continue;
-            }
-            if (up < 0) {
-                continue;
-            }
-            ++lit;
-            const PlanePoint shadow =
-                testing::AsDrawn(typed, testing::ShadowOfSun(built, c.delta * kDegree, t).point);
-            if (next == got.size()) {
-                ADD_FAILURE() << "no figure for this lit hour";
-                break;
-            }
-            EXPECT_EQ(got[next].n, NumberOf(hour));
-            EXPECT_NEAR(got[next].x, shadow.X, 1e-7);
-            EXPECT_NEAR(got[next].y, shadow.Y, 1e-7);
-            ++next;
-        }
-        EXPECT_EQ(next, got.size());
-        EXPECT_EQ(lit, c.litHours);
+        EXPECT_EQ(expectFiguresOnShadows(got, plane, c.delta, zone), c.litHours);
     }
+}
+
+// An inclined plane is drawn as it stands (its northern twin for a southern
+// place); the figures stand on its own shadows, facing the sky or the
+// ground, whatever side of the equator its equivalent wall lies.
+TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheInclinedPlane) {
+    struct Case {
+        Route route;
+        Plane plane;
+        const char* longitude;
+        bool zoneTime;
+    };
+    const Case cases[] = {
+        {Route::Typed, {40, 0, 30}, "0", false},
+        {Route::Typed, {40, 0, 130}, "0", false},
+        {Route::Typed, {-40, 0, 30}, "0", false},
+        {Route::Typed, {40, 30, 30}, "0", false},
+        // Every side of the wall, both hemispheres, the equator and the
+        // poles; tipped towards the viewer; a long orthostyle.
+        {Route::Typed, {-40, 30, 130}, "0", false},
+        {Route::Typed, {60, 90, 45}, "0", false},
+        {Route::Typed, {-25, -90, 60}, "0", false},
+        {Route::Typed, {50, 180, 20}, "0", false},
+        {Route::Typed, {-50, -150, 110}, "0", false},
+        {Route::Typed, {0, 45, 45}, "0", false},
+        {Route::Typed, {0, 0, 150}, "0", false},
+        {Route::Typed, {90, 40, 30}, "0", false},
+        {Route::Typed, {-90, -120, 60}, "0", false},
+        {Route::Typed, {45, 20, -20}, "0", false},
+        {Route::Typed, {35, -10, 60, 1}, "0", false},
+        // A roof facing the pole, whose equivalent wall lies across the
+        // equator from the place.
+        {Route::Typed, {30, 180, 45}, "0", false},
+        {Route::Typed, {-30, 180, 45}, "0", false},
+        // 7.5 degrees east, 12:00 of the zone 15 east; 20 degrees west.
+        {Route::Typed, {40, 30, 30}, "-7.5", true},
+        {Route::Typed, {-40, -60, 120}, "20", true},
+        // Turned by "Trasforma" and not drawn since: the boxes hold the wall,
+        // the drawing is still the plane's; and drawn again as the wall.
+        {Route::Transformed, {40, 30, 30}, "0", false},
+        {Route::Transformed, {-40, -60, 120}, "20", true},
+        {Route::Transformed, {30, 180, 45}, "0", false},
+        {Route::TransformedAndDrawnAsWall, {40, 30, 30}, "0", false},
+        {Route::TransformedAndDrawnAsWall, {-40, -60, 120}, "20", true},
+    };
+    for (const Case& c : cases) {
+        for (const double delta : {20.0, 0.0, -20.0}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "route " << static_cast<int>(c.route) << ", " << c.plane.latitude << "/"
+                         << c.plane.declination << "/" << c.plane.inclination << ", orthostyle "
+                         << c.plane.orthostyle << ", txtDelta " << delta << ", longitude "
+                         << c.longitude << (c.zoneTime ? " zone" : ""));
+            const std::vector<Figure> got =
+                numeralsAfter(c.route, c.plane, delta, c.longitude, c.zoneTime);
+            const double zone = c.zoneTime ? 15 + std::stod(c.longitude) : 0;  // degrees
+            expectFiguresOnShadows(got, c.plane, delta, zone);
+        }
+    }
+    // The lit hours of the dials: 40/0/30 and 40/0/130 at txtDelta
+    // 20.
+    EXPECT_EQ(expectFiguresOnShadows(numeralsAfter(Route::Typed, {40, 0, 30}, 20, "0", false),
+                                     {40, 0, 30}, 20, 0),
+              11);
+    EXPECT_EQ(expectFiguresOnShadows(numeralsAfter(Route::Typed, {40, 0, 130}, 20, "0", false),
+                                     {40, 0, 130}, 20, 0),
+              13);
 }
 
 TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {

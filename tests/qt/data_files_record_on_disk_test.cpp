@@ -1,7 +1,8 @@
 // The data files' record on a real disk, through the program's own
-// platform: what stands in the record's place stops the copies, a lock left
-// by a killed program holds no start back, a lock held is waited for, and
-// two programs writing the record at once keep each other's entries.
+// platform: what stands in the record's place stops the copies, what stands
+// in its lock's place is not waited for, a lock left by a killed program
+// holds no start back, a lock held is waited for, and two programs writing
+// the record at once keep each other's entries.
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,15 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-// The program's platform, its message boxes answered at once: the files and
-// the lock are the machine's.
+// The program's platform, its message boxes answered at once and kept: the
+// files and the lock are the machine's.
 class QuietQtPlatform : public QtPlatform {
 public:
-    MsgResult msgBox(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
+    MsgResult msgBox(const std::string& text, MsgButtons, MsgIcon, const std::string&) override {
+        shown.push_back(text);
         return MsgResult::Ok;
     }
+    std::vector<std::string> shown;
 };
 
 // For a child: the user nobody when the test runs as root, so that a file
@@ -74,7 +77,7 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheRecordsPlaceStopsTheCopies) {
         SCOPED_TRACE(static_cast<int>(obstacle));
         ScriptedPlatform folder;
         fs::permissions(folder.workingFolder(), fs::perms::all);
-        PutInTheRecordsPlace(folder, obstacle, earlierRecord);
+        PutInThePlaceOf(folder, std::string(kDataFilesRecord), obstacle, earlierRecord);
         QuietQtPlatform platform;
         const ChildOutcome start = RunInChild(
             [&platform] { return AsAUser() ? FirstStart(platform) : "not another user"; },
@@ -91,6 +94,99 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheRecordsPlaceStopsTheCopies) {
             EXPECT_EQ(folder.readFile(record), earlierRecord);
         } else {
             EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(record)));
+        }
+    }
+}
+
+// The English of "Lingua", chosen in a run of this build.
+std::string ChooseEnglish(QtPlatform& platform) {
+    Form form("frmLang", "Merivane");
+    MenuItem mnuLang(form, "mnuLang");
+    mnuInglese_Click(platform, mnuLang, MERIVANE_DATA_DIR, Translator());
+    return mnuLang.enabled() ? "not switched" : "";
+}
+
+// The working folder's files, by name; "" for one that is missing.
+std::vector<std::string> FilesIn(const ScriptedPlatform& folder) {
+    std::vector<std::string> files;
+    for (const std::string_view name : kShippedDataFiles) {
+        const fs::path path = folder.pathOf(std::string(name));
+        files.push_back(fs::exists(path) ? folder.readFile(std::string(name)) : "");
+    }
+    return files;
+}
+
+// A start, an update of a folder this build filled and "Lingua", by a user
+// other than root, where the name of the record's lock is taken by what no
+// program of ours leaves there: they end at once, without reading it nor
+// waiting for it, as where the record cannot be written. No data file is
+// written, the record is named once, and what stood there stays. (A pipe
+// or a device read would hang, a folder or a link was waited for 5 s: each
+// runs in a child, bounded in time.)
+TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
+    struct Act {
+        const char* what;
+        bool inAFolderThisBuildFilled;
+        std::string (*act)(QtPlatform&, const std::string& next);
+        // What the child gives: the files the start could not copy, or
+        // whether "Lingua" switched; then what was shown.
+        const char* answer;
+    } acts[] = {
+        {"a first start", false,
+         [](QtPlatform& platform, const std::string&) { return FirstStart(platform); },
+         "DBFranceseC2008.txt DBIngleseC2008.txt mondo.csv Merivane.files|"},
+        {"an update", true,
+         [](QtPlatform& platform, const std::string& next) {
+             return Joined(UpdateDataFiles(platform, next).failed);
+         },
+         "DBFranceseC2008.txt DBIngleseC2008.txt mondo.csv Merivane.files|"},
+        {"\"Lingua\"", true,
+         [](QtPlatform& platform, const std::string&) { return ChooseEnglish(platform); },
+         "not switched|Impossibile scrivere il file Merivane.files"},
+    };
+    const std::pair<const char*, Obstacle> kObstacles[] = {
+        {"a pipe", Obstacle::Pipe},
+        {"a link to /dev/zero", Obstacle::LinkToADevice},
+        {"a folder", Obstacle::Folder},
+        {"a link to nothing", Obstacle::LinkToNothing},
+        {"a file of mode 0000", Obstacle::Unreadable},
+    };
+    const std::string lock = std::string(kDataFilesRecord) + ".lock";
+    for (const Act& act : acts) {
+        for (const auto& [what, obstacle] : kObstacles) {
+            SCOPED_TRACE(std::string(act.what) + ", " + what);
+            ScriptedPlatform folder;
+            fs::permissions(folder.workingFolder(), fs::perms::all);
+            QuietQtPlatform platform;
+            if (act.inAFolderThisBuildFilled) {
+                ASSERT_EQ(FirstStart(platform), "");
+            }
+            const std::string next = NextBuild(folder);
+            PutInThePlaceOf(folder, lock, obstacle);
+            const fs::file_type stood = fs::symlink_status(lock).type();
+            const std::vector<std::string> before = FilesIn(folder);
+
+            const auto started = std::chrono::steady_clock::now();
+            const ChildOutcome outcome = RunInChild(
+                [&] {
+                    if (!AsAUser()) {
+                        return std::string("not another user");
+                    }
+                    const std::string answer = act.act(platform, next);
+                    return answer + "|" + Joined(platform.shown);
+                },
+                seconds(10));
+            const auto took = std::chrono::steady_clock::now() - started;
+
+            EXPECT_TRUE(outcome.answered) << "still running after 10 s";
+            EXPECT_LT(took, seconds(1));
+            EXPECT_EQ(outcome.answer, act.answer);
+            std::vector<std::string> after = FilesIn(folder);
+            if (!act.inAFolderThisBuildFilled) {
+                after.front() = before.front();  // the defaults, the user's at once
+            }
+            EXPECT_TRUE(after == before) << "a data file was written";
+            EXPECT_EQ(fs::symlink_status(lock).type(), stood);
         }
     }
 }
@@ -141,14 +237,6 @@ TEST(DataFilesRecordOnDisk, ALockHeldIsWaitedFor) {
     EXPECT_NE(platform.lockFile(std::string(kDataFilesRecord)), nullptr);
     EXPECT_GT(std::chrono::steady_clock::now() - before, milliseconds(300));
     EXPECT_TRUE(holder.wait(seconds(10)).answered);
-}
-
-// The English of "Lingua", chosen in a run of this build.
-std::string ChooseEnglish(QtPlatform& platform) {
-    Form form("frmLang", "Merivane");
-    MenuItem mnuLang(form, "mnuLang");
-    mnuInglese_Click(platform, mnuLang, MERIVANE_DATA_DIR, Translator());
-    return mnuLang.enabled() ? "not switched" : "";
 }
 
 // Two programs at once, round after round, each at its own pace: a later

@@ -233,13 +233,6 @@ void ScriptedPlatform::makeUnwritable(const std::string& path, Unwritable why,
 }
 
 bool ScriptedPlatform::writeAllowed(const std::string& path) {
-    if (beforeWriteHook_) {
-        // The hook may write too: it sees the platform as it is, and its own
-        // writes do not run it again.
-        const auto hook = std::exchange(beforeWriteHook_, nullptr);
-        hook(path);
-        beforeWriteHook_ = hook;
-    }
     calls_.push_back("replaceFile:" + path);
     if (writesLeft_ && *writesLeft_ <= 0) {
         return false;
@@ -282,6 +275,9 @@ private:
 }  // namespace
 
 std::unique_ptr<HeldLock> ScriptedPlatform::lockFile(const std::string& path) {
+    if (beforeNextLock_) {
+        std::exchange(beforeNextLock_, nullptr)();
+    }
     calls_.push_back("lockFile:" + path);
     if (std::ranges::count(locksHeld_, path) > 0) {
         ADD_FAILURE() << "the lock of " << path << " asked for while it is held";

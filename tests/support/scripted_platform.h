@@ -107,10 +107,10 @@ public:
     // every later one as on a full disk, as when the disk fills or the
     // program is ended in the middle of its writes; none: no such limit.
     void refuseWritesAfter(std::optional<int> writes) { writesLeft_ = writes; }
-    // Runs before each replacement of a file, with its path: what another
-    // instance of the program does meanwhile.
-    void setBeforeWriteHook(std::function<void(const std::string&)> hook) {
-        beforeWriteHook_ = std::move(hook);
+    // Runs once, when the next lock is asked for and before it is given:
+    // what another instance does while this one waits for the lock.
+    void runBeforeNextLock(std::function<void()> meanwhile) {
+        beforeNextLock_ = std::move(meanwhile);
     }
     // While set, no lock is to be had, as when another instance holds it
     // past the wait.
@@ -182,9 +182,9 @@ private:
     std::optional<int> writesLeft_;
     bool locksRefused_ = false;
     std::vector<std::string> locksHeld_;
-    std::function<void(const std::string&)> beforeWriteHook_;
+    std::function<void()> beforeNextLock_;
 
-    // Whether the replacement of path may go ahead, after the hook ran.
+    // Whether the replacement of path may go ahead.
     bool writeAllowed(const std::string& path);
 };
 

@@ -1,4 +1,4 @@
-#include "reports/equivalent_wall.h"
+#include "geometry/equivalent_wall.h"
 
 #include <algorithm>
 #include <cmath>

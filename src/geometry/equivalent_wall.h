@@ -2,10 +2,10 @@
 // The vertical wall that carries the same dial as an inclined plane: the
 // wall at the place whose vertical lies in the plane, along the plane's line
 // of greatest slope. The transformation writes it into the main window; the
-// equivalent-dial report prints it.
+// equivalent-dial report prints it; the hour numerals added to a drawing of
+// the plane stand on it.
 
 #include "geometry/hemisphere.h"
-#include "reports/run_value.h"
 
 namespace merivane {
 
@@ -34,9 +34,9 @@ struct EquivalentWall {
     // inclination beyond 90 degrees) that the equivalent wall faces north,
     // on the opposite meridian.
     bool facesNorth = false;
-    RunValue latitude;             // phi1, radians, north positive, in the sky of phi
-    RunValue declination;          // delta1, radians, west positive
-    RunValue longitudeDifference;  // delta lambda, radians, from the place to the wall's place
+    double latitude = 0;             // phi1, radians, north positive, in the sky of phi
+    double declination = 0;          // delta1, radians, west positive
+    double longitudeDifference = 0;  // delta lambda, radians, from the place to the wall's place
     // The hemispheres of the transformed dial: the real place's (the typed
     // latitude's), the wall's at that place (HemisphereOfLatitude), and the
     // drawing's, the wall's twin where it lies south of the equator. Where
