@@ -1,29 +1,24 @@
 // Where a drawing holds the real sun is answered in one place: the real sky
 // a run takes (app/real_sky_of_dial.h, geometry/real_sky.h). The compiler
-// keeps the most of it (app/sky_key.h): a latitude as typed gives no sign,
-// and the dial state's record of the sky (the hemisphere of the last drawing,
-// the level plane's mirror and flag, the exact wall) is sealed, read and
-// written with a key that only the home and the routines that write the
-// record can make; tests/CMakeLists.txt shows the compiler refusing made-up
-// routines that read them. This reads every file of src/ for what a type
-// does not keep:
+// keeps the most of it (app/sky_key.h): a latitude as typed gives no sign and
+// has no comparison, the latitude box gives no text, and the dial state's
+// record of the sky is sealed, read with a key that only the home and the
+// routines that write the record can make; tests/CMakeLists.txt shows the
+// compiler refusing made-up routines that read them. This reads every file of
+// src/ for what the compiler lets through:
 //
-// - The key: a holder of the key is named only in its own file (and in
-//   app/sky_key.h, which declares them).
-// - The readings, as text, in any file but those (and app/dati_quadrante.h,
-//   which declares the fields): SegnoEmisfero; InclinazioneCopia and
-//   TrasformatoOrizzontale; the exact wall's hemisphere; a sign of the
-//   latitude typed (the box's reading, txtLAT, LatitudineGradi,
-//   LatitudineDigitata, the latitude "Trasforma" read) taken in the same
-//   statement, however many lines it spans. They follow aliases: a local
-//   that copies the latitude or refers to the exact wall or the dial
-//   "Trasforma" read, a local or a field that holds one of these readings,
-//   a function whose body takes the sign of its argument (as
-//   HemisphereOfLatitude does), and a function that makes any of these
-//   readings, at each of its calls.
+// - A holder of the key named off its own file: a class of that name defined
+//   anywhere makes the key.
+// - A sealed field named off the files of the key's holders and the header
+//   that declares it: such a file can read none, but it can set one to its
+//   start, or to another field of its type, without the key.
+// - The sign of the main window's latitude box taken from its text, which a
+//   file that sees the window reads as any box (the start-up once chose its
+//   sheet so): in one statement however many lines it spans, through a local
+//   that copies the number, or through a function that gives the sign of its
+//   argument (as HemisphereOfLatitude does).
 //
-// The rules run on made-up trees, one breach a row, and on the sites an
-// earlier build read for itself.
+// The rules run on made-up trees, one breach a row; each breach compiles.
 
 #include <gtest/gtest.h>
 
@@ -65,18 +60,6 @@ const KeyHolder* HolderOf(const std::string& file) {
     return nullptr;
 }
 
-// The files read for the readings: all but the conversion's home, the key's
-// header and the header that declares the fields. In the other files of the
-// key's holders a statement that uses the key is not read.
-bool Read(const std::string& file) {
-    return file != "app/real_sky_of_dial.cpp" && file != "app/sky_key.h" &&
-           file != "app/dati_quadrante.h";
-}
-bool UsesTheKey(const std::string& file, const Statement& statement) {
-    static const std::regex kKey(R"(\bkey\b|\bSkyKey\s*\()");
-    return HolderOf(file) != nullptr && std::regex_search(statement.code, kKey);
-}
-
 // Each line that names a holder of the key off its file.
 std::vector<std::string> KeysOffTheirFiles(const SourceTree& tree) {
     static const std::regex kHolder(
@@ -100,12 +83,24 @@ std::vector<std::string> KeysOffTheirFiles(const SourceTree& tree) {
     return found;
 }
 
-// --- The readings ---
+// Each line that names a sealed field off the key's holders' files and the
+// header that declares the fields.
+std::vector<std::string> SealedFieldsOffTheirFiles(const SourceTree& tree) {
+    static const std::regex kSealed(
+        R"(\b(SegnoEmisfero|InclinazioneCopia|TrasformatoOrizzontale|TrasformazioneEsatta)\b)");
+    std::vector<std::string> found;
+    for (const auto& [file, text] : tree) {
+        if (HolderOf(file) != nullptr || file == "app/dati_quadrante.h") {
+            continue;
+        }
+        for (std::string& line : Findings(file, text, kSealed)) {
+            found.push_back("a sealed field off its files: " + std::move(line));
+        }
+    }
+    return found;
+}
 
-const char* const kHemisphere = "the hemisphere of the last drawing";
-const char* const kMirror = "the level plane's mirror";
-const char* const kWall = "the exact wall's hemisphere";
-const char* const kSign = "the sign of the latitude typed";
+// --- The sign of the latitude box's text ---
 
 std::string Alternatives(const std::set<std::string>& names) {
     std::string joined;
@@ -125,46 +120,9 @@ bool Finds(const std::string& code, const std::string& pattern) {
     return std::regex_search(code, it->second);
 }
 
-// Whether any of `words` stands in `code` as text: a quick test before a
-// pattern is tried.
-bool Mentions(const std::string& code, const std::set<std::string>& words) {
-    return std::any_of(words.begin(), words.end(), [&code](const std::string& word) {
-        return code.find(word) != std::string::npos;
-    });
-}
-
-// What a file's statements have made of the latitude typed and of the
-// record so far: locals that copy the latitude, refer to the exact wall or
-// to the dial "Trasforma" read, and locals that hold a reading.
-struct Aliases {
-    std::set<std::string> latitudes, exactWalls, typedDials, readings;
-};
-
-// The latitude typed in `code`, what carries no sign (its magnitude, its
-// test for the equator, its text) left out.
-bool NamesTheLatitudeTyped(std::string code, const Aliases& aliases,
-                           const std::set<std::string>& typedDialFields) {
-    if (!Mentions(code, {"latitude", "txtLAT", "LatitudineGradi", "LatitudineDigitata"}) &&
-        !Mentions(code, aliases.latitudes)) {
-        return false;
-    }
-    const std::string source =
-        R"((\blatitude\s*\.\s*(value|valueOr|reading)\b|\btxtLAT\b|\bLatitudineGradi\b|\bLatitudineDigitata\b|)"
-        R"(\b(TrasformazioneLetta|)" +
-        Alternatives(aliases.typedDials) + R"()\s*\.\s*latitude\b|(\.|->)\s*()" +
-        Alternatives(typedDialFields) + R"()\s*\.\s*latitude\b|\b()" +
-        Alternatives(aliases.latitudes) + R"()\b))";
-    static std::map<std::string, std::regex> signFree;
-    auto it = signFree.find(source);
-    if (it == signFree.end()) {
-        it =
-            signFree
-                .emplace(source, std::regex(source + R"(\s*(\(\s*\))?\s*\.\s*(magnitude|onEquator|)"
-                                                     R"(shown|readable)\b|\bfabs\s*\([^()]*\))"))
-                .first;
-    }
-    code = std::regex_replace(code, it->second, " ");
-    return Finds(code, source);
+// Whether `code` names the latitude box, or a local that copies its number.
+bool NamesTheLatitudeBox(const std::string& code, const std::set<std::string>& copies) {
+    return Finds(code, R"(\b(txtLAT|)" + Alternatives(copies) + R"()\b)");
 }
 
 // A sign taken: a sign function (one of the program's that takes the sign
@@ -175,85 +133,25 @@ bool TakesASign(const std::string& code, const std::set<std::string>& signFuncti
                            R"()\s*\(|[<>]=?\s*-?0(\.0*)?\b|\b0(\.0*)?\s*[<>])");
 }
 
-bool UsesAReadingLocal(const Statement& statement, const Aliases& aliases);
-
-// What a statement reads for itself, or "".
-std::string ReadingOf(const Statement& statement, const Aliases& aliases,
-                      const std::set<std::string>& signFunctions,
-                      const std::set<std::string>& typedDialFields) {
-    const std::string& code = statement.code;
-    if (code.find("SegnoEmisfero") != std::string::npos && Finds(code, R"(\bSegnoEmisfero\b)")) {
-        return kHemisphere;
-    }
-    if (Finds(code, R"(\b(InclinazioneCopia|TrasformatoOrizzontale)\b)")) {
-        return kMirror;
-    }
-    if (Finds(code, R"(\bTrasformazioneEsatta\b.*\bhemisphere\b|\b()" +
-                        Alternatives(aliases.exactWalls) + R"()\s*(\.|->)\s*hemisphere\b)")) {
-        return kWall;
-    }
-    if (NamesTheLatitudeTyped(code, aliases, typedDialFields) && TakesASign(code, signFunctions)) {
-        return kSign;
-    }
-    return UsesAReadingLocal(statement, aliases) ? kSign : "";
-}
-
-// Whether a statement names a local that holds a reading.
-bool UsesAReadingLocal(const Statement& statement, const Aliases& aliases) {
-    for (const std::string& local : aliases.readings) {
-        if (statement.code.find(local) != std::string::npos &&
-            Finds(statement.code, R"(\b)" + local + R"(\b)")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// What a statement reads through a field that holds a reading, or "".
-std::string ReadingThroughAField(const Statement& statement,
-                                 const std::map<std::string, std::string>& readingFields) {
-    for (const auto& [field, reading] : readingFields) {
-        if (statement.code.find(field) != std::string::npos &&
-            Finds(statement.code, R"((\.|->)\s*)" + field + R"(\b)")) {
-            return reading;
-        }
-    }
-    return "";
-}
-
-// Whether a value is a sign and nothing else: a sign function's, or the -1
-// or 1 a test chooses, or the stored hemisphere itself.
-bool HoldsASign(const std::string& value) {
-    static const std::regex kSign(
-        R"(^\s*(static_cast<[^>]*>\s*\(\s*)?(SignOrOne|Sgn|HemisphereOfLatitude)\s*\(.*|.*\?\s*-?1\s*:\s*-?1\s*|\s*\w+\s*(\.|->)\s*SegnoEmisfero\s*)");
-    return std::regex_match(value, kSign);
-}
-
-// The name a statement declares or assigns and what it gives it: a local
-// ("double phi = ...", "auto& wall = ...", "phi = ...") or a field
-// ("d.SegnoLatitudine = ...").
-struct Assignment {
+// The local a statement declares or assigns ("double phi = ...", "phi =
+// ...", "double phi(...)") and what it gives it.
+struct LocalAssignment {
     std::string name;
-    bool field = false;
     std::string value;
 };
-std::optional<Assignment> AssignmentOf(const std::string& code) {
-    static const std::regex kField(R"(^[\w\s.\->\[\]*()]*?(\.|->)\s*(\w+)\s*=(?!=)(.*)$)");
+std::optional<LocalAssignment> LocalAssignmentOf(const Statement& statement) {
+    static const std::regex kField(R"(^[\w\s.\->\[\]*()]*?(\.|->)\s*\w+\s*=(?!=).*$)");
     static const std::regex kLocal(
         R"(^(?:[\w:<>,]+\s*[&*]*\s+)*(\w+)\s*(?:=(?!=)(.*)|\((.*)\)|\{(.*)\})$)");
     static const std::regex kStatement(
         R"(^(return|if|else|for|while|switch|case|throw|delete)\b.*)");
     std::smatch match;
-    if (std::regex_match(code, kStatement)) {
+    if (!statement.declares.empty() || std::regex_match(statement.code, kStatement) ||
+        std::regex_match(statement.code, kField) ||
+        !std::regex_match(statement.code, match, kLocal)) {
         return std::nullopt;
     }
-    if (std::regex_match(code, match, kField)) {
-        return Assignment{match.str(2), true, match.str(3)};
-    }
-    if (std::regex_match(code, match, kLocal)) {
-        return Assignment{match.str(1), false, match.str(2) + match.str(3) + match.str(4)};
-    }
-    return std::nullopt;
+    return LocalAssignment{match.str(1), match.str(2) + match.str(3) + match.str(4)};
 }
 
 // The functions of the tree that give the sign of one of their parameters:
@@ -289,105 +187,49 @@ std::set<std::string> SignFunctions(const std::map<std::string, SourceStatements
     return functions;
 }
 
-// Each statement of the tree, outside the key's holders, that makes a
-// reading, directly or through an alias or a function: "reading:
-// file:line: code".
-std::vector<std::string> Readings(const SourceTree& tree) {
+// Each statement of the tree that takes the sign of the latitude box's
+// number, directly, through a local that copies it or through a sign
+// function: "file:line: code".
+std::vector<std::string> SignsOfTheLatitudeBox(const SourceTree& tree) {
     std::map<std::string, SourceStatements> files;
     for (const auto& [file, text] : tree) {
         files[file] = StatementsOf(text);
     }
     const std::set<std::string> signFunctions = SignFunctions(files);
-    // Fields that hold a reading, or the dial "Trasforma" read; functions
-    // that make one: each found from the readings, until none is new.
-    std::map<std::string, std::string> readingFields, readers;
-    std::set<std::string> typedDialFields;
-    std::map<std::string, std::vector<std::string>> found;
-    for (bool grew = true; grew;) {
-        grew = false;
-        found.clear();
-        for (const auto& [file, source] : files) {
-            if (!Read(file)) {
+    std::vector<std::string> found;
+    for (const auto& [file, source] : files) {
+        std::set<std::string> copies;
+        int scope = -1;
+        for (const Statement& statement : source.statements) {
+            if (statement.function != scope) {
+                copies.clear();
+                scope = statement.function;
+            }
+            if (statement.code.find("txtLAT") == std::string::npos && copies.empty()) {
                 continue;
             }
-            Aliases aliases;
-            int scope = -1;
-            for (const Statement& statement : source.statements) {
-                if (UsesTheKey(file, statement)) {
-                    continue;
-                }
-                if (statement.function != scope) {
-                    aliases = {};
-                    scope = statement.function;
-                }
-                std::string reading = ReadingOf(statement, aliases, signFunctions, typedDialFields);
-                // Made in the statement itself, not through a local, a field or
-                // a function that holds one.
-                const bool direct = !reading.empty() && !UsesAReadingLocal(statement, aliases);
-                const std::optional<Assignment> assigned = AssignmentOf(statement.code);
-                if (reading.empty()) {
-                    // A field written is not read.
-                    Statement read = statement;
-                    if (assigned && assigned->field) {
-                        read.code = assigned->value;
-                    }
-                    reading = ReadingThroughAField(read, readingFields);
-                }
-                bool throughAFunction = false;
-                for (const auto& [reader, what] : readers) {
-                    const std::string& enclosing =
-                        statement.function < 0 ? "" : source.functions[statement.function].name;
-                    if (reading.empty() && reader != enclosing && reader != statement.declares &&
-                        statement.code.find(reader) != std::string::npos &&
-                        Finds(statement.code, R"(\b)" + reader + R"(\s*\()")) {
-                        reading = what;
-                        throughAFunction = true;
-                    }
-                }
-                if (!reading.empty()) {
-                    found[reading].push_back(file + ":" + std::to_string(statement.line) + ": " +
-                                             statement.code);
-                    if (direct && statement.function >= 0 &&
-                        statement.code.rfind("return ", 0) == 0 &&
-                        readers.emplace(source.functions[statement.function].name, reading)
-                            .second) {
-                        grew = true;
-                    }
-                }
-                if (!assigned || !statement.declares.empty()) {
-                    continue;
-                }
-                // A reading kept: in a field where the statement makes it, in a
-                // local where it makes it or asks a function for it.
-                if (!reading.empty()) {
-                    if (assigned->field && direct && HoldsASign(assigned->value)) {
-                        grew = readingFields.emplace(assigned->name, reading).second || grew;
-                    } else if (!assigned->field && (direct || throughAFunction)) {
-                        aliases.readings.insert(assigned->name);
-                    }
-                } else if (Finds(assigned->value, R"(\bTrasformazioneLetta\b(?!\s*\.))")) {
-                    if (assigned->field) {
-                        grew = typedDialFields.insert(assigned->name).second || grew;
-                    } else {
-                        aliases.typedDials.insert(assigned->name);
-                    }
-                } else if (!assigned->field) {
-                    if (Finds(assigned->value, R"(\bTrasformazioneEsatta\b)")) {
-                        aliases.exactWalls.insert(assigned->name);
-                    } else if (NamesTheLatitudeTyped(assigned->value, aliases, typedDialFields)) {
-                        aliases.latitudes.insert(assigned->name);
-                    }
-                }
+            if (NamesTheLatitudeBox(statement.code, copies) &&
+                TakesASign(statement.code, signFunctions)) {
+                found.push_back("the sign of the latitude box: " + file + ":" +
+                                std::to_string(statement.line) + ": " + statement.code);
+            }
+            if (const std::optional<LocalAssignment> local = LocalAssignmentOf(statement);
+                local && NamesTheLatitudeBox(local->value, copies)) {
+                copies.insert(local->name);
             }
         }
     }
-    std::vector<std::string> readings;
-    for (const auto& [reading, sites] : found) {
-        for (const std::string& site : sites) {
-            readings.push_back(reading + ": " + site);
-        }
+    return found;
+}
+
+// Everything the rules name in `tree`.
+std::vector<std::string> Named(const SourceTree& tree) {
+    std::vector<std::string> found = KeysOffTheirFiles(tree);
+    for (std::vector<std::string> more :
+         {SealedFieldsOffTheirFiles(tree), SignsOfTheLatitudeBox(tree)}) {
+        found.insert(found.end(), more.begin(), more.end());
     }
-    return readings;
+    return found;
 }
 
 TEST(RealSkyStructure, NothingButItsHomeDecidesWhereTheDrawingHoldsTheSun) {
@@ -396,14 +238,12 @@ TEST(RealSkyStructure, NothingButItsHomeDecidesWhereTheDrawingHoldsTheSun) {
     for (const KeyHolder& holder : kKeyHolders) {
         EXPECT_GT(program.count(holder.file), 0u) << holder.file << " is not in src/";
     }
-    const std::vector<std::string> keys = KeysOffTheirFiles(program);
-    EXPECT_TRUE(keys.empty()) << Listed(keys);
-    const std::vector<std::string> readings = Readings(program);
-    EXPECT_TRUE(readings.empty()) << "ask the run's real sky (RunContext::sky) instead:"
-                                  << Listed(readings);
+    const std::vector<std::string> found = Named(program);
+    EXPECT_TRUE(found.empty()) << "ask the run's real sky (RunContext::sky) instead:"
+                               << Listed(found);
 }
 
-// The first words of each finding ("reading: file:line"), for a table.
+// The first words of each finding ("what: file:line"), for a table.
 std::vector<std::string> Sites(const std::vector<std::string>& findings) {
     std::vector<std::string> sites;
     for (const std::string& finding : findings) {
@@ -421,111 +261,53 @@ TEST(RealSkyStructure, EachRuleCatchesWhatItNames) {
         std::vector<std::string> named;
     };
     const Case cases[] = {
-        {"a generator reads the hemisphere of the last drawing",
-         {{"engines/general/day_lines.cpp", "const int hemisphere = dati.SegnoEmisfero;\n"}},
-         {"the hemisphere of the last drawing: engines/general/day_lines.cpp:1"}},
-        {"a glyph reads the level plane's mirror",
-         {{"glyphs/sign.cpp", "if (d.InclinazioneCopia == HalfPi) { mirror = -1; }\n"}},
-         {"the level plane's mirror: glyphs/sign.cpp:1"}},
-        {"a report computes the level plane's mirror from TrasformatoOrizzontale",
-         {{"reports/tables.cpp",
-           "int Mirror(const DatiQuadrante& d) {\n"
-           "    return d.QuadranteTrasformato == 1 &&\n"
-           "           d.TrasformatoOrizzontale == 1 ? -1 : 1;\n"
-           "}\n"}},
-         {"the level plane's mirror: reports/tables.cpp:2"}},
-        {"a mark takes the twin from the exact wall's hemisphere, directly and through a "
-         "reference",
-         {{"glyphs/mark.cpp",
-           "void Mark(const DatiQuadrante& d) {\n"
-           "    const int twin = d.TrasformazioneEsatta->hemisphere;\n"
-           "    const auto& wall = *d.TrasformazioneEsatta;\n"
-           "    const int again = wall.hemisphere;\n"
-           "}\n"}},
-         {"the exact wall's hemisphere: glyphs/mark.cpp:2",
-          "the exact wall's hemisphere: glyphs/mark.cpp:4"}},
-        {"a sign of the latitude typed in one statement: a sign function, a comparison, the "
-         "hemisphere of the box",
-         {{"engines/vertical/reader.cpp", "d.SegnoLatitudine = SignOrOne(d.LatitudineGradi);\n"},
-          {"app/startup.cpp", "if (Val(app.mdiForm1.txtLAT.text()) < 0) {\n}\n"},
-          {"reports/table.cpp", "const int s = in.latitude.value() >= 0 ? 1 : -1;\n"},
-          {"locations/places.cpp", "hemisphere = HemisphereOfLatitude(in.latitude.valueOr(0));\n"}},
-         {"the sign of the latitude typed: app/startup.cpp:1",
-          "the sign of the latitude typed: engines/vertical/reader.cpp:1",
-          "the sign of the latitude typed: locations/places.cpp:1",
-          "the sign of the latitude typed: reports/table.cpp:1"}},
-        {"the latitude copied into a local, its sign taken on the next line",
-         {{"engines/general/day_lines.cpp",
-           "void Lines(const RunContext& run) {\n"
-           "    const double phi = run.in().latitude.value();\n"
-           "    if (phi < 0) {\n"
-           "        mirror();\n"
-           "    }\n"
-           "}\n"}},
-         {"the sign of the latitude typed: engines/general/day_lines.cpp:3"}},
-        {"a helper of the record takes the sign on its second line, and a generator asks it",
-         {{"app/dial_inputs.cpp",
-           "int DialInputs::hemisphere() const {\n"
-           "    return latitude.value()\n"
-           "               < 0 ? -1 : 1;\n"
-           "}\n"},
-          {"engines/general/day_lines.cpp",
-           "void Lines(const RunContext& run) {\n"
-           "    const double drawn = run.in().hemisphere() * delta;\n"
-           "}\n"}},
-         {"the sign of the latitude typed: app/dial_inputs.cpp:2",
-          "the sign of the latitude typed: engines/general/day_lines.cpp:2"}},
-        {"a function that takes the sign of its argument, given the latitude; a field that "
-         "holds the sign, read elsewhere",
-         {{"geometry/hemisphere.cpp",
-           "DialLatitude DialLatitudeOf(double typed) {\n"
-           "    return DialLatitude{typed, HemisphereOfLatitude(typed)};\n"
-           "}\n"},
-          {"locations/place.cpp",
-           "void Place(const DialInputs& in, DatiQuadrante& d) {\n"
-           "    const DialLatitude latitude = DialLatitudeOf(in.latitude.valueOr(0));\n"
-           "    d.SegnoLatitudine = SignOrOne(d.LatitudineGradi);\n"
-           "}\n"},
-          {"engines/vertical/zone.cpp",
-           "void Zone(DatiQuadrante& d) { d.CorrezioneFuso = 15 + d.SegnoLatitudine * 3; }\n"}},
-         {"the sign of the latitude typed: engines/vertical/zone.cpp:1",
-          "the sign of the latitude typed: locations/place.cpp:2",
-          "the sign of the latitude typed: locations/place.cpp:3"}},
-        {"a function gives the level plane's mirror, and each of its callers asks it",
-         {{"app/first_dial.cpp",
-           "int TransformedHorizontalMirror(const DatiQuadrante& dati) {\n"
-           "    return dati.QuadranteTrasformato == 1 && dati.InclinazioneCopia == HalfPi ? -1 : "
-           "1;\n"
-           "}\n"},
-          {"engines/vertical/wall_lines.cpp",
-           "void Lines(const DatiQuadrante& dati) {\n"
-           "    sky.hemisphere *= TransformedHorizontalMirror(dati);\n"
-           "}\n"},
-          {"reports/hour_lines_vertical.cpp",
-           "double HalfTurn(const DatiQuadrante& d) {\n"
-           "    return TransformedHorizontalMirror(d) < 0 ? Pi : 0;\n"
-           "}\n"}},
-         {"the level plane's mirror: app/first_dial.cpp:2",
-          "the level plane's mirror: engines/vertical/wall_lines.cpp:2",
-          "the level plane's mirror: reports/hour_lines_vertical.cpp:2"}},
-        {"the dial \"Trasforma\" read, kept in a field, its latitude's sign taken",
-         {{"reports/equivalent.cpp",
-           "void Report(const DatiQuadrante& d, EquivalentRun& run) {\n"
-           "    run.typed = d.TrasformazioneLetta;\n"
-           "    const int s = HemisphereOfLatitude(run.typed.latitude);\n"
-           "}\n"}},
-         {"the sign of the latitude typed: reports/equivalent.cpp:3"}},
         {"a key made off its file",
          {{"engines/general/day_lines.cpp",
            "class RealSkyHome { public: static SkyKey key() { return {}; } };\n"}},
          {"a key off its file: engines/general/day_lines.cpp:1"}},
-        {"what carries no sign, the key's holders, the declaring header and comments",
-         {{"reports/equator.cpp",
-           "// no SegnoEmisfero here, nor SignOrOne(d.LatitudineGradi)\n"
-           "if (d.LatitudineGradi.onEquator()) { equator(); }\n"
-           "const double phi = d.LatitudineGradi.magnitude() * Pi / 180;\n"
-           "if (phi > 0) { north(); }\n"
-           "Row(d.LatitudineGradi.shown(Number));\n"},
+        {"a generator sets the hemisphere of the last drawing to its start, a glyph the level "
+         "plane's flag to it",
+         {{"engines/general/day_lines.cpp",
+           "void Lines(const RunContext& run) {\n"
+           "    run.dati.SegnoEmisfero = Sealed<int>();\n"
+           "}\n"},
+          {"glyphs/sign.cpp",
+           "void Sign(DatiQuadrante& d) { d.TrasformatoOrizzontale = d.SegnoEmisfero; }\n"}},
+         {"a sealed field off its files: engines/general/day_lines.cpp:2",
+          "a sealed field off its files: glyphs/sign.cpp:1"}},
+        {"the start-up takes the sign of the box's number, in a statement over two lines",
+         {{"app/startup.cpp",
+           "void Sheet(Session& app) {\n"
+           "    if (Val(app.mdiForm1.txtLAT.text())\n"
+           "            < 0) {\n"
+           "        app.dati.AltezzaFoglio *= 1.5;\n"
+           "    }\n"
+           "}\n"}},
+         {"the sign of the latitude box: app/startup.cpp:2"}},
+        {"the box's number copied into a local, its sign taken on the next line",
+         {{"app/mirror_notice.cpp",
+           "bool Southern(const MDIForm1& f) {\n"
+           "    const double phi = Val(f.txtLAT.text());\n"
+           "    return phi < 0;\n"
+           "}\n"}},
+         {"the sign of the latitude box: app/mirror_notice.cpp:3"}},
+        {"a function that gives the sign of its argument, in another file, handed the box's "
+         "number",
+         {{"runtime/side.cpp", "int Side(double x) {\n    return x < 0 ? -1 : 1;\n}\n"},
+          {"qt/plot_view.cpp",
+           "int SheetSide(const MDIForm1& f) { return Side(Val(f.txtLAT.text())); }\n"}},
+         {"the sign of the latitude box: qt/plot_view.cpp:1"}},
+        {"what takes no sign: the box's text handed on, the board's latitude as a number, a "
+         "local's later use that takes none; the key's holders and the declaring header; "
+         "comments",
+         {{"declination/frm_declin.cpp",
+           "void frmDeclin::Form_Load() {\n"
+           "    txtLAT.setText(app_.mdiForm1.txtLAT.text());\n"
+           "    // if (Val(txtLAT.text()) < 0) { SegnoEmisfero }\n"
+           "    const double latitude = Val(txtLAT.text());\n"
+           "    inputs.latitude = latitude;\n"
+           "    if (latitude > 90) { refuse(); }\n"
+           "}\n"},
           {"app/real_sky_of_dial.cpp",
            "class RealSkyHome {};\n"
            "const int drawing = dati.SegnoEmisfero.get(RealSkyHome::key()) == -1 ? -1 : 1;\n"},
@@ -534,10 +316,7 @@ TEST(RealSkyStructure, EachRuleCatchesWhatItNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.breach);
-        std::vector<std::string> found = KeysOffTheirFiles(c.tree);
-        for (std::string& reading : Readings(c.tree)) {
-            found.push_back(std::move(reading));
-        }
+        const std::vector<std::string> found = Named(c.tree);
         std::vector<std::string> named = c.named;
         std::sort(named.begin(), named.end());
         EXPECT_EQ(Sites(found), named) << Listed(found);

@@ -19,7 +19,9 @@
 // compiled without the session, but for the files of the list
 // (src/CMakeLists.txt), and there the session's headers, ui/control.h and
 // ui/form.h stop the compiler (tests/CMakeLists.txt shows it), so a file off
-// the list sees no control and no window at all.
+// the list sees no control's or window's definition: it can neither make one
+// nor use one. A control or a window it declares itself (class TextBox;) it
+// can still take and pass on: the compiler lets that through.
 
 #include <gtest/gtest.h>
 
@@ -70,10 +72,6 @@ const Reach kMayReachTheSession[] = {
      Reaches::Session,
      "the reports' connectors bind each report's window, which the session owns, and the "
      "window's print menu to the report's service slot"},
-    {{"reports/report_pair.cpp"},
-     Reaches::Windows,
-     "the reports' one door to their window: a report writes into an output, which this file "
-     "makes of the window its connector bound"},
     {{"declination/connect.h", "declination/connect.cpp"},
      Reaches::Session,
      "binds the board to the main window's menu entry"},

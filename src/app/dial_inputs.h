@@ -42,15 +42,14 @@ private:
 
 // The latitude box's number, read as every box is. It gives the latitude
 // typed, whose sign only the real sky's home reads (app/sky_key.h), and what
-// carries no sign; each read but readable() and text() throws the reading's
-// failure, as BoxNumber::value does.
+// carries no sign, not the box's text, which holds the sign; each read but
+// readable() throws the reading's failure, as BoxNumber::value does.
 class LatitudeBox {
 public:
     LatitudeBox() = default;
     explicit LatitudeBox(std::string text) : box_(std::move(text)) {}
 
     bool readable() const { return box_.readable(); }
-    const std::string& text() const { return box_.text(); }
     TypedLatitude reading() const { return TypedLatitude(box_.value()); }
     // |latitude|, degrees.
     double magnitude() const { return reading().magnitude(); }

@@ -22,7 +22,8 @@ namespace {
 using Dial = DatiQuadrante::WrittenDial;
 
 bool sameDial(const Dial& a, const Dial& b) {
-    return a.latitude == b.latitude && a.declination == b.declination &&
+    const SkyKey key = FirstDialKeeper::key();
+    return a.latitude.degrees(key) == b.latitude.degrees(key) && a.declination == b.declination &&
            a.inclination == b.inclination && a.longitude == b.longitude;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The base of the report windows: a window with no controls but its one print
 // menu ("Stampa"), whose text is what the report writers print into it with
-// the print statement (print zones of 14 columns). A window that reloads empty
-// starts each report on a clean window; the others take each report below the
-// last. The window translates itself as it loads.
+// the print statement (print zones of 14 columns), through what the window
+// offers them (ReportSink). A window that reloads empty starts each report on
+// a clean window; the others take each report below the last. The window
+// translates itself as it loads.
 //
 // A window is never closed while one of its own handlers runs (its print menu
 // may run a printer dialog or let pending events in): a close asked for then
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report_sink.h"
 #include "runtime/print_buffer.h"
 #include "ui/form.h"
 #include "ui/observers.h"
@@ -22,7 +24,7 @@ namespace merivane {
 
 class Dizionario;
 
-class ReportWindow : public Form {
+class ReportWindow : public Form, public ReportSink {
 public:
     // Whether the window's screen writer closes it before each report.
     enum class Start { ReloadEmpty, PrintBelow };
@@ -35,20 +37,23 @@ public:
     // The start of a screen writer's report: closes the window first when it
     // reloads empty (inside one of its own handlers it is emptied in place
     // instead), then loads and shows it.
-    void beginReport();
+    void beginReport() override;
+    // Loads and shows the window, keeping its text.
+    void showReport() override { show(); }
 
     // One print statement at the window's print position; loads the window
     // when it is not loaded, as any use of a window does.
     void Print(std::initializer_list<PrintItem> items = {});
-    void Print(const std::vector<PrintItem>& items);
+    void Print(const std::vector<PrintItem>& items) override;
     // A paragraph on a line of its own, which the window's view breaks at
     // whole words to the width it shows, each of names kept whole
     // (PrintBuffer::PrintParagraph).
-    void PrintParagraph(const std::string& text, const std::vector<std::string>& names = {});
+    void PrintParagraph(const std::string& text,
+                        const std::vector<std::string>& names = {}) override;
     // The colour of the text printed from now on. A window loads with black
     // text; a window that is not reloaded keeps the colour its last report
     // left.
-    void ForeColor(Rgb colour) { output_.ForeColor(colour); }
+    void ForeColor(Rgb colour) override { output_.ForeColor(colour); }
 
     // What the window shows.
     const PrintBuffer& output() const { return output_; }

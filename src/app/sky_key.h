@@ -5,12 +5,18 @@
 // mirror, the exact wall's hemisphere). Every other routine asks the run's
 // sky (RunContext::sky, geometry/real_sky.h).
 //
-// The compiler keeps the rule. A latitude as typed (TypedLatitude) gives
-// only what carries no sign: its magnitude, whether it is the equator,
-// whether it equals another, and its text. A sealed field of the dial state
-// (Sealed) gives nothing. The signed degrees and the sealed values are read
-// and written with a SkyKey, which only the classes named below can make;
-// each is defined in the file its comment names.
+// The compiler keeps the most of the rule. A latitude as typed
+// (TypedLatitude) gives its magnitude and whether it is the equator; it is
+// made from a number only by a latitude box's reading (app/dial_inputs.h)
+// and with the key, and it has no comparison, so that a latitude of a sign a
+// routine chose tells nothing of it. Its text (`shown`) is the one way out
+// of the sign: the function handed to it sees the signed degrees, and the
+// text it gives holds them. A sealed field of the dial state (Sealed) gives
+// nothing; it is copied, as the dial state is, and set to its start or to
+// another field of its type without the key. The signed degrees and the
+// sealed values are read, written and made with a SkyKey, which only the
+// classes named below can make; each is defined in the file its comment
+// names.
 
 #include <cmath>
 #include <type_traits>
@@ -35,18 +41,19 @@ class SkyKey {
     friend class SkyKeyForTests;
 };
 
+class LatitudeBox;
+
 // A latitude as the user typed it: degrees, north positive.
 class TypedLatitude {
 public:
     TypedLatitude() = default;
-    explicit TypedLatitude(double degrees) : degrees_(degrees) {}
+    TypedLatitude(double degrees, SkyKey) : degrees_(degrees) {}
 
     // |latitude|, degrees.
     double magnitude() const { return std::fabs(degrees_); }
     bool onEquator() const { return degrees_ == 0; }
-    bool operator==(const TypedLatitude&) const = default;
-    // The latitude written out by `show`, a function of the degrees that
-    // gives a text (or an item of a printed line), never a number.
+    // The latitude written out by `show`, a function of the signed degrees
+    // that gives a text (or an item of a printed line), never a number.
     template <class Show>
     auto shown(Show&& show) const {
         using Text = std::decay_t<decltype(show(degrees_))>;
@@ -60,11 +67,15 @@ public:
     double& degrees(SkyKey) { return degrees_; }
 
 private:
+    // The box's reading.
+    friend class LatitudeBox;
+    explicit TypedLatitude(double degrees) : degrees_(degrees) {}
+
     double degrees_ = 0;
 };
 
 // A field of the dial state that tells where a drawing holds the real sky:
-// stored, copied and compared with another, read and written with the key.
+// stored and copied, read and made with the key.
 template <class T>
 class Sealed {
 public:
@@ -73,7 +84,6 @@ public:
 
     const T& get(SkyKey) const { return value_; }
     T& get(SkyKey) { return value_; }
-    bool operator==(const Sealed&) const = default;
 
 private:
     T value_{};

@@ -73,7 +73,7 @@ void frmDeclin::Declinazione() {
         return;
     }
     const auto& [inputs, sun, solution] = *m;
-    app_.dati.LatitudineGradi = TypedLatitude(inputs.latitude);
+    app_.dati.LatitudineGradi = LatitudeBox(txtLAT.text()).reading();
     risultati = sun.risultati;
 
     // A sun below the horizon measured nothing: the main window keeps the

@@ -331,7 +331,7 @@ void WriteAnalyticGeometryTable(const RunContext& run, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaGeometriaAnalitica(const RunContext& run, ReportWindow& window) {
+void TabellaGeometriaAnalitica(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteAnalyticGeometryTable);
 }
 

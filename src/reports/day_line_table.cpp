@@ -202,11 +202,11 @@ void WriteDayLineTable(const RunContext& run, ReportOutput& out) {
 
 }  // namespace
 
-void CoordinateLineeDiurne(const RunContext& run, ReportWindow& window) {
+void CoordinateLineeDiurne(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteDayLineTable);
 }
 
-void StampaCoordinateLineeDiurne(const RunContext& run, ReportWindow& window) {
+void StampaCoordinateLineeDiurne(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, TwinPolicy{&window}, WriteDayLineTable);
 }
 

@@ -10,18 +10,18 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // Day lines of +-23.445, +-20, +-11.5 degrees and of txtDelta, every 5 cm
 // from txtMinus to txtMax; deselects Option1. The twin shows Form8.
-void CoordinateLineeDiurne(const RunContext& run, ReportWindow& window);
-void StampaCoordinateLineeDiurne(const RunContext& run, ReportWindow& window);
+void CoordinateLineeDiurne(const RunContext& run, ReportSink& window);
+void StampaCoordinateLineeDiurne(const RunContext& run, ReportSink& window);
 
 // Hour lines from TxtFine down to TxtInizio cut with the day lines of
 // txtDelta, 20, 11.5 and 0 degrees; deselects OptInter. The twin touches no
 // window.
-void TabellaGeometriaAnalitica(const RunContext& run, ReportWindow& window);
+void TabellaGeometriaAnalitica(const RunContext& run, ReportSink& window);
 void StampaGeometriaAnalitica(const RunContext& run);
 
 }  // namespace merivane

@@ -323,11 +323,11 @@ void WriteEquivalentDialReport(const RunContext& command, ReportOutput& out) {
 
 }  // namespace
 
-void DatiQuadranteEquivalente(const RunContext& run, ReportWindow& window) {
+void DatiQuadranteEquivalente(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteEquivalentDialReport);
 }
 
-void StampaDatiQuadranteEquivalente(const RunContext& run, ReportWindow& window) {
+void StampaDatiQuadranteEquivalente(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black}, WriteEquivalentDialReport);
 }
 

@@ -12,14 +12,14 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // The screen writer: reloads Form10 empty and prints the report into it.
-void DatiQuadranteEquivalente(const RunContext& run, ReportWindow& window);
+void DatiQuadranteEquivalente(const RunContext& run, ReportSink& window);
 
 // The printer twin: computes the report again, prints it in black as one
 // document, and shows Form10 with its text kept.
-void StampaDatiQuadranteEquivalente(const RunContext& run, ReportWindow& window);
+void StampaDatiQuadranteEquivalente(const RunContext& run, ReportSink& window);
 
 }  // namespace merivane

@@ -416,11 +416,11 @@ void WriteFundamentalDataReport(const RunContext& command, ReportOutput& out) {
 
 }  // namespace
 
-void DatiFondamentali(const RunContext& run, ReportWindow& window) {
+void DatiFondamentali(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteFundamentalDataReport);
 }
 
-void StampaDatiFondamentali(const RunContext& run, ReportWindow& window) {
+void StampaDatiFondamentali(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black},
                    WriteFundamentalDataReport);
 }

@@ -12,14 +12,14 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // The screen writer: reloads Form1 empty and prints the report into it.
-void DatiFondamentali(const RunContext& run, ReportWindow& window);
+void DatiFondamentali(const RunContext& run, ReportSink& window);
 
 // The printer twin: computes the report again from the boxes as they stand,
 // prints it in black as one document, and shows Form1 with its text kept.
-void StampaDatiFondamentali(const RunContext& run, ReportWindow& window);
+void StampaDatiFondamentali(const RunContext& run, ReportSink& window);
 
 }  // namespace merivane

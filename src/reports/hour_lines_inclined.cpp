@@ -279,11 +279,11 @@ void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaOrarieInclinato(const RunContext& run, ReportWindow& window) {
+void TabellaOrarieInclinato(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteInclinedHourLines);
 }
 
-void StampaOrarieInclinato(const RunContext& run, ReportWindow& window) {
+void StampaOrarieInclinato(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
 }
 

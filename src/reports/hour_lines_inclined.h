@@ -11,13 +11,13 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieInclinato(const RunContext& run, ReportWindow& window);
+void TabellaOrarieInclinato(const RunContext& run, ReportSink& window);
 
 // The printer twin: computes the report afresh and prints it in black.
-void StampaOrarieInclinato(const RunContext& run, ReportWindow& window);
+void StampaOrarieInclinato(const RunContext& run, ReportSink& window);
 
 }  // namespace merivane

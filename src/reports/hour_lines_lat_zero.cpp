@@ -301,11 +301,11 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaOrarieLatZero(const RunContext& run, ReportWindow& window) {
+void TabellaOrarieLatZero(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteLatitudeZeroHourLines);
 }
 
-void StampaOrarieLatZero(const RunContext& run, ReportWindow& window) {
+void StampaOrarieLatZero(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Kept}, WriteLatitudeZeroHourLines);
 }
 

@@ -8,14 +8,14 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieLatZero(const RunContext& run, ReportWindow& window);
+void TabellaOrarieLatZero(const RunContext& run, ReportSink& window);
 
 // The printer twin: computes the report afresh and prints it in the
 // window's colours.
-void StampaOrarieLatZero(const RunContext& run, ReportWindow& window);
+void StampaOrarieLatZero(const RunContext& run, ReportSink& window);
 
 }  // namespace merivane

@@ -331,11 +331,11 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaOrarieVerticale(const RunContext& run, ReportWindow& window) {
+void TabellaOrarieVerticale(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteVerticalHourLines);
 }
 
-void StampaOrarieVerticale(const RunContext& run, ReportWindow& window) {
+void StampaOrarieVerticale(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
 }
 

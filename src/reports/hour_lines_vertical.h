@@ -7,14 +7,14 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // The screen writer: prints the report below what Form2 shows.
-void TabellaOrarieVerticale(const RunContext& run, ReportWindow& window);
+void TabellaOrarieVerticale(const RunContext& run, ReportSink& window);
 
 // The printer twin: computes the report afresh and prints it in the
 // window's colours.
-void StampaOrarieVerticale(const RunContext& run, ReportWindow& window);
+void StampaOrarieVerticale(const RunContext& run, ReportSink& window);
 
 }  // namespace merivane

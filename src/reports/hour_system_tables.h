@@ -10,20 +10,20 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // Italic hours on Form9; deselects OptIta and OptBab.
-void CoordinateItaliche(const RunContext& run, ReportWindow& window);
+void CoordinateItaliche(const RunContext& run, ReportSink& window);
 void StampaCoordinateItaliche(const RunContext& run);
 
 // Babylonian hours on Form4; deselects OptIta and OptBab.
-void CoordinateBabiloniche(const RunContext& run, ReportWindow& window);
+void CoordinateBabiloniche(const RunContext& run, ReportSink& window);
 void StampaCoordinateBabiloniche(const RunContext& run);
 
 // Temporary hours on Form3, hours 0 to 12 whatever the hour boxes hold;
 // deselects OptTEMP.
-void CoordinateTemporarie(const RunContext& run, ReportWindow& window);
+void CoordinateTemporarie(const RunContext& run, ReportSink& window);
 void StampaCoordinateTemporarie(const RunContext& run);
 
 }  // namespace merivane

@@ -1,6 +1,6 @@
 #include "reports/report_pair.h"
 
-#include "app/report_window.h"
+#include "app/report_sink.h"
 #include "app/run_context.h"
 #include "reports/printed_document.h"
 #include "reports/report_output.h"
@@ -13,7 +13,7 @@ namespace {
 
 class WindowOutput : public ReportOutput {
 public:
-    explicit WindowOutput(ReportWindow& window) : window_(window) {}
+    explicit WindowOutput(ReportSink& window) : window_(window) {}
     Target target() const override { return Target::Window; }
     void Print(const Items& items) override { window_.Print(items); }
     void PrintParagraph(const std::string& text, const std::vector<std::string>& names) override {
@@ -22,7 +22,7 @@ public:
     void ForeColor(int paletteIndex) override { window_.ForeColor(QBColor(paletteIndex)); }
 
 private:
-    ReportWindow& window_;
+    ReportSink& window_;
 };
 
 // The twin's report, kept whole until it is sent to the printer.
@@ -46,7 +46,7 @@ private:
 
 }  // namespace
 
-void RunScreenWriter(const RunContext& run, ReportWindow& window, const ReportWriter& writer) {
+void RunScreenWriter(const RunContext& run, ReportSink& window, const ReportWriter& writer) {
     window.beginReport();
     WindowOutput out(window);
     writer(run, out);
@@ -54,7 +54,7 @@ void RunScreenWriter(const RunContext& run, ReportWindow& window, const ReportWr
 
 void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const ReportWriter& writer) {
     if (policy.window != nullptr) {
-        policy.window->show();
+        policy.window->showReport();
     }
     DocumentOutput out(policy.colours);
     writer(run, out);

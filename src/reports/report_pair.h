@@ -7,7 +7,8 @@
 //
 // - The screen writer starts its report with the window's beginReport: a
 //   window that reloads empty is emptied and shown, one that prints below
-//   keeps what it shows.
+//   keeps what it shows. The window comes from the report's connector as a
+//   ReportSink (app/report_sink.h): the writers see its text, not the window.
 // - A twin never calls beginReport: it runs inside a window's own print
 //   menu, and printing must not cost the user the report on the screen. It
 //   loads and shows the window its policy names (keeping its text), or
@@ -26,7 +27,7 @@ namespace merivane {
 
 class RunContext;
 class ReportOutput;
-class ReportWindow;
+class ReportSink;
 
 using ReportWriter = std::function<void(const RunContext&, ReportOutput&)>;
 
@@ -35,13 +36,13 @@ struct TwinPolicy {
 
     // Loaded and shown before the report is printed; none: no window is
     // touched.
-    ReportWindow* window = nullptr;
+    ReportSink* window = nullptr;
     Colours colours = Colours::Black;
 };
 
 // The screen writer of a pair: begins the report on window, then runs writer
 // into it.
-void RunScreenWriter(const RunContext& run, ReportWindow& window, const ReportWriter& writer);
+void RunScreenWriter(const RunContext& run, ReportSink& window, const ReportWriter& writer);
 
 // The printer twin of a pair.
 void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const ReportWriter& writer);

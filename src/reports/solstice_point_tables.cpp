@@ -236,7 +236,7 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
 
 }  // namespace
 
-void CoordinateItaliche(const RunContext& run, ReportWindow& window) {
+void CoordinateItaliche(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
         WriteSolsticeTable(r, out, kItalic);
     });
@@ -248,7 +248,7 @@ void StampaCoordinateItaliche(const RunContext& run) {
     });
 }
 
-void CoordinateBabiloniche(const RunContext& run, ReportWindow& window) {
+void CoordinateBabiloniche(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
         WriteSolsticeTable(r, out, kBabylonian);
     });

@@ -128,7 +128,7 @@ void WriteSphericalTrigonometry(const RunContext& run, ReportOutput& out) {
 
 }  // namespace
 
-void TabellaTrigonometriaSferica(const RunContext& run, ReportWindow& window) {
+void TabellaTrigonometriaSferica(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
         WriteSphericalTrigonometry(r, out);
         r.deselect(ReportChoice::Intercepts);

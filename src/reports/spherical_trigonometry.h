@@ -7,11 +7,11 @@
 
 namespace merivane {
 
-class ReportWindow;
+class ReportSink;
 class RunContext;
 
 // The screen writer: reloads Form6 empty and prints the table into it.
-void TabellaTrigonometriaSferica(const RunContext& run, ReportWindow& window);
+void TabellaTrigonometriaSferica(const RunContext& run, ReportSink& window);
 
 // The printer twin: computes the table afresh and prints it, touching no
 // window.

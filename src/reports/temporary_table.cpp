@@ -153,7 +153,7 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
 
 }  // namespace
 
-void CoordinateTemporarie(const RunContext& run, ReportWindow& window) {
+void CoordinateTemporarie(const RunContext& run, ReportSink& window) {
     RunScreenWriter(run, window, WriteTemporaryTable);
 }
 

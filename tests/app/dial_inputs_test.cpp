@@ -154,7 +154,7 @@ TEST_F(DialInputsTest, EveryBoxReachesItsOwnField) {
             EXPECT_EQ((written.*field).text(), (reread.*field).text()) << box->name();
         }
         EXPECT_EQ((written.*numbers[k].second).value(), 9) << numbers[k].first->name();
-        EXPECT_EQ(written.latitude.text(), "-0.75");
+        EXPECT_EQ(SignedDegrees(written.latitude.reading()), -0.75);
         numbers[k].first->setText(std::to_string(k + 1) + ".25");
     }
     DialInputs written = ReadDialInputs(f);

@@ -20,6 +20,7 @@
 #include "application.h"
 #include "runtime/number_reader.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane::testing {
 namespace {
@@ -136,13 +137,13 @@ void ExpectRefused(Language language, const Typed& typed, const Command& command
     ASSERT_FALSE(report.empty());
     const double julianDay = board.risultati.GiornoGiuliano;
     const auto mainWindow = program.mainWindow();
-    program.app.dati.LatitudineGradi = TypedLatitude(12);
+    program.app.dati.LatitudineGradi = TypedDegrees(12);
 
     (board.*typed.box).setText(typed.value);
     (board.*command.button).userClick();
     EXPECT_EQ(program.told(), std::vector{typed.refusal.in(language)});
     EXPECT_EQ(board.txtResult.text(), report);
-    EXPECT_EQ(program.app.dati.LatitudineGradi, TypedLatitude(12)) << "nothing is computed";
+    EXPECT_EQ(SignedDegrees(program.app.dati.LatitudineGradi), 12) << "nothing is computed";
     EXPECT_EQ(board.risultati.GiornoGiuliano, julianDay);
     EXPECT_EQ(program.mainWindow(), mainWindow);
     EXPECT_EQ((board.*typed.box).text(), typed.value);

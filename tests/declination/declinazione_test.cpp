@@ -47,7 +47,7 @@ protected:
     // "Esegui" tells `message` alone and computes nothing: the report and
     // the main window's texts stay the example's, the dial state its own.
     void expectRefused(const std::string& message) {
-        app.dati.LatitudineGradi = TypedLatitude(12);
+        app.dati.LatitudineGradi = TypedDegrees(12);
         const std::size_t messages = platform.msgBoxes().size();
         run();
         ASSERT_EQ(platform.msgBoxes().size(), messages + 1);
@@ -438,7 +438,7 @@ TEST_F(Declinazione, OnlyAnInstantOfTheCalendarIsComputed) {
             continue;
         }
         const std::size_t messages = platform.msgBoxes().size();
-        app.dati.LatitudineGradi = TypedLatitude(12);
+        app.dati.LatitudineGradi = TypedDegrees(12);
         run();
         EXPECT_EQ(platform.msgBoxes().size(), messages);
         // The computation writes the board's latitude into the dial state.

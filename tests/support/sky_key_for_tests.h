@@ -33,4 +33,9 @@ inline double SignedDegrees(const TypedLatitude& latitude) {
     return latitude.degrees(SkyKeyForTests::key());
 }
 
+// A latitude typed as `degrees`, north positive.
+inline TypedLatitude TypedDegrees(double degrees) {
+    return TypedLatitude(degrees, SkyKeyForTests::key());
+}
+
 }  // namespace merivane

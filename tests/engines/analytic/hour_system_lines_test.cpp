@@ -322,7 +322,7 @@ TEST_F(HourSystemLinesTest, TheTouchingConicHoldsTheDayCirclesOfTheFirstLatitude
     tick(f.ck_Italiche);
     wall(45, 20, "0.2");
     dati.QuadranteTrasformato = 1;
-    dati.TrasformazioneScritta = {TypedLatitude(45), 20, 0, 0};
+    dati.TrasformazioneScritta = {TypedDegrees(45), 20, 0, 0};
     dati.LatitudineIniziale = 40 * kDegree;
     grafica();
     // The hours take the first latitude; the plane drawn stays the wall's.

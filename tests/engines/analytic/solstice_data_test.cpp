@@ -43,7 +43,7 @@ protected:
     void transformedFrom(double latitude, double declination, double degrees) {
         wall(latitude, declination);
         dati.QuadranteTrasformato = 1;
-        dati.TrasformazioneScritta = {TypedLatitude(latitude), declination, 0, 0};
+        dati.TrasformazioneScritta = {TypedDegrees(latitude), declination, 0, 0};
         dati.LatitudineIniziale = latitude * kDegree;
         dati.DeclinazioneIniziale = declination * kDegree;
         dati.InclinazioneIniziale = degrees * kDegree;

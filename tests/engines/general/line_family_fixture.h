@@ -46,7 +46,7 @@ protected:
     // longitude away: the run takes its real sky from that plane.
     void transformedFrom(double firstLatitude, double shift) {
         holdAsTransformed();
-        dati.TrasformazioneLetta.latitude = TypedLatitude(firstLatitude);
+        dati.TrasformazioneLetta.latitude = TypedDegrees(firstLatitude);
         dati.LatitudineIniziale = std::fabs(firstLatitude) * Pi / 180;
         dati.DifferenzaLongitudine = shift;
     }
