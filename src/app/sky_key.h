@@ -5,7 +5,7 @@
 // mirror, the exact wall's hemisphere). Every other routine asks the run's
 // sky (RunContext::sky, geometry/real_sky.h).
 //
-// The compiler keeps the most of the rule. A latitude as typed
+// The compiler keeps most of the rule. A latitude as typed
 // (TypedLatitude) gives its magnitude and whether it is the equator; it is
 // made from a number only by a latitude box's reading (app/dial_inputs.h)
 // and with the key, and it has no comparison, so that a latitude of a sign a
