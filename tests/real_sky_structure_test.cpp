@@ -1,6 +1,6 @@
 // Where a drawing holds the real sun is answered in one place: the real sky
 // a run takes (app/real_sky_of_dial.h, geometry/real_sky.h). The compiler
-// keeps the most of it (app/sky_key.h): a latitude as typed gives no sign and
+// keeps most of it (app/sky_key.h): a latitude as typed gives no sign and
 // has no comparison, the latitude box gives no text, and the dial state's
 // record of the sky is sealed, read with a key that only the home and the
 // routines that write the record can make; tests/CMakeLists.txt shows the
