@@ -16,7 +16,9 @@
 //   file that sees the window reads as any box (the start-up once chose its
 //   sheet so): in one statement however many lines it spans, through a local
 //   that copies the number, or through a function that gives the sign of its
-//   argument (as HemisphereOfLatitude does).
+//   argument (as HemisphereOfLatitude does). The declination board's window
+//   has a latitude box of its own, of the same name, which holds the board's
+//   place: in its files only the main window's box named as such counts.
 //
 // The rules run on made-up trees, one breach a row; each breach compiles.
 
@@ -120,9 +122,17 @@ bool Finds(const std::string& code, const std::string& pattern) {
     return std::regex_search(code, it->second);
 }
 
+// How `file` names the main window's latitude box: the declination board's
+// window has a latitude box of its own of the same name, the board's place,
+// whose sign is the board's to take.
+std::string LatitudeBoxIn(const std::string& file) {
+    return file.rfind("declination/", 0) == 0 ? R"(mdiForm1\s*\.\s*txtLAT)" : "txtLAT";
+}
+
 // Whether `code` names the latitude box, or a local that copies its number.
-bool NamesTheLatitudeBox(const std::string& code, const std::set<std::string>& copies) {
-    return Finds(code, R"(\b(txtLAT|)" + Alternatives(copies) + R"()\b)");
+bool NamesTheLatitudeBox(const std::string& code, const std::string& box,
+                         const std::set<std::string>& copies) {
+    return Finds(code, R"(\b()" + box + "|" + Alternatives(copies) + R"()\b)");
 }
 
 // A sign taken: a sign function (one of the program's that takes the sign
@@ -198,6 +208,7 @@ std::vector<std::string> SignsOfTheLatitudeBox(const SourceTree& tree) {
     const std::set<std::string> signFunctions = SignFunctions(files);
     std::vector<std::string> found;
     for (const auto& [file, source] : files) {
+        const std::string box = LatitudeBoxIn(file);
         std::set<std::string> copies;
         int scope = -1;
         for (const Statement& statement : source.statements) {
@@ -208,13 +219,13 @@ std::vector<std::string> SignsOfTheLatitudeBox(const SourceTree& tree) {
             if (statement.code.find("txtLAT") == std::string::npos && copies.empty()) {
                 continue;
             }
-            if (NamesTheLatitudeBox(statement.code, copies) &&
+            if (NamesTheLatitudeBox(statement.code, box, copies) &&
                 TakesASign(statement.code, signFunctions)) {
                 found.push_back("the sign of the latitude box: " + file + ":" +
                                 std::to_string(statement.line) + ": " + statement.code);
             }
             if (const std::optional<LocalAssignment> local = LocalAssignmentOf(statement);
-                local && NamesTheLatitudeBox(local->value, copies)) {
+                local && NamesTheLatitudeBox(local->value, box, copies)) {
                 copies.insert(local->name);
             }
         }
@@ -297,6 +308,16 @@ TEST(RealSkyStructure, EachRuleCatchesWhatItNames) {
           {"qt/plot_view.cpp",
            "int SheetSide(const MDIForm1& f) { return Side(Val(f.txtLAT.text())); }\n"}},
          {"the sign of the latitude box: qt/plot_view.cpp:1"}},
+        {"the board takes the sign of its own latitude box, its place; and of the main window's",
+         {{"declination/frm_declin_calcola.cpp",
+           "void frmDeclin::Declinazione() {\n"
+           "    const double phi = Val(txtLAT.text());\n"
+           "    hemisphere = phi < 0 ? -1 : 1;\n"
+           "    if (Val(app_.mdiForm1.txtLAT.text()) < 0) {\n"
+           "        flip();\n"
+           "    }\n"
+           "}\n"}},
+         {"the sign of the latitude box: declination/frm_declin_calcola.cpp:4"}},
         {"what takes no sign: the box's text handed on, the board's latitude as a number, a "
          "local's later use that takes none; the key's holders and the declaring header; "
          "comments",

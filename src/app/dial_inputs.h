@@ -50,7 +50,7 @@ public:
     explicit LatitudeBox(std::string text) : box_(std::move(text)) {}
 
     bool readable() const { return box_.readable(); }
-    TypedLatitude reading() const { return TypedLatitude(box_.value()); }
+    TypedLatitude reading() const { return {box_.value(), LatitudeBoxReading()}; }
     // |latitude|, degrees.
     double magnitude() const { return reading().magnitude(); }
     bool onEquator() const { return reading().onEquator(); }

@@ -64,7 +64,10 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
     const int drawing = dati.SegnoEmisfero.get(RealSkyHome::key()) == -1 ? -1 : 1;
     if (dati.QuadranteTrasformato == 1) {
         RealSky sky = TransformedSky(dati, drawing);
-        sky.hemispheres.drawing = drawing;
+        // Until a snapshot reads the wall "Trasforma" wrote, the dial state
+        // holds the plane the transformation read, in the sky of the place's
+        // twin (WallOfLastDrawing), whatever was drawn before.
+        sky.hemispheres.drawing = dati.InclinazioneRad == 0 ? drawing : sky.hemispheres.place;
         return sky;
     }
     RealSky sky;
@@ -75,18 +78,11 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
         return sky;
     }
     // A level or inclined plane drawn as typed: what is added to its drawing
-    // stands on its equivalent wall, where the real sun lights the plane by
-    // the plane's own horizon and face. The level plane's wall holds each
-    // real sun at the opposite declination; an inclined plane's holds it at
-    // the hour angle of the wall's place.
+    // stands on its equivalent wall (WallOfLastDrawing), where the real sun
+    // lights the plane by the plane's own horizon and face. The level plane's
+    // wall holds each real sun at the opposite declination.
     sky.realInclination = dati.InclinazioneRad;
-    if (dati.InclinazioneRad == HalfPi) {
-        sky.levelPlaneWall = true;
-    } else {
-        sky.hourAngleShift =
-            WallOfPlane(dati.LatitudineRad, dati.DeclinazioneRad, dati.InclinazioneRad)
-                .longitudeDifference;
-    }
+    sky.levelPlaneWall = dati.InclinazioneRad == HalfPi;
     return sky;
 }
 

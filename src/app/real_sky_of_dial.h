@@ -30,12 +30,15 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati);
 // The real sky of the last drawing, as the dial state holds it for a routine
 // that draws on that drawing without a snapshot of its own: its twin as the
 // drawing's run stored it (a dial state never drawn counts as north), the
-// place and the longitude difference of the transformed dial it drew, the
-// real place as that run's snapshot kept it. A level or inclined plane's
-// drawing, typed or transformed, is seen as its equivalent wall's
-// (LastDrawingWall), on which such a routine stands: the level plane's
-// mirror (levelPlaneWall), the inclined plane's difference of longitude,
-// and the real plane's horizon and face.
+// real place as that run's snapshot kept it. On a transformed dial, the place
+// and the longitude difference the transformation kept; until a snapshot
+// reads the wall it wrote, the dial state holds the plane it read, and the
+// drawing is the twin of the place, whose sky that plane stands in, whatever
+// was drawn before. A level or inclined plane's drawing, typed or
+// transformed, is seen as its equivalent wall's (WallOfLastDrawing, which
+// gives that wall's difference of longitude), on which such a routine
+// stands: the level plane's mirror (levelPlaneWall) and the real plane's
+// horizon and face (realInclination).
 RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
 
 // The vertical wall that holds the same shadows as the plane the last

@@ -7,14 +7,16 @@
 //
 // The compiler keeps most of the rule. A latitude as typed
 // (TypedLatitude) gives its magnitude and whether it is the equator; it is
-// made from a number only by a latitude box's reading (app/dial_inputs.h)
-// and with the key, and it has no comparison, so that a latitude of a sign a
-// routine chose tells nothing of it. Its text (`shown`) is the one way out
-// of the sign: the function handed to it sees the signed degrees, and the
-// text it gives holds them. A sealed field of the dial state (Sealed) gives
-// nothing; it is copied, as the dial state is, and set to its start or to
-// another field of its type without the key. The signed degrees and the
-// sealed values are read, written and made with a SkyKey, which only the
+// made from a number only by a latitude box's reading (app/dial_inputs.h,
+// with a tag only the box makes) and with the key, and it has no
+// comparison, so that a latitude of a sign a routine chose tells nothing of
+// it. Without the key its text (`shown`) is the one way out of the sign: the
+// function handed to it sees the signed degrees, and the text it gives holds
+// them. A sealed field of the dial state (Sealed) gives nothing; it is
+// copied, as the dial state is, and set to its start or to another field of
+// its type without the key. The signed degrees are read with a SkyKey, and
+// written with it or by assigning a box's reading or another latitude typed;
+// the sealed values are read, written and made with the key, which only the
 // classes named below can make; each is defined in the file its comment
 // names.
 
@@ -43,11 +45,20 @@ class SkyKey {
 
 class LatitudeBox;
 
+// What only a latitude box makes (app/dial_inputs.h): its reading. It opens
+// nothing else of a latitude to the box.
+class LatitudeBoxReading {
+    LatitudeBoxReading() {}
+    friend class LatitudeBox;
+};
+
 // A latitude as the user typed it: degrees, north positive.
 class TypedLatitude {
 public:
     TypedLatitude() = default;
     TypedLatitude(double degrees, SkyKey) : degrees_(degrees) {}
+    // The box's reading.
+    TypedLatitude(double degrees, LatitudeBoxReading) : degrees_(degrees) {}
 
     // |latitude|, degrees.
     double magnitude() const { return std::fabs(degrees_); }
@@ -67,10 +78,6 @@ public:
     double& degrees(SkyKey) { return degrees_; }
 
 private:
-    // The box's reading.
-    friend class LatitudeBox;
-    explicit TypedLatitude(double degrees) : degrees_(degrees) {}
-
     double degrees_ = 0;
 };
 

@@ -36,12 +36,16 @@ struct RealSky {
     double latitude = 0;
     double longitude = 0;
     // Added to the real place's hour angle on the drawn plane: the difference
-    // of longitude of a transformed dial, 0 otherwise.
+    // of longitude of a transformed dial, whose drawing is its equivalent
+    // wall's; 0 where the real plane is drawn, even where a mark added to
+    // that drawing stands on the plane's equivalent wall, which brings its
+    // own difference of longitude.
     double hourAngleShift = 0;
-    // The inclination of the real plane (radians) where the drawing stands
-    // for another plane, the equivalent wall of a transformed one: whose
-    // horizon and face decide which suns light it. None where the plane
-    // drawn is the real one.
+    // The inclination of the real plane (radians) where the sky is taken on
+    // another plane that holds its shadows: the equivalent wall of a
+    // transformed dial, or the wall on which a mark added to a level or
+    // inclined plane's drawing stands. Its horizon and face decide which
+    // suns light it. None where the sky is taken on the real plane itself.
     std::optional<double> realInclination;
 
     // The declination at which the drawing holds the real sun of declination

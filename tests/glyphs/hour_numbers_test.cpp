@@ -272,7 +272,9 @@ protected:
         testing::RecordFigures(app, figures);
     }
 
-    enum class Route { Typed, Transformed, TransformedAndDrawnAsWall };
+    // TransformedBeforeAnyDrawing is the road of a dial turned before it was
+    // ever drawn: typed, "Trasforma", the numerals, then "Esegui".
+    enum class Route { Typed, Transformed, TransformedAndDrawnAsWall, TransformedBeforeAnyDrawing };
 
     struct Plane {
         double latitude, declination, inclination;  // degrees
@@ -291,7 +293,9 @@ protected:
               {&f.TxtStilo, Text(plane.orthostyle)},
               {&f.txtLonG, longitude},
               {&f.txtDelta, Text(delta)}});
-        esegui();
+        if (route != Route::TransformedBeforeAnyDrawing) {
+            esegui();
+        }
         if (route != Route::Typed) {
             f.cmdTrasforma.click();  // writes inclination 0
             EXPECT_EQ(dati.QuadranteTrasformato, 1);
@@ -482,6 +486,65 @@ TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheInclinedPlane
     EXPECT_EQ(expectFiguresOnShadows(numeralsAfter(Route::Typed, {40, 0, 130}, 20, "0", false),
                                      {40, 0, 130}, 20, 0),
               13);
+}
+
+// A plane turned by "Trasforma" before anything of it was drawn (typed,
+// "Trasforma", the numerals, then "Esegui"): the figures stand on the
+// plane's drawing, the transformation's northern twin for a southern place,
+// which is the drawing its "Esegui" then makes, the same figures as placed
+// after it. A wall across the equator from the place is drawn as the
+// other hemisphere's twin, the plane's drawing mirrored: there the figures
+// are checked on the plane's drawing alone. Each row follows the drawings of
+// the rows before, often of the other hemisphere, so the figures cannot hang
+// on whatever was drawn last; the first runs on a dial state never drawn.
+TEST_F(PlaneNumeralsTest, TheFiguresPlacedBeforeTheFirstDrawingStandOnThePlanesDrawing) {
+    struct Case {
+        Plane plane;
+        const char* longitude;
+        bool zoneTime;
+        bool wallAcrossTheEquator = false;
+    };
+    const Case cases[] = {
+        {{-50, 30, 45, 0.2}, "0", false},
+        {{50, 30, 45, 0.2}, "0", false},
+        {{-35, 30, 45, 0.2}, "0", false},
+        {{40, 0, 30, 0.2}, "0", false},
+        {{-40, 0, 30, 0.2}, "0", false},
+        // Every side, facing the ground, the equator and the poles, a level
+        // plane, zone time.
+        {{-25, -90, 60}, "0", false},
+        {{0, 45, 45}, "0", false},
+        {{-90, -120, 60}, "0", false},
+        {{-40, 0, 90}, "0", false},
+        {{-40, -60, 120}, "20", true},
+        {{30, 180, 45}, "0", false, true},
+        {{-30, 180, 45}, "0", false, true},
+        {{-50, -150, 110, 1}, "0", false, true},
+    };
+    for (const Case& c : cases) {
+        for (const double delta : {20.0, -20.0}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.plane.latitude << "/" << c.plane.declination << "/"
+                         << c.plane.inclination << ", orthostyle " << c.plane.orthostyle
+                         << ", txtDelta " << delta << ", longitude " << c.longitude
+                         << (c.zoneTime ? " zone" : ""));
+            const std::vector<Figure> before = numeralsAfter(
+                Route::TransformedBeforeAnyDrawing, c.plane, delta, c.longitude, c.zoneTime);
+            const double zone = c.zoneTime ? 15 + std::stod(c.longitude) : 0;  // degrees
+            expectFiguresOnShadows(before, c.plane, delta, zone);
+            if (c.wallAcrossTheEquator) {
+                continue;
+            }
+            const std::vector<Figure> after = numeralsAfter(
+                Route::TransformedAndDrawnAsWall, c.plane, delta, c.longitude, c.zoneTime);
+            EXPECT_EQ(before.size(), after.size());
+            for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k) {
+                EXPECT_EQ(before[k].n, after[k].n);
+                EXPECT_NEAR(before[k].x, after[k].x, 1e-7);
+                EXPECT_NEAR(before[k].y, after[k].y, 1e-7);
+            }
+        }
+    }
 }
 
 TEST_F(HourNumbersTest, ItActsOnAVerticalWallOnlyAndWritesWhatItRead) {

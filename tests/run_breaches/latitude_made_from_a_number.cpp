@@ -1,4 +1,4 @@
-// The compiler answers: TypedLatitude\(double\).* is private within this context
+// The compiler answers: no matching function for call to .*TypedLatitude::TypedLatitude\(double\)
 // A generator tells north from south by setting the latitude typed beside a
 // latitude it makes northern from the magnitude.
 #include "app/run_context.h"
