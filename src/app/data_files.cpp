@@ -128,10 +128,11 @@ std::vector<FileVersion> VersionsIn(const DataFilesRecord& record, std::string_v
 }
 
 // One start's bringing of the working folder up to this build. Each file is
-// written only once the record holds the version about to be written;
-// what the start finds and tells is noted in the record at its end. Every
-// change of the record is made under one lock, taken at the first: a start
-// that changes nothing (the usual one) takes none.
+// written only once the record holds the version about to be written, and
+// only on a judgement made under the record's lock; what the start finds
+// and tells is noted in the record at its end. Every change of the record
+// is made under one lock, taken before the first file is written or at the
+// first change: a start that changes nothing (the usual one) takes none.
 class Update {
 public:
     Update(Platform& platform, const std::string& programFolder)
@@ -268,6 +269,10 @@ private:
             update_.failed.emplace_back(name);
             return;
         }
+        if (!record_.held()) {
+            judgeAnewUnderTheLock(name);
+            return;
+        }
         const std::string file(name);
         switch (WriteRecordedAhead(
             record_, name, bytes.bytes, source,
@@ -283,6 +288,21 @@ private:
                 break;
         }
         update_.failed.emplace_back(name);
+    }
+
+    // A file judged before the lock was held may have changed while the
+    // lock was waited for, and so may the record (a hand edit, another
+    // instance's "Lingua"): once the lock is held the file is judged again
+    // from both as they then stand, never written on the earlier judgement
+    // (which noted nothing). Where the lock is not had, nothing is written.
+    void judgeAnewUnderTheLock(std::string_view name) {
+        if (!record_.hold()) {
+            recordFailed_ = true;
+            update_.failed.emplace_back(name);
+            return;
+        }
+        before_ = DataFilesRecord::Read();
+        bring(name);
     }
 
     // Whether a copy of the program's may have this size: what it wrote
@@ -402,8 +422,9 @@ private:
 
     Platform& platform_;
     const std::string& programFolder_;
-    // The record as the start found it, which it judges the files by.
-    const DataFilesRecord before_;
+    // The record as the start found it, which it judges the files by; read
+    // again once the lock is held.
+    DataFilesRecord before_;
     RecordChanges record_;
     ReadingRoom room_;
     // What is noted in the record at the end.

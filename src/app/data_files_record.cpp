@@ -253,12 +253,16 @@ void DataFilesRecord::tell(std::string_view file, const FileStamp& version) {
 
 RecordChanges::~RecordChanges() = default;
 
-bool RecordChanges::change(const std::function<void(DataFilesRecord&)>& change) {
+bool RecordChanges::hold() {
     if (!lock_ && !refused_) {
         lock_ = platform_.lockFile(std::string(kDataFilesRecord));
         refused_ = !lock_;
     }
-    if (!lock_) {
+    return held();
+}
+
+bool RecordChanges::change(const std::function<void(DataFilesRecord&)>& change) {
+    if (!hold()) {
         return false;
     }
     // A record that is there but cannot be read is not written over: its

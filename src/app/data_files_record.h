@@ -138,6 +138,10 @@ public:
     RecordChanges(const RecordChanges&) = delete;
     RecordChanges& operator=(const RecordChanges&) = delete;
 
+    // Takes the lock unless it is held or was refused; whether it is held.
+    bool hold();
+    bool held() const { return lock_ != nullptr; }
+
     // Changes the record: it is read again, so that what another instance
     // wrote before the lock was had stays, changed, and written whole when
     // the change changed it. False when it could not be: the lock is not to

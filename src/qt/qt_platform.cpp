@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -250,25 +252,60 @@ constexpr int kLockLeftBehindMs = 2000;
 constexpr std::chrono::milliseconds kFirstLookAgain{1};
 constexpr std::chrono::milliseconds kLongestLookAgain{25};
 
-// Whether what stands at the lock file's name may be a lock of the
-// program's: nothing, or a regular file it may read. QLockFile reads the
-// lock it finds to learn who holds it, and a pipe would hold that read for
-// good, a device such as /dev/zero never end it. A folder, a link (no
-// instance makes one, so none takes it away) or a file it may not read can
-// neither be read nor taken over: it is not waited for.
-bool MayBeALock(const std::string& path) {
+// The largest lock file an instance writes (bytes). QLockFile writes in it
+// the holder's process number, program name and host name, the machine's
+// id and the boot's, a line each: about a hundred bytes, never a page. A
+// larger file of the lock's name is no lock of the program's, and
+// QLockFile, which reads the lock it finds whole to learn who holds it,
+// would read it at every look (a file of 1 GiB held each start for a
+// minute, and took as much memory).
+constexpr std::uintmax_t kLargestLock = 4096;
+
+// The name QLockFile gives a lock of its own, beside a lock it is to take
+// over, while it removes it: one remover at a time. It takes that lock as
+// any other, and so may take the same kind of lock beside it in turn.
+constexpr std::string_view kRemovalLockSuffix = ".rmlock";
+
+enum class AtTheName { Nothing, MayBeALock, NoLock };
+
+// What stands at a lock file's name. A lock of the program's is a regular
+// file it may read, no larger than any lock. QLockFile reads the lock it
+// finds to learn who holds it, and a pipe would hold that read for good, a
+// device such as /dev/zero never end it. A folder, a link (no instance makes
+// one, so none takes it away), a file it may not read or one larger than
+// any lock can neither be read nor taken over: it is not waited for.
+AtTheName WhatStandsAt(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        return true;
+        return AtTheName::Nothing;
     }
     if (error || !fs::is_regular_file(status)) {
-        return false;
+        return AtTheName::NoLock;
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size <= kLargestLock && QFileInfo(QString::fromStdString(path)).isReadable()) {
+        return AtTheName::MayBeALock;
     }
     // A lock given back since is gone, not unreadable.
-    return QFileInfo(QString::fromStdString(path)).isReadable() ||
-           fs::symlink_status(path, error).type() == fs::file_type::not_found;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found ? AtTheName::Nothing
+                                                                              : AtTheName::NoLock;
+}
+
+// Whether the lock may be tried: whether what stands at its name, and at
+// each name QLockFile takes to remove a lock left behind, may be a lock.
+bool MayBeTried(const std::string& lockPath) {
+    for (std::string name = lockPath;; name += kRemovalLockSuffix) {
+        switch (WhatStandsAt(name)) {
+            case AtTheName::Nothing:
+                return true;
+            case AtTheName::NoLock:
+                return false;
+            case AtTheName::MayBeALock:
+                break;
+        }
+    }
 }
 
 }  // namespace
@@ -280,7 +317,7 @@ std::unique_ptr<HeldLock> QtPlatform::lockFile(const std::string& path) {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     // Looked at before each try: what stands there may change while the wait
     // lasts.
-    for (auto lookAgain = kFirstLookAgain; MayBeALock(lockPath);
+    for (auto lookAgain = kFirstLookAgain; MayBeTried(lockPath);
          lookAgain = std::min(2 * lookAgain, kLongestLookAgain)) {
         if (lock->file().tryLock(0)) {
             return lock;

@@ -62,7 +62,9 @@ public:
     // A lock file of path's name and ".lock" beside it, which names the
     // process holding it; one whose process has ended is taken over.
     // Anything else of that name (a folder, a pipe, a device, a link, a file
-    // the program may not read) is not read: no lock, at once.
+    // the program may not read or larger than any lock) is not read: no
+    // lock, at once. So too where such a thing stands at the name taken
+    // while a lock left behind is removed (the lock's and ".rmlock").
     std::unique_ptr<HeldLock> lockFile(const std::string& path) override;
     std::string homeFolder() const override;
 

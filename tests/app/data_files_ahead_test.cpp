@@ -217,6 +217,57 @@ TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
     }
 }
 
+// A start in a folder an earlier build filled, French chosen, is to replace
+// the active dictionary by this build's French. While it waits for the lock
+// the dictionary changes: the user saves an edit of it, or another
+// instance's "Lingua" copies the English source and records it. Once it
+// holds the lock the start judges the file again, from the record as it
+// then stands: the edit is kept and named, once; the English stays, brought
+// up to this build, or as the user edited its source, which the start keeps
+// and names.
+TEST(DataFilesWrittenAhead, AFileChangedWhileTheStartWaitsForTheLockIsJudgedAnew) {
+    const std::string edited =
+        Edited(EarlierBuilds("DBFranceseC2008.txt"), "Lingua|Langue", "Lingua|Langue choisie");
+    const std::string editedEnglish =
+        Edited(EarlierBuilds("DBIngleseC2008.txt"), "Lingua|Language", "Lingua|Languages");
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedPlatform&)> meanwhile;
+        std::string dictionary;  // DBC2008.txt after the start
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"a hand edit",
+         [&edited](ScriptedPlatform& platform) { platform.writeFile("DBC2008.txt", edited); },
+         edited,
+         {"DBC2008.txt"}},
+        {"another instance's \"Lingua\" in English",
+         ChooseEnglish,
+         Shipped("DBIngleseC2008.txt"),
+         {}},
+        {"another instance's \"Lingua\" in English, its source edited",
+         [&editedEnglish](ScriptedPlatform& platform) {
+             platform.writeFile("DBIngleseC2008.txt", editedEnglish);
+             ChooseEnglish(platform);
+         },
+         editedEnglish,
+         {"DBIngleseC2008.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPlatform platform;
+        FilledByAnEarlierBuild(platform);
+        platform.runBeforeNextLock([&] { c.meanwhile(platform); });
+
+        const DataFilesUpdate update = UpdateDataFiles(platform, MERIVANE_DATA_DIR);
+
+        EXPECT_TRUE(platform.readFile("DBC2008.txt") == c.dictionary);
+        EXPECT_EQ(update.kept, c.kept);
+        EXPECT_EQ(update.failed, std::vector<std::string>{});
+        EXPECT_EQ(UpdateDataFiles(platform, MERIVANE_DATA_DIR).kept, std::vector<std::string>{});
+        EXPECT_TRUE(platform.readFile("DBC2008.txt") == c.dictionary);
+    }
+}
+
 // Two instances in a folder the next build filled: a later build starts
 // while "Lingua" of this build copies the English source, the next build's,
 // each while the other holds the record's lock. The start read the record

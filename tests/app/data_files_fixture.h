@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -105,13 +107,27 @@ inline std::string NextBuilds(ScriptedPlatform& platform, const std::string& nam
     return platform.readFile("next/" + name);
 }
 
+// The bytes this process has read from files so far (Linux).
+inline std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string field; io >> field;) {
+        std::uint64_t count = 0;
+        io >> count;
+        if (field == "rchar:") {
+            return count;
+        }
+    }
+    return 0;
+}
+
 // What may stand in the place of the record or of its lock: things that no
-// write replaces and no one may read as a file, and a file no user but root
-// may read.
-enum class Obstacle { Folder, Pipe, LinkToADevice, LinkToNothing, Unreadable };
+// write replaces and no one may read as a file, a file no user but root may
+// read, and a file of 512 MiB, larger than any the program writes there.
+enum class Obstacle { Folder, Pipe, LinkToADevice, LinkToNothing, Unreadable, Huge };
 
 // Puts the obstacle in the place of the working folder's file name; an
 // unreadable one holds `held`. The device is one whose reading never ends.
+// The huge file holds zeros after `held`, and no room on the disk (sparse).
 inline void PutInThePlaceOf(const ScriptedPlatform& platform, const std::string& name,
                             Obstacle obstacle, const std::string& held = "") {
     const std::filesystem::path path = platform.pathOf(name);
@@ -131,6 +147,10 @@ inline void PutInThePlaceOf(const ScriptedPlatform& platform, const std::string&
         case Obstacle::Unreadable:
             platform.writeFile(name, held);
             std::filesystem::permissions(path, std::filesystem::perms::none);
+            break;
+        case Obstacle::Huge:
+            platform.writeFile(name, held);
+            std::filesystem::resize_file(path, std::uintmax_t{512} * 1024 * 1024);
             break;
     }
 }

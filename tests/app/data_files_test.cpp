@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 namespace merivane {
 namespace {
 
+using testing::BytesReadSoFar;
 using testing::EarlierBuilds;
 using testing::Edited;
 using testing::NextBuild;
@@ -327,19 +327,6 @@ TEST(DataFilesUpdate, TheNextBuildKnowsTheFilesThisOneWroteByItsRecord) {
     }
     EXPECT_TRUE(platform.readFile("DBC2008.txt") == edited);
     EXPECT_EQ(platform.msgBoxes().size(), shownBefore + 2);  // "Lingua"'s restart
-}
-
-// The bytes this process has read from files so far (Linux).
-std::uint64_t BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    for (std::string field; io >> field;) {
-        std::uint64_t count = 0;
-        io >> count;
-        if (field == "rchar:") {
-            return count;
-        }
-    }
-    return 0;
 }
 
 // A user's world outline of 57 MB, which no copy of the program's is as

@@ -8,10 +8,14 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,22 +37,47 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-// The program's platform, its message boxes answered at once and kept: the
-// files and the lock are the machine's.
+// The program's platform, its message boxes answered at once and kept, and
+// the bytes read while taking the lock counted: the files and the lock are
+// the machine's.
 class QuietQtPlatform : public QtPlatform {
 public:
     MsgResult msgBox(const std::string& text, MsgButtons, MsgIcon, const std::string&) override {
         shown.push_back(text);
         return MsgResult::Ok;
     }
+    std::unique_ptr<HeldLock> lockFile(const std::string& path) override {
+        const std::uint64_t before = BytesReadSoFar();
+        std::unique_ptr<HeldLock> lock = QtPlatform::lockFile(path);
+        readForTheLock += BytesReadSoFar() - before;
+        return lock;
+    }
     std::vector<std::string> shown;
+    std::uint64_t readForTheLock = 0;
 };
 
+// More than a lock file holds (bytes): a process number, a program name, a
+// host name and two ids, a line each.
+constexpr std::uint64_t kALocksSize = 4096;
+
+// Leaves the record's lock as a program killed while it held it leaves it:
+// a lock file naming a process of this host that no longer runs.
+void LeaveTheLockOfAKilledProgram(QtPlatform& platform) {
+    RunInChild(
+        [&platform]() -> std::string {
+            const auto lock = platform.lockFile(std::string(kDataFilesRecord));
+            ::kill(::getpid(), SIGKILL);
+            return lock ? "locked" : "no lock";
+        },
+        seconds(10));
+}
+
 // For a child: the user nobody when the test runs as root, so that a file
-// of mode 0000 stops it as it stops every user but root.
+// of mode 0000 stops it as it stops every user but root. It may still read
+// its own count of bytes read, which a change of user hides.
 bool AsAUser() {
-    return ::geteuid() != 0 ||
-           (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 &&
+                                ::setuid(65534) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0);
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -118,11 +147,13 @@ std::vector<std::string> FilesIn(const ScriptedPlatform& folder) {
 
 // A start, an update of a folder this build filled and "Lingua", by a user
 // other than root, where the name of the record's lock is taken by what no
-// program of ours leaves there: they end at once, without reading it nor
-// waiting for it, as where the record cannot be written. No data file is
-// written, the record is named once, and what stood there stays. (A pipe
-// or a device read would hang, a folder or a link was waited for 5 s: each
-// runs in a child, bounded in time.)
+// program of ours leaves there, or where a killed program's lock stands and
+// the name taken to remove it (the lock's and ".rmlock") is: they end at
+// once, reading no more than a lock holds and waiting for nothing, as where
+// the record cannot be written. No data file is written, the record is
+// named once, and what stood there stays. (A pipe or a device read would
+// hang, a folder or a link was waited for 5 s, a huge file read whole at
+// each look: each runs in a child, bounded in time.)
 TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
     struct Act {
         const char* what;
@@ -144,17 +175,28 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
          [](QtPlatform& platform, const std::string&) { return ChooseEnglish(platform); },
          "not switched|Impossibile scrivere il file Merivane.files"},
     };
-    const std::pair<const char*, Obstacle> kObstacles[] = {
-        {"a pipe", Obstacle::Pipe},
-        {"a link to /dev/zero", Obstacle::LinkToADevice},
-        {"a folder", Obstacle::Folder},
-        {"a link to nothing", Obstacle::LinkToNothing},
-        {"a file of mode 0000", Obstacle::Unreadable},
+    const struct {
+        const char* what;
+        // At the lock's name; none: the lock of a killed program.
+        std::optional<Obstacle> atTheLock;
+        // At the name taken to remove a killed program's lock.
+        std::optional<Obstacle> atItsRemoval;
+    } kInItsPlace[] = {
+        {"a pipe", Obstacle::Pipe, std::nullopt},
+        {"a link to /dev/zero", Obstacle::LinkToADevice, std::nullopt},
+        {"a folder", Obstacle::Folder, std::nullopt},
+        {"a link to nothing", Obstacle::LinkToNothing, std::nullopt},
+        {"a file of mode 0000", Obstacle::Unreadable, std::nullopt},
+        {"a sparse file of 512 MiB", Obstacle::Huge, std::nullopt},
+        {"a killed program's lock, .rmlock a pipe", std::nullopt, Obstacle::Pipe},
+        {"a killed program's lock, .rmlock a link to /dev/zero", std::nullopt,
+         Obstacle::LinkToADevice},
     };
     const std::string lock = std::string(kDataFilesRecord) + ".lock";
+    const std::string removal = lock + ".rmlock";
     for (const Act& act : acts) {
-        for (const auto& [what, obstacle] : kObstacles) {
-            SCOPED_TRACE(std::string(act.what) + ", " + what);
+        for (const auto& place : kInItsPlace) {
+            SCOPED_TRACE(std::string(act.what) + ", " + place.what);
             ScriptedPlatform folder;
             fs::permissions(folder.workingFolder(), fs::perms::all);
             QuietQtPlatform platform;
@@ -162,8 +204,16 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
                 ASSERT_EQ(FirstStart(platform), "");
             }
             const std::string next = NextBuild(folder);
-            PutInThePlaceOf(folder, lock, obstacle);
+            if (place.atTheLock) {
+                PutInThePlaceOf(folder, lock, *place.atTheLock);
+            } else {
+                LeaveTheLockOfAKilledProgram(platform);
+            }
+            if (place.atItsRemoval) {
+                PutInThePlaceOf(folder, removal, *place.atItsRemoval);
+            }
             const fs::file_type stood = fs::symlink_status(lock).type();
+            const fs::file_type removalStood = fs::symlink_status(removal).type();
             const std::vector<std::string> before = FilesIn(folder);
 
             const auto started = std::chrono::steady_clock::now();
@@ -172,8 +222,13 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
                     if (!AsAUser()) {
                         return std::string("not another user");
                     }
-                    const std::string answer = act.act(platform, next);
-                    return answer + "|" + Joined(platform.shown);
+                    std::string answer = act.act(platform, next);
+                    answer += "|" + Joined(platform.shown);
+                    if (platform.readForTheLock > kALocksSize) {
+                        answer += "|read " + std::to_string(platform.readForTheLock) +
+                                  " bytes for the lock";
+                    }
+                    return answer;
                 },
                 seconds(10));
             const auto took = std::chrono::steady_clock::now() - started;
@@ -187,6 +242,7 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
             }
             EXPECT_TRUE(after == before) << "a data file was written";
             EXPECT_EQ(fs::symlink_status(lock).type(), stood);
+            EXPECT_EQ(fs::symlink_status(removal).type(), removalStood);
         }
     }
 }
@@ -196,13 +252,7 @@ TEST(DataFilesRecordOnDisk, WhatStandsInTheLocksPlaceIsNotWaitedFor) {
 TEST(DataFilesRecordOnDisk, ALockLeftByAKilledProgramHoldsNoStartBack) {
     ScriptedPlatform folder;
     QuietQtPlatform platform;
-    RunInChild(
-        [&platform]() -> std::string {
-            const auto lock = platform.lockFile(std::string(kDataFilesRecord));
-            ::kill(::getpid(), SIGKILL);
-            return lock ? "locked" : "no lock";
-        },
-        seconds(10));
+    LeaveTheLockOfAKilledProgram(platform);
     ASSERT_TRUE(fs::exists(std::string(kDataFilesRecord) + ".lock"));
 
     const auto before = std::chrono::steady_clock::now();
