@@ -161,6 +161,10 @@ const char* UnreadableBoxRefusal(const DialInputs& in) {
     return nullptr;
 }
 
+const char* RefusalOf(BoxNumber DialInputs::*box) {
+    return RowOf(kTextFields, box).refusal;
+}
+
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,
                     const std::string& text) {
     WriteText(f, in, RowOf(kTextFields, box), text);

@@ -170,6 +170,11 @@ DialInputs ReadDialInputs(const MDIForm1& f);
 // its box; the dictionary gives it in the chosen language.
 const char* UnreadableBoxRefusal(const DialInputs& in);
 
+// The refusal, in Italian, that names the number box behind the record's
+// field `box`: the one UnreadableBoxRefusal gives when the box holds no
+// number.
+const char* RefusalOf(BoxNumber DialInputs::*box);
+
 // Writes `text` into the text box behind the record's field `box`, and the
 // state into the check box behind `box`; then reads that box back into `in`.
 void WriteDialInput(MDIForm1& f, DialInputs& in, BoxNumber DialInputs::*box,

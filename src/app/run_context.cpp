@@ -33,6 +33,10 @@ void RunContext::requireQiblaPlace() const {
     }
 }
 
+void RunContext::refuse(BoxNumber DialInputs::*box) const {
+    Refuse(app_, RefusalOf(box));
+}
+
 RunContext::RunContext(Session& app, WithoutPlace)
     : dati(app.dati),
       plot(app.frmIX.daZoza1),

@@ -19,7 +19,8 @@
 // the user is told which box, once in the command under way, and the command
 // stops there (PlaceRefused) before anything is drawn, computed or written.
 // A command that takes the Qibla place refuses it the same way, before it
-// draws.
+// draws, and so does a routine that cannot compute in finite numbers with
+// the value a box holds (refuse), before it computes anything.
 
 #include <memory>
 #include <string>
@@ -70,6 +71,11 @@ public:
     // names no place. Called by a command that draws or writes the Qibla
     // before it draws anything.
     void requireQiblaPlace() const;
+    // Throws PlaceRefused, the user told as for a box that holds no number
+    // (once in the command under way, naming the box behind `box`): called
+    // by a routine that cannot compute in finite numbers with the value the
+    // box holds, before it computes, keeps or writes anything.
+    [[noreturn]] void refuse(BoxNumber DialInputs::*box) const;
 
     // The boxes, read once at the start of the run (and followed by the
     // writes made through setText and setState).

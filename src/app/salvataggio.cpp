@@ -226,6 +226,18 @@ bool Riconosciuto(const MDIForm1& form, const DocumentElements& documento) {
     return false;
 }
 
+// The document of the present state, as the file holds it.
+std::string DocumentBytes(const Session& app) {
+    const daZoza& plot = app.frmIX.daZoza1;
+    std::string testo = ControlliToTesto(app.mdiForm1);
+    const double valori[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
+    for (std::size_t i = 0; i < kProprieta.size(); ++i) {
+        AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
+    }
+    AppendTransformedState(testo, app.dati);
+    return Utf8ToWindows1252(WrittenField(testo));
+}
+
 }  // namespace
 
 std::string ControlliToTesto(const MDIForm1& form) {
@@ -246,15 +258,14 @@ std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
 }
 
 void SalvaQuadrante(Session& app, const std::string& fileName) {
-    const daZoza& plot = app.frmIX.daZoza1;
-    std::string testo = ControlliToTesto(app.mdiForm1);
-    const double valori[] = {plot.QuadranteH(), plot.QuadranteL(), plot.ShiftX(), plot.ShiftY()};
-    for (std::size_t i = 0; i < kProprieta.size(); ++i) {
-        AggiungiProprieta(testo, kProprieta[i], Str(valori[i]));
+    // A document that cannot be made (a value that no number text holds)
+    // is no more written than one the disk refuses, and the user is told so
+    // in the same words: a save never fails in silence.
+    try {
+        WriteFileOrReport(app.platform(), fileName, DocumentBytes(app), TranslatorOf(app));
+    } catch (const RunTimeError&) {
+        ReportCannotWrite(app.platform(), fileName, TranslatorOf(app));
     }
-    AppendTransformedState(testo, app.dati);
-    WriteFileOrReport(app.platform(), fileName, Utf8ToWindows1252(WrittenField(testo)),
-                      TranslatorOf(app));
 }
 
 bool ApriQuadrante(Session& app, const std::string& fileName) {

@@ -31,9 +31,9 @@ std::string& AggiungiProprieta(std::string& testo, const std::string& nome,
                                const std::string& valore);
 
 // Writes the document of the present state to the file, whole or not at
-// all: a file that cannot be written keeps its old content, and the failure
-// is shown once. A transformed dial's document also keeps the transformed
-// state (transformed_document.h).
+// all: a file that cannot be written, or a document that cannot be made,
+// keeps its old content, and the failure is shown once. A transformed dial's
+// document also keeps the transformed state (transformed_document.h).
 void SalvaQuadrante(Session& app, const std::string& fileName);
 
 // Reads the document and applies it: the sheet size and origin to the plot

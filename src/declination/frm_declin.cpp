@@ -27,11 +27,6 @@ void SetAvailable(TextBox& box, bool available) {
     box.setBackColour(available ? kWhite : kButtonFace);
 }
 
-// The largest magnitude of a number "Trasferisci" hands to the main window,
-// far below the range of a number, so that the main window's own sums of
-// such numbers (an hour angle less the longitude) stay within it.
-constexpr double kLargestHandedOn = 1e300;
-
 // A number as the coordinate boxes show it: "." as the separator, no blank
 // before it, up to 15 significant digits (45 gives 45, -45.5 gives -45.5).
 std::string PlainNumber(double x) {
@@ -206,8 +201,7 @@ void frmDeclin::cmdTrans_Click() {
     const std::optional<double> hourAngle =
         measuredHourAngle ? std::optional(MainWindowHourAngle(*measuredHourAngle, longitude))
                           : std::nullopt;
-    if (std::fabs(longitude) > kLargestHandedOn ||
-        (hourAngle && std::fabs(*hourAngle) > kLargestHandedOn)) {
+    if (!MainWindowTakes(longitude) || (hourAngle && !MainWindowTakes(*hourAngle))) {
         TellRefusal(app_.platform(), TranslatorOf(app_), kLongitudeRefused);
         return;
     }

@@ -32,9 +32,10 @@ class frmInfoDec;
 inline constexpr char kInstantRefused[] = "Data o ora non valida";
 inline constexpr char kAngleRefused[] = "Angolo az non valido";
 inline constexpr char kZoneRefused[] = "Fuso orario non valido";
-// Where the main window's longitude holds no number, the hour angle made
-// from it (MainWindowHourAngle) cannot be handed on, nor the sun's
-// declination without it.
+// Where the main window's longitude holds no number, or one that puts the
+// hour angle made from it (MainWindowHourAngle) beyond what the main window
+// takes, that hour angle cannot be handed on, nor the sun's declination
+// without it.
 inline constexpr char kMainLongitudeRefused[] =
     "Longitudine del menu principale non valida: declinazione e angolo orario del Sole non "
     "trasferiti";
@@ -103,9 +104,10 @@ public:
     // shadow to measure: the report says so in place of the wall's
     // declination, and the main window's boxes stay as they were. So do they
     // where the main window's longitude, from which txtAO is made, holds no
-    // number, or one at which the hour angle is beyond the range of a
-    // number: the report is shown and the user is told that the sun measured
-    // is not handed on.
+    // number, or where the hour angle is beyond what the main window takes
+    // (MainWindowTakes): the report is shown and the user is told once,
+    // naming the main window's longitude where it holds no number or one
+    // beyond that bound, else the board's longitude, as "Trasferisci" does.
     void Declinazione();
 
 protected:
@@ -117,6 +119,11 @@ private:
     // (degrees, afternoon positive) plus the main window's longitude
     // (degrees, west positive), so that "P" marks the sun measured.
     static double MainWindowHourAngle(double localHourAngle, double mainWindowLongitude);
+    // Whether the main window takes the number from the board: one of 1e300
+    // in magnitude at most, far below the range of a number, so that the
+    // main window's own sums of such numbers (an hour angle less the
+    // longitude) stay within it. Both commands hand on no other.
+    static bool MainWindowTakes(double value);
 
     // The board's boxes as "Esegui" reads them and what it computes of them.
     struct Measurement {

@@ -78,15 +78,15 @@ void frmDeclin::Declinazione() {
 
     // A sun below the horizon measured nothing: the main window keeps the
     // sun of the last measurement, and "Trasferisci" too. So it does where
-    // its longitude, which txtAO is reckoned from, holds no number, or one
-    // at which the hour angle is beyond the range of a number.
+    // its longitude, which txtAO is reckoned from, holds no number, or where
+    // the hour angle is beyond what the main window takes.
     const bool measured = SunCastsAShadow(solution);
     const BoxNumber mainLongitude(app_.mdiForm1.txtLonG.text());
     const std::optional<double> hourAngle =
         measured && mainLongitude.readable()
             ? std::optional(MainWindowHourAngle(solution.hourAngle, mainLongitude.value()))
             : std::nullopt;
-    const bool handedOn = hourAngle && std::isfinite(*hourAngle);
+    const bool handedOn = hourAngle && MainWindowTakes(*hourAngle);
     // Every text is made before any is written.
     Platform& platform = app_.platform();
     const std::string delta = StrRounded(sun.declination * 180 / Pi, 3);
@@ -102,12 +102,25 @@ void frmDeclin::Declinazione() {
     // The report reads from its first line, the sun's azimuth.
     txtResult.setSelStart(0);
     if (measured && !handedOn) {
-        TellRefusal(platform, TranslatorOf(app_), kMainLongitudeRefused);
+        // The hour angle is the one measured at the board's longitude plus
+        // the main window's longitude: that box is named where it holds no
+        // number or one beyond the bound, else the board's longitude, which
+        // "Trasferisci" refuses too.
+        const bool mainLongitudeTaken =
+            mainLongitude.readable() && MainWindowTakes(mainLongitude.value());
+        TellRefusal(platform, TranslatorOf(app_),
+                    mainLongitudeTaken ? kLongitudeRefused : kMainLongitudeRefused);
     }
 }
 
 double frmDeclin::MainWindowHourAngle(double localHourAngle, double mainWindowLongitude) {
     return localHourAngle + mainWindowLongitude;
+}
+
+bool frmDeclin::MainWindowTakes(double value) {
+    constexpr double kLargestHandedOn = 1e300;
+    // NaN and the infinities fail the comparison: none is handed on.
+    return std::fabs(value) <= kLargestHandedOn;
 }
 
 }  // namespace merivane

@@ -58,11 +58,23 @@ void TakeDeclinationWithinHalfATurn(DatiQuadrante& d) {
     }
 }
 
+// An inclination beyond about 5.7e307 degrees has no measure in radians
+// (times pi it is beyond the range of a number), and neither the wall nor
+// the values kept of the plane would be numbers: the command is refused as
+// for a box that holds none, before the snapshot reads it into the dial
+// state, a beep or a box written.
+void RequireInclinationInRadians(const RunContext& run) {
+    if (!std::isfinite(DegreesToRadians(run.in().inclination.value()))) {
+        run.refuse(&DialInputs::inclination);
+    }
+}
+
 }  // namespace
 
 void TrasformaVerticaleEquivalente(const RunContext& run) {
     DatiQuadrante& d = run.dati;
 
+    RequireInclinationInRadians(run);
     const SkyKey key = Transformation::key();
     LeggiDati(run);
     d.TrasformazioneEsatta.get(key).reset();

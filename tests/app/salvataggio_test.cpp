@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "document_state.h"
 #include "recording_services.h"
 #include "support/scripted_platform.h"
+#include "support/sky_key_for_tests.h"
 
 namespace merivane {
 namespace {
@@ -377,6 +379,50 @@ TEST_F(DocumentTest, ADocumentThatCannotBeWrittenKeepsTheOldFileAndIsReportedOnc
     }
     EXPECT_EQ(platform.readFile("dial.mvd"), old);
     EXPECT_TRUE(std::filesystem::is_directory(platform.pathOf("folder.mvd")));
+}
+
+// A document that cannot be made is no more written than one the disk
+// refuses: a value of the transformed state that no number text holds stops
+// the save before the file is touched (an old file keeps every byte, none is
+// made where there was none), and the user is told once, as for a file that
+// cannot be written.
+TEST_F(DocumentTest, ADocumentThatCannotBeMadeKeepsTheOldFileAndIsReportedOnce) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        void (*spoil)(DatiQuadrante&);
+    };
+    const Case cases[] = {
+        {"the plane's inclination",
+         [](DatiQuadrante& d) { Unsealed(d.InclinazioneCopia) = kInfinity; }},
+        {"the difference of longitude",
+         [](DatiQuadrante& d) {
+             d.DifferenzaLongitudine = std::numeric_limits<double>::quiet_NaN();
+         }},
+        {"the exact wall",
+         [](DatiQuadrante& d) {
+             Unsealed(d.TrasformazioneEsatta) = DatiQuadrante::ExactWall{-kInfinity, 30, {}, 1};
+         }},
+    };
+    const std::string old = ReadFileBytes(Fixture("default_dial.mvd")).value();
+    platform.writeFile("old.mvd", old);
+    const DatiQuadrante start = app.dati;
+    for (const Case& c : cases) {
+        for (const char* file : {"old.mvd", "new.mvd"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + file);
+            app.dati = start;
+            app.dati.QuadranteTrasformato = 1;
+            c.spoil(app.dati);
+            const std::string path = platform.pathOf(file).string();
+            platform.forgetCalls();
+            platform.queueSaveFile(path);
+            f.mnuSalva.click();
+            EXPECT_EQ(platform.callsOf("msgBox"),
+                      std::vector<std::string>{"msgBox:Impossibile scrivere il file " + path});
+        }
+    }
+    EXPECT_EQ(platform.readFile("old.mvd"), old);
+    EXPECT_FALSE(std::filesystem::exists(platform.pathOf("new.mvd")));
 }
 
 // What a document cannot hold is dropped from texts and captions: double

@@ -2,14 +2,14 @@
 // number a double holds, or one with which the board's result is not finite,
 // is refused by "Esegui" and "Trasferisci" with one message naming it in the
 // chosen language, nothing is computed and the main window stays as it was;
-// "Trasferisci" hands on no number beyond 1e300 in magnitude. Where the
+// neither command hands on a number beyond 1e300 in magnitude. Where the
 // main window's longitude, from which the hour angle handed to it is
-// reckoned, holds no number, or one at which that hour angle is beyond the
-// range of a number, "Esegui" shows its report, hands nothing on and says so
-// once.
+// reckoned, holds no number, or where that hour angle is beyond 1e300 in
+// magnitude, "Esegui" shows its report, hands nothing on and says so once.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -184,26 +184,53 @@ TEST(BoardRefusals, ABoxWithWhichNoFiniteResultIsComputedIsNamedAndNothingMoves)
     }
 }
 
-// Large numbers with which the result is finite are computed as any other;
-// "Trasferisci" hands on no number beyond 1e300 in magnitude, neither the
-// longitude nor the hour angle of the sun measured at it.
+// Large numbers with which the result is finite are computed as any other.
+// "Esegui" hands the main window the sun measured only where the hour angle
+// at the main window's longitude is 1e300 at most in magnitude: beyond, the
+// report stands, the main window stays as it was, and the user is told which
+// longitude puts it there, the main window's where that is itself beyond
+// 1e300, else the board's. "Trasferisci" hands on no number beyond 1e300 in
+// magnitude, neither the longitude nor the hour angle of the sun measured
+// at it.
 TEST(BoardRefusals, LargeComputableNumbersAreComputedAndTheMainWindowTakesNoneBeyond1e300) {
-    const std::pair<TextBox frmDeclin::*, const char*> computed[] = {
-        {&frmDeclin::txtLON, "4e307"},   {&frmDeclin::txtLON, "-1e301"},
-        {&frmDeclin::TxtFuso, "1e307"},  {&frmDeclin::TxtFuso, "-1e300"},
-        {&frmDeclin::txtYear, "1e80"},   {&frmDeclin::txtAngle, "1e308"},
-        {&frmDeclin::txtAngle, "-1e308"}};
-    for (const auto& [box, value] : computed) {
-        Program program(Italian, "0");
+    struct Computed {
+        TextBox frmDeclin::*box;
+        const char* value;
+        const char* mainLongitude;
+        const Message* told;  // none: the sun measured is handed on
+    };
+    const Computed computed[] = {{&frmDeclin::txtLON, "4e307", "0", &kLongitude},
+                                 {&frmDeclin::txtLON, "1e301", "0", &kLongitude},
+                                 {&frmDeclin::txtLON, "-1e301", "0", &kLongitude},
+                                 // Measured at -1e300 the sun's local hour angle is 1e300.
+                                 {&frmDeclin::txtLON, "-1e300", "0", nullptr},
+                                 {&frmDeclin::txtLON, "12", "1e301", &kMainLongitude},
+                                 {&frmDeclin::txtLON, "12", "-1e300", nullptr},
+                                 {&frmDeclin::TxtFuso, "1e307", "0", nullptr},
+                                 {&frmDeclin::TxtFuso, "-1e300", "0", nullptr},
+                                 {&frmDeclin::txtYear, "1e80", "0", nullptr},
+                                 {&frmDeclin::txtAngle, "1e308", "0", nullptr},
+                                 {&frmDeclin::txtAngle, "-1e308", "0", nullptr}};
+    for (const Computed& c : computed) {
+        Program program(Italian, c.mainLongitude);
         frmDeclin& board = program.board;
-        SCOPED_TRACE((board.*box).name() + " at " + value);
-        (board.*box).setText(value);
+        SCOPED_TRACE((board.*c.box).name() + " at " + c.value + ", the main window's at " +
+                     c.mainLongitude);
+        const auto mainWindow = program.mainWindow();
+        (board.*c.box).setText(c.value);
         board.cmdCalcola.userClick();
-        EXPECT_TRUE(program.told().empty());
         const std::string report = board.txtResult.text();
         EXPECT_TRUE(report.starts_with("Azimut del Sole:  ")) << report;
         EXPECT_EQ(report.find("nan"), std::string::npos) << report;
         EXPECT_EQ(report.find("inf"), std::string::npos) << report;
+        if (c.told != nullptr) {
+            EXPECT_EQ(program.told(), std::vector<std::string>{c.told->italian});
+            EXPECT_EQ(program.mainWindow(), mainWindow);
+        } else {
+            EXPECT_TRUE(program.told().empty());
+            EXPECT_NE(program.main.txtAO.text(), mainWindow.at("txtAO"));
+        }
+        EXPECT_LE(std::fabs(Val(program.main.txtAO.text())), 1e300);
     }
 
     for (const Language language : {Italian, English, French}) {

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "app/document_state.h"
+#include "app/salvataggio.h"
 #include "dial_data_fixture.h"
 #include "geometry/shadow_point.h"
 #include "runtime/constants.h"
@@ -121,6 +124,131 @@ TEST_P(TransformTable, WritesTheEquivalentWallIntoTheBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, TransformTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The dial state the transformation and its snapshot write: the plane as
+// read, the dial as first entered, the transformed state and what the
+// transformation read, wrote and kept exactly.
+std::vector<double> TransformationFields(const DatiQuadrante& d) {
+    const auto& exact = Unsealed(d.TrasformazioneEsatta);
+    const auto& read = d.TrasformazioneLetta;
+    const auto& written = d.TrasformazioneScritta;
+    return {SignedDegrees(d.LatitudineGradi),
+            d.LatitudineRad,
+            d.DeclinazioneGradi,
+            d.DeclinazioneRad,
+            d.InclinazioneGradi,
+            d.InclinazioneRad,
+            d.Longitudine,
+            d.LongitudineDigitata,
+            d.LongitudineFuso,
+            d.Ortostilo,
+            d.LatitudineIniziale,
+            d.DeclinazioneIniziale,
+            d.InclinazioneIniziale,
+            d.LongitudineIniziale,
+            d.InclinazioneInizialeGradi,
+            SignedDegrees(d.LatitudineDigitata),
+            d.DifferenzaLongitudine,
+            Unsealed(d.InclinazioneCopia),
+            d.LongitudineEquivalente,
+            d.FattoreUnita,
+            static_cast<double>(d.QuadranteTrasformato),
+            static_cast<double>(Unsealed(d.TrasformatoOrizzontale)),
+            SignedDegrees(read.latitude),
+            read.declination,
+            read.inclination,
+            read.longitude,
+            SignedDegrees(written.latitude),
+            written.declination,
+            written.inclination,
+            written.longitude,
+            exact ? 1.0 : 0.0,
+            exact ? exact->latitude : 0,
+            exact ? exact->declination : 0,
+            exact ? exact->horizon.value_or(0) : 0};
+}
+
+// What stands before "Trasforma" is pressed on the inclination typed.
+enum class Before { Typed, Drawn, Transformed };
+
+struct InclinationCase {
+    const char* name;
+    const char* inclination;
+    Before before;
+    bool refused;
+};
+
+void PrintTo(const InclinationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Times pi an inclination beyond about 5.7222e307 degrees is beyond the
+// range of a number: it has no measure in radians, and neither has the
+// wall nor any value kept of the plane.
+const InclinationCase kInclinations[] = {
+    {"Huge", "1e308", Before::Typed, true},
+    {"HugeLeaningForward", "-9e307", Before::Typed, true},
+    {"JustBeyondTheRadians", "5.73e307", Before::Typed, true},
+    {"HugeDrawnFirst", "1e308", Before::Drawn, true},
+    {"HugeOverATransformedDial", "1e308", Before::Transformed, true},
+    // Its radians a number, the plane is turned as any other.
+    {"JustWithinTheRadians", "5.72e307", Before::Typed, false},
+};
+
+class InclinationWithoutRadians : public DialDataTest,
+                                  public ::testing::WithParamInterface<InclinationCase> {};
+
+// Refused with the message of an inclination box that holds no number, once,
+// with no beep, the boxes and the dial state as they were; "Salva" then
+// writes the dial as it stands, and the document opens again.
+TEST_P(InclinationWithoutRadians, IsRefusedOnceAndTheDialIsSavedAsItStands) {
+    const InclinationCase& c = GetParam();
+    dial("45", "30", "20", "1", "-7.5");
+    if (c.before == Before::Transformed) {
+        trasforma();
+    }
+    type({{&f.txtInc, c.inclination}});
+    if (c.before == Before::Drawn) {
+        esegui();
+    }
+    ASSERT_TRUE(f.cmdTrasforma.visible());
+    platform.forgetCalls();
+    const std::vector<std::string> boxes = DocumentState(f);
+    const std::vector<double> state = TransformationFields(dati);
+
+    trasforma();
+
+    if (c.refused) {
+        EXPECT_EQ(platform.callsOf("msgBox"),
+                  std::vector<std::string>{"msgBox:Inclinazione zenitale non valida"});
+        EXPECT_THAT(platform.callsOf("beep"), ::testing::IsEmpty());
+        EXPECT_EQ(DocumentState(f), boxes);
+        EXPECT_EQ(TransformationFields(dati), state);
+    } else {
+        EXPECT_THAT(platform.callsOf("msgBox"), ::testing::IsEmpty());
+        EXPECT_EQ(dati.QuadranteTrasformato, 1);
+        EXPECT_NE(DocumentState(f), boxes);
+        for (const double field : TransformationFields(dati)) {
+            EXPECT_TRUE(std::isfinite(field)) << field;
+        }
+    }
+
+    const std::string document = platform.pathOf("dial.mvd").string();
+    platform.forgetCalls();
+    platform.queueSaveFile(document);
+    f.mnuSalva.click();
+    EXPECT_THAT(platform.callsOf("msgBox"), ::testing::IsEmpty());
+    const std::vector<std::string> saved = DocumentState(f);
+    const int transformed = dati.QuadranteTrasformato;
+    type({{&f.txtLAT, "10"}, {&f.txtInc, "0"}});
+    ASSERT_TRUE(ApriQuadrante(app, document));
+    EXPECT_EQ(DocumentState(f), saved);
+    EXPECT_EQ(dati.QuadranteTrasformato, transformed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inclinations, InclinationWithoutRadians,
+                         ::testing::ValuesIn(kInclinations),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialDataTest, TheButtonDisablesWhatTheEquivalentWallCannotDrawAndItself) {
