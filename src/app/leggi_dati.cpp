@@ -29,7 +29,7 @@ void LeggiDati(const RunContext& run) {
     Attempt([&] { d.X3Sustilare = in.substyleX3.value(); });
     Attempt([&] { d.Y3Sustilare = in.substyleY3.value(); });
     Attempt([&] { d.InclinazioneGradi = in.inclination.value(); });
-    Attempt([&] { d.InclinazioneRad = in.inclination.value() * Pi / 180; });
+    Attempt([&] { d.InclinazioneRad = DegreesToRadians(in.inclination.value()); });
     Attempt([&] { d.FrazioneOra = in.hourFraction.value(); });
     Attempt([&] { d.DeclinazioneSole = in.sunDeclination.value(); });
     Attempt([&] { d.Densita = in.dotSpacing.value(); });

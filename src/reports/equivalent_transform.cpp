@@ -62,7 +62,7 @@ void TakeDeclinationWithinHalfATurn(DatiQuadrante& d) {
 // (times pi it is beyond the range of a number), and neither the wall nor
 // the values kept of the plane would be numbers: the command is refused as
 // for a box that holds none, before the snapshot reads it into the dial
-// state, a beep or a box written.
+// state (with the same conversion), a beep or a box written.
 void RequireInclinationInRadians(const RunContext& run) {
     if (!std::isfinite(DegreesToRadians(run.in().inclination.value()))) {
         run.refuse(&DialInputs::inclination);
