@@ -79,6 +79,15 @@ struct DatiQuadrante {
     // was drawn in, -1 as a northern twin. Kept and read back by the real
     // sky's own home (app/real_sky_of_dial.h) alone.
     Sealed<int> SegnoEmisfero;
+    // The plane the last drawing was drawn from, as its command read the
+    // boxes (degrees; the declination as typed, not folded); empty until the
+    // first drawing. It tells a plane "Trasforma" turned while it was on the
+    // screen from one whose drawing is still to come.
+    struct DrawnPlane {
+        TypedLatitude latitude;
+        double declination = 0, inclination = 0;
+    };
+    std::optional<DrawnPlane> PianoDisegnato;
     // Degrees, west +: txtDec as the vertical generator's snapshot (or the
     // hour numerals) last read it, not folded.
     double DeclinazioneDigitata = 0;

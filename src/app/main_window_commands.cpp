@@ -43,7 +43,7 @@ RunContext PuntoRun(Session& app) {
 
 bool HemisphereStep(const RunContext& run) {
     run.dati.LatitudineDigitata = run.in().latitude.reading();
-    KeepDrawingHemisphere(run.dati, run.sky());
+    KeepLastDrawing(run.dati, run.in(), run.sky());
     if (!run.hemispheres().drawnAsTwin()) {
         return false;
     }

@@ -10,9 +10,9 @@ class Session;
 class RunContext;
 
 // The first part of "Esegui" and "Grafica analitica": keeps the typed
-// latitude (LatitudineDigitata) and the hemisphere the run's real sky draws
-// the dial in, for the marks added later to the drawing
-// (KeepDrawingHemisphere), and tells the
+// latitude (LatitudineDigitata), and the hemisphere the run's real sky draws
+// the dial in and the plane drawn, for the marks added later to the drawing
+// (KeepLastDrawing), and tells the
 // user of a dial drawn as its northern twin to mirror it with the plot
 // window's X-inversion button once it is drawn (MirrorDrawingNotice): the
 // generators draw the northern dial of the same |latitude|. txtLAT keeps

@@ -7,6 +7,7 @@
 #include "app/dial_inputs.h"
 #include "app/first_dial.h"
 #include "geometry/equivalent_wall.h"
+#include "geometry/numerics.h"
 #include "runtime/constants.h"
 
 namespace merivane {
@@ -37,9 +38,39 @@ RealSky TransformedSky(const DatiQuadrante& dati, int wallWhereNotKept) {
     hemispheres.drawing = sky.levelPlaneWall ? hemispheres.place : *hemispheres.wall;
     sky.latitude = hemispheres.place * dati.LatitudineIniziale;
     sky.longitude = dati.LongitudineIniziale;
-    sky.hourAngleShift = dati.DifferenzaLongitudine;
     sky.realInclination = dati.InclinazioneIniziale;
     return sky;
+}
+
+// The last drawing is of the plane "Trasforma" read: it was drawn, then
+// turned. The transformation's snapshot takes the declination within half a
+// turn.
+bool TransformedPlaneIsDrawn(const DatiQuadrante& dati) {
+    const std::optional<DatiQuadrante::DrawnPlane>& drawn = dati.PianoDisegnato;
+    if (!drawn) {
+        return false;
+    }
+    const DatiQuadrante::TypedDial& read = dati.TrasformazioneLetta;
+    const SkyKey key = RealSkyHome::key();
+    return drawn->latitude.degrees(key) == read.latitude.degrees(key) &&
+           WallDeclinationDegrees(drawn->declination) == read.declination &&
+           drawn->inclination == read.inclination;
+}
+
+// The wall whose drawing is still to come over a transformed plane that is
+// not on the screen (nothing drawn since the start, or another dial drawn
+// last) and whose wall no snapshot has read yet, the dial state still
+// holding the plane: the exact wall "Trasforma" wrote, which its "Esegui"
+// draws, the twin of one south of the equator. None where the drawing on
+// the screen is the dial's, or where the transformation kept no wall.
+const DatiQuadrante::ExactWall* WallToBeDrawn(const DatiQuadrante& dati) {
+    if (dati.QuadranteTrasformato != 1 || dati.InclinazioneRad == 0 ||
+        TransformedPlaneIsDrawn(dati)) {
+        return nullptr;
+    }
+    const std::optional<DatiQuadrante::ExactWall>& wall =
+        dati.TrasformazioneEsatta.get(RealSkyHome::key());
+    return wall ? &*wall : nullptr;
 }
 
 }  // namespace
@@ -51,7 +82,9 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati) {
     const double typed = in.latitude.reading().degrees(RealSkyHome::key());  // degrees
     const int boxes = HemisphereOfLatitude(typed);
     if (dati.QuadranteTrasformato != 0 && BoxesHoldTransformedDial(dati, in)) {
-        return TransformedSky(dati, boxes);
+        RealSky sky = TransformedSky(dati, boxes);
+        sky.hourAngleShift = dati.DifferenzaLongitudine;
+        return sky;
     }
     RealSky sky;
     sky.hemispheres.place = sky.hemispheres.drawing = boxes;
@@ -64,10 +97,12 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
     const int drawing = dati.SegnoEmisfero.get(RealSkyHome::key()) == -1 ? -1 : 1;
     if (dati.QuadranteTrasformato == 1) {
         RealSky sky = TransformedSky(dati, drawing);
-        // Until a snapshot reads the wall "Trasforma" wrote, the dial state
-        // holds the plane the transformation read, in the sky of the place's
-        // twin (WallOfLastDrawing), whatever was drawn before.
-        sky.hemispheres.drawing = dati.InclinazioneRad == 0 ? drawing : sky.hemispheres.place;
+        if (WallToBeDrawn(dati) == nullptr) {
+            // The wall drawn; or, until a snapshot reads the wall "Trasforma"
+            // wrote, the plane the dial state holds, drawn in the sky of the
+            // place's twin (WallOfLastDrawing).
+            sky.hemispheres.drawing = dati.InclinazioneRad == 0 ? drawing : sky.hemispheres.place;
+        }
         return sky;
     }
     RealSky sky;
@@ -87,6 +122,11 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati) {
 }
 
 LastDrawingWall WallOfLastDrawing(const DatiQuadrante& dati) {
+    if (const DatiQuadrante::ExactWall* wall = WallToBeDrawn(dati)) {
+        // As the snapshot of its "Esegui" takes it: the northern twin's
+        // latitude. The longitude box holds the wall's place.
+        return {DegreesToRadians(std::fabs(wall->latitude)), DegreesToRadians(wall->declination), 0};
+    }
     const double phi = dati.LatitudineRad, D = dati.DeclinazioneRad, i = dati.InclinazioneRad;
     if (i == 0) {
         return {phi, D, 0};
@@ -104,8 +144,13 @@ double TransformedPlaceLatitude(const DatiQuadrante& dati) {
     return dati.TrasformazioneLetta.latitude.degrees(RealSkyHome::key());
 }
 
-void KeepDrawingHemisphere(DatiQuadrante& dati, const RealSky& sky) {
+void KeepLastDrawing(DatiQuadrante& dati, const DialInputs& in, const RealSky& sky) {
     dati.SegnoEmisfero = Sealed<int>(sky.hemispheres.drawing, RealSkyHome::key());
+    dati.PianoDisegnato.reset();
+    if (in.latitude.readable() && in.declination.readable() && in.inclination.readable()) {
+        dati.PianoDisegnato = DatiQuadrante::DrawnPlane{
+            in.latitude.reading(), in.declination.value(), in.inclination.value()};
+    }
 }
 
 }  // namespace merivane

@@ -31,14 +31,18 @@ RealSky RealSkyOfDial(const DialInputs& in, const DatiQuadrante& dati);
 // that draws on that drawing without a snapshot of its own: its twin as the
 // drawing's run stored it (a dial state never drawn counts as north), the
 // real place as that run's snapshot kept it. On a transformed dial, the place
-// and the longitude difference the transformation kept; until a snapshot
-// reads the wall it wrote, the dial state holds the plane it read, and the
-// drawing is the twin of the place, whose sky that plane stands in, whatever
-// was drawn before. A level or inclined plane's drawing, typed or
-// transformed, is seen as its equivalent wall's (WallOfLastDrawing, which
-// gives that wall's difference of longitude), on which such a routine
-// stands: the level plane's mirror (levelPlaneWall) and the real plane's
-// horizon and face (realInclination).
+// the transformation kept. Until a snapshot reads the wall it wrote, the dial
+// state holds the plane it read: where that plane is the drawing on the
+// screen (drawn, then turned) the drawing is the twin of the place, whose
+// sky the plane stands in; where it is not (nothing drawn since the start,
+// or another dial drawn last), the drawing is the one its "Esegui" makes,
+// the wall's twin where the wall lies south of the equator. A level or
+// inclined plane's drawing, typed or transformed, is seen as its equivalent
+// wall's (WallOfLastDrawing), on which such a routine stands: the level
+// plane's mirror (levelPlaneWall) and the real plane's horizon and face
+// (realInclination). Its hour angles are those the longitude box gives, and
+// it moves none (hourAngleShift 0): the wall brings its own difference of
+// longitude.
 RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
 
 // The vertical wall that holds the same shadows as the plane the last
@@ -46,7 +50,8 @@ RealSky RealSkyOfLastDrawing(const DatiQuadrante& dati);
 // sun: the plane itself where it is a wall; for a level plane, the wall at
 // the colatitude facing the pole; for an inclined one, its equivalent wall
 // (WallOfPlane) in the sky the plane was drawn in, the northern twin's for a
-// southern place. Angles in radians.
+// southern place; for a transformed plane whose drawing is still to come,
+// the wall "Trasforma" wrote, as its "Esegui" draws it. Angles in radians.
 struct LastDrawingWall {
     // North positive in the drawing's sky: an inclined plane's wall may lie
     // south of its equator.
@@ -67,7 +72,8 @@ LastDrawingWall WallOfLastDrawing(const DatiQuadrante& dati);
 double TransformedPlaceLatitude(const DatiQuadrante& dati);
 
 // The drawing step of a command that draws: keeps the run's twin as the
-// hemisphere of the last drawing (SegnoEmisfero), for RealSkyOfLastDrawing.
-void KeepDrawingHemisphere(DatiQuadrante& dati, const RealSky& sky);
+// hemisphere of the last drawing (SegnoEmisfero) and the plane the boxes `in`
+// hold as the plane drawn (PianoDisegnato), for RealSkyOfLastDrawing.
+void KeepLastDrawing(DatiQuadrante& dati, const DialInputs& in, const RealSky& sky);
 
 }  // namespace merivane

@@ -5,20 +5,31 @@
 // mirror, the exact wall's hemisphere). Every other routine asks the run's
 // sky (RunContext::sky, geometry/real_sky.h).
 //
-// The compiler keeps most of the rule. A latitude as typed
-// (TypedLatitude) gives its magnitude and whether it is the equator; it is
-// made from a number only by a latitude box's reading (app/dial_inputs.h,
-// with a tag only the box makes) and with the key, and it has no
-// comparison, so that a latitude of a sign a routine chose tells nothing of
-// it. Without the key its text (`shown`) is the one way out of the sign: the
-// function handed to it sees the signed degrees, and the text it gives holds
-// them. A sealed field of the dial state (Sealed) gives nothing; it is
-// copied, as the dial state is, and set to its start or to another field of
-// its type without the key. The signed degrees are read with a SkyKey, and
-// written with it or by assigning a box's reading or another latitude typed;
-// the sealed values are read, written and made with the key, which only the
-// classes named below can make; each is defined in the file its comment
-// names.
+// The compiler refuses the plain ways to the sign:
+// - a latitude as typed (TypedLatitude) made from a number, other than by a
+//   latitude box's reading (app/dial_inputs.h, with a tag whose constructor
+//   only the box may call) or with the key;
+// - two latitudes compared: they have no comparison, so a latitude of a sign
+//   a routine chose tells nothing of the one typed;
+// - the signed degrees read without the key;
+// - a text of the latitude (`shown`) whose function gives a number;
+// - a key, or the box's tag, made by its constructor outside the classes
+//   named below, each defined in the file its comment names;
+// - a sealed field of the dial state (Sealed) read, compared or made without
+//   the key.
+// Without the key a latitude gives its magnitude, whether it is the equator,
+// and its text, which holds the sign. A sealed field is copied, as the dial
+// state is, and set to its start or to another field of its type. The signed
+// degrees are written with the key, or by assigning a box's reading or
+// another latitude typed.
+//
+// The compiler does not refuse what sets out to get round this: a class of a
+// holder's name, or one named LatitudeBox, defined in another file (access
+// goes by the name); a key or a tag made from bytes (std::bit_cast, memcpy,
+// a union's other member); the signed degrees read through an explicit
+// specialisation of `shown`, or through a pointer to the private member
+// taken in an explicit instantiation of a template; the sign read back from
+// the text.
 
 #include <cmath>
 #include <type_traits>

@@ -37,9 +37,10 @@ struct RealSky {
     double longitude = 0;
     // Added to the real place's hour angle on the drawn plane: the difference
     // of longitude of a transformed dial, whose drawing is its equivalent
-    // wall's; 0 where the real plane is drawn, even where a mark added to
-    // that drawing stands on the plane's equivalent wall, which brings its
-    // own difference of longitude.
+    // wall's; 0 where the real plane is drawn. 0 as well in the sky of a
+    // drawing that a mark is added to later, which takes its hour angles
+    // from the longitude box: the wall the mark stands on brings its own
+    // difference of longitude.
     double hourAngleShift = 0;
     // The inclination of the real plane (radians) where the sky is taken on
     // another plane that holds its shadows: the equivalent wall of a

@@ -58,7 +58,8 @@ void PlaceHourNumbers(const RunContext& run, Figures figures) {
     DatiQuadrante wall = dati;
     wall.LatitudineRad = drawn.latitude;
     wall.DeclinazioneRad = drawn.declination;
-    // The zone meridian lies 15 degrees east; the longitude is west positive.
+    // The zone meridian lies 15 degrees east of Greenwich; the longitude is
+    // west positive.
     const double zoneDegrees = (e == 1 ? 15 + *longitude : 0) - drawn.hourAngleShift * 180 / Pi;
     ForEachHourFigure(wall, sky, *delta, zoneDegrees, [&](PlanePoint p, int n) {
         Attempt([&] { DrawHourFigure(run, figureOf(in, figures), p, n); });

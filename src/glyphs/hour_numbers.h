@@ -25,7 +25,8 @@ class RunContext;
 // level or inclined plane's taken as its equivalent vertical wall
 // (WallOfLastDrawing), which holds the same shadows: the figures stand where
 // the real sun's shadow falls on the plane's drawing, typed or transformed,
-// the plane facing the sky or the ground; txtDec,
+// the plane facing the sky or the ground, or on the drawing to come of a
+// plane "Trasforma" turned while another was on the screen; txtDec,
 // txtLonG, txtDelta and ck_Etna are taken from the run's record of the main
 // window's boxes (DialInputs). Writes DeclinazioneDigitata and Longitudine.
 // No run-time error leaves it: an hour whose figure fails goes on to the

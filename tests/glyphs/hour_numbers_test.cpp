@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/general/general_fixture.h"
@@ -266,20 +267,21 @@ TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLong
 // figure at that sun's shadow of the tip, mirrored on the northern twin of a
 // southern plane, and no other hour carries one.
 class PlaneNumeralsTest : public testing::GeneralDialTest {
+public:
+    struct Plane {
+        double latitude, declination, inclination;  // degrees
+        double orthostyle = 0.1;                    // metres
+    };
+
 protected:
     void SetUp() override {
         GeneralDialTest::SetUp();
         testing::RecordFigures(app, figures);
     }
 
-    // TransformedBeforeAnyDrawing is the road of a dial turned before it was
-    // ever drawn: typed, "Trasforma", the numerals, then "Esegui".
+    // TransformedBeforeAnyDrawing is the road of a dial turned while it is
+    // not on the screen: typed, "Trasforma", the numerals, then "Esegui".
     enum class Route { Typed, Transformed, TransformedAndDrawnAsWall, TransformedBeforeAnyDrawing };
-
-    struct Plane {
-        double latitude, declination, inclination;  // degrees
-        double orthostyle = 0.1;                    // metres
-    };
 
     // The figures "Arabi" places after `plane` was drawn along `route`.
     std::vector<Figure> numeralsAfter(Route route, const Plane& plane, double delta,
@@ -317,9 +319,11 @@ protected:
 
     // Checks the figures against the independent model: each full hour
     // whose sun lights the plane, and whose shadow falls on the sheet, in
-    // order, and no other. Returns the number of lit hours.
+    // order, and no other; on the plane's drawing mirrored where `mirrored`
+    // (the other hemisphere's twin of the drawing). Returns the number of lit
+    // hours.
     int expectFiguresOnShadows(const std::vector<Figure>& got, const Plane& plane, double delta,
-                               double zoneDegrees) {
+                               double zoneDegrees, bool mirrored = false) {
         constexpr double kDegree = M_PI / 180;
         const testing::DialPlane typed{plane.latitude * kDegree, plane.declination * kDegree,
                                        plane.inclination * kDegree, plane.orthostyle};
@@ -332,7 +336,8 @@ protected:
             const testing::Vec3 sun = testing::SunDirection(built.phi, delta * kDegree, t);
             const testing::ShadowModel shadow = testing::ShadowAlong(built, sun);
             const bool hasFigure = next < got.size() && got[next].n == NumberOf(hour);
-            const PlanePoint p = testing::AsDrawn(typed, shadow.point);
+            PlanePoint p = testing::AsDrawn(typed, shadow.point);
+            p.X = mirrored ? -p.X : p.X;
             const bool onSheet = std::fabs(p.X) <= kSheetHalf && std::fabs(p.Y) <= kSheetHalf;
             if (std::fabs(shadow.facing) < 1e-6) {
                 // In the plane: its shadow lies at infinity, if anywhere.
@@ -462,6 +467,8 @@ TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheInclinedPlane
         {Route::Transformed, {40, 30, 30}, "0", false},
         {Route::Transformed, {-40, -60, 120}, "20", true},
         {Route::Transformed, {30, 180, 45}, "0", false},
+        {Route::Transformed, {10, 180, 45, 0.2}, "0", false},
+        {Route::Transformed, {-10, 180, 45, 0.2}, "0", false},
         {Route::TransformedAndDrawnAsWall, {40, 30, 30}, "0", false},
         {Route::TransformedAndDrawnAsWall, {-40, -60, 120}, "20", true},
     };
@@ -488,62 +495,143 @@ TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheInclinedPlane
               13);
 }
 
-// A plane turned by "Trasforma" before anything of it was drawn (typed,
-// "Trasforma", the numerals, then "Esegui"): the figures stand on the
-// plane's drawing, the transformation's northern twin for a southern place,
-// which is the drawing its "Esegui" then makes, the same figures as placed
-// after it. A wall across the equator from the place is drawn as the
-// other hemisphere's twin, the plane's drawing mirrored: there the figures
-// are checked on the plane's drawing alone. Each row follows the drawings of
-// the rows before, often of the other hemisphere, so the figures cannot hang
-// on whatever was drawn last; the first runs on a dial state never drawn.
-TEST_F(PlaneNumeralsTest, TheFiguresPlacedBeforeTheFirstDrawingStandOnThePlanesDrawing) {
+// A plane turned by "Trasforma" while it is not the drawing on the screen
+// (typed, "Trasforma", the numerals, then "Esegui"), with nothing drawn since
+// the start or after a wall of either hemisphere was drawn: the figures stand
+// on the drawing its "Esegui" makes, the same figures as placed after it.
+// That is the plane's drawing (the northern twin's for a southern place),
+// mirrored where the equivalent wall lies across the equator from the place,
+// which "Esegui" draws as the other hemisphere's twin: there each figure
+// names the hour of the shadow it stands on, not that of its mirror.
+enum class DrawnBefore { Nothing, NorthernWall, SouthernWall };
+
+struct FirstDrawingRow {
+    PlaneNumeralsTest::Plane plane;
+    const char* longitude;
+    bool zoneTime;
+    bool wallAcrossTheEquator;
+};
+
+void PrintTo(const FirstDrawingRow& row, std::ostream* out) {
+    *out << row.plane.latitude << "/" << row.plane.declination << "/" << row.plane.inclination
+         << ", orthostyle " << row.plane.orthostyle << ", longitude " << row.longitude
+         << (row.zoneTime ? " zone" : "");
+}
+
+void PrintTo(DrawnBefore before, std::ostream* out) {
+    const char* drawn[] = {"nothing drawn before", "a northern wall drawn before",
+                           "a southern wall drawn before"};
+    *out << drawn[static_cast<int>(before)];
+}
+
+class FiguresBeforeTheFirstDrawing
+    : public PlaneNumeralsTest,
+      public ::testing::WithParamInterface<std::tuple<FirstDrawingRow, DrawnBefore>> {
+protected:
+    void drawWallBefore(DrawnBefore before) {
+        if (before == DrawnBefore::Nothing) {
+            return;
+        }
+        type({{&f.txtLAT, before == DrawnBefore::NorthernWall ? "45" : "-45"},
+              {&f.txtDec, "20"},
+              {&f.txtInc, "0"},
+              {&f.TxtStilo, "0.1"},
+              {&f.txtLonG, "0"}});
+        esegui();
+    }
+};
+
+TEST_P(FiguresBeforeTheFirstDrawing, StandOnTheDrawingItsEseguiMakes) {
+    const auto& [row, before] = GetParam();
+    drawWallBefore(before);
+    const double zone = row.zoneTime ? 15 + std::stod(row.longitude) : 0;  // degrees
+    for (const double delta : {20.0, -20.0}) {
+        SCOPED_TRACE(::testing::Message() << "txtDelta " << delta);
+        const std::vector<Figure> before = numeralsAfter(
+            Route::TransformedBeforeAnyDrawing, row.plane, delta, row.longitude, row.zoneTime);
+        expectFiguresOnShadows(before, row.plane, delta, zone, row.wallAcrossTheEquator);
+        const std::vector<Figure> after = numeralsAfter(Route::TransformedAndDrawnAsWall, row.plane,
+                                                        delta, row.longitude, row.zoneTime);
+        EXPECT_EQ(before.size(), after.size());
+        for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k) {
+            EXPECT_EQ(before[k].n, after[k].n);
+            EXPECT_NEAR(before[k].x, after[k].x, 1e-7);
+            EXPECT_NEAR(before[k].y, after[k].y, 1e-7);
+        }
+    }
+}
+
+const FirstDrawingRow kFirstDrawingRows[] = {
+    {{-50, 30, 45, 0.2}, "0", false, false},
+    {{50, 30, 45, 0.2}, "0", false, false},
+    {{-35, 30, 45, 0.2}, "0", false, false},
+    {{40, 0, 30, 0.2}, "0", false, false},
+    {{-40, 0, 30, 0.2}, "0", false, false},
+    // Every side, facing the ground, the equator and the poles, a level
+    // plane, zone time.
+    {{-25, -90, 60}, "0", false, false},
+    {{0, 45, 45}, "0", false, false},
+    {{-90, -120, 60}, "0", false, false},
+    {{-40, 0, 90}, "0", false, false},
+    {{-40, -60, 120}, "20", true, false},
+    // Roofs facing the pole, and planes facing the ground at the poles,
+    // whose equivalent wall lies across the equator from the place.
+    {{10, 180, 45, 0.2}, "0", false, true},
+    {{0, 180, 30, 0.2}, "0", false, true},
+    {{30, 180, 45}, "0", false, true},
+    {{30, 150, 45}, "0", false, true},
+    {{-10, 180, 45}, "0", false, true},
+    {{-30, 180, 45}, "0", false, true},
+    {{-50, -150, 110, 1}, "0", false, true},
+    {{90, 0, 120}, "0", false, true},
+    {{-90, 30, 150}, "0", false, true},
+    {{30, 150, 45}, "20", true, true},
+};
+
+std::string FirstDrawingCaseName(
+    const ::testing::TestParamInfo<std::tuple<FirstDrawingRow, DrawnBefore>>& info) {
+    const auto& [row, before] = info.param;
+    const char* drawn[] = {"Fresh", "AfterNorth", "AfterSouth"};
+    std::ostringstream name;
+    name << drawn[static_cast<int>(before)] << "_" << info.index;
+    return name.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaneNumerals, FiguresBeforeTheFirstDrawing,
+                         ::testing::Combine(::testing::ValuesIn(kFirstDrawingRows),
+                                            ::testing::Values(DrawnBefore::Nothing,
+                                                              DrawnBefore::NorthernWall,
+                                                              DrawnBefore::SouthernWall)),
+                         FirstDrawingCaseName);
+
+// The figures placed over a transformed plane not yet drawn are the
+// drawing's to come: where that is a twin, "Invert X" turns them to their
+// mirrored places and keeps them readable, as the rest of that drawing.
+class TransformedPlaneGlyphs : public testing::GeneralDialTest {};
+
+TEST_F(TransformedPlaneGlyphs, KeepReadingWhereTheDrawingToComeIsATwin) {
     struct Case {
-        Plane plane;
-        const char* longitude;
-        bool zoneTime;
-        bool wallAcrossTheEquator = false;
+        const char *latitude, *declination, *inclination;
+        bool twin;  // the drawing "Esegui" makes
     };
     const Case cases[] = {
-        {{-50, 30, 45, 0.2}, "0", false},
-        {{50, 30, 45, 0.2}, "0", false},
-        {{-35, 30, 45, 0.2}, "0", false},
-        {{40, 0, 30, 0.2}, "0", false},
-        {{-40, 0, 30, 0.2}, "0", false},
-        // Every side, facing the ground, the equator and the poles, a level
-        // plane, zone time.
-        {{-25, -90, 60}, "0", false},
-        {{0, 45, 45}, "0", false},
-        {{-90, -120, 60}, "0", false},
-        {{-40, 0, 90}, "0", false},
-        {{-40, -60, 120}, "20", true},
-        {{30, 180, 45}, "0", false, true},
-        {{-30, 180, 45}, "0", false, true},
-        {{-50, -150, 110, 1}, "0", false, true},
+        {"50", "30", "45", false},   {"-50", "30", "45", true}, {"10", "180", "45", true},
+        {"-10", "180", "45", false}, {"0", "180", "30", true},
     };
     for (const Case& c : cases) {
-        for (const double delta : {20.0, -20.0}) {
-            SCOPED_TRACE(::testing::Message()
-                         << c.plane.latitude << "/" << c.plane.declination << "/"
-                         << c.plane.inclination << ", orthostyle " << c.plane.orthostyle
-                         << ", txtDelta " << delta << ", longitude " << c.longitude
-                         << (c.zoneTime ? " zone" : ""));
-            const std::vector<Figure> before = numeralsAfter(
-                Route::TransformedBeforeAnyDrawing, c.plane, delta, c.longitude, c.zoneTime);
-            const double zone = c.zoneTime ? 15 + std::stod(c.longitude) : 0;  // degrees
-            expectFiguresOnShadows(before, c.plane, delta, zone);
-            if (c.wallAcrossTheEquator) {
-                continue;
-            }
-            const std::vector<Figure> after = numeralsAfter(
-                Route::TransformedAndDrawnAsWall, c.plane, delta, c.longitude, c.zoneTime);
-            EXPECT_EQ(before.size(), after.size());
-            for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k) {
-                EXPECT_EQ(before[k].n, after[k].n);
-                EXPECT_NEAR(before[k].x, after[k].x, 1e-7);
-                EXPECT_NEAR(before[k].y, after[k].y, 1e-7);
-            }
+        SCOPED_TRACE(::testing::Message()
+                     << c.latitude << "/" << c.declination << "/" << c.inclination);
+        tick(f.ckArabi, false);
+        type({{&f.txtDelta, "20"}});
+        transform(c.latitude, c.declination, c.inclination, "0.2", "0");
+        const std::size_t first = lists().Glyphs.size();
+        f.ckArabi.userClick();
+        ASSERT_GT(lists().Glyphs.size(), first);
+        for (std::size_t k = first; k < lists().Glyphs.size(); ++k) {
+            EXPECT_EQ(lists().Glyphs[k].KeepsReading, c.twin);
         }
+        // The next row's plane is turned after this one was drawn.
+        esegui();
     }
 }
 

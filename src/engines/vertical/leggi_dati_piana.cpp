@@ -22,7 +22,8 @@ void LeggiDatiPiana(const RunContext& run) {
     Attempt([&] { d.InclinazioneRad = Checked(in.inclination.value() * Pi / 180); });
     Attempt([&] { d.LongitudineDigitata = in.longitude.value(); });
     // The generator draws only walls on or north of the equator, as they
-    // stand: the zone meridian lies 15 degrees east of the place's longitude.
+    // stand: the zone meridian lies 15 degrees east of Greenwich, so the
+    // place (west positive) lies 15 + longitude degrees west of it.
     Attempt([&] { d.CorrezioneFuso = Checked((15 + in.longitude.value()) * Pi / 180); });
     Attempt([&] { d.DeclinazioneDigitata = in.declination.value(); });
     // The wall typed past half a turn is drawn as the same wall within it;
