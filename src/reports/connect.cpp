@@ -15,8 +15,15 @@ void ConnectDialDataReports(Session& app) {
     s.DatiQuadranteEquivalente = [&w = app.form10](const RunContext& run) {
         DatiQuadranteEquivalente(run, w);
     };
+    // Form1 prints the report it shows; only one never computed computes
+    // it from the boxes.
     app.form1.StampaDatiFondamentali = [&app] {
-        StampaDatiFondamentali(RunContext(app), app.form1);
+        Form1& form1 = app.form1;
+        if (form1.text().empty()) {
+            StampaDatiFondamentali(RunContext(app), form1);
+        } else {
+            PrintShownFundamentalData(app.platform(), TranslatorOf(app), form1, form1.output());
+        }
     };
     app.form10.StampaDatiFondamentali = [&app] {
         StampaDatiFondamentali(RunContext(app), app.form1);

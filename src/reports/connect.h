@@ -5,7 +5,8 @@
 // Form10 through the windows' twin hooks. The connectors take the session for
 // its report windows: each screen writer is bound to the window it writes
 // into, and each twin hook starts a run of its own on the boxes as they
-// stand when the menu is chosen.
+// stand when the menu is chosen, but Form1's while Form1 shows its report,
+// which prints that text.
 
 namespace merivane {
 

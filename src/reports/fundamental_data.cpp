@@ -414,6 +414,11 @@ void WriteFundamentalDataReport(const RunContext& command, ReportOutput& out) {
     WriteDayLineCutsAndHourTable(run, out, fundamentalRun);
 }
 
+// The report goes on paper in black, with Form1 shown.
+TwinPolicy OnPaper(ReportSink& window) {
+    return TwinPolicy{&window, TwinPolicy::Colours::Black};
+}
+
 }  // namespace
 
 void DatiFondamentali(const RunContext& run, ReportSink& window) {
@@ -421,8 +426,12 @@ void DatiFondamentali(const RunContext& run, ReportSink& window) {
 }
 
 void StampaDatiFondamentali(const RunContext& run, ReportSink& window) {
-    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black},
-                   WriteFundamentalDataReport);
+    RunPrinterTwin(run, OnPaper(window), WriteFundamentalDataReport);
+}
+
+void PrintShownFundamentalData(Platform& platform, const Translator& translate, ReportSink& window,
+                               const PrintBuffer& shown) {
+    PrintShownReport(platform, translate, OnPaper(window), shown);
 }
 
 }  // namespace merivane

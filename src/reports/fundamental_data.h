@@ -10,16 +10,27 @@
 // derives in the dial state (signed latitude, folded declination, unit
 // factor, style elevation, substyle hour angle, centre, distances, ...).
 
+#include "ui/translator.h"
+
 namespace merivane {
 
+class Platform;
+class PrintBuffer;
 class ReportSink;
 class RunContext;
 
 // The screen writer: reloads Form1 empty and prints the report into it.
 void DatiFondamentali(const RunContext& run, ReportSink& window);
 
-// The printer twin: computes the report again from the boxes as they stand,
+// The printer twin: computes the report from the boxes as they stand,
 // prints it in black as one document, and shows Form1 with its text kept.
+// Form1's menu runs it only while Form1 holds no report.
 void StampaDatiFondamentali(const RunContext& run, ReportSink& window);
+
+// Form1's menu while Form1 shows its report: prints shown, Form1's text, as
+// the twin prints, whatever the boxes hold since ("Trasforma" writes another
+// plane into them).
+void PrintShownFundamentalData(Platform& platform, const Translator& translate, ReportSink& window,
+                               const PrintBuffer& shown);
 
 }  // namespace merivane

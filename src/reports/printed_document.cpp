@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/palette.h"
 #include "runtime/run_time_error.h"
 #include "runtime/word_wrap.h"
 #include "ui/platform.h"
@@ -17,8 +18,8 @@ namespace {
 // A continued line starts this many columns in.
 constexpr std::size_t kContinuationIndent = 4;
 
-// One column of a line: a character (UTF-8) of a run, in its colour, or
-// the gap between two runs.
+// One column of a line: a character (UTF-8) of a run, in the colour it is
+// printed in, or the gap between two runs.
 struct Cell {
     std::string character;  // empty in a gap
     Rgb colour = 0;
@@ -27,9 +28,10 @@ struct Cell {
 };
 using Cells = std::vector<Cell>;
 
-Cells CellsOf(const PrintBuffer::Line& line) {
+Cells CellsOf(const PrintBuffer::Line& line, ReportColours colours) {
     Cells cells;
     for (const PrintBuffer::Run& run : line) {
+        const Rgb colour = colours == ReportColours::Black ? QBColor(0) : run.colour;
         std::size_t column = static_cast<std::size_t>(std::max(run.column, 0));
         for (std::size_t i = 0; i < run.text.size();) {
             std::size_t end = i + 1;
@@ -40,7 +42,7 @@ Cells CellsOf(const PrintBuffer::Line& line) {
             if (cells.size() <= column) {
                 cells.resize(column + 1);
             }
-            cells[column] = Cell{run.text.substr(i, end - i), run.colour};
+            cells[column] = Cell{run.text.substr(i, end - i), colour};
             ++column;
             i = end;
         }
@@ -123,7 +125,7 @@ void PrintCells(Printer& printer, const Cells& cells, double y, double charWidth
 
 }  // namespace
 
-void PrintDocument(Printer& printer, const PrintBuffer& text) {
+void PrintDocument(Printer& printer, const PrintBuffer& text, ReportColours colours) {
     const std::vector<PrintBuffer::Line>& lines = text.lines();
     // The last line is the open one: printed only when something stands on it.
     std::size_t count = lines.size();
@@ -143,8 +145,8 @@ void PrintDocument(Printer& printer, const PrintBuffer& text) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::vector<Cells> pieces =
             text.isParagraph(i)
-                ? WrapParagraph(CellsOf(lines[i]), printable, printer, text.keptWhole(i))
-                : Fold(CellsOf(lines[i]), columns);
+                ? WrapParagraph(CellsOf(lines[i], colours), printable, printer, text.keptWhole(i))
+                : Fold(CellsOf(lines[i], colours), columns);
         for (const Cells& piece : pieces) {
             if (!first && y + lineHeight > bottom) {
                 printer.newPage();
@@ -156,6 +158,18 @@ void PrintDocument(Printer& printer, const PrintBuffer& text) {
         }
     }
     printer.endDoc();
+}
+
+void PrintReport(Platform& platform, const PrintBuffer& text, ReportColours colours,
+                 const Translator& translate) {
+    if (text.text().empty()) {
+        return;
+    }
+    try {
+        PrintDocument(platform.printer(), text, colours);
+    } catch (const RunTimeError& error) {
+        AbandonReportPrint(platform, error, translate);
+    }
 }
 
 void AbandonReportPrint(Platform& platform, const RunTimeError& error,

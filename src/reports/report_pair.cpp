@@ -5,7 +5,6 @@
 #include "reports/printed_document.h"
 #include "reports/report_output.h"
 #include "runtime/palette.h"
-#include "ui/platform.h"
 
 namespace merivane {
 
@@ -28,19 +27,15 @@ private:
 // The twin's report, kept whole until it is sent to the printer.
 class DocumentOutput : public ReportOutput {
 public:
-    explicit DocumentOutput(TwinPolicy::Colours colours) : colours_(colours) {}
     Target target() const override { return Target::Printer; }
     void Print(const Items& items) override { text_.Print(items); }
     void PrintParagraph(const std::string& text, const std::vector<std::string>& names) override {
         text_.PrintParagraph(text, names);
     }
-    void ForeColor(int paletteIndex) override {
-        text_.ForeColor(QBColor(colours_ == TwinPolicy::Colours::Kept ? paletteIndex : 0));
-    }
+    void ForeColor(int paletteIndex) override { text_.ForeColor(QBColor(paletteIndex)); }
     const PrintBuffer& text() const { return text_; }
 
 private:
-    TwinPolicy::Colours colours_;
     PrintBuffer text_;
 };
 
@@ -56,16 +51,17 @@ void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const Repor
     if (policy.window != nullptr) {
         policy.window->showReport();
     }
-    DocumentOutput out(policy.colours);
+    DocumentOutput out;
     writer(run, out);
-    if (out.text().text().empty()) {
-        return;  // a report its guard stopped prints nothing
+    PrintReport(run.platform, out.text(), policy.colours, run.translator());
+}
+
+void PrintShownReport(Platform& platform, const Translator& translate, const TwinPolicy& policy,
+                      const PrintBuffer& shown) {
+    if (policy.window != nullptr) {
+        policy.window->showReport();
     }
-    try {
-        PrintDocument(run.platform.printer(), out.text());
-    } catch (const RunTimeError& error) {
-        AbandonReportPrint(run.platform, error, run.translator());
-    }
+    PrintReport(platform, shown, policy.colours, translate);
 }
 
 }  // namespace merivane

@@ -20,11 +20,20 @@
 //   report whose guard stops it prints nothing.
 // - Any printer failure aborts that document and is reported once, in
 //   AbandonReportPrint; what the writer wrote into the dial state stays.
+//
+// A print menu whose window shows its report may print that text instead,
+// as the window shows it (PrintShownReport): the same document, colours and
+// failures as the twin's, with nothing computed again.
 
 #include <functional>
 
+#include "reports/printed_document.h"
+#include "ui/translator.h"
+
 namespace merivane {
 
+class Platform;
+class PrintBuffer;
 class RunContext;
 class ReportOutput;
 class ReportSink;
@@ -32,7 +41,7 @@ class ReportSink;
 using ReportWriter = std::function<void(const RunContext&, ReportOutput&)>;
 
 struct TwinPolicy {
-    enum class Colours { Black, Kept };
+    using Colours = ReportColours;
 
     // Loaded and shown before the report is printed; none: no window is
     // touched.
@@ -46,5 +55,10 @@ void RunScreenWriter(const RunContext& run, ReportSink& window, const ReportWrit
 
 // The printer twin of a pair.
 void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const ReportWriter& writer);
+
+// Prints shown, the text of the policy's window, as a twin would print the
+// report it holds; the window is loaded and shown with its text kept.
+void PrintShownReport(Platform& platform, const Translator& translate, const TwinPolicy& policy,
+                      const PrintBuffer& shown);
 
 }  // namespace merivane

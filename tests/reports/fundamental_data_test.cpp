@@ -231,9 +231,9 @@ TEST_F(FundamentalDataTest, MillimetresPrintTheTypedLengthsWithTheirUnit) {
     EXPECT_EQ(dati.FattoreUnita, 0.001);
 }
 
-// The twin computes the report again from the boxes and prints it in black
-// as one document, here of two pages; Form1 keeps the report it shows.
-TEST_F(FundamentalDataTest, PrinterTwinPrintsTheSameLinesInBlackAndKeepsTheWindow) {
+// Form1's menu prints the report Form1 shows in black as one document, here
+// of two pages; Form1 keeps the report it shows.
+TEST_F(FundamentalDataTest, PrintMenuPrintsTheSameLinesInBlackAndKeepsTheWindow) {
     dial("45", "0", "0");
     type({{&f.txtDelta, "11.5"}, {&f.TxtFraz, "2"}});
     pressDati();
@@ -250,6 +250,45 @@ TEST_F(FundamentalDataTest, PrinterTwinPrintsTheSameLinesInBlackAndKeepsTheWindo
     EXPECT_THAT(platform.msgBoxes(), ::testing::IsEmpty());
 }
 
+// "Trasforma" writes the equivalent wall into the boxes; Form1, which showed
+// the plane typed before, still shows it, and its menu prints that plane's
+// lines, before "Trasforma" as after it: the latitude, declination and
+// inclination as typed, not the wall's.
+TEST_F(FundamentalDataTest, AfterTrasformaTheMenuPrintsThePlaneForm1Shows) {
+    struct Case {
+        const char *latitude, *declination, *inclination;
+    };
+    const Case cases[] = {
+        {"45", "30", "30"}, {"-45", "30", "30"}, {"-35", "-60", "120"},
+        {"0", "30", "30"},  {"40", "0", "90"},
+    };
+    // A number as the report prints it: a blank in place of a plus sign.
+    const auto printed = [](const std::string& number) {
+        return number.starts_with("-") ? number : " " + number;
+    };
+    int document = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + "/" + c.declination + "/" + c.inclination);
+        dial(c.latitude, c.declination, c.inclination);
+        pressDati();
+        const std::vector<std::string> shown = Trimmed(lines(app.form1));
+        ASSERT_THAT(shown, Contains("Latitudine " + printed(c.latitude) + "  °"));
+        ASSERT_THAT(shown, Contains("Declinazione " + printed(c.declination) + " °"));
+        ASSERT_THAT(shown, Contains("Inclinazione zenitale " + printed(c.inclination) + " °"));
+        app.form1.menuFond_Click();
+        EXPECT_EQ(printedLines(document++), shown);
+
+        trasforma();
+        ASSERT_EQ(dati.QuadranteTrasformato, 1);
+        ASSERT_NE(f.txtLAT.text(), c.latitude);
+        app.form1.menuFond_Click();
+        EXPECT_EQ(Trimmed(lines(app.form1)), shown);
+        EXPECT_EQ(printedLines(document++), shown);
+    }
+    EXPECT_THAT(printedColours(), ElementsAre(0u));
+    EXPECT_EQ(platform.recordingPrinter().endedDocuments(), document);
+}
+
 // Form10's menu before any transformation prints the fundamental data and
 // shows Form1, empty when it was not open.
 TEST_F(FundamentalDataTest, Form10MenuBeforeATransformationPrintsTheFundamentalData) {
@@ -260,9 +299,9 @@ TEST_F(FundamentalDataTest, Form10MenuBeforeATransformationPrintsTheFundamentalD
     EXPECT_THAT(printedLines(), Contains("PARAMETRI PRIMARI DEL QUADRANTE SOLARE ORIGINALE"));
 }
 
-// After "Trasforma" Form1's menu prints the fundamental data of the wall the
-// boxes hold: the solstice lines cut its horizon, but for a level plane's
-// wall, whose horizon lies at infinity.
+// A Form1 that holds no report computes it from the boxes: after "Trasforma"
+// the fundamental data of the wall they hold, whose horizon the solstice
+// lines cut, but for a level plane's wall, whose horizon lies at infinity.
 TEST_F(FundamentalDataTest, AfterTrasformaOnlyALevelPlanesWallHasNoHorizonCuts) {
     const std::string kHorizonCuts = "Ascisse delle intersezioni dei solstizi con l'orizzonte";
     const std::string kVerticalCuts = "Ordinate delle intersezioni dei solstizi con la retta x = 0";
@@ -288,14 +327,23 @@ TEST_F(FundamentalDataTest, AfterTrasformaOnlyALevelPlanesWallHasNoHorizonCuts) 
     }
 }
 
-// Without a usable printer nothing is printed and the failure is told once.
+// Without a usable printer nothing is printed and the failure is told once,
+// from a Form1 that holds no report as from one that shows its report.
 TEST_F(FundamentalDataTest, APrinterThatFailsIsReportedOnce) {
     dial("45", "30", "20");
-    platform.recordingPrinter().failNextCall();
-    app.form1.menuFond_Click();
-    EXPECT_EQ(platform.msgBoxes().size(), 1u);
-    EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
-    EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 0);
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "report shown" : "no report");
+        if (shown) {
+            pressDati();
+        }
+        const std::size_t messagesBefore = platform.msgBoxes().size();
+        const int abortedBefore = platform.recordingPrinter().abortedDocuments();
+        platform.recordingPrinter().failNextCall();
+        app.form1.menuFond_Click();
+        EXPECT_EQ(platform.msgBoxes().size(), messagesBefore + 1);
+        EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), abortedBefore + 1);
+        EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 0);
+    }
 }
 
 }  // namespace
