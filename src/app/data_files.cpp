@@ -90,9 +90,12 @@ FileReading ReadBeside(const std::string& path, const std::string& other, Digest
     }
     FileReading reading{
         true, beside && beside->outcome() == ReadOutcome::Read, {0, kEmptyContentDigest}};
-    for (std::string_view piece = held.next(); !piece.empty(); piece = held.next()) {
-        if (digest == Digest::NotWanted && !reading.sameAsOther) {
-            return reading;
+    // A file told apart from the other is read no further, unless its
+    // digest is wanted.
+    while (digest == Digest::Wanted || reading.sameAsOther) {
+        const std::string_view piece = held.next();
+        if (piece.empty()) {
+            break;
         }
         reading.version.size += piece.size();
         if (digest == Digest::Wanted) {
@@ -127,12 +130,15 @@ std::vector<FileVersion> VersionsIn(const DataFilesRecord& record, std::string_v
     return versions;
 }
 
-// One start's bringing of the working folder up to this build. Each file is
-// written only once the record holds the version about to be written, and
-// only on a judgement made under the record's lock; what the start finds
-// and tells is noted in the record at its end. Every change of the record
-// is made under one lock, taken before the first file is written or at the
-// first change: a start that changes nothing (the usual one) takes none.
+// One start's bringing of the working folder up to this build. A start
+// that finds work, from the files' stamps and the record, takes the
+// record's lock before it reads any file, then judges every file from the
+// record and the files as they stand, each read once: another instance
+// changes neither meanwhile, and a file the user changes meanwhile is noted
+// at the stamp it was judged at, so the next start judges it again. Each
+// file is written only once the record holds the version about to be
+// written; what the start finds and tells is noted in the record at its
+// end. A start that finds nothing to do (the usual one) takes no lock.
 class Update {
 public:
     Update(Platform& platform, const std::string& programFolder)
@@ -141,10 +147,28 @@ public:
           before_(DataFilesRecord::Read()),
           record_(platform) {}
 
+    // Whether any file asks something of this start, as the stamps and the
+    // record show without a file read.
+    bool findsWork() {
+        return !std::ranges::all_of(kShippedDataFiles,
+                                    [this](std::string_view name) { return restsAsItIs(name); });
+    }
+
+    // Takes the lock and reads the record again as it stands. Where the
+    // lock is not had, the start goes on as where the record cannot be
+    // written: no file of the record's is written.
+    void holdTheRecord() {
+        recordFailed_ = !record_.hold();
+        before_ = DataFilesRecord::Read();
+    }
+
     void bring(std::string_view name) {
+        if (restsAsItIs(name)) {
+            return;
+        }
         if (!platform_.fileExists(std::string(name))) {
             copyIfMissing(name);
-        } else if (name != kDefaultsFile) {
+        } else {
             bringUpToThisBuild(name);
         }
     }
@@ -214,6 +238,21 @@ private:
         return held.read && !programsSource(name, held, shipped(name));
     }
 
+    // Whether the start leaves the file as it is and has nothing to note of
+    // it, as its stamp shows: the defaults once there, a file missing that
+    // this build lacks too, what is not a file (its reader tells the user
+    // when it needs it), a file unchanged since noted, and a version of the
+    // user's that the user was told of.
+    bool restsAsItIs(std::string_view name) {
+        const std::string file(name);
+        if (!platform_.fileExists(file)) {
+            return !platform_.fileExists(shipped(name));
+        }
+        const std::optional<FileStamp> stamp = StampOf(file);
+        return name == kDefaultsFile || !stamp || unchangedSinceNoted(name, *stamp) ||
+               before_.told(name, *stamp);
+    }
+
     // The usual start: the file holds the version noted at its stamp, and
     // the file it was found to follow has the stamp it had then. Nothing is
     // read.
@@ -235,9 +274,6 @@ private:
 
     void copyIfMissing(std::string_view name) {
         const std::string source = shipped(name);
-        if (!platform_.fileExists(source)) {
-            return;
-        }
         if (name == kDefaultsFile) {
             // The user's once copied: it follows no build, and the record
             // has nothing to say of it.
@@ -269,10 +305,6 @@ private:
             update_.failed.emplace_back(name);
             return;
         }
-        if (!record_.held()) {
-            judgeAnewUnderTheLock(name);
-            return;
-        }
         const std::string file(name);
         switch (WriteRecordedAhead(
             record_, name, bytes.bytes, source,
@@ -288,21 +320,6 @@ private:
                 break;
         }
         update_.failed.emplace_back(name);
-    }
-
-    // A file judged before the lock was held may have changed while the
-    // lock was waited for, and so may the record (a hand edit, another
-    // instance's "Lingua"): once the lock is held the file is judged again
-    // from both as they then stand, never written on the earlier judgement
-    // (which noted nothing). Where the lock is not had, nothing is written.
-    void judgeAnewUnderTheLock(std::string_view name) {
-        if (!record_.hold()) {
-            recordFailed_ = true;
-            update_.failed.emplace_back(name);
-            return;
-        }
-        before_ = DataFilesRecord::Read();
-        bring(name);
     }
 
     // Whether a copy of the program's may have this size: what it wrote
@@ -344,14 +361,15 @@ private:
         return std::nullopt;
     }
 
-    // Notes at the end that the working folder's file holds version, the
-    // bytes of origin as its stamp shows it.
-    void noteFound(std::string_view name, const FileVersion& version, std::string_view source,
-                   const std::string& origin, std::optional<FileStamp> originStamp) {
-        notes_.push_back([file = std::string(name), version, source = std::string(source),
+    // Notes at the end that the working folder's file, at the stamp it was
+    // judged at, holds version, the bytes of origin as its stamp shows it.
+    void noteFound(std::string_view name, const FileStamp& stamp, const FileVersion& version,
+                   std::string_view source, const std::string& origin,
+                   std::optional<FileStamp> originStamp) {
+        notes_.push_back([file = std::string(name), stamp, version, source = std::string(source),
                           before = VersionsIn(before_, name),
                           followed = Following(origin, originStamp)](DataFilesRecord& record) {
-            record.wrote(file, version, source, before, followed);
+            record.wrote(file, version, source, before, followed, stamp);
         });
     }
 
@@ -361,10 +379,7 @@ private:
         const std::string target(name);
         const std::optional<FileStamp> stamp = StampOf(target);
         if (!stamp) {
-            return;  // not a file: its reader tells the user when it needs it
-        }
-        if (unchangedSinceNoted(name, *stamp) || before_.told(name, *stamp)) {
-            return;
+            return;  // no longer a file
         }
         if (!aSizeOfTheProgram(name, stamp->size)) {
             keep(name, *stamp);
@@ -377,7 +392,7 @@ private:
                 const std::string origin = originOf(name, *source, written->version);
                 const std::optional<FileStamp> originStamp = StampOf(origin);
                 if (sameBytes(target, origin)) {
-                    noteFound(name, written->version, *source, origin, originStamp);
+                    noteFound(name, *stamp, written->version, *source, origin, originStamp);
                     return;
                 }
             }
@@ -400,7 +415,8 @@ private:
         const std::optional<FileStamp> originStamp =
             origin == guessed ? guessedStamp : StampOf(origin);
         if (origin == guessed ? held.sameAsOther : sameBytes(target, origin)) {
-            noteFound(name, held.version, *source, origin, originStamp);  // already this build's
+            // Already this build's.
+            noteFound(name, *stamp, held.version, *source, origin, originStamp);
             return;
         }
         writeCopy(name, origin, *source, update_.replaced);
@@ -422,14 +438,15 @@ private:
 
     Platform& platform_;
     const std::string& programFolder_;
-    // The record as the start found it, which it judges the files by; read
-    // again once the lock is held.
+    // The record, which the start judges the files by: as it found it, then
+    // as it stands once the lock is held.
     DataFilesRecord before_;
     RecordChanges record_;
     ReadingRoom room_;
     // What is noted in the record at the end.
     std::vector<std::function<void(DataFilesRecord&)>> notes_;
-    // A change of the record failed: no file is written after it.
+    // The lock was not had, or a change of the record failed: no file is
+    // written after it.
     bool recordFailed_ = false;
     DataFilesUpdate update_;
 };
@@ -438,6 +455,10 @@ private:
 
 DataFilesUpdate UpdateDataFiles(Platform& platform, const std::string& programFolder) {
     Update update(platform, programFolder);
+    if (!update.findsWork()) {
+        return {};
+    }
+    update.holdTheRecord();
     for (const std::string_view name : kShippedDataFiles) {
         update.bring(name);
     }

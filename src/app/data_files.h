@@ -61,9 +61,10 @@ struct DataFilesUpdate {
 // program's folder holds, and replaces each that is the program's copy of an
 // earlier build by this build's from the program's folder, through the
 // replace-whole writer, each once the record holds the version about to be
-// written (the defaults aside), and each on a judgement made while the
-// record's lock is held: a file that the user or another instance changed
-// while the start waited for it is judged as it then stands. The program's
+// written (the defaults aside). A start that finds work takes the record's
+// lock before it reads a file, and judges every file under it, reading each
+// once: a file that the user or another instance changed while the start
+// waited for the lock is judged as it then stands. The program's
 // active dictionary becomes this build's source of its language, unless
 // "Lingua" copied it from a source the user changed: it then follows that
 // source. A file that is the

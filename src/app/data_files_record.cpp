@@ -204,8 +204,10 @@ void DataFilesRecord::enter(std::string_view file, const FileVersion& version,
 
 void DataFilesRecord::wrote(std::string_view file, const FileVersion& version,
                             std::string_view source, const std::vector<FileVersion>& before,
-                            std::optional<Followed> followed) {
-    const std::optional<FileStamp> stamp = StampOf(std::string(file));
+                            std::optional<Followed> followed, std::optional<FileStamp> stamp) {
+    if (!stamp) {
+        stamp = StampOf(std::string(file));
+    }
     std::vector<Written>& versions = written_[std::string(file)];
     std::erase_if(versions, [&](const Written& written) {
         return written.version == version ||

@@ -100,14 +100,15 @@ public:
 
     // Before the program writes version to file, a copy of source.
     void enter(std::string_view file, const FileVersion& version, std::string_view source);
-    // The file holds version now, a copy of source with the bytes of what
-    // followed names (none: not noted): it is the program's again, and no
-    // version of it is the user's. The versions in `before`, which it held
-    // before, leave the record, but one that the file's present stamp
-    // shows it holds (another instance wrote it meanwhile).
+    // The file holds version at stamp (none: its present stamp), a copy of
+    // source with the bytes of what followed names (none: not noted): it is
+    // the program's again, and no version of it is the user's. The versions
+    // in `before`, which it held before, leave the record, but one that the
+    // stamp shows it holds (another instance wrote it meanwhile).
     void wrote(std::string_view file, const FileVersion& version, std::string_view source,
                const std::vector<FileVersion>& before = {},
-               std::optional<Followed> followed = std::nullopt);
+               std::optional<Followed> followed = std::nullopt,
+               std::optional<FileStamp> stamp = std::nullopt);
     // The version entered was not written after all.
     void withdraw(std::string_view file, const FileVersion& version);
     // The file is gone from the working folder.

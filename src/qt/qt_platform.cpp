@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
+#include <QSysInfo>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -240,10 +241,9 @@ private:
 };
 
 // How long another instance may hold the lock before the wait gives up, and
-// how old a lock is before it is taken as left behind (QLockFile takes over
-// none whose holder still runs and holds it). A holder keeps it while a
-// start's update or "Lingua" writes the record and the data files: some
-// milliseconds.
+// how old a lock is before it is taken as left behind where nothing tells
+// whether its holder still runs. A holder keeps it while a start's update or
+// "Lingua" writes the record and the data files: some milliseconds.
 constexpr std::chrono::milliseconds kLockWait{5000};
 constexpr int kLockLeftBehindMs = 2000;
 // The wait looks again after a short sleep, doubled up to the longest: a
@@ -308,17 +308,30 @@ bool MayBeTried(const std::string& lockPath) {
     }
 }
 
+// Whether the lock's file names a holder on this host. QLockFile takes the
+// lock of one that no longer runs (or whose number another program now
+// has) whatever its age, and that of one that still runs once the file is
+// older than the stale age: a slow disk is no crash, so the age counts only
+// for the lock of another host's holder, or of one the file does not name.
+bool HeldOnThisHost(const QLockFile& lock) {
+    qint64 holder = 0;
+    QString host;
+    QString program;
+    return lock.getLockInfo(&holder, &host, &program) &&
+           (host.isEmpty() || host == QSysInfo::machineHostName());
+}
+
 }  // namespace
 
 std::unique_ptr<HeldLock> QtPlatform::lockFile(const std::string& path) {
     const std::string lockPath = path + ".lock";
     auto lock = std::make_unique<HeldLockFile>(lockPath);
-    lock->file().setStaleLockTime(kLockLeftBehindMs);
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    // Looked at before each try: what stands there may change while the wait
-    // lasts.
+    // Looked at before each try: what stands there, and who holds it, may
+    // change while the wait lasts.
     for (auto lookAgain = kFirstLookAgain; MayBeTried(lockPath);
          lookAgain = std::min(2 * lookAgain, kLongestLookAgain)) {
+        lock->file().setStaleLockTime(HeldOnThisHost(lock->file()) ? 0 : kLockLeftBehindMs);
         if (lock->file().tryLock(0)) {
             return lock;
         }

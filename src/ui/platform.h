@@ -152,7 +152,8 @@ public:
     // folder refuses it, what stands in its place is no lock of the
     // program's (which is not waited for), or another holds it past the
     // wait. A lock whose holder ended without giving it back is taken, so
-    // that no start hangs on a program that was killed.
+    // that no start hangs on a program that was killed; one whose holder
+    // still runs on this machine never is, however long it has held it.
     virtual std::unique_ptr<HeldLock> lockFile(const std::string& path) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;

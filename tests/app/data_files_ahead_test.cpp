@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/data_files.h"
@@ -268,12 +271,139 @@ TEST(DataFilesWrittenAhead, AFileChangedWhileTheStartWaitsForTheLockIsJudgedAnew
     }
 }
 
+// A folder this build filled, English chosen in "Lingua", then this build
+// installed again in "bin" with a later build's world outline: a start from
+// there looks at every file, finds each dictionary this build's, and
+// replaces the world outline.
+std::string ReinstalledWithANewWorldOutline(ScriptedPlatform& platform) {
+    StartThisBuild(platform);
+    ChooseEnglish(platform);
+    fs::create_directory(platform.pathOf("bin"));
+    for (const char* name : {"Merivane.dat", "DBFranceseC2008.txt", "DBIngleseC2008.txt"}) {
+        platform.writeFile(std::string("bin/") + name, Shipped(name));
+    }
+    platform.writeFile("bin/mondo.csv", Shipped("mondo.csv") + "Nuovo1;0.0000;0.0000\r\n");
+    return platform.pathOf("bin").string();
+}
+
+// A platform on which something happens once, as the program replaces a
+// given file.
+class MeanwhileAtAWrite : public ScriptedPlatform {
+public:
+    void runAtTheWriteOf(std::string path, std::function<void()> meanwhile) {
+        path_ = std::move(path);
+        meanwhile_ = std::move(meanwhile);
+    }
+    bool replaceFile(const std::string& path, std::string_view bytes) override {
+        if (path == path_ && meanwhile_) {
+            std::exchange(meanwhile_, nullptr)();
+        }
+        return ScriptedPlatform::replaceFile(path, bytes);
+    }
+
+private:
+    std::string path_;
+    std::function<void()> meanwhile_;
+};
+
+// The user saves a same-size edit of the working folder's file, a second
+// after it was last changed.
+void SaveASameSizeEdit(const ScriptedPlatform& platform, const std::string& name,
+                       const std::string& edited) {
+    const fs::path path = platform.pathOf(name);
+    const fs::file_time_type changed = fs::last_write_time(path);
+    platform.writeFile(name, edited);
+    fs::last_write_time(path, changed + std::chrono::seconds(1));
+}
+
+// The user saves a same-size edit of a data file while a start runs: while
+// it waits for the lock, or once it has looked at the file, as it writes
+// the world outline. The edit is the user's: named as kept once (at the
+// next start at the latest, at this one when saved before the start looked
+// at it), never written over; the start writes no other file than it would
+// have. "Lingua" then copies the English source as it stands, and the start
+// after keeps that copy.
+TEST(DataFilesWrittenAhead, AnEditSavedWhileAStartRunsIsTheUsers) {
+    const struct {
+        const char* file;
+        std::string edited;
+    } edits[] = {
+        {"DBFranceseC2008.txt",
+         Edited(Shipped("DBFranceseC2008.txt"), "Lingua|Langue", "Lingua|Longue")},
+        {"DBIngleseC2008.txt",
+         Edited(Shipped("DBIngleseC2008.txt"), "Lingua|Language", "Lingua|Lenguage")},
+        {"DBC2008.txt",
+         Edited(Shipped("DBIngleseC2008.txt"), "Lingua|Language", "Lingua|Languaje")},
+        {"mondo.csv", Edited(Shipped("mondo.csv"), "Afghanistan1;37.3490", "Afghanistan1;37.3491")},
+    };
+    for (const auto& [file, edited] : edits) {
+        const std::string name = file;
+        const bool theWorldOutline = name == "mondo.csv";
+        for (const bool beforeTheLook : {true, false}) {
+            if (theWorldOutline && !beforeTheLook) {
+                continue;  // the edit is made as the world outline is written
+            }
+            SCOPED_TRACE(name + (beforeTheLook ? ", while the start waits for the lock"
+                                               : ", as the start writes the world outline"));
+            MeanwhileAtAWrite platform;
+            const std::string bin = ReinstalledWithANewWorldOutline(platform);
+            const auto edit = [&] { SaveASameSizeEdit(platform, name, edited); };
+            if (beforeTheLook) {
+                platform.runBeforeNextLock(edit);
+            } else {
+                platform.runAtTheWriteOf("mondo.csv", edit);
+            }
+            platform.forgetCalls();
+
+            const DataFilesUpdate first = UpdateDataFiles(platform, bin);
+            std::vector<std::string> written = platform.callsOf("replaceFile");
+            std::erase(written, "replaceFile:Merivane.files");
+            EXPECT_EQ(written, theWorldOutline ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"replaceFile:mondo.csv"});
+            EXPECT_EQ(first.failed, std::vector<std::string>{});
+            if (beforeTheLook) {
+                EXPECT_EQ(first.kept, std::vector<std::string>{name});
+            }
+            std::vector<std::string> kept = first.kept;
+            for (const std::string& told : UpdateDataFiles(platform, bin).kept) {
+                kept.push_back(told);
+            }
+            EXPECT_EQ(kept, std::vector<std::string>{name});
+            EXPECT_TRUE(platform.readFile(name) == edited);
+
+            ChooseEnglish(platform);
+            UpdateDataFiles(platform, bin);
+            EXPECT_TRUE(platform.readFile("DBC2008.txt") ==
+                        platform.readFile("DBIngleseC2008.txt"));
+            if (name != "DBC2008.txt") {
+                EXPECT_TRUE(platform.readFile(name) == edited);
+            }
+        }
+    }
+}
+
+// A start that replaces the world outline (some MB) reads it once and the
+// program's copy it writes once; beside them only the dictionaries and the
+// program's copies of them (some 20 KB each).
+TEST(DataFilesWrittenAhead, AStartThatWritesTheWorldOutlineReadsItOnce) {
+    ScriptedPlatform platform;
+    const std::string bin = ReinstalledWithANewWorldOutline(platform);
+    const std::uint64_t outlines = fs::file_size(platform.pathOf("mondo.csv")) +
+                                   fs::file_size(platform.pathOf("bin/mondo.csv"));
+    DataFilesUpdate update;
+    const std::uint64_t read = ReadByAStart(platform, bin, update);
+    EXPECT_EQ(update.replaced, std::vector<std::string>{"mondo.csv"});
+    EXPECT_GE(read, outlines);
+    EXPECT_LT(read, outlines + 256 * 1024);
+}
+
 // Two instances in a folder the next build filled: a later build starts
 // while "Lingua" of this build copies the English source, the next build's,
-// each while the other holds the record's lock. The start read the record
-// before "Lingua" wrote it, and "Lingua" read the source before the start
-// replaced it; yet the record keeps both: the build after the later one
-// takes the start's files and "Lingua"'s copy, which only the record knows.
+// each while the other holds the record's lock. "Lingua" read the source
+// before the start replaced it, or the start, once it held the lock, found
+// "Lingua"'s copy and brought it up to the later build; either way the
+// record keeps both: the build after the later one takes the start's files
+// and "Lingua"'s copy, which only the record knows.
 TEST(DataFilesWrittenAhead, TwoInstancesKeepEachOthersEntries) {
     for (const bool linguaFirst : {true, false}) {
         SCOPED_TRACE(linguaFirst ? "\"Lingua\" while the start waits for the lock"
@@ -290,7 +420,9 @@ TEST(DataFilesWrittenAhead, TwoInstancesKeepEachOthersEntries) {
         } else {
             lingua();
         }
-        ASSERT_TRUE(platform.readFile("DBC2008.txt") == NextBuilds(platform, "DBIngleseC2008.txt"));
+        ASSERT_TRUE(platform.readFile("DBC2008.txt") ==
+                    platform.readFile((linguaFirst ? "later" : "next") +
+                                      std::string("/DBIngleseC2008.txt")));
 
         const DataFilesUpdate update = UpdateDataFiles(platform, last);
         EXPECT_EQ(update.kept, std::vector<std::string>{});

@@ -120,6 +120,18 @@ inline std::uint64_t BytesReadSoFar() {
     return 0;
 }
 
+// What a start reads of the working folder beside the record (bytes), give
+// or take the reading of the count itself (about a hundred bytes).
+inline std::uint64_t ReadByAStart(ScriptedPlatform& platform, const std::string& programFolder,
+                                  DataFilesUpdate& update) {
+    const std::uint64_t before = BytesReadSoFar();
+    update = UpdateDataFiles(platform, programFolder);
+    const std::uint64_t read = BytesReadSoFar() - before;
+    const std::uintmax_t record =
+        std::filesystem::file_size(platform.pathOf(std::string(kDataFilesRecord)));
+    return read > record ? read - record : 0;
+}
+
 // What may stand in the place of the record or of its lock: things that no
 // write replaces and no one may read as a file, a file no user but root may
 // read, and a file of 512 MiB, larger than any the program writes there.

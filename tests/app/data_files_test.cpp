@@ -26,6 +26,7 @@ using testing::EarlierBuilds;
 using testing::Edited;
 using testing::NextBuild;
 using testing::NextBuilds;
+using testing::ReadByAStart;
 using testing::ScriptedPlatform;
 using testing::Shipped;
 using testing::Shown;
@@ -349,19 +350,9 @@ TEST(DataFilesUpdate, AFileOfTheUsersIsJudgedByItsSizeWithoutBeingRead) {
     EXPECT_EQ(std::filesystem::file_size(platform.pathOf("mondo.csv")), 58u * 1024 * 1024);
 }
 
-// What a start reads of the working folder beside the record (bytes), give
-// or take the reading of the count itself (about a hundred bytes): under
-// 1 KiB, no dictionary (some 20 KB) nor world outline was read.
+// Under 1 KiB read beside the record: no dictionary (some 20 KB) nor world
+// outline was read.
 constexpr std::uint64_t kNothingRead = 1024;
-std::uint64_t ReadByAStart(ScriptedPlatform& platform, const std::string& programFolder,
-                           DataFilesUpdate& update) {
-    const std::uint64_t before = BytesReadSoFar();
-    update = UpdateDataFiles(platform, programFolder);
-    const std::uint64_t read = BytesReadSoFar() - before;
-    const std::uintmax_t record =
-        std::filesystem::file_size(platform.pathOf(std::string(kDataFilesRecord)));
-    return read > record ? read - record : 0;
-}
 
 // A folder the build before this one filled, with its record: the data
 // files as this build ships them, English chosen, each noted by its size

@@ -1,22 +1,27 @@
 // The data files' record on a real disk, through the program's own
 // platform: what stands in the record's place stops the copies, what stands
 // in its lock's place is not waited for, a lock left by a killed program
-// holds no start back, a lock held is waited for, and two programs writing
-// the record at once keep each other's entries.
+// holds no start back, a lock held is waited for and one held long by a
+// program that runs is never taken, and two programs writing the record at
+// once keep each other's entries.
 
 #include <gtest/gtest.h>
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <QLockFile>
+#include <QString>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -287,6 +292,76 @@ TEST(DataFilesRecordOnDisk, ALockHeldIsWaitedFor) {
     EXPECT_NE(platform.lockFile(std::string(kDataFilesRecord)), nullptr);
     EXPECT_GT(std::chrono::steady_clock::now() - before, milliseconds(300));
     EXPECT_TRUE(holder.wait(seconds(10)).answered);
+}
+
+// Makes the held lock at path one that its holder has held for a minute, on
+// a file system that keeps no lock of the system's on it between programs
+// (QLockFile takes one on its file where it can): what the file says of its
+// holder alone keeps others out.
+void HeldAMinuteWithNoSystemLock(const fs::path& path) {
+    for (const fs::directory_entry& open : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(open.path(), error) == path) {
+            ::flock(std::stoi(open.path().filename()), LOCK_UN);
+        }
+    }
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::minutes(1));
+}
+
+// Another program that has held the lock for a minute and still runs: a
+// first start waits its one wait for it and does not take it, writes no
+// file the record would take and names the record once. The lock stays the
+// holder's, and the holder's release removes it.
+TEST(DataFilesRecordOnDisk, ALockHeldLongByAProgramThatRunsIsNeverTaken) {
+    ScriptedPlatform folder;
+    QuietQtPlatform platform;
+    const fs::path lock = fs::absolute(std::string(kDataFilesRecord) + ".lock");
+    int held[2];
+    int release[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    RunningChild holder = StartChild([&]() -> std::string {
+        const auto locked = platform.lockFile(std::string(kDataFilesRecord));
+        if (!locked) {
+            return "no lock";
+        }
+        HeldAMinuteWithNoSystemLock(lock);
+        char word = 0;
+        if (::write(held[1], "y", 1) != 1 || ::read(release[0], &word, 1) != 1) {
+            return "not told";
+        }
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        const bool itsOwn =
+            QLockFile(QString::fromStdString(lock.string())).getLockInfo(&pid, &host, &program) &&
+            pid == ::getpid();
+        return itsOwn ? "" : "its lock was taken";
+    });
+    char word = 0;
+    ASSERT_EQ(::read(held[0], &word, 1), 1);
+
+    const auto before = std::chrono::steady_clock::now();
+    const DataFilesUpdate update = UpdateDataFiles(platform, MERIVANE_DATA_DIR);
+    ReportFailedDataCopies(platform, update.failed, Translator());
+    const auto took = std::chrono::steady_clock::now() - before;
+    ASSERT_EQ(::write(release[1], "y", 1), 1);
+    const ChildOutcome released = holder.wait(seconds(10));
+    for (const int end : {held[0], held[1], release[0], release[1]}) {
+        ::close(end);
+    }
+
+    EXPECT_TRUE(released.answered);
+    EXPECT_EQ(released.answer, "");
+    EXPECT_GT(took, seconds(4));
+    EXPECT_LT(took, seconds(9));
+    EXPECT_EQ(Joined(update.failed),
+              "DBFranceseC2008.txt DBIngleseC2008.txt mondo.csv Merivane.files");
+    EXPECT_EQ(platform.shown.size(), 1u);
+    for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
+        EXPECT_FALSE(fs::exists(name)) << name;
+    }
+    EXPECT_FALSE(fs::exists(lock));
 }
 
 // Two programs at once, round after round, each at its own pace: a later
