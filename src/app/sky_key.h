@@ -23,13 +23,16 @@
 // degrees are written with the key, or by assigning a box's reading or
 // another latitude typed.
 //
-// The compiler does not refuse what sets out to get round this: a class of a
-// holder's name, or one named LatitudeBox, defined in another file (access
-// goes by the name); a key or a tag made from bytes (std::bit_cast, memcpy,
-// a union's other member); the signed degrees read through an explicit
-// specialisation of `shown`, or through a pointer to the private member
-// taken in an explicit instantiation of a template; the sign read back from
-// the text.
+// These are the plain ways only. The compiler refuses nothing that sets out
+// to get round the rule: no copy or reading of an object's bytes
+// (std::bit_cast, memcpy, a union's other member), whether it reads a
+// latitude's degrees or makes a latitude, a key or a tag; no cast
+// (reinterpret_cast, a C-style cast); no explicit specialisation or
+// instantiation of a template (of `shown`, which then reads or writes the
+// signed degrees without the key, or one that takes a pointer to a private
+// member); no class of a holder's name, or named LatitudeBox, defined in
+// another file (access goes by the name); nor the sign read back from the
+// text.
 
 #include <cmath>
 #include <type_traits>
