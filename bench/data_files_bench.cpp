@@ -45,9 +45,7 @@ public:
         return ReplaceFileWhole(path, bytes);
     }
     // One process writes the folder's record.
-    std::unique_ptr<HeldLock> lockFile(const std::string&) override {
-        return std::make_unique<HeldLock>();
-    }
+    LockOutcome lockFile(const std::string&) override { return {std::make_unique<HeldLock>()}; }
 
 private:
     fs::path folder_;

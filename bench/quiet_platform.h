@@ -64,7 +64,7 @@ public:
     bool copyFile(const std::string&, const std::string&) override { return false; }
     bool deleteFile(const std::string&) override { return false; }
     bool makeFolder(const std::string&) override { return false; }
-    std::unique_ptr<HeldLock> lockFile(const std::string&) override { return nullptr; }
+    LockOutcome lockFile(const std::string&) override { return {}; }
     std::string homeFolder() const override { return "."; }
     bool startProgram(const std::string&, const std::vector<std::string>&) override {
         return false;

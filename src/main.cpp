@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         [&app](const std::string& text) { return app.dizionario.Traduci(text); });
     // A copy that failed, and the files kept as the user changed them, are
     // told once, in the language of the dictionary just loaded.
-    merivane::ReportFailedDataCopies(platform, dataFiles.failed, merivane::TranslatorOf(app));
+    merivane::ReportFailedDataCopies(platform, dataFiles, merivane::TranslatorOf(app));
     merivane::ReportKeptDataFiles(platform, dataFiles.kept, shippedFolder, app.dizionario);
     return QApplication::exec();
 }

@@ -159,6 +159,7 @@ public:
     // written: no file of the record's is written.
     void holdTheRecord() {
         recordFailed_ = !record_.hold();
+        update_.heldByARunningCopy = record_.heldByARunningCopy();
         before_ = DataFilesRecord::Read();
     }
 

@@ -55,6 +55,10 @@ struct DataFilesUpdate {
     // the user's, kept as they are. Only the versions the user was not told
     // of yet are named, and they are noted as told.
     std::vector<std::string> kept;
+    // The record's lock was refused because another running copy of the
+    // program held it past the wait: what failed is brought at the next
+    // start.
+    bool heldByARunningCopy = false;
 };
 
 // Copies into the working folder each shipped file that it lacks and the
@@ -75,8 +79,16 @@ struct DataFilesUpdate {
 DataFilesUpdate UpdateDataFiles(Platform& platform, const std::string& programFolder);
 
 // Tells the user once, in the language of translate, which shipped files
-// could not be copied; nothing when none failed.
-void ReportFailedDataCopies(Platform& platform, const std::vector<std::string>& failed,
+// could not be copied, and where another running copy of the program held
+// the record's lock, that it holds the working folder and that the files
+// are copied at the next start; nothing when none failed.
+void ReportFailedDataCopies(Platform& platform, const DataFilesUpdate& update,
+                            const Translator& translate);
+
+// Tells the user once, in the language of translate, that the record could
+// not be written, and why where another running copy of the program held
+// its lock.
+void ReportRecordNotWritten(Platform& platform, bool heldByARunningCopy,
                             const Translator& translate);
 
 // Tells the user once, in the language of the running dictionary, which

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "runtime/content_digest.h"
 #include "ui/file_reading.h"
@@ -257,8 +258,10 @@ RecordChanges::~RecordChanges() = default;
 
 bool RecordChanges::hold() {
     if (!lock_ && !refused_) {
-        lock_ = platform_.lockFile(std::string(kDataFilesRecord));
+        LockOutcome outcome = platform_.lockFile(std::string(kDataFilesRecord));
+        lock_ = std::move(outcome.held);
         refused_ = !lock_;
+        heldByARunningCopy_ = outcome.heldByARunningCopy;
     }
     return held();
 }

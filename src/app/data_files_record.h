@@ -142,6 +142,9 @@ public:
     // Takes the lock unless it is held or was refused; whether it is held.
     bool hold();
     bool held() const { return lock_ != nullptr; }
+    // The lock was refused because another running copy of the program held
+    // it past the wait.
+    bool heldByARunningCopy() const { return heldByARunningCopy_; }
 
     // Changes the record: it is read again, so that what another instance
     // wrote before the lock was had stays, changed, and written whole when
@@ -155,6 +158,7 @@ private:
     Platform& platform_;
     std::unique_ptr<HeldLock> lock_;
     bool refused_ = false;
+    bool heldByARunningCopy_ = false;
 };
 
 // How a data file written ahead in the record went.

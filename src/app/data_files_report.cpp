@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "app/data_files.h"
+#include "app/data_files_record.h"
 #include "app/dizionario.h"
+#include "ui/file_replacement.h"
 #include "ui/platform.h"
 
 namespace merivane {
@@ -46,6 +48,13 @@ std::string InTheRunningLanguage(const Dizionario& running, const std::string& t
     return translated;
 }
 
+// Why the record's lock was not had, where another copy held it: waiting
+// for that copy to end is the cure.
+std::string HeldByARunningCopy(const Translator& translate) {
+    return Translated(translate,
+                      "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.");
+}
+
 bool AnyOf(const std::vector<std::string>& kept, std::initializer_list<std::string_view> files) {
     return std::ranges::any_of(kept, [&](const std::string& name) {
         return std::ranges::find(files, name) != files.end();
@@ -54,16 +63,31 @@ bool AnyOf(const std::vector<std::string>& kept, std::initializer_list<std::stri
 
 }  // namespace
 
-void ReportFailedDataCopies(Platform& platform, const std::vector<std::string>& failed,
+void ReportFailedDataCopies(Platform& platform, const DataFilesUpdate& update,
                             const Translator& translate) {
-    if (failed.empty()) {
+    if (update.failed.empty()) {
         return;
     }
-    platform.msgBox(
-        Naming(
-            Translated(translate, "Impossibile copiare i file di dati nella cartella di lavoro:"),
-            failed),
-        MsgButtons::Ok, MsgIcon::Exclamation, "");
+    std::string told = Naming(
+        Translated(translate, "Impossibile copiare i file di dati nella cartella di lavoro:"),
+        update.failed);
+    if (update.heldByARunningCopy) {
+        told += "\n" + HeldByARunningCopy(translate) + "\n" +
+                Translated(translate, "I file saranno copiati all'avvio seguente.");
+    }
+    platform.msgBox(told, MsgButtons::Ok, MsgIcon::Exclamation, "");
+}
+
+void ReportRecordNotWritten(Platform& platform, bool heldByARunningCopy,
+                            const Translator& translate) {
+    const std::string record(kDataFilesRecord);
+    if (!heldByARunningCopy) {
+        ReportCannotWrite(platform, record, translate);
+        return;
+    }
+    platform.msgBox(Translated(translate, "Impossibile scrivere il file") + " " + record + "\n" +
+                        HeldByARunningCopy(translate),
+                    MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
 void ReportKeptDataFiles(Platform& platform, const std::vector<std::string>& kept,

@@ -25,8 +25,9 @@ void Confirm(Platform& platform, MenuItem& mnuLang, const std::string& message) 
 // brought, unless the user changed it. Where the working folder lacks it,
 // this build's from shippedFolder is copied. A missing source changes
 // nothing; a source that cannot be read, a record that cannot take the copy
-// (the dictionary is then not written) or a failed write is shown in the
-// running language.
+// (the dictionary is then not written; where another running copy of the
+// program holds the record's lock, the message says so) or a failed write
+// is shown in the running language.
 void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedFolder,
               std::string_view sourceName, const std::string& message,
               const Translator& translate) {
@@ -46,17 +47,21 @@ void SwitchTo(Platform& platform, MenuItem& mnuLang, const std::string& shippedF
     const std::string active(kActiveDictionary);
     // One lock for the copy's entry and its note, given back before
     // anything is shown.
+    bool heldByARunningCopy = false;
     const RecordedWrite copy = [&] {
         RecordChanges record(platform);
-        return WriteRecordedAhead(record, active, file.bytes, sourceName,
-                                  [&] { return platform.replaceFile(active, file.bytes); });
+        const RecordedWrite written =
+            WriteRecordedAhead(record, active, file.bytes, sourceName,
+                               [&] { return platform.replaceFile(active, file.bytes); });
+        heldByARunningCopy = record.heldByARunningCopy();
+        return written;
     }();
     switch (copy) {
         case RecordedWrite::Written:
             Confirm(platform, mnuLang, message);
             break;
         case RecordedWrite::NotRecorded:
-            ReportCannotWrite(platform, std::string(kDataFilesRecord), translate);
+            ReportRecordNotWritten(platform, heldByARunningCopy, translate);
             break;
         case RecordedWrite::NotWritten:
             ReportCannotWrite(platform, active, translate);

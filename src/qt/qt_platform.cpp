@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -308,22 +310,73 @@ bool MayBeTried(const std::string& lockPath) {
     }
 }
 
-// Whether the lock's file names a holder on this host. QLockFile takes the
-// lock of one that no longer runs (or whose number another program now
-// has) whatever its age, and that of one that still runs once the file is
-// older than the stale age: a slow disk is no crash, so the age counts only
-// for the lock of another host's holder, or of one the file does not name.
-bool HeldOnThisHost(const QLockFile& lock) {
-    qint64 holder = 0;
+// What a lock file says of its holder, read line by line as QLockFile
+// reads it (its own reader hands out neither id): the process number, the
+// program's name, the host's name, the machine's id and the boot's, each
+// line without its last character, the end of line. Locks of older versions
+// lack the two ids. None where the file names no process.
+struct LockHolder {
+    qint64 process = 0;
     QString host;
-    QString program;
-    return lock.getLockInfo(&holder, &host, &program) &&
-           (host.isEmpty() || host == QSysInfo::machineHostName());
+    QByteArray machine;
+    QByteArray boot;
+};
+
+std::optional<LockHolder> HolderOf(const QString& lockPath) {
+    QFile reader(lockPath);
+    if (!reader.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return std::nullopt;
+    }
+    const auto nextLine = [&reader] {
+        QByteArray line = reader.readLine();
+        line.chop(1);
+        return line;
+    };
+    const QByteArray process = nextLine();
+    if (process.isEmpty()) {
+        return std::nullopt;
+    }
+    nextLine();  // the program's name, which QLockFile checks itself
+    LockHolder holder;
+    holder.host = QString::fromUtf8(nextLine());
+    holder.machine = nextLine();
+    holder.boot = nextLine();
+    bool number = false;
+    holder.process = process.toLongLong(&number);
+    if (!number || holder.process <= 0) {
+        return std::nullopt;
+    }
+    return holder;
+}
+
+// Whether QLockFile judges the lock by whether the process it names runs,
+// and that process is not this program. QLockFile does so for a lock of
+// this machine (told by the machine's id where both the lock and the
+// machine have one, else by the host's name, which a lock may leave empty)
+// written since this boot (one of an earlier boot it takes at once), and
+// then takes the lock of a process that no longer runs, or whose number
+// another program now has, whatever its age. A slow disk is no crash: such
+// a lock of a holder that runs is never taken by its age. Every other lock
+// is: another machine's, whose process cannot be looked at, one the file
+// does not say whose it is, and one naming this program's own process
+// number, which a program killed while it held the lock had where numbers
+// start again (a sandbox's).
+bool JudgedByItsProcess(const QString& lockPath) {
+    const std::optional<LockHolder> holder = HolderOf(lockPath);
+    if (!holder || holder->process == QCoreApplication::applicationPid()) {
+        return false;
+    }
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    const bool thisMachine =
+        !holder->machine.isEmpty() && !machine.isEmpty()
+            ? holder->machine == machine
+            : holder->host.isEmpty() || holder->host == QSysInfo::machineHostName();
+    return thisMachine && (holder->boot.isEmpty() || holder->boot == QSysInfo::bootUniqueId());
 }
 
 }  // namespace
 
-std::unique_ptr<HeldLock> QtPlatform::lockFile(const std::string& path) {
+LockOutcome QtPlatform::lockFile(const std::string& path) {
     const std::string lockPath = path + ".lock";
     auto lock = std::make_unique<HeldLockFile>(lockPath);
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
@@ -331,17 +384,21 @@ std::unique_ptr<HeldLock> QtPlatform::lockFile(const std::string& path) {
     // change while the wait lasts.
     for (auto lookAgain = kFirstLookAgain; MayBeTried(lockPath);
          lookAgain = std::min(2 * lookAgain, kLongestLookAgain)) {
-        lock->file().setStaleLockTime(HeldOnThisHost(lock->file()) ? 0 : kLockLeftBehindMs);
+        const bool byItsProcess = JudgedByItsProcess(QString::fromStdString(lockPath));
+        lock->file().setStaleLockTime(byItsProcess ? 0 : kLockLeftBehindMs);
         if (lock->file().tryLock(0)) {
-            return lock;
+            return {std::move(lock)};
         }
-        if (lock->file().error() != QLockFile::LockFailedError ||
-            std::chrono::steady_clock::now() + lookAgain > giveUp) {
+        if (lock->file().error() != QLockFile::LockFailedError) {
             break;
+        }
+        if (std::chrono::steady_clock::now() + lookAgain > giveUp) {
+            // Judged by its process and not taken: QLockFile found it running.
+            return {nullptr, byItsProcess};
         }
         std::this_thread::sleep_for(lookAgain);
     }
-    return nullptr;
+    return {};
 }
 
 std::string QtPlatform::homeFolder() const {

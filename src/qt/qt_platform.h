@@ -60,12 +60,15 @@ public:
     bool replaceFile(const std::string& path, std::string_view bytes) override;
     bool replaceFileWith(const std::string& path, const FileContent& content) override;
     // A lock file of path's name and ".lock" beside it, which names the
-    // process holding it; one whose process has ended is taken over.
+    // process holding it and its machine. This machine's is taken over at
+    // once where its process has ended and never while it runs; any other
+    // (another machine's, one naming this program's own process) once it is
+    // two seconds old.
     // Anything else of that name (a folder, a pipe, a device, a link, a file
     // the program may not read or larger than any lock) is not read: no
     // lock, at once. So too where such a thing stands at the name taken
     // while a lock left behind is removed (the lock's and ".rmlock").
-    std::unique_ptr<HeldLock> lockFile(const std::string& path) override;
+    LockOutcome lockFile(const std::string& path) override;
     std::string homeFolder() const override;
 
     bool startProgram(const std::string& program,

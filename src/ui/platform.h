@@ -104,6 +104,14 @@ public:
     virtual ~HeldLock() = default;
 };
 
+// A lock asked for: held until `held` is destroyed, or none and why.
+struct LockOutcome {
+    std::unique_ptr<HeldLock> held;
+    // None because another copy of the program that still runs held it past
+    // the wait, which only waiting for that copy to end cures.
+    bool heldByARunningCopy = false;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -154,7 +162,7 @@ public:
     // wait. A lock whose holder ended without giving it back is taken, so
     // that no start hangs on a program that was killed; one whose holder
     // still runs on this machine never is, however long it has held it.
-    virtual std::unique_ptr<HeldLock> lockFile(const std::string& path) = 0;
+    virtual LockOutcome lockFile(const std::string& path) = 0;
     // The user's home folder, where drive paths such as "c:\MVDXF" are mapped.
     virtual std::string homeFolder() const = 0;
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -169,6 +171,8 @@ TEST(DataFilesWrittenAhead, EachStartAndLinguaTakesTheLockOnce) {
 struct Barrier {
     const char* what;
     std::optional<Obstacle> inItsPlace;  // none: the lock not had
+    // The lock held past the wait by another running copy of the program.
+    bool byARunningCopy = false;
 };
 
 const Barrier kBarriers[] = {
@@ -176,12 +180,24 @@ const Barrier kBarriers[] = {
     {"a pipe", Obstacle::Pipe},
     {"a link to a device", Obstacle::LinkToADevice},
     {"the lock not had", std::nullopt},
+    {"the lock held by a running copy", std::nullopt, true},
 };
+
+// Whether the message says that another running copy of the program holds
+// the working folder, in Italian or, where French was chosen, in French.
+bool SaysACopyHoldsTheFolder(const std::string& told) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{
+            "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.",
+            "Une autre copie du programme en cours d'exécution occupe le dossier de travail."},
+        [&told](std::string_view why) { return told.find(why) != std::string::npos; });
+}
 
 // The record cannot be written: no data file is written either (the
 // defaults aside, which are the user's at once), the lock is asked for once,
-// the user is told once, naming the record, and the next build, the record
-// back, takes them all.
+// the user is told once, naming the record, and, where another running copy
+// held the lock, that it holds the working folder; the next build, the
+// record back, takes them all.
 TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
     for (const Scenario& scenario : kScenarios) {
         for (const Barrier& barrier : kBarriers) {
@@ -193,7 +209,7 @@ TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
                 fs::remove(platform.pathOf(std::string(kDataFilesRecord)));
                 PutInThePlaceOf(platform, std::string(kDataFilesRecord), *barrier.inItsPlace);
             }
-            platform.setLocksRefused(!barrier.inItsPlace);
+            platform.setLocksRefused(!barrier.inItsPlace, barrier.byARunningCopy);
             std::vector<std::optional<std::string>> before = DataFiles(platform);
             const std::size_t shown = platform.msgBoxes().size();
             platform.forgetCalls();
@@ -207,8 +223,9 @@ TEST(DataFilesWrittenAhead, NoFileIsWrittenThatTheRecordCannotTake) {
             EXPECT_TRUE(after == before) << "a data file was written";
             EXPECT_EQ(platform.msgBoxes().size(), shown + 1);
             if (platform.msgBoxes().size() > shown) {
-                EXPECT_NE(platform.msgBoxes().back().text.find(kDataFilesRecord), std::string::npos)
-                    << platform.msgBoxes().back().text;
+                const std::string& told = platform.msgBoxes().back().text;
+                EXPECT_NE(told.find(kDataFilesRecord), std::string::npos) << told;
+                EXPECT_EQ(SaysACopyHoldsTheFolder(told), barrier.byARunningCopy) << told;
             }
 
             fs::remove(platform.pathOf(std::string(kDataFilesRecord)));

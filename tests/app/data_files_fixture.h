@@ -66,7 +66,7 @@ inline std::string Shown(const ScriptedPlatform& platform) {
 inline void Start(ScriptedPlatform& platform, Application& app, const std::string& programFolder) {
     const DataFilesUpdate update = UpdateDataFiles(platform, programFolder);
     Main(app);
-    ReportFailedDataCopies(platform, update.failed, TranslatorOf(app));
+    ReportFailedDataCopies(platform, update, TranslatorOf(app));
     ReportKeptDataFiles(platform, update.kept, programFolder, app.dizionario);
 }
 

@@ -56,7 +56,7 @@ public:
         const DataFilesUpdate copy = UpdateDataFiles(platform, platform.pathOf("bin").string());
         platform.setWritesFail(false);
         Main(app);
-        ReportFailedDataCopies(platform, copy.failed, TranslatorOf(app));
+        ReportFailedDataCopies(platform, copy, TranslatorOf(app));
     }
 
     // The one message box the action showed.
@@ -96,6 +96,26 @@ const std::vector<Text>& Texts() {
          "Cannot copy the data files into the working folder: mondo.csv, Merivane.files",
          "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv, "
          "Merivane.files"},
+        {"a start that gave up waiting on another running copy",
+         [](Start& s) {
+             s.platform.setLocksRefused(true, true);
+             const std::string text = s.told([&] {
+                 ReportFailedDataCopies(
+                     s.platform, UpdateDataFiles(s.platform, s.platform.pathOf("bin").string()),
+                     TranslatorOf(s.app));
+             });
+             s.platform.setLocksRefused(false);
+             return text;
+         },
+         "Impossibile copiare i file di dati nella cartella di lavoro: mondo.csv, Merivane.files\n"
+         "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.\n"
+         "I file saranno copiati all'avvio seguente.",
+         "Cannot copy the data files into the working folder: mondo.csv, Merivane.files\n"
+         "Another running copy of the program holds the working folder.\n"
+         "The files will be copied at the next start.",
+         "Impossible de copier les fichiers de données dans le dossier de travail : mondo.csv, "
+         "Merivane.files\nUne autre copie du programme en cours d'exécution occupe le dossier de "
+         "travail.\nLes fichiers seront copiés au démarrage suivant."},
         {"a start that kept the world outline the user changed",
          [](Start& s) {
              return s.told([&] {
@@ -199,6 +219,19 @@ const std::vector<Text>& Texts() {
          [](Start& s) { return s.toldWritingOnAFullDisk([&] { s.f.mnuInglese.userClick(); }); },
          "Impossibile scrivere il file Merivane.files", "Cannot write the file Merivane.files",
          "Impossible d'écrire le fichier Merivane.files"},
+        {"\"Lingua\" > \"Inglese\" given up waiting on another running copy",
+         [](Start& s) {
+             s.platform.setLocksRefused(true, true);
+             const std::string text = s.told([&] { s.f.mnuInglese.userClick(); });
+             s.platform.setLocksRefused(false);
+             return text;
+         },
+         "Impossibile scrivere il file Merivane.files\n"
+         "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.",
+         "Cannot write the file Merivane.files\n"
+         "Another running copy of the program holds the working folder.",
+         "Impossible d'écrire le fichier Merivane.files\n"
+         "Une autre copie du programme en cours d'exécution occupe le dossier de travail."},
         {"\"Load..\" when the world outline is a folder",
          [](Start& s) {
              fs::create_directory(s.platform.pathOf("mondo.csv"));

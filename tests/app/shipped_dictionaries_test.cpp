@@ -148,6 +148,10 @@ const std::vector<std::string> kTranslatedTexts = {
     "Per prenderla, spostare altrove il file della cartella di lavoro: all'avvio seguente il "
     "programma vi copia la sua.",
     "Per il dizionario in uso, DBC2008.txt, scegliere di nuovo la lingua nel menu Lingua.",
+    // Another running copy of the program held the record's lock: why a
+    // start's copies or "Lingua" failed, and when the copies come.
+    "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.",
+    "I file saranno copiati all'avvio seguente.",
     "il Sole è sotto l'orizzonte, nessuna ombra da misurare",
     // The About box's description.
     MERIVANE_DESCRIPTION,

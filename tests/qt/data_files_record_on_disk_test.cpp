@@ -2,7 +2,8 @@
 // platform: what stands in the record's place stops the copies, what stands
 // in its lock's place is not waited for, a lock left by a killed program
 // holds no start back, a lock held is waited for and one held long by a
-// program that runs is never taken, and two programs writing the record at
+// program that runs is never taken, a lock whose holder's process is not
+// looked at is taken by its age, and two programs writing the record at
 // once keep each other's entries.
 
 #include <gtest/gtest.h>
@@ -11,13 +12,17 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QLockFile>
 #include <QString>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +37,7 @@
 #include "qt/qt_platform.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
+#include "support/temporary_folder.h"
 #include "ui/form.h"
 #include "ui/menu_item.h"
 
@@ -51,9 +57,9 @@ public:
         shown.push_back(text);
         return MsgResult::Ok;
     }
-    std::unique_ptr<HeldLock> lockFile(const std::string& path) override {
+    LockOutcome lockFile(const std::string& path) override {
         const std::uint64_t before = BytesReadSoFar();
-        std::unique_ptr<HeldLock> lock = QtPlatform::lockFile(path);
+        LockOutcome lock = QtPlatform::lockFile(path);
         readForTheLock += BytesReadSoFar() - before;
         return lock;
     }
@@ -72,7 +78,7 @@ void LeaveTheLockOfAKilledProgram(QtPlatform& platform) {
         [&platform]() -> std::string {
             const auto lock = platform.lockFile(std::string(kDataFilesRecord));
             ::kill(::getpid(), SIGKILL);
-            return lock ? "locked" : "no lock";
+            return lock.held ? "locked" : "no lock";
         },
         seconds(10));
 }
@@ -275,7 +281,7 @@ TEST(DataFilesRecordOnDisk, ALockHeldIsWaitedFor) {
     ASSERT_EQ(::pipe(ready), 0);
     RunningChild holder = StartChild([&platform, &ready]() -> std::string {
         const auto lock = platform.lockFile(std::string(kDataFilesRecord));
-        const char held = lock ? 'y' : 'n';
+        const char held = lock.held ? 'y' : 'n';
         if (::write(ready[1], &held, 1) != 1) {
             return "not told";
         }
@@ -289,7 +295,7 @@ TEST(DataFilesRecordOnDisk, ALockHeldIsWaitedFor) {
     ASSERT_EQ(held, 'y');
 
     const auto before = std::chrono::steady_clock::now();
-    EXPECT_NE(platform.lockFile(std::string(kDataFilesRecord)), nullptr);
+    EXPECT_NE(platform.lockFile(std::string(kDataFilesRecord)).held, nullptr);
     EXPECT_GT(std::chrono::steady_clock::now() - before, milliseconds(300));
     EXPECT_TRUE(holder.wait(seconds(10)).answered);
 }
@@ -310,8 +316,10 @@ void HeldAMinuteWithNoSystemLock(const fs::path& path) {
 
 // Another program that has held the lock for a minute and still runs: a
 // first start waits its one wait for it and does not take it, writes no
-// file the record would take and names the record once. The lock stays the
-// holder's, and the holder's release removes it.
+// file the record would take, and tells once, naming the record, that
+// another running copy holds the working folder and that the files come at
+// the next start; "Lingua" meanwhile says why it could not write the
+// record. The lock stays the holder's, and the holder's release removes it.
 TEST(DataFilesRecordOnDisk, ALockHeldLongByAProgramThatRunsIsNeverTaken) {
     ScriptedPlatform folder;
     QuietQtPlatform platform;
@@ -322,7 +330,7 @@ TEST(DataFilesRecordOnDisk, ALockHeldLongByAProgramThatRunsIsNeverTaken) {
     ASSERT_EQ(::pipe(release), 0);
     RunningChild holder = StartChild([&]() -> std::string {
         const auto locked = platform.lockFile(std::string(kDataFilesRecord));
-        if (!locked) {
+        if (!locked.held) {
             return "no lock";
         }
         HeldAMinuteWithNoSystemLock(lock);
@@ -340,11 +348,17 @@ TEST(DataFilesRecordOnDisk, ALockHeldLongByAProgramThatRunsIsNeverTaken) {
     });
     char word = 0;
     ASSERT_EQ(::read(held[0], &word, 1), 1);
+    // "Lingua" of another copy meanwhile, which waits as long.
+    RunningChild lingua = StartChild([&platform] {
+        const std::string switched = ChooseEnglish(platform);
+        return switched + "|" + Joined(platform.shown);
+    });
 
     const auto before = std::chrono::steady_clock::now();
     const DataFilesUpdate update = UpdateDataFiles(platform, MERIVANE_DATA_DIR);
-    ReportFailedDataCopies(platform, update.failed, Translator());
+    ReportFailedDataCopies(platform, update, Translator());
     const auto took = std::chrono::steady_clock::now() - before;
+    const ChildOutcome chosen = lingua.wait(seconds(10));
     ASSERT_EQ(::write(release[1], "y", 1), 1);
     const ChildOutcome released = holder.wait(seconds(10));
     for (const int end : {held[0], held[1], release[0], release[1]}) {
@@ -357,11 +371,142 @@ TEST(DataFilesRecordOnDisk, ALockHeldLongByAProgramThatRunsIsNeverTaken) {
     EXPECT_LT(took, seconds(9));
     EXPECT_EQ(Joined(update.failed),
               "DBFranceseC2008.txt DBIngleseC2008.txt mondo.csv Merivane.files");
-    EXPECT_EQ(platform.shown.size(), 1u);
+    EXPECT_EQ(platform.shown,
+              std::vector<std::string>{
+                  "Impossibile copiare i file di dati nella cartella di lavoro: "
+                  "DBFranceseC2008.txt, DBIngleseC2008.txt, mondo.csv, Merivane.files\n"
+                  "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.\n"
+                  "I file saranno copiati all'avvio seguente."});
+    EXPECT_TRUE(chosen.answered);
+    EXPECT_EQ(chosen.answer,
+              "not switched|Impossibile scrivere il file Merivane.files\n"
+              "Un'altra copia del programma in esecuzione occupa la cartella di lavoro.");
     for (const char* name : {"DBFranceseC2008.txt", "DBIngleseC2008.txt", "mondo.csv"}) {
         EXPECT_FALSE(fs::exists(name)) << name;
     }
     EXPECT_FALSE(fs::exists(lock));
+}
+
+// The lines of the lock QLockFile writes for this process: its number, the
+// program's name, the host's name, the machine's id and the boot's.
+std::vector<std::string> ThisProcesssLock() {
+    const TemporaryFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "model.lock").string());
+    QLockFile model(path);
+    if (!model.tryLock(0)) {
+        ADD_FAILURE() << "no lock taken in " << folder.path();
+        return {};
+    }
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "the lock cannot be read";
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (const QByteArray& line : written.readAll().split('\n')) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;  // the last one empty: the end of the last line
+}
+
+// The number of a process that ended.
+std::string AGoneProcess() {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    return std::to_string(gone);
+}
+
+std::string LinesJoined(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line + (&line == &lines.back() ? "" : "\n");
+    }
+    return joined;
+}
+
+// The lock of a holder whose process is not looked at is taken by its age
+// alone, as a lock of another machine's always was: once two seconds old,
+// not at once and not never. So is one naming the starting program's own
+// process number (a program killed while it held it, where numbers start
+// again): that process runs, but holds no lock. Each start writes the
+// record and leaves no lock behind. A lock a minute old of another machine
+// is taken at once, whatever process of this machine has its number. Each
+// shape in a folder of its own, all at once: they wait alike.
+TEST(DataFilesRecordOnDisk, ALockWhoseProcessIsNotLookedAtIsTakenByItsAge) {
+    const std::vector<std::string> ours = ThisProcesssLock();
+    ASSERT_EQ(ours.size(), 6u);
+    const std::string anotherMachine = "0123456789abcdef0123456789abcdef";
+    ASSERT_NE(ours[3], anotherMachine);
+    const std::string thisTest = std::to_string(::getpid());
+    const struct Shape {
+        const char* what;
+        // The lock, written by the starting program.
+        std::function<std::string()> lock;
+        bool aMinuteOld;
+        milliseconds atLeast, atMost;
+    } shapes[] = {
+        {"a gone holder's, this host's name and another machine's id",
+         [&, gone = AGoneProcess()] {
+             return LinesJoined({gone, ours[1], ours[2], anotherMachine, ours[4], ""});
+         },
+         false, milliseconds(1500), milliseconds(4000)},
+        {"a gone holder's, this host's name then padded to 4096 bytes",
+         [&, gone = AGoneProcess()] {
+             const std::string lock = LinesJoined({gone, ours[1], ours[2], ""});
+             return lock + std::string(4096 - lock.size(), 'x');
+         },
+         false, milliseconds(1500), milliseconds(4000)},
+        {"this machine's, naming the starting program's own process",
+         [&] {
+             return LinesJoined(
+                 {std::to_string(::getpid()), ours[1], ours[2], ours[3], ours[4], ""});
+         },
+         false, milliseconds(1500), milliseconds(4000)},
+        {"another machine's, naming a process that runs here, a minute old",
+         [&] {
+             return LinesJoined({thisTest, ours[1], "another-host", anotherMachine, ours[4], ""});
+         },
+         true, milliseconds(0), milliseconds(1000)},
+    };
+    QuietQtPlatform platform;
+    const std::string lockName = std::string(kDataFilesRecord) + ".lock";
+    std::vector<std::unique_ptr<TemporaryFolder>> folders;
+    std::vector<RunningChild> starts;
+    for (const Shape& shape : shapes) {
+        folders.push_back(std::make_unique<TemporaryFolder>());
+        starts.push_back(StartChild([&, folder = folders.back()->path()]() -> std::string {
+            fs::current_path(folder);
+            std::ofstream(lockName, std::ios::binary) << shape.lock();
+            if (shape.aMinuteOld) {
+                fs::last_write_time(lockName,
+                                    fs::last_write_time(lockName) - std::chrono::minutes(1));
+            }
+            const auto before = std::chrono::steady_clock::now();
+            const std::string failed = FirstStart(platform);
+            const auto took =
+                std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - before);
+            return failed + "|" + std::to_string(took.count());
+        }));
+    }
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const Shape& shape = shapes[i];
+        SCOPED_TRACE(shape.what);
+        const ChildOutcome start = starts[i].wait(seconds(20));
+        ASSERT_TRUE(start.answered);
+        const std::size_t bar = start.answer.rfind('|');
+        ASSERT_NE(bar, std::string::npos) << start.answer;
+        EXPECT_EQ(start.answer.substr(0, bar), "") << "could not copy";
+        const milliseconds took(std::stoll(start.answer.substr(bar + 1)));
+        EXPECT_GE(took, shape.atLeast);
+        EXPECT_LE(took, shape.atMost);
+        const fs::path folder = folders[i]->path();
+        EXPECT_TRUE(fs::exists(folder / "mondo.csv"));
+        EXPECT_TRUE(fs::exists(folder / kDataFilesRecord));
+        EXPECT_FALSE(fs::exists(folder / lockName));
+    }
 }
 
 // Two programs at once, round after round, each at its own pace: a later

@@ -274,19 +274,19 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HeldLock> ScriptedPlatform::lockFile(const std::string& path) {
+LockOutcome ScriptedPlatform::lockFile(const std::string& path) {
     if (beforeNextLock_) {
         std::exchange(beforeNextLock_, nullptr)();
     }
     calls_.push_back("lockFile:" + path);
     if (std::ranges::count(locksHeld_, path) > 0) {
         ADD_FAILURE() << "the lock of " << path << " asked for while it is held";
-        return nullptr;
+        return {};
     }
     if (locksRefused_) {
-        return nullptr;
+        return {nullptr, locksHeldByARunningCopy_};
     }
-    return std::make_unique<ScriptedLock>(locksHeld_, path);
+    return {std::make_unique<ScriptedLock>(locksHeld_, path)};
 }
 
 std::string ScriptedPlatform::homeFolder() const {

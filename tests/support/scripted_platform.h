@@ -112,9 +112,13 @@ public:
     void runBeforeNextLock(std::function<void()> meanwhile) {
         beforeNextLock_ = std::move(meanwhile);
     }
-    // While set, no lock is to be had, as when another instance holds it
+    // While set, no lock is to be had: as when the folder refuses it, or,
+    // byARunningCopy, as when another running copy of the program holds it
     // past the wait.
-    void setLocksRefused(bool refused) { locksRefused_ = refused; }
+    void setLocksRefused(bool refused, bool byARunningCopy = false) {
+        locksRefused_ = refused;
+        locksHeldByARunningCopy_ = refused && byARunningCopy;
+    }
     // Makes the file in the working folder one that cannot be replaced; on a
     // full disk it holds old.
     void makeUnwritable(const std::string& path, Unwritable why, const std::string& old = "");
@@ -149,7 +153,7 @@ public:
     // A lock of this platform's: one instance of the program at a time runs
     // here, so a lock asked for while it is held (which a real one would
     // wait for without end) fails the test.
-    std::unique_ptr<HeldLock> lockFile(const std::string& path) override;
+    LockOutcome lockFile(const std::string& path) override;
     // A folder "home" inside the working folder.
     std::string homeFolder() const override;
     bool startProgram(const std::string& program,
@@ -181,6 +185,7 @@ private:
     bool writesFail_ = false;
     std::optional<int> writesLeft_;
     bool locksRefused_ = false;
+    bool locksHeldByARunningCopy_ = false;
     std::vector<std::string> locksHeld_;
     std::function<void()> beforeNextLock_;
 
