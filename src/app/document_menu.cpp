@@ -1,8 +1,10 @@
 #include "app/document_menu.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_window_commands.h"
 #include "app/run_context.h"
@@ -41,6 +43,34 @@ bool DrawsTheDocument(Session& app) {
     return !refused;
 }
 
+// The marks that applying the document's boxes sets off wait, from the
+// boxes applied to the drawing made (Session::marksAwaitingDrawing).
+class MarksAwaitingDrawing {
+public:
+    explicit MarksAwaitingDrawing(Session& app) : app_(app) { app_.marksAwaitingDrawing.emplace(); }
+    ~MarksAwaitingDrawing() { app_.marksAwaitingDrawing.reset(); }
+    MarksAwaitingDrawing(const MarksAwaitingDrawing&) = delete;
+    MarksAwaitingDrawing& operator=(const MarksAwaitingDrawing&) = delete;
+
+    bool waits(const CheckBox& box) const {
+        return std::ranges::find(*app_.marksAwaitingDrawing, &box) !=
+               app_.marksAwaitingDrawing->end();
+    }
+
+    // Ends the wait: each box's handler runs, in the order the boxes were
+    // set, as the user's click on it would, on the drawing now made.
+    void placeOnTheDrawing() {
+        const std::vector<CheckBox*> boxes = std::move(*app_.marksAwaitingDrawing);
+        app_.marksAwaitingDrawing.reset();
+        for (CheckBox* box : boxes) {
+            runEventHandler(box->onClick);
+        }
+    }
+
+private:
+    Session& app_;
+};
+
 }  // namespace
 
 void mnuApri_Click(Session& app) {
@@ -55,9 +85,21 @@ void mnuApri_Click(Session& app) {
     if (!file || file->empty()) {
         return;
     }
-    if (ApriQuadrante(app, *file) && DrawsTheDocument(app)) {
-        app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
+    MarksAwaitingDrawing marks(app);
+    if (!ApriQuadrante(app, *file)) {
+        return;
     }
+    if (!DrawsTheDocument(app)) {
+        // Nothing of the document was drawn, so nothing is placed; "P" is
+        // left unticked, as a refused run leaves it (its click still waits,
+        // and is dropped).
+        if (marks.waits(app.mdiForm1.punto)) {
+            app.mdiForm1.punto.setValue(CheckBox::kUnticked);
+        }
+        return;
+    }
+    app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
+    marks.placeOnTheDrawing();
 }
 
 void mnuSalva_Click(Session& app) {
