@@ -27,24 +27,33 @@ FileDialogRequest DocumentDialog(const Session& app) {
     return request;
 }
 
-// "Esegui" on the document's boxes. False when it was refused for a
-// latitude that names no place: nothing was drawn, so the plot window keeps
-// the caption of the dial it still shows.
-bool DrawsTheDocument(Session& app) {
-    bool refused = false;
+// What "Esegui" on the document's boxes made.
+enum class DocumentDrawing {
+    // Refused for a place that names none: nothing was drawn, so the plot
+    // window keeps the caption of the dial it still shows.
+    Refused,
+    // Nothing drawn otherwise (a transformed level plane that the general
+    // generator refuses, a run-time error that stopped it).
+    NotDrawn,
+    Drawn,
+};
+
+DocumentDrawing DrawsTheDocument(Session& app) {
+    DocumentDrawing drawing = DocumentDrawing::NotDrawn;
     runEventHandler([&] {
         try {
-            cmdRun_Click(app);
+            drawing = DrawDial(app) ? DocumentDrawing::Drawn : DocumentDrawing::NotDrawn;
         } catch (const PlaceRefused&) {
-            refused = true;
+            drawing = DocumentDrawing::Refused;
             throw;
         }
     });
-    return !refused;
+    return drawing;
 }
 
-// The marks that applying the document's boxes sets off wait, from the
-// boxes applied to the drawing made (Session::marksAwaitingDrawing).
+// Holds the marks that applying the document's boxes sets off
+// (Session::marksAwaitingDrawing) from the first box applied until the
+// document is drawn.
 class MarksAwaitingDrawing {
 public:
     explicit MarksAwaitingDrawing(Session& app) : app_(app) { app_.marksAwaitingDrawing.emplace(); }
@@ -89,16 +98,19 @@ void mnuApri_Click(Session& app) {
     if (!ApriQuadrante(app, *file)) {
         return;
     }
-    if (!DrawsTheDocument(app)) {
-        // Nothing of the document was drawn, so nothing is placed; "P" is
-        // left unticked, as a refused run leaves it (its click still waits,
-        // and is dropped).
+    const DocumentDrawing drawing = DrawsTheDocument(app);
+    if (drawing != DocumentDrawing::Refused) {
+        app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
+    }
+    if (drawing != DocumentDrawing::Drawn) {
+        // No drawing of the document to stand on, so nothing is placed; "P"
+        // is left unticked, as a refused run leaves it (its click still
+        // waits, and is dropped).
         if (marks.waits(app.mdiForm1.punto)) {
             app.mdiForm1.punto.setValue(CheckBox::kUnticked);
         }
         return;
     }
-    app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
     marks.placeOnTheDrawing();
 }
 

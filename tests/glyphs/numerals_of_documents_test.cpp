@@ -32,6 +32,9 @@ struct DocumentRow {
     bool mirrored;
     double delta;  // txtDelta, degrees
     Ticked ticked;
+    // False where "Esegui" draws nothing of the document: the general
+    // generator refuses a transformed level plane.
+    bool drawn = true;
 };
 
 // What the program opening the document drew before it.
@@ -112,6 +115,11 @@ TEST_P(NumeralsOfADocument, StandOnTheDrawingApriMakes) {
     otherPlatform.queueOpenFile(document);
     g.mnuApri.click();
     ASSERT_EQ(other.frmIX.caption(), "dial.mvd");
+    if (!row.drawn) {
+        // No drawing of the document to stand on.
+        EXPECT_TRUE(placed.empty());
+        return;
+    }
 
     struct Numerals {
         const char* kind;
@@ -162,6 +170,8 @@ const DocumentRow kDocuments[] = {
     {{10, 180, 45, 0.2}, true, true, 20, Ticked::Arabic},
     {{-10, 180, 45, 0.2}, true, true, 20, Ticked::Roman},
     {{30, 180, 45}, true, true, 20, Ticked::Both},
+    // A level plane's wall, which only the universal generator draws.
+    {{40, 0, 90}, true, false, 20, Ticked::Both, false},
 };
 
 std::string DocumentCaseName(

@@ -254,6 +254,7 @@ TEST_F(CittaSulQuadranteTest, ADocumentOpenedMarksItsPlacesOnItsOwnDrawing) {
                          << (otherDrawnBefore ? ", after a dial of the other hemisphere" : ""));
             tick(f.ck_Etna, false);
             tick(f.ckFunzione, false);
+            tick(f.CkUNI, false);
             type({{&f.txtLAT, std::to_string(c.latitude)},
                   {&f.txtDec, std::to_string(c.declination)},
                   {&f.txtInc, std::to_string(c.inclination)},
@@ -262,6 +263,8 @@ TEST_F(CittaSulQuadranteTest, ADocumentOpenedMarksItsPlacesOnItsOwnDrawing) {
                   {&f.txtEAST, "0"},
                   {&f.txtWest, "170"}});
             f.cmdTrasforma.click();
+            // A level plane's wall is drawn by the universal generator.
+            tick(f.CkUNI, c.inclination == 90);
             tick(f.ckFunzione);
             SalvaQuadrante(app, "places.mvd");
             // "P" is saved ticked where its last run drew nothing.
