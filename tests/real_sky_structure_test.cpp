@@ -89,7 +89,7 @@ std::vector<std::string> KeysOffTheirFiles(const SourceTree& tree) {
 // header that declares the fields.
 std::vector<std::string> SealedFieldsOffTheirFiles(const SourceTree& tree) {
     static const std::regex kSealed(
-        R"(\b(SegnoEmisfero|InclinazioneCopia|TrasformatoOrizzontale|TrasformazioneEsatta)\b)");
+        R"(\b(SegnoEmisfero|PianoDisegnato|InclinazioneCopia|TrasformatoOrizzontale|TrasformazioneEsatta)\b)");
     std::vector<std::string> found;
     for (const auto& [file, text] : tree) {
         if (HolderOf(file) != nullptr || file == "app/dati_quadrante.h") {
@@ -286,6 +286,10 @@ TEST(RealSkyStructure, EachRuleCatchesWhatItNames) {
            "void Sign(DatiQuadrante& d) { d.TrasformatoOrizzontale = d.SegnoEmisfero; }\n"}},
          {"a sealed field off its files: engines/general/day_lines.cpp:2",
           "a sealed field off its files: glyphs/sign.cpp:1"}},
+        {"a mark forgets the plane drawn",
+         {{"locations/place_projection.cpp",
+           "void Forget(const RunContext& run) { run.dati.PianoDisegnato = {}; }\n"}},
+         {"a sealed field off its files: locations/place_projection.cpp:1"}},
         {"the start-up takes the sign of the box's number, in a statement over two lines",
          {{"app/startup.cpp",
            "void Sheet(Session& app) {\n"

@@ -9,9 +9,10 @@
 // at 0.
 //
 // The latitudes as typed give no sign, and the record of where a drawing
-// holds the real sky (the hemisphere of the last drawing, the level plane's
-// mirror, the exact wall) is sealed: only the real sky's home and the
-// routines that write that record read them (app/sky_key.h).
+// holds the real sky (the hemisphere of the last drawing and the plane it
+// was drawn from, the level plane's mirror, the exact wall) is sealed: only
+// the real sky's home and the routines that write that record read them
+// (app/sky_key.h).
 //
 // Units: fields ending in Gradi and all longitudes are degrees, fields ending
 // in Rad are radians; lengths are in the typed unit (metres, or millimetres
@@ -81,13 +82,15 @@ struct DatiQuadrante {
     Sealed<int> SegnoEmisfero;
     // The plane the last drawing was drawn from, as its command read the
     // boxes (degrees; the declination as typed, not folded); empty until the
-    // first drawing. It tells a plane "Trasforma" turned while it was on the
-    // screen from one whose drawing is still to come.
+    // first drawing, and again once the user cleared the plot ("Pulisci").
+    // It tells a plane "Trasforma" turned while it was on the screen from
+    // one whose drawing is still to come. Kept, forgotten and read by the
+    // real sky's own home alone.
     struct DrawnPlane {
         TypedLatitude latitude;
         double declination = 0, inclination = 0;
     };
-    std::optional<DrawnPlane> PianoDisegnato;
+    Sealed<std::optional<DrawnPlane>> PianoDisegnato;
     // Degrees, west +: txtDec as the vertical generator's snapshot (or the
     // hour numerals) last read it, not folded.
     double DeclinazioneDigitata = 0;

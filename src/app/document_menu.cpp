@@ -1,8 +1,10 @@
 #include "app/document_menu.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_window_commands.h"
 #include "app/run_context.h"
@@ -25,21 +27,58 @@ FileDialogRequest DocumentDialog(const Session& app) {
     return request;
 }
 
-// "Esegui" on the document's boxes. False when it was refused for a
-// latitude that names no place: nothing was drawn, so the plot window keeps
-// the caption of the dial it still shows.
-bool DrawsTheDocument(Session& app) {
-    bool refused = false;
+// What "Esegui" on the document's boxes made.
+enum class DocumentDrawing {
+    // Refused for a place that names none: nothing was drawn, so the plot
+    // window keeps the caption of the dial it still shows.
+    Refused,
+    // Nothing drawn otherwise (a transformed level plane that the general
+    // generator refuses, a run-time error that stopped it).
+    NotDrawn,
+    Drawn,
+};
+
+DocumentDrawing DrawsTheDocument(Session& app) {
+    DocumentDrawing drawing = DocumentDrawing::NotDrawn;
     runEventHandler([&] {
         try {
-            cmdRun_Click(app);
+            drawing = DrawDial(app) ? DocumentDrawing::Drawn : DocumentDrawing::NotDrawn;
         } catch (const PlaceRefused&) {
-            refused = true;
+            drawing = DocumentDrawing::Refused;
             throw;
         }
     });
-    return !refused;
+    return drawing;
 }
+
+// Holds the marks that applying the document's boxes sets off
+// (Session::marksAwaitingDrawing) from the first box applied until the
+// document is drawn.
+class MarksAwaitingDrawing {
+public:
+    explicit MarksAwaitingDrawing(Session& app) : app_(app) { app_.marksAwaitingDrawing.emplace(); }
+    ~MarksAwaitingDrawing() { app_.marksAwaitingDrawing.reset(); }
+    MarksAwaitingDrawing(const MarksAwaitingDrawing&) = delete;
+    MarksAwaitingDrawing& operator=(const MarksAwaitingDrawing&) = delete;
+
+    bool waits(const CheckBox& box) const {
+        return std::ranges::find(*app_.marksAwaitingDrawing, &box) !=
+               app_.marksAwaitingDrawing->end();
+    }
+
+    // Ends the wait: each box's handler runs, in the order the boxes were
+    // set, as the user's click on it would, on the drawing now made.
+    void placeOnTheDrawing() {
+        const std::vector<CheckBox*> boxes = std::move(*app_.marksAwaitingDrawing);
+        app_.marksAwaitingDrawing.reset();
+        for (CheckBox* box : boxes) {
+            runEventHandler(box->onClick);
+        }
+    }
+
+private:
+    Session& app_;
+};
 
 }  // namespace
 
@@ -55,9 +94,24 @@ void mnuApri_Click(Session& app) {
     if (!file || file->empty()) {
         return;
     }
-    if (ApriQuadrante(app, *file) && DrawsTheDocument(app)) {
+    MarksAwaitingDrawing marks(app);
+    if (!ApriQuadrante(app, *file)) {
+        return;
+    }
+    const DocumentDrawing drawing = DrawsTheDocument(app);
+    if (drawing != DocumentDrawing::Refused) {
         app.frmIX.setCaption(std::filesystem::path(*file).filename().string());
     }
+    if (drawing != DocumentDrawing::Drawn) {
+        // No drawing of the document to stand on, so nothing is placed; "P"
+        // is left unticked, as a refused run leaves it (its click still
+        // waits, and is dropped).
+        if (marks.waits(app.mdiForm1.punto)) {
+            app.mdiForm1.punto.setValue(CheckBox::kUnticked);
+        }
+        return;
+    }
+    marks.placeOnTheDrawing();
 }
 
 void mnuSalva_Click(Session& app) {

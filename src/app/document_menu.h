@@ -11,9 +11,13 @@ class Session;
 // close it; No ends the command. Then the open dialog; Cancel ends it. A
 // document that is applied is drawn ("Esegui") and its file name, without
 // the folder, becomes the plot window's caption; a refused file changes
-// nothing. A document whose latitude names no place fills the boxes, so that
-// the box the refusal names can be mended, but draws nothing and leaves the
-// caption: the caption and the drawing still tell the last dial drawn.
+// nothing. The marks its boxes set off as they are applied (the numerals,
+// "P") are placed once it is drawn, on its drawing, as the user's clicks on
+// those boxes after it would place them; where "Esegui" draws nothing of it
+// they place nothing. A document whose latitude names no place fills the
+// boxes, so that the box the refusal names can be mended, but draws nothing
+// and leaves the caption: the caption and the drawing still tell the last
+// dial drawn.
 void mnuApri_Click(Session& app);
 
 // The save dialog, then the document written to the chosen file (an existing

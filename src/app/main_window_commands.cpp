@@ -52,6 +52,10 @@ bool HemisphereStep(const RunContext& run) {
 }
 
 void cmdRun_Click(Session& app) {
+    DrawDial(app);
+}
+
+bool DrawDial(Session& app) {
     const RunContext run(app);
     // The general generator draws a southern dial, or a wall south of the
     // equator, as its northern twin; the universal one draws the wall in the
@@ -68,12 +72,14 @@ void cmdRun_Click(Session& app) {
     ShowPlotWindow(app);
     // The general generator refuses a transformed level plane and draws
     // nothing: no notice to mirror a drawing that will not come.
-    if (universal || !HoldsTransformedLevelPlane(run)) {
+    const bool draws = universal || !HoldsTransformedLevelPlane(run);
+    if (draws) {
         HemisphereStep(run);
     }
     Run(run, universal ? run.services.Piana_Esegui : run.services.GraficaDiretta);
     // The dial is drawn about the origin: bring it into view.
     app.frmIX.daZoza1.scrollToOrigin();
+    return draws;
 }
 
 void cmdEqui_Click(Session& app) {

@@ -26,6 +26,10 @@ bool HemisphereStep(const RunContext& run);
 // origin. A Qibla place that the generator would take and that names no
 // place stops it first.
 void cmdRun_Click(Session& app);
+// "Esegui" for a command that goes on once the dial is drawn: true where a
+// generator drew it, false where the general generator refuses a
+// transformed level plane ("Funzione disabilitata") and draws nothing.
+bool DrawDial(Session& app);
 // "Grafica analitica": DivisoreOrigineY := 3.33333, the plot origin moved,
 // the hemisphere step, then GraficaAnalitica for a vertical plane; last, the
 // plot picture scrolls to show the origin.

@@ -23,6 +23,19 @@ void ConnectMainWindow(Session& app) {
         };
     };
 
+    // A box whose handler places marks on the drawing at once. While a
+    // document is applied its click waits for the document's own drawing
+    // (mnuApri_Click), so that no mark stands on the dial drawn before.
+    auto markBox = [&app, &handler](CheckBox& box, void (*routine)(Session&)) {
+        box.onClick = [&app, &box, places = handler(routine)] {
+            if (app.marksAwaitingDrawing) {
+                app.marksAwaitingDrawing->push_back(&box);
+                return;
+            }
+            places();
+        };
+    };
+
     f.cmdRun.onClick = handler(cmdRun_Click);
     f.cmdEqui.onClick = handler(cmdEqui_Click);
     f.cmdData.onClick = handler(cmdData_Click);
@@ -30,7 +43,7 @@ void ConnectMainWindow(Session& app) {
     f.cmdSave.onClick = handler(cmdSave_Click);
     f.cmdStati.onClick = handler(cmdStati_Click);
     f.cmdPlot.onClick = handler(cmdPlot_Click);
-    f.punto.onClick = handler(punto_Click);
+    markBox(f.punto, punto_Click);
     f.M_about.onClick = handler(M_about_Click);
     f.mnuAusiliaria.onClick = handler(mnuAusiliaria_Click);
     f.mnuAvviso.onClick = handler(mnuAvviso_Click);
@@ -40,8 +53,8 @@ void ConnectMainWindow(Session& app) {
     f.ck_babiloniche.onClick = handler(ck_babiloniche_Click);
     f.ck_Italiche.onClick = handler(ck_Italiche_Click);
     f.ckTemp.onClick = handler(ckTemp_Click);
-    f.ckRomani.onClick = handler(ckRomani_Click);
-    f.ckArabi.onClick = handler(ckArabi_Click);
+    markBox(f.ckRomani, ckRomani_Click);
+    markBox(f.ckArabi, ckArabi_Click);
     f.CkUNI.onClick = handler(CkUNI_Click);
     f.txtInc.onChange = handler(txtInc_Change);
 

@@ -46,12 +46,12 @@ RealSky TransformedSky(const DatiQuadrante& dati, int wallWhereNotKept) {
 // turned. The transformation's snapshot takes the declination within half a
 // turn.
 bool TransformedPlaneIsDrawn(const DatiQuadrante& dati) {
-    const std::optional<DatiQuadrante::DrawnPlane>& drawn = dati.PianoDisegnato;
+    const SkyKey key = RealSkyHome::key();
+    const std::optional<DatiQuadrante::DrawnPlane>& drawn = dati.PianoDisegnato.get(key);
     if (!drawn) {
         return false;
     }
     const DatiQuadrante::TypedDial& read = dati.TrasformazioneLetta;
-    const SkyKey key = RealSkyHome::key();
     return drawn->latitude.degrees(key) == read.latitude.degrees(key) &&
            WallDeclinationDegrees(drawn->declination) == read.declination &&
            drawn->inclination == read.inclination;
@@ -125,7 +125,8 @@ LastDrawingWall WallOfLastDrawing(const DatiQuadrante& dati) {
     if (const DatiQuadrante::ExactWall* wall = WallToBeDrawn(dati)) {
         // As the snapshot of its "Esegui" takes it: the northern twin's
         // latitude. The longitude box holds the wall's place.
-        return {DegreesToRadians(std::fabs(wall->latitude)), DegreesToRadians(wall->declination), 0};
+        return {DegreesToRadians(std::fabs(wall->latitude)), DegreesToRadians(wall->declination),
+                0};
     }
     const double phi = dati.LatitudineRad, D = dati.DeclinazioneRad, i = dati.InclinazioneRad;
     if (i == 0) {
@@ -145,12 +146,18 @@ double TransformedPlaceLatitude(const DatiQuadrante& dati) {
 }
 
 void KeepLastDrawing(DatiQuadrante& dati, const DialInputs& in, const RealSky& sky) {
-    dati.SegnoEmisfero = Sealed<int>(sky.hemispheres.drawing, RealSkyHome::key());
-    dati.PianoDisegnato.reset();
+    const SkyKey key = RealSkyHome::key();
+    dati.SegnoEmisfero = Sealed<int>(sky.hemispheres.drawing, key);
+    std::optional<DatiQuadrante::DrawnPlane>& drawn = dati.PianoDisegnato.get(key);
+    drawn.reset();
     if (in.latitude.readable() && in.declination.readable() && in.inclination.readable()) {
-        dati.PianoDisegnato = DatiQuadrante::DrawnPlane{
-            in.latitude.reading(), in.declination.value(), in.inclination.value()};
+        drawn = DatiQuadrante::DrawnPlane{in.latitude.reading(), in.declination.value(),
+                                          in.inclination.value()};
     }
+}
+
+void ForgetPlaneDrawn(DatiQuadrante& dati) {
+    dati.PianoDisegnato.get(RealSkyHome::key()).reset();
 }
 
 }  // namespace merivane

@@ -76,4 +76,10 @@ double TransformedPlaceLatitude(const DatiQuadrante& dati);
 // hold as the plane drawn (PianoDisegnato), for RealSkyOfLastDrawing.
 void KeepLastDrawing(DatiQuadrante& dati, const DialInputs& in, const RealSky& sky);
 
+// The user cleared the plot ("Pulisci"): no plane is drawn on it any more,
+// so a plane "Trasforma" turns after it is one whose drawing is still to
+// come. The hemisphere kept stays: the marks added to the empty sheet still
+// stand in the sky of the last drawing.
+void ForgetPlaneDrawn(DatiQuadrante& dati);
+
 }  // namespace merivane

@@ -11,7 +11,9 @@
 #error "a routine of a run reaches the windows only through its RunContext (app/run_context.h)"
 #endif
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/about_box.h"
 #include "app/dati_quadrante.h"
@@ -49,6 +51,10 @@ public:
     std::string shippedDataFolder;
     // The user was told this run that the defaults file cannot be read.
     bool defaultsUnreadableTold = false;
+    // While "Apri" applies and draws a document: the boxes whose handlers
+    // place marks on the drawing (the numerals, "P") that its boxes set off,
+    // in order. Their marks wait for the document's own drawing.
+    std::optional<std::vector<CheckBox*>> marksAwaitingDrawing;
     DatiQuadrante dati;
     // Declared before every window: each translates itself on load.
     Dizionario dizionario;

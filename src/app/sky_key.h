@@ -1,9 +1,10 @@
 #pragma once
 // What only the real sky's home reads (app/real_sky_of_dial.h): the sign of
 // the latitude as typed, and the dial state's record of where a drawing
-// holds the real sky (the hemisphere of the last drawing, the level plane's
-// mirror, the exact wall's hemisphere). Every other routine asks the run's
-// sky (RunContext::sky, geometry/real_sky.h).
+// holds the real sky (the hemisphere of the last drawing and the plane it
+// was drawn from, the level plane's mirror, the exact wall's hemisphere).
+// Every other routine asks the run's sky (RunContext::sky,
+// geometry/real_sky.h).
 //
 // The compiler refuses the plain ways to the sign:
 // - a latitude as typed (TypedLatitude) made from a number, other than by a
@@ -42,8 +43,8 @@ namespace merivane {
 
 class SkyKey {
     SkyKey() {}
-    // app/real_sky_of_dial.cpp: the conversion, and the twin it keeps for
-    // the last drawing.
+    // app/real_sky_of_dial.cpp: the conversion, and the twin and the plane
+    // it keeps for the last drawing.
     friend class RealSkyHome;
     // app/first_dial.cpp: the snapshot takes the exact wall "Trasforma"
     // wrote, and a new dial ends the transformed state.

@@ -160,6 +160,9 @@ public:
     // Clears the picture, hides the print panel, empties every list and sets
     // both invert factors back to 1. Origin, sheet and scale stay.
     void Clear();
+    // Told once the user's "Pulisci" has cleared the drawing (not by a Clear
+    // that a routine runs), so the application can forget what was drawn.
+    std::function<void()> onUserCleared;
     // Draws and stores the axes through the world origin across the sheet
     // (layer "AssiXY") and the labels O, y and x.
     void Assi();

@@ -129,6 +129,9 @@ void daZoza::cmdInvY_Click() {
 
 void daZoza::cmdPulisci_Click() {
     Clear();
+    if (onUserCleared) {
+        onUserCleared();
+    }
 }
 
 void daZoza::Assi() {

@@ -138,8 +138,9 @@ TEST_F(DocumentMenuTest, CancelChangesNothing) {
 // so that the box the refusal names can be mended, and draws nothing: the
 // plot window keeps the caption it had, so the caption and the drawing still
 // tell the same dial, the last one drawn (a document's, or the dial typed
-// when none was open). A Qibla place that the dial never takes is no
-// refusal: that document is drawn and named.
+// when none was open). Its numerals and "P", ticked, place nothing on that
+// drawing, and "P" is left unticked. A Qibla place that the dial never takes
+// is no refusal: that document is drawn and named.
 TEST(DocumentRefusedForItsPlace, KeepsTheCaptionOfTheDialStillDrawn) {
     const char* const latitudeRefused = "Latitudine non valida (da -90 a 90 gradi)";
     const char* const qiblaRefused = "Latitudine della Qibla non valida (da -90 a 90 gradi)";
@@ -174,9 +175,17 @@ TEST(DocumentRefusedForItsPlace, KeepsTheCaptionOfTheDialStillDrawn) {
             f.txtInc.setText("0");
             f.CkQibla.setValue(document.universalWithQiblaCurve ? CheckBox::kTicked
                                                                 : CheckBox::kUnticked);
+            f.ckArabi.setValue(CheckBox::kTicked);
+            f.ckRomani.setValue(CheckBox::kTicked);
             f.txtLAT.setText(document.latitude);
             f.txtQlat.setText(document.qiblaLatitude);
             SalvaQuadrante(app, "other.mvd");
+            // "P" saved ticked, as a run of it that drew nothing leaves it.
+            std::string other = platform.readFile("other.mvd");
+            const std::size_t punto = other.find("> 0</punto>");
+            ASSERT_NE(punto, std::string::npos);
+            other.replace(punto, 11, "> 1</punto>");
+            platform.writeFile("other.mvd", other);
 
             if (documentOpen) {
                 platform.queueOpenFile(platform.pathOf("nord.mvd").string());
@@ -185,6 +194,8 @@ TEST(DocumentRefusedForItsPlace, KeepsTheCaptionOfTheDialStillDrawn) {
                 f.CkUNI.setValue(CheckBox::kUnticked);
                 f.txtLAT.setText("45");
                 f.txtQlat.setText("21.42527");
+                f.ckArabi.setValue(CheckBox::kUnticked);
+                f.ckRomani.setValue(CheckBox::kUnticked);
                 f.cmdRun.click();
             }
             const std::string caption = app.frmIX.caption();
@@ -203,6 +214,7 @@ TEST(DocumentRefusedForItsPlace, KeepsTheCaptionOfTheDialStillDrawn) {
 
             EXPECT_EQ(f.txtLAT.text(), document.latitude);
             EXPECT_EQ(f.txtQlat.text(), document.qiblaLatitude);
+            EXPECT_EQ(f.punto.value(), CheckBox::kUnticked);
             std::vector<std::string> told;
             for (const testing::MsgBoxCall& box : platform.msgBoxes()) {
                 told.push_back(box.text);

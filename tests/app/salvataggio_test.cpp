@@ -176,8 +176,11 @@ TEST_F(DocumentTest, EveryStoredControlRoundTrips) {
     EXPECT_EQ(plot.ShiftX(), -0.25);
     EXPECT_EQ(plot.ShiftY(), 1e-5);
     EXPECT_TRUE(f.cmdEqui.visible());  // the inclination's handler ran with "0"
-    EXPECT_EQ(log.calls, (Calls{"CittaSulQuadrante", "NumeriArabi", "CoordinateItaliche",
-                                "NumeriRomani", "Piana_Esegui"}));
+    // The report runs as its box is applied; the marks the boxes set off
+    // wait for the drawing and read the document's boxes, "F" unticked
+    // among them: "P" marks the optional position.
+    EXPECT_EQ(log.calls, (Calls{"CoordinateItaliche", "Piana_Esegui", "PosizioneOpzionale",
+                                "NumeriArabi", "NumeriRomani"}));
     EXPECT_EQ(app.frmIX.caption(), "dial.mvd");
 }
 

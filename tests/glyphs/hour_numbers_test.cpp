@@ -15,6 +15,7 @@
 #include "geometry/mark_point.h"
 #include "geometry/shadow_point.h"
 #include "glyph_fixture.h"
+#include "plane_numerals_fixture.h"
 #include "runtime/constants.h"
 #include "support/figure_recorder.h"
 #include "support/sun_from_shadow.h"
@@ -23,6 +24,8 @@ namespace merivane {
 namespace {
 
 using testing::GlyphTest;
+using testing::NumberOf;
+using testing::PlaneNumeralsTest;
 using testing::ScriptedPlatform;
 
 using Figure = testing::RecordedFigure;
@@ -77,12 +80,6 @@ protected:
 
     std::vector<Figure> figures;
 };
-
-// The number of the hour t (degrees): 6, 7, ..., 12, 1, ..., 6.
-int NumberOf(int t) {
-    const int n = 12 + t / 15;
-    return n > 12 ? n - 12 : n;
-}
 
 // Where the number of hour angle t (degrees) stands on a wall, from the sun's
 // direction: U up, W west, S towards the south horizon; u_z along the wall's
@@ -257,134 +254,6 @@ TEST_F(HourNumbersTest, TrueTimeOfTheZoneMeridianMovesEveryNumberBy15PlusTheLong
     EXPECT_NEAR(twelve->x, -0.0659459, 1e-7);
 }
 
-// The numerals after a level or inclined plane's drawing, reached as the
-// user reaches them: the plane typed and drawn ("Esegui"; then "Trasforma",
-// or "Trasforma" and "Esegui" again, with the universal generator for a
-// level plane's wall), the inclination box at 0 (the boxes act only on a
-// vertical plane) and "Arabi" ticked. The drawing is the plane's, or its
-// wall's that holds the same shadows: each hour from 6 to 18 whose real sun
-// of txtDelta stands above the horizon and in front of the plane carries its
-// figure at that sun's shadow of the tip, mirrored on the northern twin of a
-// southern plane, and no other hour carries one.
-class PlaneNumeralsTest : public testing::GeneralDialTest {
-public:
-    struct Plane {
-        double latitude, declination, inclination;  // degrees
-        double orthostyle = 0.1;                    // metres
-    };
-
-protected:
-    void SetUp() override {
-        GeneralDialTest::SetUp();
-        testing::RecordFigures(app, figures);
-    }
-
-    // TransformedBeforeAnyDrawing is the road of a dial turned while it is
-    // not on the screen: typed, "Trasforma", the numerals, then "Esegui".
-    enum class Route { Typed, Transformed, TransformedAndDrawnAsWall, TransformedBeforeAnyDrawing };
-
-    // The figures "Arabi" places after `plane` was drawn along `route`.
-    std::vector<Figure> numeralsAfter(Route route, const Plane& plane, double delta,
-                                      const std::string& longitude, bool zoneTime) {
-        tick(f.ckArabi, false);
-        tick(f.CkUNI, false);
-        tick(f.ck_Etna, zoneTime);
-        type({{&f.txtLAT, Text(plane.latitude)},
-              {&f.txtDec, Text(plane.declination)},
-              {&f.txtInc, Text(plane.inclination)},
-              {&f.TxtStilo, Text(plane.orthostyle)},
-              {&f.txtLonG, longitude},
-              {&f.txtDelta, Text(delta)}});
-        if (route != Route::TransformedBeforeAnyDrawing) {
-            esegui();
-        }
-        if (route != Route::Typed) {
-            f.cmdTrasforma.click();  // writes inclination 0
-            EXPECT_EQ(dati.QuadranteTrasformato, 1);
-        }
-        if (route == Route::TransformedAndDrawnAsWall) {
-            tick(f.CkUNI, plane.inclination == 90);
-            esegui();
-        }
-        // A sheet 15 m square about the foot.
-        plot.setQuadranteL(2 * kSheetHalf);
-        plot.setQuadranteH(2 * kSheetHalf);
-        plot.setShiftX(kSheetHalf);
-        plot.setShiftY(kSheetHalf);
-        f.txtInc.setText("0");
-        figures.clear();
-        f.ckArabi.userClick();
-        return figures;
-    }
-
-    // Checks the figures against the independent model: each full hour
-    // whose sun lights the plane, and whose shadow falls on the sheet, in
-    // order, and no other; on the plane's drawing mirrored where `mirrored`
-    // (the other hemisphere's twin of the drawing). Returns the number of lit
-    // hours.
-    int expectFiguresOnShadows(const std::vector<Figure>& got, const Plane& plane, double delta,
-                               double zoneDegrees, bool mirrored = false) {
-        constexpr double kDegree = M_PI / 180;
-        const testing::DialPlane typed{plane.latitude * kDegree, plane.declination * kDegree,
-                                       plane.inclination * kDegree, plane.orthostyle};
-        const testing::DialPlane built = testing::BuiltPlane(typed);
-        std::size_t next = 0;
-        int lit = 0;
-        for (int hour = -90; hour <= 90; hour += 15) {
-            SCOPED_TRACE(hour);
-            const double t = (hour - zoneDegrees) * kDegree;
-            const testing::Vec3 sun = testing::SunDirection(built.phi, delta * kDegree, t);
-            const testing::ShadowModel shadow = testing::ShadowAlong(built, sun);
-            const bool hasFigure = next < got.size() && got[next].n == NumberOf(hour);
-            PlanePoint p = testing::AsDrawn(typed, shadow.point);
-            p.X = mirrored ? -p.X : p.X;
-            const bool onSheet = std::fabs(p.X) <= kSheetHalf && std::fabs(p.Y) <= kSheetHalf;
-            if (std::fabs(shadow.facing) < 1e-6) {
-                // In the plane: its shadow lies at infinity, if anywhere.
-                next += hasFigure ? 1 : 0;
-                continue;
-            }
-            if (std::fabs(sun.u) < 1e-6) {
-                // On the horizon, lit or not as the rounding falls: a figure
-                // stands on its shadow.
-                if (hasFigure && shadow.facing > 0) {
-                    EXPECT_NEAR(got[next].x, p.X, 1e-7);
-                    EXPECT_NEAR(got[next].y, p.Y, 1e-7);
-                }
-                next += hasFigure ? 1 : 0;
-                continue;
-            }
-            if (sun.u < 0 || shadow.facing < 0) {
-                continue;
-            }
-            ++lit;
-            if (!onSheet) {
-                next += hasFigure ? 1 : 0;  // off the sheet, or on its edge
-                continue;
-            }
-            if (next == got.size()) {
-                ADD_FAILURE() << "no figure for this lit hour";
-                break;
-            }
-            EXPECT_EQ(got[next].n, NumberOf(hour));
-            EXPECT_NEAR(got[next].x, p.X, 1e-7);
-            EXPECT_NEAR(got[next].y, p.Y, 1e-7);
-            ++next;
-        }
-        EXPECT_EQ(next, got.size());
-        return lit;
-    }
-
-    static std::string Text(double degrees) {
-        std::ostringstream text;
-        text << degrees;
-        return text.str();
-    }
-
-    static constexpr double kSheetHalf = 7.5;  // metres
-    std::vector<Figure> figures;
-};
-
 TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheLevelPlane) {
     struct Case {
         Route route;
@@ -469,6 +338,10 @@ TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheInclinedPlane
         {Route::Transformed, {30, 180, 45}, "0", false},
         {Route::Transformed, {10, 180, 45, 0.2}, "0", false},
         {Route::Transformed, {-10, 180, 45, 0.2}, "0", false},
+        // Declinations typed beyond half a turn, which the transformation
+        // reads within it.
+        {Route::Transformed, {30, 190, 45}, "0", false},
+        {Route::Transformed, {10, 540, 45, 0.2}, "0", false},
         {Route::TransformedAndDrawnAsWall, {40, 30, 30}, "0", false},
         {Route::TransformedAndDrawnAsWall, {-40, -60, 120}, "20", true},
     };
@@ -497,13 +370,14 @@ TEST_F(PlaneNumeralsTest, EachLitHourStandsOnItsRealSunsShadowOnTheInclinedPlane
 
 // A plane turned by "Trasforma" while it is not the drawing on the screen
 // (typed, "Trasforma", the numerals, then "Esegui"), with nothing drawn since
-// the start or after a wall of either hemisphere was drawn: the figures stand
+// the start, after a wall of either hemisphere was drawn, or after the plane
+// itself was drawn and the user cleared its drawing: the figures stand
 // on the drawing its "Esegui" makes, the same figures as placed after it.
 // That is the plane's drawing (the northern twin's for a southern place),
 // mirrored where the equivalent wall lies across the equator from the place,
 // which "Esegui" draws as the other hemisphere's twin: there each figure
 // names the hour of the shadow it stands on, not that of its mirror.
-enum class DrawnBefore { Nothing, NorthernWall, SouthernWall };
+enum class DrawnBefore { Nothing, NorthernWall, SouthernWall, ThePlaneCleared };
 
 struct FirstDrawingRow {
     PlaneNumeralsTest::Plane plane;
@@ -520,7 +394,7 @@ void PrintTo(const FirstDrawingRow& row, std::ostream* out) {
 
 void PrintTo(DrawnBefore before, std::ostream* out) {
     const char* drawn[] = {"nothing drawn before", "a northern wall drawn before",
-                           "a southern wall drawn before"};
+                           "a southern wall drawn before", "the plane drawn and cleared before"};
     *out << drawn[static_cast<int>(before)];
 }
 
@@ -529,7 +403,7 @@ class FiguresBeforeTheFirstDrawing
       public ::testing::WithParamInterface<std::tuple<FirstDrawingRow, DrawnBefore>> {
 protected:
     void drawWallBefore(DrawnBefore before) {
-        if (before == DrawnBefore::Nothing) {
+        if (before == DrawnBefore::Nothing || before == DrawnBefore::ThePlaneCleared) {
             return;
         }
         type({{&f.txtLAT, before == DrawnBefore::NorthernWall ? "45" : "-45"},
@@ -544,11 +418,14 @@ protected:
 TEST_P(FiguresBeforeTheFirstDrawing, StandOnTheDrawingItsEseguiMakes) {
     const auto& [row, before] = GetParam();
     drawWallBefore(before);
+    // The plane's own drawing cleared comes before each day line's figures.
+    const Route road = before == DrawnBefore::ThePlaneCleared ? Route::ClearedThenTransformed
+                                                              : Route::TransformedBeforeAnyDrawing;
     const double zone = row.zoneTime ? 15 + std::stod(row.longitude) : 0;  // degrees
     for (const double delta : {20.0, -20.0}) {
         SCOPED_TRACE(::testing::Message() << "txtDelta " << delta);
-        const std::vector<Figure> before = numeralsAfter(
-            Route::TransformedBeforeAnyDrawing, row.plane, delta, row.longitude, row.zoneTime);
+        const std::vector<Figure> before =
+            numeralsAfter(road, row.plane, delta, row.longitude, row.zoneTime);
         expectFiguresOnShadows(before, row.plane, delta, zone, row.wallAcrossTheEquator);
         const std::vector<Figure> after = numeralsAfter(Route::TransformedAndDrawnAsWall, row.plane,
                                                         delta, row.longitude, row.zoneTime);
@@ -591,18 +468,18 @@ const FirstDrawingRow kFirstDrawingRows[] = {
 std::string FirstDrawingCaseName(
     const ::testing::TestParamInfo<std::tuple<FirstDrawingRow, DrawnBefore>>& info) {
     const auto& [row, before] = info.param;
-    const char* drawn[] = {"Fresh", "AfterNorth", "AfterSouth"};
+    const char* drawn[] = {"Fresh", "AfterNorth", "AfterSouth", "AfterItsOwnCleared"};
     std::ostringstream name;
     name << drawn[static_cast<int>(before)] << "_" << info.index;
     return name.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaneNumerals, FiguresBeforeTheFirstDrawing,
-                         ::testing::Combine(::testing::ValuesIn(kFirstDrawingRows),
-                                            ::testing::Values(DrawnBefore::Nothing,
-                                                              DrawnBefore::NorthernWall,
-                                                              DrawnBefore::SouthernWall)),
-                         FirstDrawingCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    PlaneNumerals, FiguresBeforeTheFirstDrawing,
+    ::testing::Combine(::testing::ValuesIn(kFirstDrawingRows),
+                       ::testing::Values(DrawnBefore::Nothing, DrawnBefore::NorthernWall,
+                                         DrawnBefore::SouthernWall, DrawnBefore::ThePlaneCleared)),
+    FirstDrawingCaseName);
 
 // The figures placed over a transformed plane not yet drawn are the
 // drawing's to come: where that is a twin, "Invert X" turns them to their

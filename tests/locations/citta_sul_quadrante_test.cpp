@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/salvataggio.h"
+#include "app/startup.h"
 #include "locations/built_in_places.h"
 #include "runtime/constants.h"
 #include "support/sky_key_for_tests.h"
@@ -204,6 +207,122 @@ TEST_F(CittaSulQuadranteTest, ATransformedPlaneMarksTheTypedPlanesPlacesWhereThe
             EXPECT_NEAR(transformed[k].centre.X,
                         c.mirrored ? -typed[k].centre.X : typed[k].centre.X, slack);
             EXPECT_NEAR(transformed[k].centre.Y, typed[k].centre.Y, slack);
+        }
+    }
+}
+
+// The place marks among what a drawing stored: each mark's dot (its radius
+// and fill are the marks' own) with the name written just below it.
+std::vector<CityMark> PlaceMarks(const DisplayLists& lists) {
+    std::vector<CityMark> found;
+    for (std::size_t k = 1; k < lists.ListaFigure.size(); ++k) {
+        const RecordFigura& dot = lists.ListaFigure[k];
+        if (dot.Tipo != "C" || dot.R3 != 0.0009 ||
+            dot.FillColor != static_cast<std::int32_t>(QBColor(12))) {
+            continue;
+        }
+        CityMark mark{{dot.R1, -dot.R2}, ""};
+        for (std::size_t t = 1; t < lists.ListaTesti.size(); ++t) {
+            const RecordTesto& text = lists.ListaTesti[t];
+            if (text.X == dot.R1 && std::fabs(text.Y - (0.02 + dot.R2)) < 1e-12) {
+                mark.name = text.Testo;
+                mark.name.erase(mark.name.find_last_not_of(' ') + 1);
+            }
+        }
+        found.push_back(mark);
+    }
+    return found;
+}
+
+// A document of a transformed plane that holds "P" ticked with "F": opening
+// it marks the places on the drawing "Apri" makes of the document's own
+// dial, in a fresh program and after a dial of the other hemisphere was
+// drawn: where each place's sun lights the plane, at its tip's shadow on the
+// plane's drawing (mirrored where the wall lies across the equator).
+TEST_F(CittaSulQuadranteTest, ADocumentOpenedMarksItsPlacesOnItsOwnDrawing) {
+    struct Case {
+        double latitude, declination, inclination;  // degrees
+        bool mirrored;
+    };
+    const Case cases[] = {{30, 0, 90, false}, {-30, 0, 90, false}, {30, 180, 45, true}};
+    constexpr double kLongitude = 7;     // degrees west
+    constexpr double kOrthostyle = 0.2;  // metres
+    for (const Case& c : cases) {
+        for (const bool otherDrawnBefore : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.latitude << "/" << c.declination << "/" << c.inclination
+                         << (otherDrawnBefore ? ", after a dial of the other hemisphere" : ""));
+            tick(f.ck_Etna, false);
+            tick(f.ckFunzione, false);
+            tick(f.CkUNI, false);
+            type({{&f.txtLAT, std::to_string(c.latitude)},
+                  {&f.txtDec, std::to_string(c.declination)},
+                  {&f.txtInc, std::to_string(c.inclination)},
+                  {&f.TxtStilo, std::to_string(kOrthostyle)},
+                  {&f.txtLonG, std::to_string(kLongitude)},
+                  {&f.txtEAST, "0"},
+                  {&f.txtWest, "170"}});
+            f.cmdTrasforma.click();
+            // A level plane's wall is drawn by the universal generator.
+            tick(f.CkUNI, c.inclination == 90);
+            tick(f.ckFunzione);
+            SalvaQuadrante(app, "places.mvd");
+            // "P" is saved ticked where its last run drew nothing.
+            std::string document = platform.readFile("places.mvd");
+            const std::string unticked = "> 0</punto>";
+            const std::size_t at = document.find(unticked);
+            ASSERT_NE(at, std::string::npos);
+            document.replace(at, unticked.size(), "> 1</punto>");
+            platform.writeFile("places.mvd", document);
+
+            ScriptedPlatform otherPlatform;
+            Application other{otherPlatform};
+            Main(other);
+            if (otherDrawnBefore) {
+                type({{&other.mdiForm1.txtLAT, c.latitude > 0 ? "-45" : "45"},
+                      {&other.mdiForm1.txtDec, "30"},
+                      {&other.mdiForm1.txtInc, "0"}});
+                other.mdiForm1.cmdRun.click();
+            }
+            otherPlatform.queueOpenFile(platform.pathOf("places.mvd").string());
+            other.mdiForm1.mnuApri.click();
+            EXPECT_EQ(other.mdiForm1.punto.value(), CheckBox::kUnticked);
+
+            const std::vector<CityMark> marks = PlaceMarks(other.frmIX.daZoza1.lists());
+            const double r = M_PI / 180;
+            const DialPlane typed{c.latitude * r, c.declination * r, c.inclination * r,
+                                  kOrthostyle};
+            std::size_t next = 0;
+            int lit = 0;
+            for (const BuiltInPlace& place : kBuiltInPlaces) {
+                std::string name(place.name);
+                name.erase(name.find_last_not_of(' ') + 1);
+                SCOPED_TRACE(name);
+                const ShadowModel shadow = ShadowOfSun(BuiltPlane(typed), -place.latitude * r,
+                                                       (place.longitude - kLongitude) * r);
+                const bool marked = next < marks.size() && marks[next].name == name;
+                if (std::fabs(shadow.facing) < 1e-6) {
+                    next += marked ? 1 : 0;  // grazing: lit or not as the rounding falls
+                    continue;
+                }
+                if (shadow.facing < 0) {
+                    continue;
+                }
+                ++lit;
+                if (!marked) {
+                    ADD_FAILURE() << "no mark where the place's sun lights the plane";
+                    break;
+                }
+                PlanePoint expected = AsDrawn(typed, shadow.point);
+                expected.X = c.mirrored ? -expected.X : expected.X;
+                const double distance = std::hypot(expected.X, expected.Y);
+                const double slack = 1e-7 * (1 + distance * distance);
+                EXPECT_NEAR(marks[next].centre.X, expected.X, slack);
+                EXPECT_NEAR(marks[next].centre.Y, expected.Y, slack);
+                ++next;
+            }
+            EXPECT_GT(lit, 0);
+            EXPECT_EQ(next, marks.size());
         }
     }
 }
