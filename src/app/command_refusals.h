@@ -1,8 +1,8 @@
 #pragma once
 // The refusals of the command the user gave: a command may set off handlers
-// that open runs of their own (opening a document ticks its numerals, which
-// run, then draws it with "Esegui"), and each of them is refused on the same
-// boxes. The user is told the first refusal only; the next command is told
+// that open runs of their own (opening a document draws it with "Esegui",
+// then places the numerals its boxes tick), and each of them is refused on
+// the same boxes. The user is told the first refusal only; the next command is told
 // again.
 
 #include "ui/translator.h"
