@@ -28,7 +28,7 @@ Form1::Form1(Dizionario& dizionario)
 }
 
 void Form1::menuFond_Click() {
-    runOwnHandler([this] { RunTwin(StampaDatiFondamentali); });
+    runPrintMenu(StampaDatiFondamentali);
 }
 
 Form2::Form2(Dizionario& dizionario, std::function<HourLineTable()> tableOfBoxes)
@@ -41,7 +41,7 @@ Form2::Form2(Dizionario& dizionario, std::function<HourLineTable()> tableOfBoxes
 }
 
 void Form2::mnuPrinta_Click() {
-    runOwnHandler([this] {
+    runPrintMenu([this] {
         switch (tableOfBoxes_()) {
             case HourLineTable::LatitudeZero:
                 RunTwin(StampaOrarieLatZero);
@@ -64,7 +64,7 @@ Form3::Form3(Dizionario& dizionario)
 }
 
 void Form3::mnustampat_Click() {
-    runOwnHandler([this] { RunTwin(StampaCoordinateTemporarie); });
+    runPrintMenu(StampaCoordinateTemporarie);
 }
 
 Form4::Form4(Dizionario& dizionario)
@@ -76,7 +76,7 @@ Form4::Form4(Dizionario& dizionario)
 }
 
 void Form4::mnubabprint_Click() {
-    runOwnHandler([this] { RunTwin(StampaCoordinateBabiloniche); });
+    runPrintMenu(StampaCoordinateBabiloniche);
 }
 
 Form6::Form6(Dizionario& dizionario)
@@ -88,7 +88,7 @@ Form6::Form6(Dizionario& dizionario)
 }
 
 void Form6::mnu_Print_Click() {
-    runOwnHandler([this] { RunTwin(StampaTrigonometriaSferica); });
+    runPrintMenu(StampaTrigonometriaSferica);
 }
 
 Form7::Form7(Dizionario& dizionario)
@@ -100,7 +100,7 @@ Form7::Form7(Dizionario& dizionario)
 }
 
 void Form7::menustampa_Click() {
-    runOwnHandler([this] { RunTwin(StampaGeometriaAnalitica); });
+    runPrintMenu(StampaGeometriaAnalitica);
 }
 
 Form8::Form8(Dizionario& dizionario)
@@ -111,7 +111,7 @@ Form8::Form8(Dizionario& dizionario)
 }
 
 void Form8::menuprinta_Click() {
-    runOwnHandler([this] { RunTwin(StampaCoordinateLineeDiurne); });
+    runPrintMenu(StampaCoordinateLineeDiurne);
 }
 
 Form9::Form9(Dizionario& dizionario)
@@ -123,7 +123,7 @@ Form9::Form9(Dizionario& dizionario)
 }
 
 void Form9::mnuStammpa_Click() {
-    runOwnHandler([this] { RunTwin(StampaCoordinateItaliche); });
+    runPrintMenu(StampaCoordinateItaliche);
 }
 
 Form10::Form10(Dizionario& dizionario, const DatiQuadrante& dati)
@@ -135,7 +135,7 @@ Form10::Form10(Dizionario& dizionario, const DatiQuadrante& dati)
 }
 
 void Form10::mnuDatiQ_Click() {
-    runOwnHandler([this] {
+    runPrintMenu([this] {
         if (dati_.QuadranteTrasformato == 1) {
             RunTwin(StampaDatiQuadranteEquivalente);
         } else {

@@ -1,8 +1,9 @@
 #pragma once
 // The nine report windows, Form1 to Form4 and Form6 to Form10, each with its
-// caption, design size and print menu. A print menu runs its window's printer
-// twin (the report printed on the printer); the twins are hooks that the
-// reports connect, and a menu whose twin is not connected does nothing.
+// caption, design size and print menu. A print menu prints the report its
+// window shows; a window that shows none runs its printer twin (the report
+// computed and printed on the printer). The twins are hooks that the reports
+// connect, and a menu whose twin is not connected does nothing.
 
 #include <functional>
 
@@ -27,8 +28,8 @@ public:
 // Hour-line intercepts with chosen lines; reports print one below the other.
 class Form2 : public ReportWindow {
 public:
-    // The menu prints the table that suits the main window's boxes as they
-    // stand: tableOfBoxes tells which.
+    // A window that shows no table prints the one that suits the main
+    // window's boxes as they stand: tableOfBoxes tells which.
     Form2(Dizionario& dizionario, std::function<HourLineTable()> tableOfBoxes);
     MenuItem mnuPrinta{*this, "mnuPrinta"};
     std::function<void()> StampaOrarieLatZero;
@@ -97,14 +98,15 @@ public:
 // The equivalent vertical dial; opens centred.
 class Form10 : public ReportWindow {
 public:
-    // The menu chooses its twin by the dial state as the last computation
-    // left it.
+    // A window that shows no report chooses its twin by the dial state as
+    // the last computation left it.
     Form10(Dizionario& dizionario, const DatiQuadrante& dati);
     MenuItem mnuDatiQ{*this, "mnuDatiQ"};
     std::function<void()> StampaDatiQuadranteEquivalente;
     std::function<void()> StampaDatiFondamentali;
-    // The equivalent dial's data while the dial is a transformed one, else
-    // the fundamental data.
+    // The report the window shows; while it shows none, the equivalent
+    // dial's data if the dial is a transformed one, else the fundamental
+    // data.
     void mnuDatiQ_Click();
 
 private:

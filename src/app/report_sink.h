@@ -5,6 +5,7 @@
 // to the routine as this, so the routines of a run write a report without
 // seeing a window.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,16 @@ namespace merivane {
 
 class ReportSink {
 public:
+    // Prints a report on paper as its printer twin prints it (the twin's
+    // document, colours and failures), from the text the window shows.
+    using PaperPrint = std::function<void(const PrintBuffer& shown)>;
+
     // The start of a screen writer's report: a window that reloads empty is
     // emptied, then loaded and shown.
     virtual void beginReport() = 0;
+    // How the report begun last goes on paper, kept for the window's print
+    // menu, which prints what the window shows through it.
+    virtual void keepPaperPrint(PaperPrint print) = 0;
     // Loads and shows what the report holds, keeping its text: the window a
     // printer twin names.
     virtual void showReport() = 0;

@@ -54,6 +54,18 @@ void ReportWindow::runOwnHandler(const std::function<void()>& body) {
     }
 }
 
+void ReportWindow::runPrintMenu(const std::function<void()>& twin) {
+    runOwnHandler([&] {
+        // A closed window keeps its last text until it loads again: it
+        // shows nothing.
+        if (paperPrint_ && isLoaded() && !output_.text().empty()) {
+            paperPrint_(output_);
+        } else if (twin) {
+            twin();
+        }
+    });
+}
+
 void ReportWindow::Form_Load() {
     clearText();
     dizionario_.TraduciForm(*this, dizionario_.NomeDizionario);
@@ -68,6 +80,7 @@ void ReportWindow::Form_Unload(int& cancel) {
 
 void ReportWindow::clearText() {
     output_.Clear();
+    paperPrint_ = nullptr;
     firstLineOfReport_ = 0;
     textObservers_.notify();
 }

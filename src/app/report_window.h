@@ -6,6 +6,11 @@
 // a clean window; the others take each report below the last. The window
 // translates itself as it loads.
 //
+// Its print menu prints the report the window shows, as that report's
+// printer twin prints its own, whatever the boxes hold since; only a window
+// that shows no report (never computed, or closed since) runs the twin, which
+// computes the report from the boxes as they stand.
+//
 // A window is never closed while one of its own handlers runs (its print menu
 // may run a printer dialog or let pending events in): a close asked for then
 // is refused and carried out when the handler returns.
@@ -13,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/report_sink.h"
@@ -40,6 +46,7 @@ public:
     void beginReport() override;
     // Loads and shows the window, keeping its text.
     void showReport() override { show(); }
+    void keepPaperPrint(PaperPrint print) override { paperPrint_ = std::move(print); }
 
     // One print statement at the window's print position; loads the window
     // when it is not loaded, as any use of a window does.
@@ -80,6 +87,10 @@ protected:
     // Runs body as a handler of this window: a close asked for meanwhile waits
     // until it returns.
     void runOwnHandler(const std::function<void()>& body);
+    // The print menu, run as the window's own handler: prints the report the
+    // window shows as its screen writer kept it (keepPaperPrint); a window
+    // that shows none runs twin.
+    void runPrintMenu(const std::function<void()>& twin);
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -90,6 +101,7 @@ private:
     Dizionario& dizionario_;
     Start start_;
     PrintBuffer output_;
+    PaperPrint paperPrint_;
     std::size_t firstLineOfReport_ = 0;
     Observers textObservers_;
     int handlersRunning_ = 0;

@@ -329,14 +329,19 @@ void WriteAnalyticGeometryTable(const RunContext& run, ReportOutput& out) {
     run.deselect(ReportChoice::Intercepts);
 }
 
+// The table goes on paper in black, touching no window.
+TwinPolicy OnPaper() {
+    return TwinPolicy{};
+}
+
 }  // namespace
 
 void TabellaGeometriaAnalitica(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteAnalyticGeometryTable);
+    RunScreenWriter(run, window, OnPaper(), WriteAnalyticGeometryTable);
 }
 
 void StampaGeometriaAnalitica(const RunContext& run) {
-    RunPrinterTwin(run, TwinPolicy{}, WriteAnalyticGeometryTable);
+    RunPrinterTwin(run, OnPaper(), WriteAnalyticGeometryTable);
 }
 
 }  // namespace merivane

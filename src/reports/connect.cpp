@@ -15,19 +15,12 @@ void ConnectDialDataReports(Session& app) {
     s.DatiQuadranteEquivalente = [&w = app.form10](const RunContext& run) {
         DatiQuadranteEquivalente(run, w);
     };
-    // Form1 prints the report it shows; only one never computed computes
-    // it from the boxes.
     app.form1.StampaDatiFondamentali = [&app] {
-        Form1& form1 = app.form1;
-        if (form1.text().empty()) {
-            StampaDatiFondamentali(RunContext(app), form1);
-        } else {
-            PrintShownFundamentalData(app.platform(), TranslatorOf(app), form1, form1.output());
-        }
-    };
-    app.form10.StampaDatiFondamentali = [&app] {
         StampaDatiFondamentali(RunContext(app), app.form1);
     };
+    // Form10's menu prints the fundamental data as Form1's own menu does:
+    // what Form1 shows, computed from the boxes only while it shows nothing.
+    app.form10.StampaDatiFondamentali = [&app] { app.form1.menuFond_Click(); };
     app.form10.StampaDatiQuadranteEquivalente = [&app] {
         StampaDatiQuadranteEquivalente(RunContext(app), app.form10);
     };

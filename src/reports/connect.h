@@ -4,9 +4,9 @@
 // buttons reach them through the services, the print menus of Form1 and
 // Form10 through the windows' twin hooks. The connectors take the session for
 // its report windows: each screen writer is bound to the window it writes
-// into, and each twin hook starts a run of its own on the boxes as they
-// stand when the menu is chosen, but Form1's while Form1 shows its report,
-// which prints that text.
+// into, and each twin hook, which a print menu runs only while its window
+// shows no report, starts a run of its own on the boxes as they stand when
+// the menu is chosen.
 
 namespace merivane {
 

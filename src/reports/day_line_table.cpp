@@ -200,14 +200,19 @@ void WriteDayLineTable(const RunContext& run, ReportOutput& out) {
     run.deselect(ReportChoice::DayLines);
 }
 
+// The table goes on paper in black, with Form8 shown.
+TwinPolicy OnPaper(ReportSink& window) {
+    return TwinPolicy{&window};
+}
+
 }  // namespace
 
 void CoordinateLineeDiurne(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteDayLineTable);
+    RunScreenWriter(run, window, OnPaper(window), WriteDayLineTable);
 }
 
 void StampaCoordinateLineeDiurne(const RunContext& run, ReportSink& window) {
-    RunPrinterTwin(run, TwinPolicy{&window}, WriteDayLineTable);
+    RunPrinterTwin(run, OnPaper(window), WriteDayLineTable);
 }
 
 }  // namespace merivane

@@ -321,14 +321,19 @@ void WriteEquivalentDialReport(const RunContext& command, ReportOutput& out) {
     }
 }
 
+// The report goes on paper in black, with Form10 shown.
+TwinPolicy OnPaper(ReportSink& window) {
+    return TwinPolicy{&window, TwinPolicy::Colours::Black};
+}
+
 }  // namespace
 
 void DatiQuadranteEquivalente(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteEquivalentDialReport);
+    RunScreenWriter(run, window, OnPaper(window), WriteEquivalentDialReport);
 }
 
 void StampaDatiQuadranteEquivalente(const RunContext& run, ReportSink& window) {
-    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black}, WriteEquivalentDialReport);
+    RunPrinterTwin(run, OnPaper(window), WriteEquivalentDialReport);
 }
 
 }  // namespace merivane

@@ -422,16 +422,11 @@ TwinPolicy OnPaper(ReportSink& window) {
 }  // namespace
 
 void DatiFondamentali(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteFundamentalDataReport);
+    RunScreenWriter(run, window, OnPaper(window), WriteFundamentalDataReport);
 }
 
 void StampaDatiFondamentali(const RunContext& run, ReportSink& window) {
     RunPrinterTwin(run, OnPaper(window), WriteFundamentalDataReport);
-}
-
-void PrintShownFundamentalData(Platform& platform, const Translator& translate, ReportSink& window,
-                               const PrintBuffer& shown) {
-    PrintShownReport(platform, translate, OnPaper(window), shown);
 }
 
 }  // namespace merivane

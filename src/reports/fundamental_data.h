@@ -10,12 +10,8 @@
 // derives in the dial state (signed latitude, folded declination, unit
 // factor, style elevation, substyle hour angle, centre, distances, ...).
 
-#include "ui/translator.h"
-
 namespace merivane {
 
-class Platform;
-class PrintBuffer;
 class ReportSink;
 class RunContext;
 
@@ -26,11 +22,5 @@ void DatiFondamentali(const RunContext& run, ReportSink& window);
 // prints it in black as one document, and shows Form1 with its text kept.
 // Form1's menu runs it only while Form1 holds no report.
 void StampaDatiFondamentali(const RunContext& run, ReportSink& window);
-
-// Form1's menu while Form1 shows its report: prints shown, Form1's text, as
-// the twin prints, whatever the boxes hold since ("Trasforma" writes another
-// plane into them).
-void PrintShownFundamentalData(Platform& platform, const Translator& translate, ReportSink& window,
-                               const PrintBuffer& shown);
 
 }  // namespace merivane

@@ -277,14 +277,19 @@ void WriteInclinedHourLines(const RunContext& command, ReportOutput& out) {
     PrintLegendAndFooter(run, out, kBlack);
 }
 
+// The report goes on paper in black, with Form2 shown.
+TwinPolicy OnPaper(ReportSink& window) {
+    return TwinPolicy{&window, TwinPolicy::Colours::Black};
+}
+
 }  // namespace
 
 void TabellaOrarieInclinato(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteInclinedHourLines);
+    RunScreenWriter(run, window, OnPaper(window), WriteInclinedHourLines);
 }
 
 void StampaOrarieInclinato(const RunContext& run, ReportSink& window) {
-    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Black}, WriteInclinedHourLines);
+    RunPrinterTwin(run, OnPaper(window), WriteInclinedHourLines);
 }
 
 }  // namespace merivane

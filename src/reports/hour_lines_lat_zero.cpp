@@ -299,14 +299,19 @@ void WriteLatitudeZeroHourLines(const RunContext& run, ReportOutput& out) {
     run.deselect(ReportChoice::HourLines);
 }
 
+// The report goes on paper in its colours, with Form2 shown.
+TwinPolicy OnPaper(ReportSink& window) {
+    return TwinPolicy{&window, TwinPolicy::Colours::Kept};
+}
+
 }  // namespace
 
 void TabellaOrarieLatZero(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteLatitudeZeroHourLines);
+    RunScreenWriter(run, window, OnPaper(window), WriteLatitudeZeroHourLines);
 }
 
 void StampaOrarieLatZero(const RunContext& run, ReportSink& window) {
-    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Kept}, WriteLatitudeZeroHourLines);
+    RunPrinterTwin(run, OnPaper(window), WriteLatitudeZeroHourLines);
 }
 
 }  // namespace merivane

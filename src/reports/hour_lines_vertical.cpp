@@ -329,14 +329,19 @@ void WriteVerticalHourLines(const RunContext& run, ReportOutput& out) {
     run.deselect(ReportChoice::HourLines);
 }
 
+// The report goes on paper in its colours, with Form2 shown.
+TwinPolicy OnPaper(ReportSink& window) {
+    return TwinPolicy{&window, TwinPolicy::Colours::Kept};
+}
+
 }  // namespace
 
 void TabellaOrarieVerticale(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteVerticalHourLines);
+    RunScreenWriter(run, window, OnPaper(window), WriteVerticalHourLines);
 }
 
 void StampaOrarieVerticale(const RunContext& run, ReportSink& window) {
-    RunPrinterTwin(run, TwinPolicy{&window, TwinPolicy::Colours::Kept}, WriteVerticalHourLines);
+    RunPrinterTwin(run, OnPaper(window), WriteVerticalHourLines);
 }
 
 }  // namespace merivane

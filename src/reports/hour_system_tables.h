@@ -2,11 +2,11 @@
 // The hour-system intercept tables: where the Italic, Babylonian and
 // temporary hour lines meet the solstice day lines and the chosen lines
 // x0, y0, x1, y1. Each table has a screen writer, which reloads its report
-// window empty and prints into it, and a printer twin (the window's "Stampa")
-// that computes the table again from the inputs as they then stand and
-// prints it as one document. Both take their own snapshot and deselect the
-// table's option button; a dial first entered at latitude 0 gives an empty
-// window and prints nothing.
+// window empty and prints into it, and a printer twin (the window's "Stampa"
+// while the window shows no table) that computes the table again from the
+// inputs as they then stand and prints it as one document. Both take their own snapshot and
+// deselect the table's option button; a dial first entered at latitude 0 gives an empty window and
+// prints nothing.
 
 namespace merivane {
 

@@ -39,10 +39,26 @@ private:
     PrintBuffer text_;
 };
 
+// Prints shown, the text of a report's window, as the report's twin prints
+// the text it writes; the policy's window is loaded and shown with its text
+// kept.
+void PrintShownReport(Platform& platform, const Translator& translate, const TwinPolicy& policy,
+                      const PrintBuffer& shown) {
+    if (policy.window != nullptr) {
+        policy.window->showReport();
+    }
+    PrintReport(platform, shown, policy.colours, translate);
+}
+
 }  // namespace
 
-void RunScreenWriter(const RunContext& run, ReportSink& window, const ReportWriter& writer) {
+void RunScreenWriter(const RunContext& run, ReportSink& window, const TwinPolicy& policy,
+                     const ReportWriter& writer) {
     window.beginReport();
+    window.keepPaperPrint(
+        [&platform = run.platform, translate = run.translator(), policy](const PrintBuffer& shown) {
+            PrintShownReport(platform, translate, policy, shown);
+        });
     WindowOutput out(window);
     writer(run, out);
 }
@@ -54,14 +70,6 @@ void RunPrinterTwin(const RunContext& run, const TwinPolicy& policy, const Repor
     DocumentOutput out;
     writer(run, out);
     PrintReport(run.platform, out.text(), policy.colours, run.translator());
-}
-
-void PrintShownReport(Platform& platform, const Translator& translate, const TwinPolicy& policy,
-                      const PrintBuffer& shown) {
-    if (policy.window != nullptr) {
-        policy.window->showReport();
-    }
-    PrintReport(platform, shown, policy.colours, translate);
 }
 
 }  // namespace merivane

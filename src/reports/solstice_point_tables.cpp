@@ -234,28 +234,33 @@ void WriteSolsticeTable(const RunContext& command, ReportOutput& out, const Sols
     PrintClosingLines(out, d, run.hemispheres());
 }
 
+// Both tables go on paper in black, touching no window.
+TwinPolicy OnPaper() {
+    return TwinPolicy{};
+}
+
 }  // namespace
 
 void CoordinateItaliche(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
+    RunScreenWriter(run, window, OnPaper(), [](const RunContext& r, ReportOutput& out) {
         WriteSolsticeTable(r, out, kItalic);
     });
 }
 
 void StampaCoordinateItaliche(const RunContext& run) {
-    RunPrinterTwin(run, TwinPolicy{}, [](const RunContext& r, ReportOutput& out) {
+    RunPrinterTwin(run, OnPaper(), [](const RunContext& r, ReportOutput& out) {
         WriteSolsticeTable(r, out, kItalic);
     });
 }
 
 void CoordinateBabiloniche(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
+    RunScreenWriter(run, window, OnPaper(), [](const RunContext& r, ReportOutput& out) {
         WriteSolsticeTable(r, out, kBabylonian);
     });
 }
 
 void StampaCoordinateBabiloniche(const RunContext& run) {
-    RunPrinterTwin(run, TwinPolicy{}, [](const RunContext& r, ReportOutput& out) {
+    RunPrinterTwin(run, OnPaper(), [](const RunContext& r, ReportOutput& out) {
         WriteSolsticeTable(r, out, kBabylonian);
     });
 }

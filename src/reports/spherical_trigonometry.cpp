@@ -126,18 +126,22 @@ void WriteSphericalTrigonometry(const RunContext& run, ReportOutput& out) {
     }
 }
 
+// The table goes on paper in black, touching no window.
+TwinPolicy OnPaper() {
+    return TwinPolicy{nullptr, TwinPolicy::Colours::Black};
+}
+
 }  // namespace
 
 void TabellaTrigonometriaSferica(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, [](const RunContext& r, ReportOutput& out) {
+    RunScreenWriter(run, window, OnPaper(), [](const RunContext& r, ReportOutput& out) {
         WriteSphericalTrigonometry(r, out);
         r.deselect(ReportChoice::Intercepts);
     });
 }
 
 void StampaTrigonometriaSferica(const RunContext& run) {
-    RunPrinterTwin(run, TwinPolicy{nullptr, TwinPolicy::Colours::Black},
-                   WriteSphericalTrigonometry);
+    RunPrinterTwin(run, OnPaper(), WriteSphericalTrigonometry);
 }
 
 }  // namespace merivane

@@ -151,14 +151,19 @@ void WriteTemporaryTable(const RunContext& command, ReportOutput& out) {
     }
 }
 
+// The table goes on paper in black, touching no window.
+TwinPolicy OnPaper() {
+    return TwinPolicy{};
+}
+
 }  // namespace
 
 void CoordinateTemporarie(const RunContext& run, ReportSink& window) {
-    RunScreenWriter(run, window, WriteTemporaryTable);
+    RunScreenWriter(run, window, OnPaper(), WriteTemporaryTable);
 }
 
 void StampaCoordinateTemporarie(const RunContext& run) {
-    RunPrinterTwin(run, TwinPolicy{}, WriteTemporaryTable);
+    RunPrinterTwin(run, OnPaper(), WriteTemporaryTable);
 }
 
 }  // namespace merivane

@@ -423,12 +423,19 @@ TEST_F(AnalyticGeometryTableTest, WindowAndTwin) {
     f.OptInter.setValue(true);
     EXPECT_EQ(headings(), 2);
 
+    // The menu prints both tables the window shows, not the boxes' table.
     dial("-45", "0", "0");
     hours("14", "15", "1");
+    const std::vector<std::string> shown = lines(app.form7);
+    EXPECT_EQ(print(), Trimmed(shown));
+    EXPECT_EQ(lines(app.form7), shown);
+
+    // A window that shows no table prints the table of the boxes.
+    ShowingNoReport(app.form7);
     const auto printed = Blocks(print());
     ASSERT_THAT(printed, SizeIs(4));
     EXPECT_THAT(printed[0], SizeIs(2));
-    EXPECT_EQ(headings(), 2);
+    EXPECT_EQ(headings(), 0);
     EXPECT_FALSE(f.OptInter.value());
 }
 

@@ -736,7 +736,8 @@ TEST_F(CrossingsAtInfinityTest, RowsOfAPlaneThatHoldsTheStyle) {
     }
 }
 
-// Each printer twin prints the same "inf" as its window.
+// Each printer twin (the print menu of a window that shows no report)
+// prints the same "inf" as its window.
 TEST_F(CrossingsAtInfinityTest, PrinterTwinsPrintTheSameInf) {
     struct Case {
         const char *latitude, *declination, *inclination;
@@ -778,10 +779,11 @@ TEST_F(CrossingsAtInfinityTest, PrinterTwinsPrintTheSameInf) {
             pressDati();
         }
         const auto shown = infinite(lines(*c.window));
+        ShowingNoReport(*c.window);
         c.print->userClick();
         const auto printed = infinite(printedLines(document++));
         ASSERT_FALSE(printed.empty());
-        // The window keeps earlier tables above the last.
+        // The window showed earlier tables above the last.
         ASSERT_GE(shown.size(), printed.size());
         EXPECT_EQ(printed,
                   decltype(shown)(shown.end() - static_cast<std::ptrdiff_t>(printed.size()),

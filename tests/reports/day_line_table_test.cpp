@@ -60,6 +60,9 @@ TEST_F(DayLineTableTest, WholeReportInTheWindowAndOnPaper) {
     EXPECT_THAT(Barred(lines(app.form8)),
                 ElementsAreArray(FixtureLines("day_lines_south_wall_45.txt")));
     EXPECT_FALSE(f.Option1.value());
+    // A window that shows no table prints the table of the boxes, in the
+    // twin's layout.
+    ShowingNoReport(app.form8);
     EXPECT_THAT(Barred(print()),
                 ElementsAreArray(FixtureLines("day_lines_south_wall_45_printed.txt")));
     EXPECT_EQ(documentsEnded(), 1);

@@ -54,6 +54,13 @@ protected:
         tick(f.ChCentimetro, false);
     }
     void pressDati() { f.cmdData.click(); }
+    // A report window the user sees with no report in it (closed, then
+    // brought up empty): its print menu runs the printer twin, which
+    // computes the report from the boxes as they stand.
+    static void ShowingNoReport(ReportWindow& window) {
+        window.unload();
+        window.show();
+    }
     void trasforma() { f.cmdTrasforma.click(); }
 
     // A window's lines, the open one last when it holds text.

@@ -69,9 +69,12 @@ TEST_F(EquivalentDialTest, HorizontalPlaneHasItsShortLayout) {
                             "elevazione dello stilo = 40.00000°  ",
                             "ordinata ora 12 italica-babilonese = -0.17633 m"));
 
-    // The twin ends its document after the same lines.
+    // The twin (the menu of a Form10 that shows no report) ends its
+    // document after the same lines.
+    const std::vector<std::string> shown = report();
+    ShowingNoReport(app.form10);
     app.form10.mnuDatiQ_Click();
-    EXPECT_EQ(printedLines(), report());
+    EXPECT_EQ(printedLines(), shown);
     EXPECT_EQ(platform.recordingPrinter().endedDocuments(), 1);
 }
 

@@ -85,13 +85,15 @@ TEST_F(HourLineReportTest, WholeReportsOnTheScreenAndOnPaper) {
         EXPECT_EQ(ColouredLines(app.form2), FixtureLines(c.screen));
         EXPECT_TRUE(app.form2.visible());
 
-        const std::string shown = app.form2.text();
+        // The report printed from a Form2 that shows none.
+        ShowingNoReport(app.form2);
         printForm2();
         EXPECT_EQ(printedColouredLines(document), FixtureLines(c.paper));
         ++document;
         EXPECT_EQ(platform.recordingPrinter().endedDocuments(), document);
         // The twin prints nothing into the window it shows.
-        EXPECT_EQ(app.form2.text(), shown);
+        EXPECT_EQ(app.form2.text(), "");
+        EXPECT_TRUE(app.form2.visible());
     }
 }
 
@@ -177,6 +179,7 @@ TEST_F(HourLineReportTest, TableHeadersForEveryReportOutputAndSideOfTheStyle) {
         hours("12", "12");
         chooseHourLines();
         EXPECT_EQ(Headers(form2()), c.screen);
+        ShowingNoReport(app.form2);
         printForm2();
         EXPECT_EQ(Headers(printedLines(document++)), c.paper);
     }
@@ -287,9 +290,10 @@ TEST_F(HourLineReportTest, Form2TakesEachReportBelowTheLast) {
     EXPECT_THAT(LinesStarting(all, "  LATITUDINE ZERO"), SizeIs(1));
 }
 
-// The hour-line choice and Form2's "Stampa" both go by the boxes as they
-// stand: an inclined plane gets its own report on the equator too, and the
-// print menu prints the report of the boxes, not of the last computation.
+// The hour-line choice and Form2's "Stampa" on a Form2 that shows no report
+// both go by the boxes as they stand: an inclined plane gets its own report
+// on the equator too, and the print menu prints the report of the boxes, not
+// of the last computation.
 TEST_F(HourLineReportTest, TheChoiceAndThePrintMenuGoByTheBoxes) {
     dial("0", "30", "25");
     chooseHourLines();
@@ -316,9 +320,10 @@ TEST_F(HourLineReportTest, TheChoiceAndThePrintMenuGoByTheBoxes) {
         // A southern wall: the menu does not refuse it.
         {"-33", "0", "                     Equinoziale"},
     };
-    // The last report shown is for another dial than the boxes now hold.
+    // The last report computed is for another dial than the boxes now hold.
     dial("45", "0", "0");
     chooseHourLines();
+    ShowingNoReport(app.form2);
     int document = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.latitude) + " " + c.inclination);
@@ -483,6 +488,7 @@ TEST_F(HourLineReportTest, ShippedDictionariesTranslateEveryLabel) {
                                Plane{"0", "0", "0"}, Plane{"0", "30", "0"}}) {
         dial(plane.latitude, plane.declination, plane.inclination);
         chooseHourLines();
+        ShowingNoReport(app.form2);
         printForm2();
     }
     for (const char* label : {"Ascissa retta equinoziale a scelta x0 =",

@@ -79,7 +79,8 @@ double HourAngle(System system, double h, double phi, double delta) {
     return (h / 6 - 1) * H0;
 }
 
-// Both twins print the whole report as the fixtures hold it: titles,
+// Both twins (the print menu of a window that shows no table) print the
+// whole report as the fixtures hold it: titles,
 // headings (the printer's own where they differ), every row and the closing
 // lines, worked out from the hour systems' definitions.
 TEST_F(HourSystemTablesTest, WholeReportsInTheWindowAndOnPaper) {
@@ -103,6 +104,7 @@ TEST_F(HourSystemTablesTest, WholeReportsInTheWindowAndOnPaper) {
         EXPECT_THAT(Barred(choose(c.system)),
                     ElementsAreArray(FixtureLines(std::string(c.fixture) + ".txt")));
         EXPECT_TRUE(window(c.system).visible());
+        ShowingNoReport(window(c.system));
         const int ended = documentsEnded();
         EXPECT_THAT(Barred(print(c.system)),
                     ElementsAreArray(FixtureLines(std::string(c.fixture) + "_printed.txt")));
@@ -368,6 +370,8 @@ TEST_F(HourSystemTablesTest, TemporaryTableOfAHorizontalPlane) {
     EXPECT_EQ(Trimmed(shown).back(), kMakerLine);
     EXPECT_EQ(dati.AngoloOrarioSustilare, 0);
 
+    // The twin, from a window that shows no table, prints its own layout.
+    ShowingNoReport(app.form3);
     const std::vector<std::string> printed = print(System::Temporary);
     EXPECT_EQ(printed.front(), "iz_o = 90");
     EXPECT_EQ(Trimmed(printed).back(), kMakerLine);
@@ -470,25 +474,28 @@ TEST_F(HourSystemTablesTest, OptionsWindowsAndTheFreshPrintout) {
         EXPECT_EQ(choose(system), once);
     }
 
+    // The window prints the table it shows, of the hours it was chosen
+    // with; one that shows no table prints a fresh table of the boxes.
     hours("13", "15", "1");
+    EXPECT_THAT(RowGroups(print(System::Italic))[0], SizeIs(2));
+    ShowingNoReport(app.form9);
     const auto printed = RowGroups(print(System::Italic));
     ASSERT_THAT(printed, SizeIs(3));
     EXPECT_THAT(printed[0], SizeIs(3));
-    EXPECT_THAT(RowGroups(lines(app.form9))[0], SizeIs(2));
-    EXPECT_EQ(documentsEnded(), 1);
+    EXPECT_EQ(documentsEnded(), 2);
 
     // A printer that fails: that document is thrown away, the user told once.
     platform.recordingPrinter().failNextCall();
     print(System::Babylonian);
     EXPECT_EQ(platform.recordingPrinter().abortedDocuments(), 1);
     EXPECT_EQ(platform.msgBoxes().size(), 1u);
-    EXPECT_EQ(documentsEnded(), 1);
+    EXPECT_EQ(documentsEnded(), 2);
 
     // The user cancels naming the PDF file: nothing printed, nothing said.
     platform.recordingPrinter().cancelNextDocument();
     print(System::Temporary);
     EXPECT_EQ(platform.msgBoxes().size(), 1u);
-    EXPECT_EQ(documentsEnded(), 1);
+    EXPECT_EQ(documentsEnded(), 2);
 }
 
 // Inputs that would print nothing sensible: the rows stay bounded and no

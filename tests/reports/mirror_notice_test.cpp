@@ -156,8 +156,10 @@ protected:
         kind.choice(f).setValue(true);
         return lines(window);
     }
-    // The same table printed from its window's menu.
+    // The same table printed from its window's menu while the window shows
+    // none: the printer twin's, in the twin's layout.
     std::vector<std::string> onPaper(const KindCase& kind) {
+        ShowingNoReport(kind.window(app));
         const int document = platform.recordingPrinter().endedDocuments();
         kind.print(app).userClick();
         EXPECT_EQ(platform.recordingPrinter().endedDocuments(), document + 1);

@@ -157,8 +157,8 @@ protected:
 TEST_F(ReportPairTest, TheScreenWriterReloadsAWindowThatStartsEmptyAndPrintsBelowInTheOthers) {
     app.form1.Print({"old"});
     app.form2.Print({"old"});
-    RunScreenWriter(app, app.form1, writer);
-    RunScreenWriter(app, app.form2, writer);
+    RunScreenWriter(app, app.form1, TwinPolicy{}, writer);
+    RunScreenWriter(app, app.form2, TwinPolicy{}, writer);
 
     EXPECT_EQ(app.form1.text(), "window\r\nred\r\n");
     EXPECT_EQ(app.form2.text(), "old\r\nwindow\r\nred\r\n");
@@ -183,7 +183,7 @@ TEST_F(ReportPairTest, ATwinPrintsBlackOrInColoursAsItsPolicySays) {
 }
 
 TEST_F(ReportPairTest, ATwinRunFromItsWindowsMenuShowsTheWindowWithItsTextKept) {
-    RunScreenWriter(app, app.form1, writer);
+    RunScreenWriter(app, app.form1, TwinPolicy{}, writer);
     app.form1.StampaDatiFondamentali = [this] {
         RunPrinterTwin(app, TwinPolicy{&app.form1, TwinPolicy::Colours::Black}, writer);
     };

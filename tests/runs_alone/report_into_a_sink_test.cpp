@@ -28,6 +28,7 @@ class KeptReport : public ReportSink {
 public:
     void beginReport() override { ++begun; }
     void showReport() override { ++shown; }
+    void keepPaperPrint(PaperPrint) override {}
     void Print(const std::vector<PrintItem>& items) override { text.Print(items); }
     void PrintParagraph(const std::string& paragraph,
                         const std::vector<std::string>& names) override {
