@@ -80,14 +80,8 @@ void ReportFailedDataCopies(Platform& platform, const DataFilesUpdate& update,
 
 void ReportRecordNotWritten(Platform& platform, bool heldByARunningCopy,
                             const Translator& translate) {
-    const std::string record(kDataFilesRecord);
-    if (!heldByARunningCopy) {
-        ReportCannotWrite(platform, record, translate);
-        return;
-    }
-    platform.msgBox(Translated(translate, "Impossibile scrivere il file") + " " + record + "\n" +
-                        HeldByARunningCopy(translate),
-                    MsgButtons::Ok, MsgIcon::Exclamation, "");
+    ReportCannotWrite(platform, std::string(kDataFilesRecord), translate,
+                      heldByARunningCopy ? HeldByARunningCopy(translate) : "");
 }
 
 void ReportKeptDataFiles(Platform& platform, const std::vector<std::string>& kept,

@@ -5,8 +5,8 @@
 // (Form7). Both windows keep their text: each table is printed below the
 // last. Each table has a screen writer and a printer twin (the window's
 // "Stampa" while the window shows no table), which computes the table again
-// from the inputs as they then stand; both take their own snapshot and deselect the table's option
-// button.
+// from the inputs as they then stand; both take their own snapshot and
+// deselect the table's option button.
 
 namespace merivane {
 

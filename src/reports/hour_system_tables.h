@@ -4,9 +4,9 @@
 // x0, y0, x1, y1. Each table has a screen writer, which reloads its report
 // window empty and prints into it, and a printer twin (the window's "Stampa"
 // while the window shows no table) that computes the table again from the
-// inputs as they then stand and prints it as one document. Both take their own snapshot and
-// deselect the table's option button; a dial first entered at latitude 0 gives an empty window and
-// prints nothing.
+// inputs as they then stand and prints it as one document. Both take their
+// own snapshot and deselect the table's option button; a dial first entered
+// at latitude 0 gives an empty window and prints nothing.
 
 namespace merivane {
 

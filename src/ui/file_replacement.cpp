@@ -100,9 +100,13 @@ bool ReplaceFileWhole(const std::string& path, const FileContent& content) {
     return true;
 }
 
-void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate) {
-    platform.msgBox(Translated(translate, "Impossibile scrivere il file") + " " + path,
-                    MsgButtons::Ok, MsgIcon::Exclamation, "");
+void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate,
+                       const std::string& why) {
+    std::string told = Translated(translate, "Impossibile scrivere il file") + " " + path;
+    if (!why.empty()) {
+        told += "\n" + why;
+    }
+    platform.msgBox(told, MsgButtons::Ok, MsgIcon::Exclamation, "");
 }
 
 bool WriteFileOrReport(Platform& platform, const std::string& path, std::string_view bytes,

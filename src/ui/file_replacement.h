@@ -27,8 +27,10 @@ bool ReplaceFileWhole(const std::string& path, std::string_view bytes);
 bool ReplaceFileWhole(const std::string& path, const FileContent& content);
 
 // Tells the user, in the interface's language, that the file could not be
-// written: "Impossibile scrivere il file" through translate, a blank and path.
-void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate);
+// written: "Impossibile scrivere il file" through translate, a blank and path,
+// then why on a line of its own where it is given.
+void ReportCannotWrite(Platform& platform, const std::string& path, const Translator& translate,
+                       const std::string& why = "");
 
 // Replaces the file through the platform; a failure is reported once
 // (ReportCannotWrite). Returns whether the file was written.
